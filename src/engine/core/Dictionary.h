@@ -1,0 +1,105 @@
+// A keyed collection of shared values that keeps its keys in insertion order: the message
+// dictionaries, a screen's data and every table row. Keys are texts or integers.
+//
+// Reads are typed and safe on missing data: a missing key, or a value of another kind,
+// gives null as an object, the empty text as a text and 0 as a number.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Array;
+class String;
+
+// A key as callers write it: a text or an integer.
+class DictKey {
+  public:
+    DictKey(std::string_view text) : text_(text) {}
+    DictKey(const char* text) : text_(text ? text : "") {}
+    DictKey(const std::string& text) : text_(text) {}
+    template <std::integral T>
+    DictKey(T number) : number_(static_cast<int64_t>(number)), integer_(true) {}
+
+    bool isInteger() const { return integer_; }
+    std::string_view text() const { return text_; }
+    int64_t number() const { return number_; }
+
+  private:
+    std::string_view text_;
+    int64_t number_ = 0;
+    bool integer_ = false;
+};
+
+class Dictionary final : public Object {
+  public:
+    struct Key {
+        std::string text;
+        int64_t number = 0;
+        bool integer = false;
+        bool operator==(const DictKey& other) const;
+    };
+    struct Entry {
+        Key key;
+        Ref<Object> value;
+    };
+
+    static Ref<Dictionary> create();
+    // A new dictionary holding the same values (shared, not copied).
+    Ref<Dictionary> shallowCopy() const;
+
+    std::size_t count() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    bool has(DictKey key) const { return find(key) != npos; }
+
+    Object* object(DictKey key) const;
+    template <class T>
+    T* get(DictKey key) const {
+        return dynamic_cast<T*>(object(key));
+    }
+    String* string(DictKey key) const;
+    Dictionary* dict(DictKey key) const;
+    Array* array(DictKey key) const;
+    const std::string& text(DictKey key) const;
+    int32_t intValue(DictKey key) const;
+    uint32_t uintValue(DictKey key) const;
+    int64_t int64Value(DictKey key) const;
+    double doubleValue(DictKey key) const;
+    bool boolValue(DictKey key) const;
+
+    // Sets the value, replacing one already there in its place in the order; a null value
+    // removes the key.
+    void set(DictKey key, Ref<Object> value);
+    void setText(DictKey key, std::string text);
+    // Numbers are stored as their decimal text, as every message dictionary holds them.
+    void setInt(DictKey key, int64_t value);
+    void remove(DictKey key);
+    void clear();
+
+    std::vector<Key> keys() const;
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+  private:
+    Dictionary() = default;
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    std::size_t find(const DictKey& key) const;
+    void rebuildIndex();
+    void indexEntry(std::size_t position);
+
+    std::vector<Entry> entries_;
+    // Open-addressed positions into entries_ (position + 1; 0 is a free slot), kept once a
+    // dictionary grows past a handful of keys.
+    std::vector<uint32_t> index_;
+};
+
+}  // namespace engine

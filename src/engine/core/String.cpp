@@ -1,0 +1,38 @@
+#include "engine/core/String.h"
+
+#include <cstdarg>
+
+#include "engine/core/Format.h"
+#include "engine/core/TextNumber.h"
+
+namespace engine {
+
+Ref<String> String::create(std::string text) {
+    return Ref<String>::adopt(new String(std::move(text)));
+}
+
+Ref<String> String::format(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = formatList(format, args);
+    va_end(args);
+    return create(std::move(text));
+}
+
+int32_t String::intValue() const {
+    return parseInt(text_);
+}
+uint32_t String::uintValue() const {
+    return parseUnsigned(text_);
+}
+int64_t String::int64Value() const {
+    return parseInteger(text_);
+}
+double String::doubleValue() const {
+    return parseDouble(text_);
+}
+bool String::boolValue() const {
+    return !(text_.empty() || text_ == "0" || text_ == "false");
+}
+
+}  // namespace engine

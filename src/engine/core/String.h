@@ -1,0 +1,37 @@
+// An immutable-looking, shared text value: what every scalar of a message dictionary is.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class String final : public Object {
+  public:
+    static Ref<String> create(std::string text = {});
+    // Text from a printf-style format; the arguments are never taken as a format.
+    [[gnu::format(printf, 1, 2)]] static Ref<String> format(const char* format, ...);
+
+    const std::string& text() const { return text_; }
+    const char* c_str() const { return text_.c_str(); }
+    bool empty() const { return text_.empty(); }
+    void setText(std::string text) { text_ = std::move(text); }
+
+    // The text read as a number; texts that are no number read as 0 (see TextNumber.h).
+    int32_t intValue() const;
+    uint32_t uintValue() const;
+    int64_t int64Value() const;
+    double doubleValue() const;
+    // False for "", "0" and "false"; true otherwise.
+    bool boolValue() const;
+
+  private:
+    explicit String(std::string text) : text_(std::move(text)) {}
+    std::string text_;
+};
+
+}  // namespace engine

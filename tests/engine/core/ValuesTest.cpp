@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Number.h"
+#include "engine/core/String.h"
+
+namespace {
+
+using engine::Array;
+using engine::Dictionary;
+
+std::vector<std::string> keysOf(const Dictionary& dict) {
+    std::vector<std::string> keys;
+    for (const auto& entry : dict)
+        keys.push_back(entry.key.integer ? "#" + std::to_string(entry.key.number) : entry.key.text);
+    return keys;
+}
+
+TEST(Dictionary, KeepsInsertionOrderAndReplacesInPlace) {
+    auto dict = Dictionary::create();
+    dict->setText("b", "1");
+    dict->setText("a", "2");
+    dict->setText(7, "3");
+    dict->setText("b", "4");
+    EXPECT_EQ(keysOf(*dict), (std::vector<std::string>{"b", "a", "#7"}));
+    EXPECT_EQ(dict->text("b"), "4");
+    EXPECT_EQ(dict->text(7), "3");
+    EXPECT_EQ(dict->text("7"), "");  // a text key is not an integer key
+    dict->remove("a");
+    EXPECT_EQ(keysOf(*dict), (std::vector<std::string>{"b", "#7"}));
+    dict->set("b", nullptr);
+    EXPECT_FALSE(dict->has("b"));
+}
+
+TEST(Dictionary, LargeDictionariesFindEveryKeyAfterRemovals) {
+    auto dict = Dictionary::create();
+    for (int i = 0; i < 300; ++i) dict->setInt("key" + std::to_string(i), i);
+    for (int i = 0; i < 300; i += 3) dict->remove("key" + std::to_string(i));
+    for (int i = 0; i < 300; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        if (i % 3 == 0) {
+            EXPECT_FALSE(dict->has(key)) << key;
+        } else {
+            EXPECT_EQ(dict->intValue(key), i) << key;
+        }
+    }
+    EXPECT_EQ(dict->count(), 200u);
+    EXPECT_EQ(keysOf(*dict).front(), "key1");
+}
+
+TEST(Dictionary, MissingOrMistypedValuesReadAsNothing) {
+    auto dict = Dictionary::create();
+    dict->set("list", Array::create());
+    dict->set("row", Dictionary::create());
+    dict->set("count", engine::Number::createInteger(12));
+    dict->setText("name", "球队");
+
+    EXPECT_EQ(dict->object("nothing"), nullptr);
+    EXPECT_EQ(dict->text("nothing"), "");
+    EXPECT_EQ(dict->intValue("nothing"), 0);
+    EXPECT_EQ(dict->text("list"), "");  // an array is no text
+    EXPECT_EQ(dict->dict("list"), nullptr);
+    EXPECT_EQ(dict->array("row"), nullptr);
+    EXPECT_EQ(dict->intValue("name"), 0);
+    EXPECT_EQ(dict->intValue("count"), 12);
+    EXPECT_NE(dict->array("list"), nullptr);
+    EXPECT_NE(dict->dict("row"), nullptr);
+}
+
+TEST(Dictionary, ValuesAreSharedAndChangedInPlace) {
+    auto row = Dictionary::create();
+    auto outer = Dictionary::create();
+    outer->set("row", row);
+    row->setText("level", "9");
+    EXPECT_EQ(outer->dict("row")->text("level"), "9");
+    auto copy = outer->shallowCopy();
+    EXPECT_EQ(copy->dict("row"), row.get());
+}
+
+TEST(Array, TypedReadsAndEditing) {
+    auto list = Array::create();
+    list->addText("5");
+    list->add(Dictionary::create());
+    list->addText("x");
+    EXPECT_EQ(list->intAt(0), 5);
+    EXPECT_EQ(list->textAt(1), "");
+    EXPECT_NE(list->dictAt(1), nullptr);
+    EXPECT_EQ(list->at(9), nullptr);
+    EXPECT_EQ(list->textAt(9), "");
+
+    auto* middle = list->at(1);
+    EXPECT_EQ(list->indexOf(middle), 1u);
+    list->remove(middle);
+    list->insert(99, engine::String::create("end"));
+    EXPECT_EQ(list->count(), 3u);
+    EXPECT_EQ(list->textAt(2), "end");
+    list->sort([](engine::Object* a, engine::Object* b) {
+        return dynamic_cast<engine::String*>(a)->text() < dynamic_cast<engine::String*>(b)->text();
+    });
+    EXPECT_EQ(list->textAt(0), "5");
+    EXPECT_EQ(list->textAt(2), "x");
+}
+
+TEST(String, FormatNeverTakesItsArgumentAsAFormat) {
+    EXPECT_EQ(engine::String::format("%s", "100%d")->text(), "100%d");
+    EXPECT_EQ(engine::String::format("%d券", 2)->text(), "2券");
+    EXPECT_TRUE(engine::String::create("yes")->boolValue());
+    EXPECT_FALSE(engine::String::create("0")->boolValue());
+    EXPECT_FALSE(engine::String::create("")->boolValue());
+}
+
+TEST(Number, TextReadsBack) {
+    EXPECT_EQ(engine::Number::createInteger(-42)->text(), "-42");
+    EXPECT_EQ(engine::Number::create(0.1)->text(), "0.1");
+    EXPECT_EQ(engine::Number::create(1e300)->intValue(), -1);  // saturated, low 32 bits
+}
+
+}  // namespace
