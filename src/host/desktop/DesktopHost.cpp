@@ -22,6 +22,8 @@ DesktopHost::DesktopHost() = default;
 DesktopHost::~DesktopHost() {
     director().end();
     director().setBackend(nullptr);
+    window_.reset();
+    headless_.reset();
 }
 
 bool DesktopHost::start(const HostSettings& settings, engine::AppDelegate* delegate,

@@ -16,6 +16,12 @@
 
 extern char** environ;
 
+// The system bus library, and a driver that the display unloads before the leak check
+// runs (its frames read as an unknown module), keep allocations for the whole process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:<unknown module>\n";
+}
+
 namespace {
 
 bool installed(const char* program) {
