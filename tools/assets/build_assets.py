@@ -201,6 +201,28 @@ def build_one(out, output, how, tools):
         raise
 
 
+def remove_stale(out, old, jobs):
+    stale = [output for output in old if output not in jobs]
+    for output in stale:
+        (out / output).unlink(missing_ok=True)
+    return stale
+
+
+def build_all(out, jobs, todo, tools):
+    """Makes the files in todo side by side; returns what was made and what failed."""
+    made, failed = {}, []
+    with concurrent.futures.ProcessPoolExecutor() as pool:
+        futures = {pool.submit(build_one, out, output, jobs[output][1], tools): output for output in todo}
+        for future in concurrent.futures.as_completed(futures):
+            output = futures[future]
+            try:
+                future.result()
+                made[output] = jobs[output][0]
+            except Exception as error:  # one broken recipe must not lose the others
+                failed.append(f"{jobs[output][2]}: {output}: {error}")
+    return made, failed
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--assets", required=True, type=pathlib.Path)
@@ -218,27 +240,16 @@ def main(argv=None):
     args.out.mkdir(parents=True, exist_ok=True)
     manifest_path = args.out / MANIFEST
     old = json.loads(manifest_path.read_text()) if manifest_path.exists() else {}
-    stale = [output for output in old if output not in jobs]
-    for output in stale:
-        (args.out / output).unlink(missing_ok=True)
+    stale = remove_stale(args.out, old, jobs)
     todo = [output for output, (signature, _, _) in jobs.items()
             if old.get(output) != signature or not (args.out / output).exists()]
+    kept = {output: signature for output, signature in old.items() if output in jobs and output not in todo}
+    made, failed = build_all(args.out, jobs, todo, {"rsvg": args.rsvg, "lame": args.lame})
+    written = manifest_path.with_suffix(".writing")
+    written.write_text(json.dumps({**kept, **made}, indent=1, sort_keys=True, ensure_ascii=False))
+    os.replace(written, manifest_path)
 
-    tools = {"rsvg": args.rsvg, "lame": args.lame}
-    done = {output: signature for output, signature in old.items() if output in jobs and output not in todo}
-    failed = []
-    with concurrent.futures.ProcessPoolExecutor() as pool:
-        futures = {pool.submit(build_one, args.out, output, jobs[output][1], tools): output for output in todo}
-        for future in concurrent.futures.as_completed(futures):
-            output = futures[future]
-            try:
-                future.result()
-                done[output] = jobs[output][0]
-            except Exception as error:  # one broken recipe must not lose the others
-                failed.append(f"{jobs[output][2]}: {output}: {error}")
-    manifest_path.write_text(json.dumps(done, indent=1, sort_keys=True, ensure_ascii=False))
-
-    print(f"assets: {len(jobs)} files, {len(todo) - len(failed)} made, {len(stale)} removed")
+    print(f"assets: {len(jobs)} files, {len(made)} made, {len(stale)} removed")
     if failed:
         print("\n".join(sorted(failed)), file=sys.stderr)
         return 1
