@@ -12,7 +12,8 @@ namespace engine {
 
 class KeyValueStore {
   public:
-    // The game's store, "settings.plist" in the writable directory.
+    // The game's store, "settings.plist" in the writable directory as it is at the first
+    // call: the host sets that directory before the game starts.
     static KeyValueStore& shared();
 
     // A store kept in the file at the path; read when first used. A missing or broken
