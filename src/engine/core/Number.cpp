@@ -15,6 +15,12 @@ Ref<Number> Number::createInteger(int64_t value) {
     return Ref<Number>::adopt(new Number(0.0, value, true));
 }
 
+Ref<Number> Number::createBoolean(bool value) {
+    auto number = Ref<Number>::adopt(new Number(0.0, value ? 1 : 0, true));
+    number->boolean_ = true;
+    return number;
+}
+
 int64_t Number::int64Value() const {
     if (integral_) return integer_;
     if (std::isnan(real_)) return 0;
@@ -25,6 +31,7 @@ int64_t Number::int64Value() const {
 }
 
 std::string Number::text() const {
+    if (boolean_) return integer_ ? "true" : "false";
     char buffer[40];
     if (integral_) {
         std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(integer_));

@@ -9,9 +9,9 @@ std::string& root() {
     static std::string value = ".";
     return value;
 }
-ResourceLocator& installed() {
-    static ResourceLocator locator;
-    return locator;
+ResourceFinder& installed() {
+    static ResourceFinder finder;
+    return finder;
 }
 
 std::string underRoot(std::string_view name) {
@@ -21,21 +21,8 @@ std::string underRoot(std::string_view name) {
 }
 }  // namespace
 
-static std::string& writable() {
-    static std::string value;
-    return value;
-}
-
-void setWritableDirectory(std::string directory) {
-    writable() = std::move(directory);
-}
-
-const std::string& writableDirectory() {
-    return writable();
-}
-
-void setResourceLocator(ResourceLocator locator) {
-    installed() = std::move(locator);
+void setResourceFinder(ResourceFinder finder) {
+    installed() = std::move(finder);
 }
 
 void setResourceRoot(std::string value) {

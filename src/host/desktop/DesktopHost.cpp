@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/io/ResourceLocator.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +15,16 @@ namespace host {
 namespace {
 engine::Director& director() {
     return engine::Director::instance();
+}
+
+// Pictures are found through the file layer's search paths, under the resource root.
+void useResources(const HostSettings& settings) {
+    auto& files = engine::ResourceLocator::shared();
+    if (!settings.resources.empty()) files.setRoot(settings.resources);
+    if (!settings.dataDir.empty()) files.setWritableDirectory(settings.dataDir);
+    engine::setResourceRoot(files.root());
+    engine::setResourceFinder(
+        [](std::string_view name) { return engine::resolveResource(name).value_or(""); });
 }
 }  // namespace
 
@@ -28,7 +39,7 @@ DesktopHost::~DesktopHost() {
 
 bool DesktopHost::start(const HostSettings& settings, engine::AppDelegate* delegate,
                         std::string& error) {
-    engine::setResourceRoot(settings.resources);
+    useResources(settings);
     director().setDpi(settings.dpi);
     if (settings.headless) {
         headless_ = engine::SdlBackend::createHeadless(settings.width, settings.height);

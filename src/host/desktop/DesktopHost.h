@@ -18,8 +18,8 @@ namespace host {
 struct HostSettings {
     int width = 960, height = 640;  // surface pixels
     float dpi = 326;
-    std::string resources = "build/release/resources";
-    std::string dataDir;
+    std::string resources;  // empty: the file layer's default
+    std::string dataDir;    // empty: the file layer's default
     bool headless = false;
 };
 

@@ -2,28 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <regex>
 
 namespace host {
 
 namespace {
 constexpr int kMaxSide = 8192;
-
-std::filesystem::path programFolder() {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
-}
-
-std::string defaultDataDir() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::string(data) + "/tipoff";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/tipoff";
-    return ".tipoff";
-}
 
 std::string checkSize(const std::string& text) {
     static const std::regex shape(R"((\d{1,5})x(\d{1,5}))");
@@ -37,8 +21,6 @@ std::string checkSize(const std::string& text) {
 
 int parseOptions(int argc, char** argv, Options& options) {
     HostSettings& s = options.settings;
-    s.resources = (programFolder() / "resources").string();
-    s.dataDir = defaultDataDir();
     std::string size = "960x640";
     CLI::App app{"Tipoff, the basketball-club manager. Mouse is the finger, Escape the back key."};
     app.add_flag("--headless", s.headless, "Draw on a surface with no window");
@@ -48,8 +30,10 @@ int parseOptions(int argc, char** argv, Options& options) {
     app.add_option("--size", size, "Surface size in pixels, WxH")->check(checkSize);
     app.add_option("--dpi", s.dpi, "Dots per inch of the surface")
         ->check(CLI::Range(1.0f, 2000.0f));
-    app.add_option("--resources", s.resources, "Folder of the game's resources");
-    app.add_option("--data-dir", s.dataDir, "Folder the game writes its state to");
+    app.add_option("--resources", s.resources,
+                   "Folder of the game's resources (default: resources beside the program)");
+    app.add_option("--data-dir", s.dataDir,
+                   "Folder the game writes its state to (default: the user's data folder)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

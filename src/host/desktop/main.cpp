@@ -1,9 +1,7 @@
 // The desktop program: the game in a window, headless, or driven from standard input.
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 
-#include "engine/scene/Resources.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/Driver.h"
 #include "host/desktop/Options.h"
@@ -11,10 +9,6 @@
 int main(int argc, char** argv) {
     host::Options options;
     if (const int code = host::parseOptions(argc, argv, options); code >= 0) return code;
-
-    std::error_code ignored;
-    std::filesystem::create_directories(options.settings.dataDir, ignored);
-    engine::setWritableDirectory(options.settings.dataDir);
 
     host::DesktopHost desktop;
     std::string error;

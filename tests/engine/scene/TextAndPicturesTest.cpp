@@ -34,12 +34,12 @@ TEST_F(Pictures, NamesThatLeaveTheResourcesAreMissing) {
     EXPECT_EQ(locateResource("../ok.png"), "");
 }
 
-TEST_F(Pictures, AnInstalledLocatorFindsThePictures) {
+TEST_F(Pictures, AnInstalledFinderFindsThePictures) {
     writePicture("elsewhere/x.png", 3, 5, {0, 255, 0, 255});
     const std::string root = (folder / "elsewhere").string();
-    setResourceLocator([&](std::string_view name) { return root + "/" + std::string(name); });
+    setResourceFinder([&](std::string_view name) { return root + "/" + std::string(name); });
     auto sprite = Sprite::create("x.png");
-    setResourceLocator(nullptr);
+    setResourceFinder(nullptr);
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->contentSize(), (Size{3, 5}));
 }

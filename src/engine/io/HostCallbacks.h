@@ -1,0 +1,31 @@
+// The host's calls into the game: the platform user's login, the question for the character
+// id and the return to the start view. The phone's native entry points and the desktop host
+// call these; the game installs its handlers at start-up. A call before that is logged and
+// has no effect.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class HostCallbacks {
+  public:
+    struct Handlers {
+        std::function<void(std::string_view userId)> playerLoginSucceed;
+        // Nothing when no user is known.
+        std::function<std::optional<std::string>()> characterId;
+        std::function<void()> backToStartView;
+    };
+
+    // Replaces all three; returns the previous ones.
+    static Handlers install(Handlers handlers);
+
+    static void playerLoginSucceed(std::string_view userId);
+    static std::optional<std::string> characterId();
+    static void backToStartView();
+};
+
+}  // namespace engine

@@ -1,0 +1,234 @@
+"""The kit of SVG shapes that every picture is drawn from.
+
+Each shape takes a recipe (size, colours, text, options) and returns one SVG document. The
+colours a shape reads, in order, and its options are listed in its docstring; docs/assets.md
+repeats them for people who write recipes.
+"""
+from xml.sax.saxutils import escape
+
+FONT = "WenQuanYi Micro Hei"
+
+
+class ShapeError(ValueError):
+    pass
+
+
+def _paint(colour, attribute="fill"):
+    hex_colour, opacity = colour
+    if opacity >= 1.0:
+        return f'{attribute}="{hex_colour}"'
+    return f'{attribute}="{hex_colour}" {attribute}-opacity="{opacity:g}"'
+
+
+def _colour(recipe, index, default):
+    return recipe.colours[index] if index < len(recipe.colours) else default
+
+
+def _number(recipe, option, default):
+    try:
+        return float(recipe.options.get(option, default))
+    except ValueError:
+        raise ShapeError(f"option {option} is no number: {recipe.options[option]!r}") from None
+
+
+def _document(recipe, body):
+    w, h = recipe.width, recipe.height
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="0 0 {w} {h}">{body}</svg>')
+
+
+def _text(content, x, y, size, colour, weight="bold", anchor="middle"):
+    # The baseline sits a third of the size below the centre line, which centres Chinese
+    # and Latin glyphs of this font alike.
+    return (f'<text x="{x:g}" y="{y + size * 0.35:g}" font-family="{FONT}" font-size="{size:g}" '
+            f'font-weight="{weight}" text-anchor="{anchor}" {_paint(colour)}>{escape(content)}</text>')
+
+
+def _rounded(x, y, w, h, radius, paint):
+    return f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" rx="{radius:g}" {paint}/>'
+
+
+def _label(recipe, colour):
+    if not recipe.text:
+        return ""
+    size = _number(recipe, "font", min(recipe.height * 0.45, 26))
+    return _text(recipe.text, recipe.width / 2, recipe.height / 2, size, colour)
+
+
+def plain(recipe):
+    """A filled rectangle. Colours: fill. Options: radius."""
+    radius = _number(recipe, "radius", 0)
+    fill = _colour(recipe, 0, ("#000000", 0.0))
+    return _document(recipe, _rounded(0, 0, recipe.width, recipe.height, radius, _paint(fill)))
+
+
+def frame(recipe):
+    """A window: rounded panel with an edge and an optional accent rule.
+    Colours: fill, edge, rule. Options: radius, edge (width), rule (its top, from the top)."""
+    radius, edge = _number(recipe, "radius", 16), _number(recipe, "edge", 2)
+    fill = _colour(recipe, 0, ("#17243A", 1.0))
+    stroke = _colour(recipe, 1, ("#34496E", 1.0))
+    half = edge / 2
+    body = _rounded(half, half, recipe.width - edge, recipe.height - edge, radius,
+                    f'{_paint(fill)} {_paint(stroke, "stroke")} stroke-width="{edge:g}"')
+    if "rule" in recipe.options:
+        top = _number(recipe, "rule", 0)
+        rule = _colour(recipe, 2, ("#F5872B", 1.0))
+        body += _rounded(edge, top, recipe.width - 2 * edge, 3, 0, _paint(rule))
+    return _document(recipe, body)
+
+
+def button(recipe):
+    """A flat button with a darker lip along its bottom and an optional title.
+    Colours: face, edge, title. Options: radius, lip (height), font."""
+    radius, lip = _number(recipe, "radius", 12), _number(recipe, "lip", 3)
+    face = _colour(recipe, 0, ("#F5872B", 1.0))
+    edge = _colour(recipe, 1, face)
+    w, h = recipe.width, recipe.height
+    body = _rounded(1, 1, w - 2, h - 2, radius, _paint(edge))
+    body += _rounded(1, 1, w - 2, h - 2 - lip, radius, _paint(face))
+    body += _label(recipe, _colour(recipe, 2, ("#F3F6FB", 1.0)))
+    return _document(recipe, body)
+
+
+def badge(recipe):
+    """A round or pill-shaped marker with an optional word or figure.
+    Colours: fill, ring, text. Options: ring (width), font."""
+    w, h = recipe.width, recipe.height
+    ring = _number(recipe, "ring", 0)
+    fill = _colour(recipe, 0, ("#FF5470", 1.0))
+    stroke = f'{_paint(_colour(recipe, 1, fill), "stroke")} stroke-width="{ring:g}"' if ring else ""
+    body = _rounded(ring / 2, ring / 2, w - ring, h - ring, (h - ring) / 2, f"{_paint(fill)} {stroke}")
+    body += _label(recipe, _colour(recipe, 2, ("#F3F6FB", 1.0)))
+    return _document(recipe, body)
+
+
+_GLYPHS = {
+    "close": '<path d="M-9 -9 L9 9 M9 -9 L-9 9" {stroke}/>',
+    "plus": '<path d="M-10 0 H10 M0 -10 V10" {stroke}/>',
+    "minus": '<path d="M-10 0 H10" {stroke}/>',
+    "check": '<path d="M-10 0 L-3 8 L10 -8" {stroke}/>',
+    "music": ('<path d="M-4 8 V-10 L10 -13 V5" {stroke}/><circle cx="-8" cy="8" r="4" {fill}/>'
+              '<circle cx="6" cy="5" r="4" {fill}/>'),
+    "sound": ('<path d="M-12 -5 H-6 L2 -12 V12 L-6 5 H-12 Z" {fill}/>'
+              '<path d="M6 -6 Q10 0 6 6 M9 -10 Q16 0 9 10" {stroke}/>'),
+}
+
+
+def icon(recipe):
+    """A glyph on a round backing. Colours: backing, glyph, ring.
+    Options: glyph (close, plus, minus, check, music, sound), struck (yes: crossed out), ring."""
+    name = recipe.options.get("glyph", "")
+    if name not in _GLYPHS:
+        raise ShapeError(f"no glyph {name!r}; the kit has {', '.join(sorted(_GLYPHS))}")
+    w, h = recipe.width, recipe.height
+    ring = _number(recipe, "ring", 2)
+    backing, glyph = _colour(recipe, 0, ("#223454", 1.0)), _colour(recipe, 1, ("#F3F6FB", 1.0))
+    ring_paint = f'{_paint(_colour(recipe, 2, ("#34496E", 1.0)), "stroke")} stroke-width="{ring:g}"'
+    radius = min(w, h) / 2 - ring / 2
+    body = f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{radius:g}" {_paint(backing)} {ring_paint}/>'
+    stroke = f'fill="none" {_paint(glyph, "stroke")} stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round"'
+    drawing = _GLYPHS[name].format(stroke=stroke, fill=_paint(glyph))
+    if recipe.options.get("struck") == "yes":
+        drawing += '<path d="M-13 13 L13 -13" {0}/>'.format(stroke.replace("3.5", "4"))
+    scale = min(w, h) / 48
+    body += f'<g transform="translate({w / 2:g} {h / 2:g}) scale({scale:g})">{drawing}</g>'
+    return _document(recipe, body)
+
+
+def portrait(recipe):
+    """A player's head and shoulders in a well, the jersey carrying the number.
+    Colours: well, jersey, skin, hair. Text: the number. Options: radius."""
+    w, h = recipe.width, recipe.height
+    radius = _number(recipe, "radius", 12)
+    well, jersey = _colour(recipe, 0, ("#223454", 1.0)), _colour(recipe, 1, ("#3F8CFF", 1.0))
+    skin, hair = _colour(recipe, 2, ("#C68A5C", 1.0)), _colour(recipe, 3, ("#2A1F1A", 1.0))
+    cx = w / 2
+    body = _rounded(0, 0, w, h, radius, _paint(well))
+    body += (f'<path d="M{w * 0.14:g} {h:g} Q{w * 0.16:g} {h * 0.66:g} {cx:g} {h * 0.64:g} '
+             f'Q{w * 0.84:g} {h * 0.66:g} {w * 0.86:g} {h:g} Z" {_paint(skin)}/>')
+    body += (f'<path d="M{w * 0.22:g} {h:g} L{w * 0.26:g} {h * 0.7:g} Q{cx:g} {h * 0.78:g} '
+             f'{w * 0.74:g} {h * 0.7:g} L{w * 0.78:g} {h:g} Z" {_paint(jersey)}/>')
+    body += f'<ellipse cx="{cx:g}" cy="{h * 0.42:g}" rx="{w * 0.19:g}" ry="{h * 0.22:g}" {_paint(skin)}/>'
+    body += (f'<path d="M{w * 0.31:g} {h * 0.4:g} Q{w * 0.3:g} {h * 0.16:g} {cx:g} {h * 0.17:g} '
+             f'Q{w * 0.7:g} {h * 0.16:g} {w * 0.69:g} {h * 0.4:g} Q{cx:g} {h * 0.26:g} {w * 0.31:g} {h * 0.4:g} Z" '
+             f'{_paint(hair)}/>')
+    if recipe.text:
+        body += _text(recipe.text, cx, h * 0.88, h * 0.14, ("#F3F6FB", 1.0))
+    return _document(recipe, body)
+
+
+def digits(recipe):
+    """A strip of equal cells, one character each, for digit labels.
+    Colours: figure, shadow. Text: the characters (default 0123456789). Options: font."""
+    characters = recipe.text or "0123456789"
+    cell = recipe.width / len(characters)
+    if cell != int(cell):
+        raise ShapeError(f"the width {recipe.width} does not split into {len(characters)} equal cells")
+    size = _number(recipe, "font", recipe.height * 0.8)
+    figure = _colour(recipe, 0, ("#F2C14E", 1.0))
+    shadow = _colour(recipe, 1, ("#0E1726", 0.6))
+    body = ""
+    for index, character in enumerate(characters):
+        x = cell * index + cell / 2
+        body += _text(character, x, recipe.height / 2 + 2, size, shadow)
+        body += _text(character, x, recipe.height / 2, size, figure)
+    return _document(recipe, body)
+
+
+def lettering(recipe):
+    """Words set in the game's type, on an optional backing.
+    Colours: text, backing. Text: the words. Options: font, radius, mark (yes: a ball before them)."""
+    if not recipe.text:
+        raise ShapeError("lettering needs its words in the text column")
+    w, h = recipe.width, recipe.height
+    body = ""
+    if len(recipe.colours) > 1:
+        body += _rounded(0, 0, w, h, _number(recipe, "radius", 0), _paint(recipe.colours[1]))
+    size = _number(recipe, "font", h * 0.5)
+    colour = _colour(recipe, 0, ("#F3F6FB", 1.0))
+    if recipe.options.get("mark") != "yes":
+        return _document(recipe, body + _text(recipe.text, w / 2, h / 2, size, colour))
+    radius, gap = h * 0.32, h * 0.12
+    start = (w - 2 * radius - gap - _width(recipe.text, size)) / 2
+    body += _ball(start + radius, h / 2, radius)
+    body += _text(recipe.text, start + 2 * radius + gap, h / 2, size, colour, anchor="start")
+    return _document(recipe, body)
+
+
+def _width(text, size):
+    """About how wide the text sets: Chinese characters are square, Latin ones narrower."""
+    return sum(size if ord(c) >= 0x2E80 else size * 0.6 for c in text)
+
+
+def _ball(cx, cy, r):
+    seams = (f'<path d="M{cx - r:g} {cy:g} H{cx + r:g} M{cx:g} {cy - r:g} V{cy + r:g} '
+             f'M{cx - r * 0.7:g} {cy - r * 0.7:g} Q{cx - r * 0.2:g} {cy:g} {cx - r * 0.7:g} {cy + r * 0.7:g} '
+             f'M{cx + r * 0.7:g} {cy - r * 0.7:g} Q{cx + r * 0.2:g} {cy:g} {cx + r * 0.7:g} {cy + r * 0.7:g}" '
+             f'fill="none" stroke="#0E1726" stroke-width="{r * 0.08:g}"/>')
+    return f'<circle cx="{cx:g}" cy="{cy:g}" r="{r:g}" fill="#F5872B"/>' + seams
+
+
+def glow(recipe):
+    """A soft round light that fades to nothing at its edge, for particles. Colours: centre."""
+    centre = _colour(recipe, 0, ("#FFFFFF", 1.0))
+    hex_colour, opacity = centre
+    body = ('<defs><radialGradient id="g">'
+            f'<stop offset="0" stop-color="{hex_colour}" stop-opacity="{opacity:g}"/>'
+            f'<stop offset="1" stop-color="{hex_colour}" stop-opacity="0"/>'
+            '</radialGradient></defs>'
+            f'<rect width="{recipe.width}" height="{recipe.height}" fill="url(#g)"/>')
+    return _document(recipe, body)
+
+
+SHAPES = {
+    "plain": plain,
+    "frame": frame,
+    "button": button,
+    "badge": badge,
+    "icon": icon,
+    "portrait": portrait,
+    "digits": digits,
+    "lettering": lettering,
+    "glow": glow,
+}
