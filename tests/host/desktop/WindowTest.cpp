@@ -81,7 +81,7 @@ TEST(Window, TheMouseIsTheFingerAndTheKeyboardTypesAndEscapeIsBack) {
     ASSERT_TRUE(display.start()) << "Xvfb did not start";
     setenv("DISPLAY", display.name().c_str(), 1);
 
-    DisplayLibrariesUnchecked unchecked;
+    [[maybe_unused]] DisplayLibrariesUnchecked unchecked;
     testing_host::TestGame game;
     host::DesktopHost desktop;
     std::string error;
