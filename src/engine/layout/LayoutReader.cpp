@@ -126,8 +126,16 @@ bool LayoutReader::fail(int line, std::string message) {
     return false;
 }
 
+std::string LayoutReader::attribute(std::string_view name) const {
+    if (!element_) return {};
+    for (const auto& attribute : element_->attributes)
+        if (attribute.name == name) return attribute.value;
+    return {};
+}
+
 Ref<Node> LayoutReader::readElement(const LayoutElement& element, Node* parent) {
     line_ = element.line;
+    element_ = &element;
     NodeLoader* loader = library_.getNodeLoader(element.className);
     if (!loader) {
         fail(element.line, format("unknown class \"%s\"", element.className.c_str()));
@@ -141,7 +149,7 @@ Ref<Node> LayoutReader::readElement(const LayoutElement& element, Node* parent) 
     if (!root_) root_ = node;
     if (!applyProperties(element, *loader, node, parent)) return nullptr;
     if (!addChildren(element, node)) return nullptr;
-    if (!element.member.empty()) assignMember(element, node);
+    if (!element.member.empty() && node != root_) assignMember(element, node);
     return node;
 }
 
@@ -151,7 +159,7 @@ bool LayoutReader::applyProperties(const LayoutElement& element, NodeLoader& loa
     std::vector<Property> ordered, custom;
     for (const auto& attribute : element.attributes) {
         if (attribute.name == kZOrder) continue;
-        const auto* builtIn =
+        const auto builtIn =
             std::find_if(builtIns.begin(), builtIns.end(),
                          [&](const BuiltInAttribute& b) { return b.attribute == attribute.name; });
         if (builtIn != builtIns.end()) {
@@ -276,7 +284,7 @@ void LayoutReader::assignMember(const LayoutElement& element, Node* node) {
     if (result == MemberResult::unknown && assigner_)
         result = assigner_->assignLayoutMember(root_.get(), element.member, node);
     if (result == MemberResult::wrongType)
-        fail(element.line, format("member \"%s\" is not a %s", element.member.c_str(),
+        fail(element.line, format("member \"%s\" does not take a %s", element.member.c_str(),
                                   element.className.c_str()));
     else if (result == MemberResult::unknown)
         fail(element.line, format("no member \"%s\"", element.member.c_str()));

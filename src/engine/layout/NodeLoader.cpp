@@ -1,5 +1,7 @@
 #include "engine/layout/NodeLoader.h"
 
+#include <algorithm>
+
 #include "engine/layout/PropertyNames.h"
 
 namespace engine {
@@ -63,6 +65,7 @@ void NodeLoader::onHandlePropTypeScaledFloat(Node*, Node*, std::string_view, flo
 void NodeLoader::onHandlePropTypeInteger(Node* node, Node*, std::string_view name, int value,
                                          LayoutReader&) {
     if (name == prop::tag) node->setTag(value);
+    if (name == prop::opacity) node->setOpacity(static_cast<uint8_t>(std::clamp(value, 0, 255)));
 }
 
 void NodeLoader::onHandlePropTypeCheck(Node* node, Node*, std::string_view name, bool value,
@@ -74,8 +77,10 @@ void NodeLoader::onHandlePropTypeCheck(Node* node, Node*, std::string_view name,
 void NodeLoader::onHandlePropTypeSpriteFrame(Node*, Node*, std::string_view, Texture*,
                                              LayoutReader&) {}
 
-void NodeLoader::onHandlePropTypeColour(Node*, Node*, std::string_view, Color3B,
-                                        LayoutReader&) {}
+void NodeLoader::onHandlePropTypeColour(Node* node, Node*, std::string_view name, Color3B value,
+                                        LayoutReader&) {
+    if (name == prop::colour) node->setColor(value);
+}
 
 void NodeLoader::onHandlePropTypeString(Node*, Node*, std::string_view, std::string_view,
                                         LayoutReader&) {}
