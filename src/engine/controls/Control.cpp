@@ -55,7 +55,8 @@ void Control::addTarget(const ControlHandler& handler, ControlEvent events) {
 
 void Control::removeTarget(const ControlHandler& handler, ControlEvent events) {
     std::erase_if(bindings_, [&](const std::shared_ptr<Binding>& binding) {
-        const bool match = any(events & binding->event) && (!handler || binding->handler == handler);
+        const bool match =
+            any(events & binding->event) && (!handler || binding->handler == handler);
         if (match) binding->removed = true;
         return match;
     });

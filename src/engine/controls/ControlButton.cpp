@@ -87,7 +87,8 @@ void ControlButton::setTitleFont(std::string_view font) {
 }
 
 void ControlButton::setBackgroundForState(NineSliceSprite* background, ControlState state) {
-    if (auto old = backgrounds_.find(state); old != backgrounds_.end()) old->second->removeFromParent();
+    if (auto old = backgrounds_.find(state); old != backgrounds_.end())
+        old->second->removeFromParent();
     if (!background) {
         backgrounds_.erase(state);
     } else {

@@ -25,7 +25,9 @@ constexpr ControlEvent operator|(ControlEvent a, ControlEvent b) {
 constexpr ControlEvent operator&(ControlEvent a, ControlEvent b) {
     return static_cast<ControlEvent>(static_cast<uint32_t>(a) & static_cast<uint32_t>(b));
 }
-constexpr bool any(ControlEvent events) { return events != ControlEvent::none; }
+constexpr bool any(ControlEvent events) {
+    return events != ControlEvent::none;
+}
 
 // Every event bit, in the order in which they are fired when several are sent at once.
 inline constexpr ControlEvent kEachControlEvent[] = {

@@ -30,7 +30,7 @@ class ControlHandler {
     ControlHandler(T* target, void (T::*method)(Control*, ControlEvent)) : target_(target) {
         store(method, [](Object* object, const Storage& storage, Control* sender, ControlEvent e) {
             (static_cast<T*>(object)->*load<void (T::*)(Control*, ControlEvent)>(storage))(sender,
-                                                                                          e);
+                                                                                           e);
         });
     }
 

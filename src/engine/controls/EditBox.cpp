@@ -116,7 +116,8 @@ void EditBox::showText() {
 void EditBox::needsLayout() {
     const int shown = !isEnabled() ? 2 : isHighlighted() ? 1 : 0;
     for (int i = 0; i < 3; ++i)
-        if (backgrounds_[i]) backgrounds_[i]->setVisible(i == shown || (!backgrounds_[shown] && i == 0));
+        if (backgrounds_[i])
+            backgrounds_[i]->setVisible(i == shown || (!backgrounds_[shown] && i == 0));
 }
 
 void EditBox::tapped(Control*) {

@@ -39,7 +39,8 @@ class EditBoxDelegate {
 
 class EditBox : public Control, public TextInputTarget {
   public:
-    static Ref<EditBox> create(Size size, NineSliceSprite* normal, NineSliceSprite* pressed = nullptr,
+    static Ref<EditBox> create(Size size, NineSliceSprite* normal,
+                               NineSliceSprite* pressed = nullptr,
                                NineSliceSprite* disabled = nullptr);
     ~EditBox() override;
 

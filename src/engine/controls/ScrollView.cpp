@@ -1,7 +1,6 @@
 #include "engine/controls/ScrollView.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "engine/scene/Director.h"
@@ -24,20 +23,6 @@ float length(Vec2 v) {
 }
 }  // namespace
 
-// Drawn after the container: ends the clip that the view's own draw began.
-class ScrollView::ClipEnd final : public Node {
-  public:
-    explicit ClipEnd(ScrollView* view) : view_(view) {}
-    void draw(DrawContext& context, const Affine&) override {
-        if (!view_->clipPushed_) return;
-        context.backend.popClip();
-        view_->clipPushed_ = false;
-    }
-
-  private:
-    ScrollView* view_;
-};
-
 Ref<ScrollView> ScrollView::create() {
     auto view = Ref<ScrollView>::adopt(new ScrollView());
     return view->init() ? view : nullptr;
@@ -56,8 +41,6 @@ bool ScrollView::init() {
     setContentSize({200, 200});
     setSwallowsTouches(false);
     setTouchEnabled(true);
-    clipEnd_ = Ref<Node>::adopt(new ClipEnd(this));
-    Node::addChild(clipEnd_, INT_MAX, 0);
     setContainer(Node::create());
     return true;
 }
@@ -188,7 +171,8 @@ void ScrollView::touchEnded(Touch& touch) {
     if (touch.id != touchId_) return;
     touchId_ = -1;
     dragging_ = false;
-    if (touchMoved_ && length(velocity_) > kGlideFloor && clampToRange(contentOffset()) == contentOffset()) {
+    if (touchMoved_ && length(velocity_) > kGlideFloor &&
+        clampToRange(contentOffset()) == contentOffset()) {
         schedule(&ScrollView::glide);
         return;
     }
@@ -237,11 +221,13 @@ void ScrollView::onExit() {
     Layer::onExit();
 }
 
-void ScrollView::draw(DrawContext& context, const Affine& toSurface) {
-    if (!clips_) return;
+void ScrollView::visit(DrawContext& context, const Affine& parentToSurface) {
+    if (!clips_ || !isVisible()) return Layer::visit(context, parentToSurface);
     const Size view = viewSize();
+    const Affine toSurface = parentToSurface * nodeToParentTransform();
     context.backend.pushClip(toSurface.applyToRect({0, 0, view.width, view.height}));
-    clipPushed_ = true;
+    Layer::visit(context, parentToSurface);
+    context.backend.popClip();
 }
 
 }  // namespace engine

@@ -71,7 +71,8 @@ class ScrollView : public Layer {
     void touchEnded(Touch& touch) override;
     void touchCancelled(Touch& touch) override;
 
-    void draw(DrawContext& context, const Affine& toSurface) override;
+    // Draws the content inside the view's box only, unless told not to clip.
+    void visit(DrawContext& context, const Affine& parentToSurface) override;
     void onExit() override;
 
   protected:
@@ -80,7 +81,6 @@ class ScrollView : public Layer {
     virtual void scrolled();
 
   private:
-    class ClipEnd;
     Vec2 clampToRange(Vec2 offset) const;
     Vec2 limitToDirection(Vec2 delta) const;
     void moveBy(Vec2 delta);
@@ -91,7 +91,6 @@ class ScrollView : public Layer {
     void stopMotion();
 
     Ref<Node> container_;
-    Ref<Node> clipEnd_;
     ScrollViewDelegate* delegate_ = nullptr;
     ScrollDirection direction_ = ScrollDirection::both;
     Vec2 velocity_;  // points per second, while gliding
@@ -99,7 +98,6 @@ class ScrollView : public Layer {
     float animationTime_ = 0, animationDuration_ = 0;
     int touchId_ = -1;
     bool bounceable_ = true, clips_ = true, dragging_ = false, touchMoved_ = false;
-    bool clipPushed_ = false;
 };
 
 }  // namespace engine

@@ -63,7 +63,8 @@ Rect TableView::cellRect(std::size_t index) const {
     if (index >= numberOfCells()) return {};
     const float start = starts_[index], span = starts_[index + 1] - start;
     if (!vertical()) return {start, 0, span, containerSize().height};
-    const float y = fillOrder_ == FillOrder::topDown ? containerSize().height - start - span : start;
+    const float y =
+        fillOrder_ == FillOrder::topDown ? containerSize().height - start - span : start;
     return {0, y, containerSize().width, span};
 }
 
@@ -78,8 +79,10 @@ std::size_t TableView::indexAtContainerPoint(Vec2 point) const {
 
 std::pair<std::size_t, std::size_t> TableView::rowsBetween(float low, float high) const {
     const std::size_t count = numberOfCells();
-    const auto first = std::upper_bound(starts_.begin() + 1, starts_.end(), low) - (starts_.begin() + 1);
-    const auto last = std::lower_bound(starts_.begin(), starts_.begin() + count, high) - starts_.begin();
+    const auto first =
+        std::upper_bound(starts_.begin() + 1, starts_.end(), low) - (starts_.begin() + 1);
+    const auto last =
+        std::lower_bound(starts_.begin(), starts_.begin() + count, high) - starts_.begin();
     return {static_cast<std::size_t>(first), std::max<std::size_t>(first, last)};
 }
 
@@ -89,7 +92,8 @@ void TableView::layoutVisibleRows() {
     float low = -offset.x, span = viewSize().width;
     if (vertical()) {
         span = viewSize().height;
-        low = fillOrder_ == FillOrder::topDown ? containerSize().height + offset.y - span : -offset.y;
+        low =
+            fillOrder_ == FillOrder::topDown ? containerSize().height + offset.y - span : -offset.y;
     }
     const auto [first, last] = rowsBetween(low, low + span);
     std::vector<std::size_t> leaving;
@@ -162,7 +166,8 @@ void TableView::scrolled() {
 
 bool TableView::touchBegan(Touch& touch) {
     if (!ScrollView::touchBegan(touch)) return false;
-    const std::size_t index = indexAtContainerPoint(container()->convertToNodeSpace(touch.location));
+    const std::size_t index =
+        indexAtContainerPoint(container()->convertToNodeSpace(touch.location));
     touched_ = index == TableViewCell::kNoIndex ? nullptr : cellAtIndex(index);
     if (touched_ && tableDelegate_) tableDelegate_->tableCellHighlight(this, touched_);
     return true;

@@ -34,10 +34,14 @@ std::optional<ControlState> stateOf(std::string_view name, std::string_view stem
     if (name.size() != stem.size() + 2 || !name.starts_with(stem) || name[stem.size()] != '|')
         return std::nullopt;
     switch (name.back()) {
-    case '1': return ControlState::normal;
-    case '2': return ControlState::highlighted;
-    case '3': return ControlState::disabled;
-    default: return std::nullopt;
+        case '1':
+            return ControlState::normal;
+        case '2':
+            return ControlState::highlighted;
+        case '3':
+            return ControlState::disabled;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -117,8 +121,8 @@ void ButtonLoader::onHandlePropTypeScaledFloat(Node* node, Node* parent, std::st
     ControlLoader::onHandlePropTypeScaledFloat(node, parent, name, value, reader);
 }
 
-void ButtonLoader::onHandlePropTypeSize(Node* node, Node* parent, std::string_view name,
-                                        Size value, LayoutReader& reader) {
+void ButtonLoader::onHandlePropTypeSize(Node* node, Node* parent, std::string_view name, Size value,
+                                        LayoutReader& reader) {
     auto* button = dynamic_cast<ControlButton*>(node);
     if (button && (name == prop::preferredSize || name == prop::size))
         return button->setPreferredSize(value);

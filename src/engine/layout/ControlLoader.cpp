@@ -8,9 +8,12 @@ namespace engine {
 namespace {
 using K = PropertyKind;
 constexpr BuiltInAttribute kControlAttributes[] = {
-    {"enabled", prop::enabled, K::check},           {"selected", prop::selected, K::check},
-    {"on-down", "on-down", K::binding},             {"on-tap", "on-tap", K::binding},
-    {"on-up-outside", "on-up-outside", K::binding}, {"on-change", "on-change", K::binding},
+    {"enabled", prop::enabled, K::check},
+    {"selected", prop::selected, K::check},
+    {"on-down", "on-down", K::binding},
+    {"on-tap", "on-tap", K::binding},
+    {"on-up-outside", "on-up-outside", K::binding},
+    {"on-change", "on-change", K::binding},
     {"on-cancel", "on-cancel", K::binding},
 };
 }  // namespace

@@ -53,8 +53,8 @@ void LabelLoader::onHandlePropTypeScaledFloat(Node* node, Node* parent, std::str
     NodeLoader::onHandlePropTypeScaledFloat(node, parent, name, value, reader);
 }
 
-void LabelLoader::onHandlePropTypeSize(Node* node, Node* parent, std::string_view name,
-                                       Size value, LayoutReader& reader) {
+void LabelLoader::onHandlePropTypeSize(Node* node, Node* parent, std::string_view name, Size value,
+                                       LayoutReader& reader) {
     auto* label = dynamic_cast<Label*>(node);
     if (label && name == prop::dimensions) return label->setDimensions(value);
     NodeLoader::onHandlePropTypeSize(node, parent, name, value, reader);
@@ -63,7 +63,8 @@ void LabelLoader::onHandlePropTypeSize(Node* node, Node* parent, std::string_vie
 void LabelLoader::onHandlePropTypeInteger(Node* node, Node* parent, std::string_view name,
                                           int value, LayoutReader& reader) {
     auto* label = dynamic_cast<Label*>(node);
-    if (label && name == prop::align) return label->setHorizontalAlignment(static_cast<TextAlign>(value));
+    if (label && name == prop::align)
+        return label->setHorizontalAlignment(static_cast<TextAlign>(value));
     NodeLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
 }
 

@@ -46,7 +46,8 @@ struct Builder {
 
     bool mergeStyle(std::string_view name, int line, LayoutElement& element) {
         const auto* style = theme ? theme->style(name) : nullptr;
-        if (!style) return fail(line, format("unknown style \"%.*s\"", int(name.size()), name.data()));
+        if (!style)
+            return fail(line, format("unknown style \"%.*s\"", int(name.size()), name.data()));
         for (const auto& attribute : *style)
             element.attributes.push_back({attribute.name, attribute.value, line});
         return true;

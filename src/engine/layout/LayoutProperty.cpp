@@ -14,11 +14,11 @@ struct Prefix {
     PropertyKind kind;
 };
 constexpr Prefix kPrefixes[] = {
-    {"int:", PropertyKind::integer},    {"float:", PropertyKind::floating},
+    {"int:", PropertyKind::integer},        {"float:", PropertyKind::floating},
     {"scaled:", PropertyKind::scaledFloat}, {"check:", PropertyKind::check},
-    {"point:", PropertyKind::point},    {"size:", PropertyKind::size},
-    {"colour:", PropertyKind::colour},  {"frame:", PropertyKind::spriteFrame},
-    {"font:", PropertyKind::fontName},  {"text:", PropertyKind::string},
+    {"point:", PropertyKind::point},        {"size:", PropertyKind::size},
+    {"colour:", PropertyKind::colour},      {"frame:", PropertyKind::spriteFrame},
+    {"font:", PropertyKind::fontName},      {"text:", PropertyKind::string},
 };
 
 std::string_view trim(std::string_view text) {
@@ -52,7 +52,7 @@ std::optional<std::pair<float, float>> readPair(std::string_view text) {
 
 const char* kindName(PropertyKind kind) {
     static constexpr const char* names[] = {
-        "point",  "size",        "float",  "scaled float", "integer", "check",
+        "point",        "size",   "float",  "scaled float", "integer", "check",
         "sprite frame", "colour", "string", "font name",    "binding",
     };
     return names[static_cast<int>(kind)];

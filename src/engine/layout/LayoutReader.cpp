@@ -163,21 +163,20 @@ bool LayoutReader::applyProperties(const LayoutElement& element, NodeLoader& loa
             std::find_if(builtIns.begin(), builtIns.end(),
                          [&](const BuiltInAttribute& b) { return b.attribute == attribute.name; });
         if (builtIn != builtIns.end()) {
-            ordered.push_back({std::string(builtIn->property), builtIn->kind, builtIn->words,
-                               &attribute});
+            ordered.push_back(
+                {std::string(builtIn->property), builtIn->kind, builtIn->words, &attribute});
             continue;
         }
         const auto property = customProperty(attribute.name);
-        if (!property) return fail(attribute.line, format("unknown prefix in \"%s\"",
-                                                          attribute.name.c_str()));
+        if (!property)
+            return fail(attribute.line, format("unknown prefix in \"%s\"", attribute.name.c_str()));
         custom.push_back({property->name, property->kind, {}, &attribute});
     }
     // Built-ins in their kind's order, which the table gives; customs as they stand.
     auto rank = [&](const Property& p) {
-        return std::find_if(builtIns.begin(), builtIns.end(),
-                            [&](const BuiltInAttribute& b) {
-                                return b.attribute == p.attribute->name;
-                            }) -
+        return std::find_if(
+                   builtIns.begin(), builtIns.end(),
+                   [&](const BuiltInAttribute& b) { return b.attribute == p.attribute->name; }) -
                builtIns.begin();
     };
     std::stable_sort(ordered.begin(), ordered.end(),
@@ -188,8 +187,7 @@ bool LayoutReader::applyProperties(const LayoutElement& element, NodeLoader& loa
     return true;
 }
 
-bool LayoutReader::applyProperty(const Property& p, NodeLoader& loader, Node* node,
-                                 Node* parent) {
+bool LayoutReader::applyProperty(const Property& p, NodeLoader& loader, Node* node, Node* parent) {
     const std::string& text = p.attribute->value;
     line_ = p.attribute->line;
     auto bad = [&] {
@@ -198,56 +196,56 @@ bool LayoutReader::applyProperty(const Property& p, NodeLoader& loader, Node* no
     };
     using K = PropertyKind;
     switch (p.kind) {
-    case K::point:
-        if (const auto v = layoutvalue::readPoint(text))
-            return loader.onHandlePropTypePoint(node, parent, p.name, *v, *this), true;
-        return bad();
-    case K::size:
-        if (const auto v = layoutvalue::readSize(text))
-            return loader.onHandlePropTypeSize(node, parent, p.name, *v, *this), true;
-        return bad();
-    case K::floating:
-        if (const auto v = layoutvalue::readFloat(text))
-            return loader.onHandlePropTypeFloat(node, parent, p.name, *v, *this), true;
-        return bad();
-    case K::scaledFloat:
-        if (const auto v = layoutvalue::readFloat(text))
-            return loader.onHandlePropTypeScaledFloat(node, parent, p.name,
-                                                      *v * resolutionScale_, *this),
-                   true;
-        return bad();
-    case K::integer:
-        if (const auto v = layoutvalue::readInteger(text, p.words))
-            return loader.onHandlePropTypeInteger(node, parent, p.name, *v, *this), true;
-        return bad();
-    case K::check:
-        if (const auto v = layoutvalue::readCheck(text))
-            return loader.onHandlePropTypeCheck(node, parent, p.name, *v, *this), true;
-        return bad();
-    case K::colour:
-        if (const auto v = layoutvalue::readColour(text))
-            return loader.onHandlePropTypeColour(node, parent, p.name, *v, *this), true;
-        return bad();
-    case K::spriteFrame: {
-        Texture* frame = text.empty() ? nullptr : Director::instance().textureCache().addImage(text);
-        if (!frame && !text.empty()) fail(line_, format("no picture \"%s\"", text.c_str()));
-        loader.onHandlePropTypeSpriteFrame(node, parent, p.name, frame, *this);
-        return true;
-    }
-    case K::string:
-        loader.onHandlePropTypeString(node, parent, p.name, text, *this);
-        return true;
-    case K::fontName:
-        loader.onHandlePropTypeFontName(node, parent, p.name, text, *this);
-        return true;
-    case K::binding:
-        return applyBinding(p, loader, node, parent);
+        case K::point:
+            if (const auto v = layoutvalue::readPoint(text))
+                return loader.onHandlePropTypePoint(node, parent, p.name, *v, *this), true;
+            return bad();
+        case K::size:
+            if (const auto v = layoutvalue::readSize(text))
+                return loader.onHandlePropTypeSize(node, parent, p.name, *v, *this), true;
+            return bad();
+        case K::floating:
+            if (const auto v = layoutvalue::readFloat(text))
+                return loader.onHandlePropTypeFloat(node, parent, p.name, *v, *this), true;
+            return bad();
+        case K::scaledFloat:
+            if (const auto v = layoutvalue::readFloat(text))
+                return loader.onHandlePropTypeScaledFloat(node, parent, p.name,
+                                                          *v * resolutionScale_, *this),
+                       true;
+            return bad();
+        case K::integer:
+            if (const auto v = layoutvalue::readInteger(text, p.words))
+                return loader.onHandlePropTypeInteger(node, parent, p.name, *v, *this), true;
+            return bad();
+        case K::check:
+            if (const auto v = layoutvalue::readCheck(text))
+                return loader.onHandlePropTypeCheck(node, parent, p.name, *v, *this), true;
+            return bad();
+        case K::colour:
+            if (const auto v = layoutvalue::readColour(text))
+                return loader.onHandlePropTypeColour(node, parent, p.name, *v, *this), true;
+            return bad();
+        case K::spriteFrame: {
+            Texture* frame =
+                text.empty() ? nullptr : Director::instance().textureCache().addImage(text);
+            if (!frame && !text.empty()) fail(line_, format("no picture \"%s\"", text.c_str()));
+            loader.onHandlePropTypeSpriteFrame(node, parent, p.name, frame, *this);
+            return true;
+        }
+        case K::string:
+            loader.onHandlePropTypeString(node, parent, p.name, text, *this);
+            return true;
+        case K::fontName:
+            loader.onHandlePropTypeFontName(node, parent, p.name, text, *this);
+            return true;
+        case K::binding:
+            return applyBinding(p, loader, node, parent);
     }
     return bad();
 }
 
-bool LayoutReader::applyBinding(const Property& p, NodeLoader& loader, Node* node,
-                                Node* parent) {
+bool LayoutReader::applyBinding(const Property& p, NodeLoader& loader, Node* node, Node* parent) {
     ControlBinding binding;
     binding.target = root_.get();
     binding.events = eventsOf(p.name);
@@ -269,7 +267,8 @@ bool LayoutReader::addChildren(const LayoutElement& element, Node* node) {
         for (const auto& attribute : childElement.attributes) {
             if (attribute.name != kZOrder) continue;
             const auto value = layoutvalue::readInteger(attribute.value);
-            if (!value) return fail(attribute.line, "\"z\" is no integer: \"" + attribute.value + "\"");
+            if (!value)
+                return fail(attribute.line, "\"z\" is no integer: \"" + attribute.value + "\"");
             z = *value;
         }
         node->addChild(child, z, child->tag());

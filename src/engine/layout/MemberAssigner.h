@@ -10,7 +10,7 @@ class Node;
 class Object;
 
 enum class MemberResult {
-    unknown,    // no member of that name here
+    unknown,  // no member of that name here
     taken,
     wrongType,  // the member exists but holds another kind of node
 };

@@ -9,12 +9,9 @@ namespace engine {
 namespace {
 using K = PropertyKind;
 constexpr BuiltInAttribute kNineSliceAttributes[] = {
-    {"image", prop::image, K::spriteFrame},
-    {"inset-left", prop::insetLeft, K::floating},
-    {"inset-right", prop::insetRight, K::floating},
-    {"inset-top", prop::insetTop, K::floating},
-    {"inset-bottom", prop::insetBottom, K::floating},
-    {"color", prop::colour, K::colour},
+    {"image", prop::image, K::spriteFrame},           {"inset-left", prop::insetLeft, K::floating},
+    {"inset-right", prop::insetRight, K::floating},   {"inset-top", prop::insetTop, K::floating},
+    {"inset-bottom", prop::insetBottom, K::floating}, {"color", prop::colour, K::colour},
     {"opacity", prop::opacity, K::integer},
 };
 }  // namespace

@@ -59,8 +59,8 @@ void NodeLoader::onHandlePropTypeFloat(Node* node, Node*, std::string_view name,
     if (name == prop::scaleY) node->setScaleY(value);
 }
 
-void NodeLoader::onHandlePropTypeScaledFloat(Node*, Node*, std::string_view, float,
-                                             LayoutReader&) {}
+void NodeLoader::onHandlePropTypeScaledFloat(Node*, Node*, std::string_view, float, LayoutReader&) {
+}
 
 void NodeLoader::onHandlePropTypeInteger(Node* node, Node*, std::string_view name, int value,
                                          LayoutReader&) {

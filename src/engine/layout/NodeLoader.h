@@ -30,18 +30,18 @@ class NodeLoader : public Object {
     // The attributes that are this node kind's own, in the order they are applied.
     virtual AttributeTable attributes() const;
 
-    virtual void onHandlePropTypePoint(Node* node, Node* parent, std::string_view name,
-                                       Vec2 value, LayoutReader& reader);
-    virtual void onHandlePropTypeSize(Node* node, Node* parent, std::string_view name,
-                                      Size value, LayoutReader& reader);
-    virtual void onHandlePropTypeFloat(Node* node, Node* parent, std::string_view name,
-                                       float value, LayoutReader& reader);
+    virtual void onHandlePropTypePoint(Node* node, Node* parent, std::string_view name, Vec2 value,
+                                       LayoutReader& reader);
+    virtual void onHandlePropTypeSize(Node* node, Node* parent, std::string_view name, Size value,
+                                      LayoutReader& reader);
+    virtual void onHandlePropTypeFloat(Node* node, Node* parent, std::string_view name, float value,
+                                       LayoutReader& reader);
     virtual void onHandlePropTypeScaledFloat(Node* node, Node* parent, std::string_view name,
                                              float value, LayoutReader& reader);
-    virtual void onHandlePropTypeInteger(Node* node, Node* parent, std::string_view name,
-                                         int value, LayoutReader& reader);
-    virtual void onHandlePropTypeCheck(Node* node, Node* parent, std::string_view name,
-                                       bool value, LayoutReader& reader);
+    virtual void onHandlePropTypeInteger(Node* node, Node* parent, std::string_view name, int value,
+                                         LayoutReader& reader);
+    virtual void onHandlePropTypeCheck(Node* node, Node* parent, std::string_view name, bool value,
+                                       LayoutReader& reader);
     // A missing picture arrives as null.
     virtual void onHandlePropTypeSpriteFrame(Node* node, Node* parent, std::string_view name,
                                              Texture* frame, LayoutReader& reader);

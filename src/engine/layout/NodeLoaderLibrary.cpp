@@ -25,8 +25,7 @@ void NodeLoaderLibrary::registerNodeLoader(std::string_view className, Ref<NodeL
 }
 
 void NodeLoaderLibrary::unregisterNodeLoader(std::string_view className) {
-    if (const auto found = loaders_.find(className); found != loaders_.end())
-        loaders_.erase(found);
+    if (const auto found = loaders_.find(className); found != loaders_.end()) loaders_.erase(found);
 }
 
 NodeLoader* NodeLoaderLibrary::getNodeLoader(std::string_view className) const {

@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 using K = PropertyKind;
 constexpr BuiltInAttribute kSpriteAttributes[] = {
-    {"image", prop::image, K::spriteFrame},   {"color", prop::colour, K::colour},
-    {"opacity", prop::opacity, K::integer},   {"flip-x", "flip-x", K::check},
+    {"image", prop::image, K::spriteFrame}, {"color", prop::colour, K::colour},
+    {"opacity", prop::opacity, K::integer}, {"flip-x", "flip-x", K::check},
     {"flip-y", "flip-y", K::check},
 };
 }  // namespace

@@ -56,8 +56,10 @@ class ControlTest : public testing_controls::ControlsFixture {
 
 TEST_F(ControlTest, HandlersCanBeRemovedAddedAndFiredAgainFromInsideAHandler) {
     auto button = addButton({480, 320});
-    button->addTarget(ControlHandler(listener.get(), &Listener::first), ControlEvent::touchUpInside);
-    button->addTarget(ControlHandler(listener.get(), &Listener::third), ControlEvent::touchUpInside);
+    button->addTarget(ControlHandler(listener.get(), &Listener::first),
+                      ControlEvent::touchUpInside);
+    button->addTarget(ControlHandler(listener.get(), &Listener::third),
+                      ControlEvent::touchUpInside);
     listener->rebind = true;
     tap({480, 320});
     EXPECT_EQ(listener->firsts, 1);

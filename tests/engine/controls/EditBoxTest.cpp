@@ -11,7 +11,9 @@ class Notes : public EditBoxDelegate {
   public:
     void editBoxEditingDidBegin(EditBox*) override { said.push_back("begin"); }
     void editBoxEditingDidEnd(EditBox*) override { said.push_back("end"); }
-    void editBoxTextChanged(EditBox*, const std::string& text) override { said.push_back("text " + text); }
+    void editBoxTextChanged(EditBox*, const std::string& text) override {
+        said.push_back("text " + text);
+    }
     void editBoxReturn(EditBox* box) override { said.push_back("return " + box->text()); }
     std::vector<std::string> said;
 };

@@ -26,7 +26,9 @@ class Rows : public TableViewDataSource, public TableViewDelegate {
     }
     std::size_t numberOfCellsInTableView(TableView*) override { return heights.size(); }
     void scrollViewDidScroll(ScrollView*) override { ++scrolls; }
-    void tableCellTouched(TableView*, TableViewCell* cell) override { touched.push_back(cell->idx()); }
+    void tableCellTouched(TableView*, TableViewCell* cell) override {
+        touched.push_back(cell->idx());
+    }
     void tableCellHighlight(TableView*, TableViewCell*) override { ++highlights; }
     void tableCellUnhighlight(TableView*, TableViewCell*) override { ++unhighlights; }
 

@@ -11,12 +11,8 @@ TEST(Utf8Text, DeletesWholeCharacters) {
         std::string text, after;
     };
     const Case cases[] = {
-        {"abc", "ab"},
-        {"竞技场", "竞技"},
-        {"a😀", "a"},
-        {"é", ""},
-        {"", ""},
-        {"ab\x80", "ab"},       // a stray continuation byte goes alone
+        {"abc", "ab"},          {"竞技场", "竞技"}, {"a😀", "a"}, {"é", ""}, {"", ""},
+        {"ab\x80", "ab"},        // a stray continuation byte goes alone
         {"a\xE7\xAB", "a\xE7"},  // so does each byte of a cut-off character
         {"\xFF\xFE", "\xFF"},
     };

@@ -13,7 +13,8 @@ using engine::PropertyKind;
 
 std::vector<std::string> namesOf(const engine::LayoutElement& element) {
     std::vector<std::string> names;
-    for (const auto& attribute : element.attributes) names.push_back(attribute.name + "=" + attribute.value);
+    for (const auto& attribute : element.attributes)
+        names.push_back(attribute.name + "=" + attribute.value);
     return names;
 }
 

@@ -3,13 +3,17 @@
 #include <fstream>
 
 #include "engine/controls/ControlButton.h"
+#include "engine/controls/ScrollView.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/layout/BaseLoaders.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/layout/MemberAssigner.h"
 #include "engine/layout/MemberTable.h"
+#include "engine/layout/SelectorResolver.h"
 #include "engine/layout/SelectorTable.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/SceneFixture.h"
 
 namespace {
@@ -32,8 +36,8 @@ class Probe : public Layer, public SelectorResolver, public MemberAssigner {
     using Node::addChild;
     void addChild(Node* child, int zOrder, int tag) override {
         auto* probe = dynamic_cast<Probe*>(child);
-        journal.push_back(format("%s+%s z%d t%d", id.c_str(), probe ? probe->id.c_str() : "?",
-                                 zOrder, tag));
+        journal.push_back(
+            format("%s+%s z%d t%d", id.c_str(), probe ? probe->id.c_str() : "?", zOrder, tag));
         Layer::addChild(child, zOrder, tag);
     }
     ControlHandler resolveControlSelector(Object* target, std::string_view name) override {
@@ -71,7 +75,7 @@ class ProbeLoader : public LayerLoader {
     }
     void onHandlePropTypeFloat(Node* node, Node*, std::string_view name, float value,
                                LayoutReader&) override {
-        note(node, name + std::string("=") + format("%g", value));
+        note(node, std::string(name) + "=" + format("%g", value));
     }
     void onHandlePropTypeCheck(Node* node, Node* parent, std::string_view name, bool value,
                                LayoutReader& reader) override {
@@ -149,11 +153,12 @@ TEST_F(LayoutReaderTest, InitThenBuiltInsThenCustomsAndChildrenJoinComplete) {
 </Probe>)");
     ASSERT_TRUE(root);
     const std::vector<std::string> expected = {
-        "init", "|at", "|tag", "|id", "root|gap=2",      // root: built-ins, then customs
-        "init", "|tag", "|id", "a|flag",                  // a, complete with ...
-        "init", "|id", "a+a1 z0 t0",                      // ... its own child
-        "root+a z3 t11",                                  // before it joins
-        "init", "|id", "b|cell height", "root+b z0 t0",
+        "init",          "|at",  "|tag",          "|id",
+        "root|gap=2",                                        // root: built-ins, then customs
+        "init",          "|tag", "|id",           "a|flag",  // a, complete with ...
+        "init",          "|id",  "a+a1 z0 t0",               // ... its own child
+        "root+a z3 t11",                                     // before it joins
+        "init",          "|id",  "b|cell height", "root+b z0 t0",
     };
     EXPECT_EQ(journal, expected);
     EXPECT_EQ(root->position(), (Vec2{5, 5}));
@@ -177,7 +182,8 @@ TEST_F(LayoutReaderTest, TheRootResolvesHandlersAndTakesMembers) {
 }
 
 TEST_F(LayoutReaderTest, AMemberOfTheWrongKindIsReportedWithFileAndLine) {
-    const auto root = read("<Probe>\n\n  <Label member=\"button\"/>\n  <Node member=\"ghost\"/>\n</Probe>");
+    const auto root =
+        read("<Probe>\n\n  <Label member=\"button\"/>\n  <Node member=\"ghost\"/>\n</Probe>");
     ASSERT_TRUE(root);
     EXPECT_FALSE(static_cast<Probe*>(root.get())->button);
     EXPECT_TRUE(loggedLine("page.xml:3: member \"button\" does not take a Label"));
@@ -193,7 +199,8 @@ TEST_F(LayoutReaderTest, BrokenLayoutsGiveNullAndOneLine) {
         {"<Node>\n  <Nope/>\n</Node>", "broken.xml:2: unknown class \"Nope\""},
         {"<Node>\n  <Control/>\n</Node>", "broken.xml:2: Control could not be made"},
         {"<Node>\n\n  <Label at=\"1 x\"/>\n</Node>", "broken.xml:3: \"at\" is no point: \"1 x\""},
-        {"<Node>\n  <Label long:size=\"1\"/>\n</Node>", "broken.xml:2: unknown prefix in \"long:size\""},
+        {"<Node>\n  <Label long:size=\"1\"/>\n</Node>",
+         "broken.xml:2: unknown prefix in \"long:size\""},
         {"<Node>\n  <Label z=\"high\"/>\n</Node>", "broken.xml:2: \"z\" is no integer: \"high\""},
     };
     for (const auto& c : cases) {
@@ -216,7 +223,8 @@ TEST_F(LayoutReaderTest, RegisteringANameTwiceKeepsTheFirstLoader) {
     EXPECT_EQ(library.getNodeLoader("Twice"), first.get());
     library.unregisterNodeLoader("Twice");
     EXPECT_EQ(library.getNodeLoader("Twice"), nullptr);
-    for (const char* kind : {"Node", "Layer", "Sprite", "NineSlice", "Label", "Button", "ScrollView"})
+    for (const char* kind :
+         {"Node", "Layer", "Sprite", "NineSlice", "Label", "Button", "ScrollView"})
         EXPECT_NE(library.getNodeLoader(kind), nullptr) << kind;
 }
 
