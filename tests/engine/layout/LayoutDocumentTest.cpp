@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
+
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/LayoutProperty.h"
 #include "engine/layout/LayoutTheme.h"
@@ -145,6 +149,37 @@ TEST(LayoutValue, ReadsEachKindStrictly) {
     EXPECT_FALSE(readColour("F5872B"));
     EXPECT_FALSE(readColour("#F5872"));
     EXPECT_FALSE(readColour("#F5872G"));
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped theme keeps to the look: type from 16 to 26 points, the palette's colours.
+TEST(ShippedTheme, KeepsToTheLook) {
+    std::ifstream in(std::string(TIPOFF_SOURCE_DIR) + "/assets/layouts/theme.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    LayoutError error;
+    const auto theme = LayoutTheme::parse(text.str(), "theme.xml", error);
+    ASSERT_TRUE(theme) << error.text();
+    const std::set<std::string> palette = {"#0E1726", "#17243A", "#223454", "#34496E",
+                                           "#F3F6FB", "#93A4BF", "#F5872B", "#F2C14E",
+                                           "#3F8CFF", "#57C785", "#FF5470", "#D9A566"};
+    for (const char* name : {"main-button", "second-button", "title", "figure", "quiet-text"}) {
+        const auto* style = theme->style(name);
+        ASSERT_NE(style, nullptr) << name;
+        for (const auto& attribute : *style) {
+            if (attribute.name == "font-size") {
+                const auto size = engine::layoutvalue::readFloat(attribute.value);
+                ASSERT_TRUE(size);
+                EXPECT_GE(*size, 16) << name;
+                EXPECT_LE(*size, 26) << name;
+            }
+            if (attribute.name.find("color") != std::string::npos)
+                EXPECT_TRUE(palette.count(attribute.value)) << name << " " << attribute.value;
+        }
+    }
 }
 
 }  // namespace
