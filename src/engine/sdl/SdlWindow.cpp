@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/scene/Director.h"
 #include "engine/scene/TextInput.h"
 #include "engine/sdl/SdlBackend.h"
@@ -11,6 +13,13 @@ namespace engine {
 namespace {
 constexpr int kMouseFinger = 0;
 
+// SDL would otherwise fall back to drivers that show nothing on a desktop.
+bool hasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
 TouchDispatcher& touches() {
     return Director::instance().touchDispatcher();
 }
@@ -18,6 +27,10 @@ TouchDispatcher& touches() {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height,
                                            std::string& error) {
+    if (!hasDisplay()) {
+        error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
