@@ -60,16 +60,38 @@ const LayoutTheme* theme() {
     return state.theme ? &*state.theme : nullptr;
 }
 
-// Roots by the layout they came from, for the driver's `tree`.
-std::map<const Node*, std::pair<WeakRef<Node>, std::string>>& layoutNames() {
-    static std::map<const Node*, std::pair<WeakRef<Node>, std::string>> names;
-    return names;
-}
+// What the driver's `tree` tells of layout nodes: the layout a root came from, and the
+// name a node carries in its file.
+struct Stamp {
+    WeakRef<Node> node;
+    std::string layout, name;
+};
+class Stamps {
+  public:
+    Stamp& of(Node* node) {
+        if (stamps_.size() >= sweepAt_) sweep();
+        auto& stamp = stamps_[node];
+        if (stamp.node.get() != node) stamp = {WeakRef<Node>(node), {}, {}};
+        return stamp;
+    }
+    const Stamp* find(const Node* node) const {
+        const auto found = stamps_.find(node);
+        return found == stamps_.end() || found->second.node.get() != node ? nullptr
+                                                                          : &found->second;
+    }
 
-void rememberLayout(Node* root, std::string_view file) {
-    auto& names = layoutNames();
-    std::erase_if(names, [](const auto& entry) { return !entry.second.first; });
-    names[root] = {WeakRef<Node>(root), std::string(file)};
+  private:
+    // Forgets nodes that are gone, whenever the table has doubled since the last time.
+    void sweep() {
+        std::erase_if(stamps_, [](const auto& entry) { return !entry.second.node; });
+        sweepAt_ = std::max<std::size_t>(64, stamps_.size() * 2);
+    }
+    std::map<const Node*, Stamp> stamps_;
+    std::size_t sweepAt_ = 64;
+};
+Stamps& stamps() {
+    static Stamps table;
+    return table;
 }
 
 ControlEvent eventsOf(std::string_view binding) {
@@ -90,10 +112,13 @@ void LayoutReader::setThemeFile(std::string name) {
 }
 
 std::string LayoutReader::layoutOf(const Node* node) {
-    const auto& names = layoutNames();
-    const auto found = names.find(node);
-    if (found == names.end() || found->second.first.get() != node) return {};
-    return found->second.second;
+    const Stamp* stamp = stamps().find(node);
+    return stamp ? stamp->layout : std::string();
+}
+
+std::string LayoutReader::nameOf(const Node* node) {
+    const Stamp* stamp = stamps().find(node);
+    return stamp ? stamp->name : std::string();
 }
 
 Ref<Node> LayoutReader::readNodeGraph(std::string_view fileName) {
@@ -117,7 +142,7 @@ Ref<Node> LayoutReader::readNodeGraphFromText(std::string_view text, std::string
     }
     Ref<Node> root = readElement(*document, nullptr);
     root_ = nullptr;
-    if (root) rememberLayout(root, fileName);
+    if (root) stamps().of(root).layout = fileName;
     return root;
 }
 
@@ -147,6 +172,7 @@ Ref<Node> LayoutReader::readElement(const LayoutElement& element, Node* parent) 
         return nullptr;
     }
     if (!root_) root_ = node;
+    if (const std::string name = attribute("name"); !name.empty()) stamps().of(node).name = name;
     if (!applyProperties(element, *loader, node, parent)) return nullptr;
     if (!addChildren(element, node)) return nullptr;
     if (!element.member.empty() && node != root_) assignMember(element, node);

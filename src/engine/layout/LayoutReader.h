@@ -47,8 +47,10 @@ class LayoutReader {
 
     // The theme file, read on first use; "layouts/theme.xml" unless set.
     static void setThemeFile(std::string name);
-    // The layout name a root node was read from, or empty.
+    // For the driver: the layout a root node was read from, and the `name` a node has in
+    // its file; empty when there is none.
     static std::string layoutOf(const Node* node);
+    static std::string nameOf(const Node* node);
 
   private:
     struct Property;
