@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/layout/LayoutReader.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -29,6 +30,10 @@ std::string boxOf(const Node& node) {
 std::string entryOf(const Node& node) {
     engine::NodeReport report;
     node.report(report);
+    if (std::string layout = engine::LayoutReader::layoutOf(&node); !layout.empty())
+        report.layout = std::move(layout);
+    if (std::string name = engine::LayoutReader::nameOf(&node); !name.empty() && !report.name)
+        report.name = std::move(name);
     std::string out = "{\"class\":" + jsonString(report.className) +
                       ",\"tag\":" + std::to_string(node.tag()) + ",\"box\":" + boxOf(node);
     field(out, "text", report.text);
