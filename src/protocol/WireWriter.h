@@ -1,0 +1,108 @@
+// Writes message bodies: each field type in its wire form, little-endian, back to back,
+// with no tag, padding or terminator.
+#pragma once
+
+#include <bit>
+#include <concepts>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace protocol {
+
+// Lengths and counts travel in 16 bits.
+inline constexpr std::size_t kMaxWireCount = 65535;
+// The largest list element a message writes, unless its definition says otherwise.
+inline constexpr uint32_t kElementCapacity = 4096;
+
+class WireWriter {
+  public:
+    explicit WireWriter(char* out) : start_(out), out_(out) {}
+
+    uint32_t written() const { return static_cast<uint32_t>(out_ - start_); }
+
+    template <std::integral Number>
+    void put(Number value) {
+        if constexpr (std::endian::native == std::endian::big && sizeof(Number) > 1)
+            value = byteSwapped(value);
+        std::memcpy(out_, &value, sizeof(Number));
+        out_ += sizeof(Number);
+    }
+
+    void put(const std::string& text) {
+        putCount(text.size());
+        std::memcpy(out_, text.data(), text.size());
+        out_ += text.size();
+    }
+
+    template <std::integral Number>
+    void put(const std::vector<Number>& list) {
+        putCount(list.size());
+        for (Number value : list) put(value);
+    }
+
+    template <class Record>
+    void put(const std::vector<Record>& list) {
+        putCount(list.size());
+        for (const Record& element : list) element.writeFields(*this);
+    }
+
+  private:
+    void putCount(std::size_t count) { put(static_cast<uint16_t>(count)); }
+
+    template <class Number>
+    static Number byteSwapped(Number value) {
+        auto bits = static_cast<std::make_unsigned_t<Number>>(value);
+        std::make_unsigned_t<Number> swapped = 0;
+        for (std::size_t i = 0; i < sizeof(Number); ++i, bits >>= 8)
+            swapped = static_cast<decltype(swapped)>((swapped << 8) | (bits & 0xff));
+        return static_cast<Number>(swapped);
+    }
+
+    char* start_;
+    char* out_;
+};
+
+// Whether a field list fits a capacity before anything is written: the body as a whole,
+// every length and count in its 16 bits, every list element within the element capacity.
+class WireFit {
+  public:
+    explicit WireFit(uint32_t elementCapacity) : elementCapacity_(elementCapacity) {}
+
+    bool within(uint32_t capacity) const { return fits_ && size_ <= capacity; }
+
+    template <std::integral Number>
+    void add(Number) {
+        size_ += sizeof(Number);
+    }
+
+    void add(const std::string& text) {
+        fits_ = fits_ && text.size() <= kMaxWireCount;
+        size_ += 2 + text.size();
+    }
+
+    template <std::integral Number>
+    void add(const std::vector<Number>& list) {
+        fits_ = fits_ && list.size() <= kMaxWireCount;
+        size_ += 2 + sizeof(Number) * list.size();
+    }
+
+    template <class Record>
+    void add(const std::vector<Record>& list) {
+        fits_ = fits_ && list.size() <= kMaxWireCount;
+        size_ += 2;
+        for (const Record& element : list) {
+            const uint32_t length = element.GetLen();
+            fits_ = fits_ && length <= elementCapacity_;
+            size_ += length;
+        }
+    }
+
+  private:
+    uint32_t elementCapacity_;
+    uint64_t size_ = 0;
+    bool fits_ = true;
+};
+
+}  // namespace protocol
