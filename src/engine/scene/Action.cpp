@@ -1,0 +1,29 @@
+#include "engine/scene/Action.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+    elapsed_ = 0;
+    started_ = false;
+}
+
+void Action::stop() {
+    target_ = nullptr;
+}
+
+void Action::step(float dt) {
+    elapsed_ = started_ ? elapsed_ + dt : dt;
+    started_ = true;
+    update(duration_ > 0 ? std::min(1.f, elapsed_ / duration_) : 1.f);
+}
+
+void Action::update(float) {}
+
+bool Action::isDone() const {
+    return started_ && elapsed_ >= duration_;
+}
+
+}  // namespace engine
