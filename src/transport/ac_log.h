@@ -8,6 +8,11 @@
 #define AC_ERROR(message) \
     fprintf(stderr, "[ERROR|%s:%d>%s()<<\"%s\"]\n", __FILE__, __LINE__, __func__, (message))
 
+/* The same line with a printf message; the format must be a string literal. */
+#define AC_ERRORF(format, ...)                                                            \
+    fprintf(stderr, "[ERROR|%s:%d>%s()<<\"" format "\"]\n", __FILE__, __LINE__, __func__, \
+            __VA_ARGS__)
+
 /* A failed allocation in the transport ends the process with exit code -1. */
 #define AC_FATAL(message)  \
     do {                   \
