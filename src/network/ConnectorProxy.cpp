@@ -27,8 +27,8 @@ ConnectorProxy* ConnectorProxy::Instance() {
         auto* made = new ConnectorProxy();
         engine::Director::instance().scheduler().schedule(
             made, engine::ScheduleKey::of(&ConnectorProxy::DispatchCommand),
-            [made](float elapsed) { made->DispatchCommand(elapsed); }, 0, engine::kRepeatForever,
-            0, false);
+            [made](float elapsed) { made->DispatchCommand(elapsed); }, 0, engine::kRepeatForever, 0,
+            false);
         return made;
     }();
     return proxy;

@@ -36,7 +36,8 @@ void ListenerTable::dispatch(int id, engine::Dictionary* dictionary, int result)
     const auto byId = table_.find(id);
     if (byId == table_.end()) {
         // The login reply is expected to find no listener before the login screen exists.
-        if (id != msg::PlayerLogin) NET_ERROR("DispatchCommand", "can't found msg_id:0x%X response", id);
+        if (id != msg::PlayerLogin)
+            NET_ERROR("DispatchCommand", "can't found msg_id:0x%X response", id);
         return;
     }
     Listeners& listeners = byId->second;  // maps are never removed, so this stays valid

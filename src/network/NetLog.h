@@ -5,6 +5,6 @@
 
 #include "engine/core/Log.h"
 
-#define NET_ERROR(function, format, ...)                                                  \
-    ::engine::log("[ERROR|%s:%d>%s()<<\"" format "\"]", __FILE__, __LINE__,              \
+#define NET_ERROR(function, format, ...)                                    \
+    ::engine::log("[ERROR|%s:%d>%s()<<\"" format "\"]", __FILE__, __LINE__, \
                   function __VA_OPT__(, ) __VA_ARGS__)

@@ -7,7 +7,8 @@
 namespace network_test {
 namespace {
 
-constexpr uint16_t kRemoveCd = 0x0b0f;  // request { string type; } reply { int32 useTicket, minute }
+constexpr uint16_t kRemoveCd =
+    0x0b0f;  // request { string type; } reply { int32 useTicket, minute }
 
 class ExchangeTest : public ClientTest {
   protected:
@@ -57,9 +58,7 @@ class ExchangeTest : public ClientTest {
         return true;
     }
 
-    static std::size_t exchangeLength() {
-        return loginBytes(kToken).size() + 6 + 9 + 14;
-    }
+    static std::size_t exchangeLength() { return loginBytes(kToken).size() + 6 + 9 + 14; }
 
     RecordingListener watcher;
     RecordingListener listener;

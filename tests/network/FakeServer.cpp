@@ -103,8 +103,8 @@ Bytes FakeServer::readAvailable(int timeoutMs) {
 void FakeServer::send(const Bytes& bytes) {
     std::size_t sent = 0;
     while (connection_ >= 0 && sent < bytes.size()) {
-        const ssize_t put = ::send(connection_, bytes.data() + sent, bytes.size() - sent,
-                                   MSG_NOSIGNAL);
+        const ssize_t put =
+            ::send(connection_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (put <= 0) return;
         sent += static_cast<std::size_t>(put);
     }

@@ -51,9 +51,8 @@ TEST_F(LoopEndTest, AnExceptionOnTheNetworkThreadDropsThatConnectionNotTheProces
     engine::setLogSink([](std::string_view line) {
         if (line.find("fd error") != std::string_view::npos) throw std::runtime_error("log");
     });
-    ac_socket* stray =
-        socket_connecter_create(AcEvent::_event, "127.0.0.1", server.port(), client_recv,
-                                client_close);
+    ac_socket* stray = socket_connecter_create(AcEvent::_event, "127.0.0.1", server.port(),
+                                               client_recv, client_close);
     ASSERT_NE(stray, nullptr);
     ASSERT_TRUE(server.accept());
     server.send(frameBytes(0x0381, 0));
