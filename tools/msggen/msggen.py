@@ -137,7 +137,8 @@ class Parser:
         token = self.peek()
         if (kind and token[0] != kind) or (value is not None and token[1] != value):
             found = "the end of the file" if token[0] == "end" else f"'{token[1]}'"
-            self.fail(f"expected {what or value or kind}, found {found}")
+            wanted = what or (f"'{value}'" if value is not None else kind)
+            self.fail(f"expected {wanted}, found {found}")
         self.at += 1
         return token
 
