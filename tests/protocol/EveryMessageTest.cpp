@@ -91,7 +91,9 @@ void roundTrip(const MessageInfo& info) {
     ASSERT_NE(body, "refused");
     EXPECT_EQ(message->GetLen(), body.size());
     EXPECT_EQ(message->msg_id(), info.id);
-    if (message->GetLen() > 0) EXPECT_NE(body, encoded(*info.make())) << "not filled";
+    if (message->GetLen() > 0) {
+        EXPECT_NE(body, encoded(*info.make())) << "not filled";
+    }
 
     const auto decoded = info.make();
     ASSERT_EQ(decoded->Decode(body.data(), static_cast<uint32_t>(body.size())), 1);
