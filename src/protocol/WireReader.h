@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/LittleEndian.h"
+
 namespace protocol {
 
 // The longest text a message accepts, unless its definition says otherwise.
@@ -85,8 +87,7 @@ class WireReader {
     template <std::integral Number>
     void take(Number& value) {
         std::memcpy(&value, in_, sizeof(Number));
-        if constexpr (std::endian::native == std::endian::big && sizeof(Number) > 1)
-            value = fromLittle(value);
+        value = littleEndian(value);
         skip(sizeof(Number));
     }
 
@@ -114,15 +115,6 @@ class WireReader {
     template <class List>
     void reserveFor(List& list, uint32_t count, uint32_t smallest) const {
         list.reserve(list.size() + std::min<std::size_t>(count, left() / smallest));
-    }
-
-    template <class Number>
-    static Number fromLittle(Number value) {
-        auto bits = static_cast<std::make_unsigned_t<Number>>(value);
-        std::make_unsigned_t<Number> swapped = 0;
-        for (std::size_t i = 0; i < sizeof(Number); ++i, bits >>= 8)
-            swapped = static_cast<decltype(swapped)>((swapped << 8) | (bits & 0xff));
-        return static_cast<Number>(swapped);
     }
 
     const char* in_;

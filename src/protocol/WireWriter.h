@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/LittleEndian.h"
+
 namespace protocol {
 
 // Lengths and counts travel in 16 bits.
@@ -21,8 +23,7 @@ inline constexpr uint32_t kElementCapacity = 4096;
 struct WireWriter {
     template <std::integral Number>
     static char* put(char* out, Number value) {
-        if constexpr (std::endian::native == std::endian::big && sizeof(Number) > 1)
-            value = byteSwapped(value);
+        value = littleEndian(value);
         std::memcpy(out, &value, sizeof(Number));
         return out + sizeof(Number);
     }
@@ -65,15 +66,6 @@ struct WireWriter {
   private:
     static char* putCount(char* out, std::size_t count) {
         return put(out, static_cast<uint16_t>(count));
-    }
-
-    template <class Number>
-    static Number byteSwapped(Number value) {
-        auto bits = static_cast<std::make_unsigned_t<Number>>(value);
-        std::make_unsigned_t<Number> swapped = 0;
-        for (std::size_t i = 0; i < sizeof(Number); ++i, bits >>= 8)
-            swapped = static_cast<decltype(swapped)>((swapped << 8) | (bits & 0xff));
-        return static_cast<Number>(swapped);
     }
 };
 
