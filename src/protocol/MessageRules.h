@@ -14,6 +14,13 @@
 
 namespace protocol {
 
+// Writes the fields from `out` on and answers the end of what was written.
+template <class... Fields>
+char* writeFields(char* out, const Fields&... fields) {
+    ((out = WireWriter::put(out, fields)), ...);
+    return out;
+}
+
 // Encode: `length` brings the capacity and takes back the bytes written. Nothing is
 // written, and the length is 0, when the body would not fit.
 template <uint32_t ElementCapacity = kElementCapacity, class... Fields>
@@ -22,15 +29,8 @@ int encodeBody(char* out, uint32_t& length, const Fields&... fields) {
     WireFit fit(ElementCapacity);
     (fit.add(fields), ...);
     if (!fit.within(capacity)) return 0;
-    WireWriter writer(out);
-    (writer.put(fields), ...);
-    length = writer.written();
+    length = static_cast<uint32_t>(writeFields(out, fields...) - out);
     return 1;
-}
-
-template <class... Fields>
-void writeFields(WireWriter& writer, const Fields&... fields) {
-    (writer.put(fields), ...);
 }
 
 // Decode: an empty body keeps every default, a body shorter than the message's length is

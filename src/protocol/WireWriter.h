@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/LittleEndian.h"
+
 namespace protocol {
 
 // Lengths and counts travel in 16 bits.
@@ -16,52 +18,55 @@ inline constexpr std::size_t kMaxWireCount = 65535;
 // The largest list element a message writes, unless its definition says otherwise.
 inline constexpr uint32_t kElementCapacity = 4096;
 
-class WireWriter {
-  public:
-    explicit WireWriter(char* out) : start_(out), out_(out) {}
-
-    uint32_t written() const { return static_cast<uint32_t>(out_ - start_); }
-
+// Each put writes one field at `out` and answers where the next field goes. The position
+// travels by value, never through memory, so the compiler keeps it in a register.
+struct WireWriter {
     template <std::integral Number>
-    void put(Number value) {
-        if constexpr (std::endian::native == std::endian::big && sizeof(Number) > 1)
-            value = byteSwapped(value);
-        std::memcpy(out_, &value, sizeof(Number));
-        out_ += sizeof(Number);
+    static char* put(char* out, Number value) {
+        value = littleEndian(value);
+        std::memcpy(out, &value, sizeof(Number));
+        return out + sizeof(Number);
     }
 
-    void put(const std::string& text) {
-        putCount(text.size());
-        std::memcpy(out_, text.data(), text.size());
-        out_ += text.size();
+    // A run of numbers of one type goes out as one block, which the compiler vectorises.
+    template <std::integral Number, std::same_as<Number>... More>
+    requires(sizeof...(More) > 0)
+        [[gnu::always_inline]] static char* put(char* out, Number first, More... more) {
+        if constexpr (std::endian::native == std::endian::little) {
+            const Number run[] = {first, more...};
+            std::memcpy(out, run, sizeof run);
+            return out + sizeof run;
+        } else {
+            out = put(out, first);
+            ((out = put(out, more)), ...);
+            return out;
+        }
+    }
+
+    static char* put(char* out, const std::string& text) {
+        out = putCount(out, text.size());
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
     }
 
     template <std::integral Number>
-    void put(const std::vector<Number>& list) {
-        putCount(list.size());
-        for (Number value : list) put(value);
+    static char* put(char* out, const std::vector<Number>& list) {
+        out = putCount(out, list.size());
+        for (Number value : list) out = put(out, value);
+        return out;
     }
 
     template <class Record>
-    void put(const std::vector<Record>& list) {
-        putCount(list.size());
-        for (const Record& element : list) element.writeFields(*this);
+    static char* put(char* out, const std::vector<Record>& list) {
+        out = putCount(out, list.size());
+        for (const Record& element : list) out = element.writeFields(out);
+        return out;
     }
 
   private:
-    void putCount(std::size_t count) { put(static_cast<uint16_t>(count)); }
-
-    template <class Number>
-    static Number byteSwapped(Number value) {
-        auto bits = static_cast<std::make_unsigned_t<Number>>(value);
-        std::make_unsigned_t<Number> swapped = 0;
-        for (std::size_t i = 0; i < sizeof(Number); ++i, bits >>= 8)
-            swapped = static_cast<decltype(swapped)>((swapped << 8) | (bits & 0xff));
-        return static_cast<Number>(swapped);
+    static char* putCount(char* out, std::size_t count) {
+        return put(out, static_cast<uint16_t>(count));
     }
-
-    char* start_;
-    char* out_;
 };
 
 // Whether a field list fits a capacity before anything is written: the body as a whole,

@@ -137,7 +137,8 @@ class Parser:
         token = self.peek()
         if (kind and token[0] != kind) or (value is not None and token[1] != value):
             found = "the end of the file" if token[0] == "end" else f"'{token[1]}'"
-            self.fail(f"expected {what or value or kind}, found {found}")
+            wanted = what or (f"'{value}'" if value is not None else kind)
+            self.fail(f"expected {wanted}, found {found}")
         self.at += 1
         return token
 
@@ -350,7 +351,7 @@ def declaration(message):
         "    // The fields alone, for lists that hold this class and for Decode.\n"
         "    bool readFields(protocol::WireReader& reader);\n")
     if message.kind == "record":
-        lines.append("    void writeFields(protocol::WireWriter& writer) const;\n")
+        lines.append("    char* writeFields(char* out) const;\n")
     lines.append("};\n")
     return "".join(lines)
 
@@ -360,9 +361,15 @@ def write_header(source, messages, needs_common):
              '#include "protocol/AcProtocol.h"\n']
     if needs_common:
         lines.append('#include "protocol/messages/common.h"\n')
-    lines.append("\nnamespace protocol {\nclass WireReader;\nclass WireWriter;\n}  // namespace protocol\n")
+    if any(m.kind == "record" for m in messages):
+        lines.append('#include "protocol/MessageRules.h"\n')
+    else:
+        lines.append("\nnamespace protocol {\nclass WireReader;\n}  // namespace protocol\n")
     for message in messages:
         lines.append("\n" + declaration(message))
+    for message in messages:
+        if message.kind == "record":
+            lines.append("\n" + wire_codec(message, inline=True).rstrip() + "\n")
     return "".join(lines)
 
 
@@ -370,33 +377,62 @@ def members(message):
     return ", ".join(item.member for item in message.fields)
 
 
+def runs(fields, same_type=False):
+    """Consecutive numbers go together (of one type, for writing), so that one length check
+    or one block write covers them."""
+    grouped = []
+    for item in fields:
+        last = grouped[-1][-1] if grouped else None
+        if last and item.type in SCALARS and last.type in SCALARS and (
+                not same_type or item.type == last.type):
+            grouped[-1].append(item)
+        else:
+            grouped.append([item])
+    return grouped
+
+
+def wire_codec(message, inline):
+    """GetLen and readFields (and writeFields for records): inline in the header for
+    records, whose lists call them once per element."""
+    name, fields = message.name, message.fields
+    prefix = "inline " if inline else ""
+    out = []
+    length = f"protocol::wireLength({members(message)})" if fields else "0"
+    out.append(f"{prefix}uint32_t {name}::GetLen() const {{\n    return {length};\n}}\n\n")
+    if fields:
+        reads = []
+        for run in runs(fields):
+            item = run[0]
+            cap = (f", {message.string_cap}" if item.type == "string"
+                   and message.string_cap != DEFAULT_STRING_CAP else "")
+            reads.append(f"reader.get({', '.join(i.member for i in run)}{cap})")
+        chain = "\n                      && ".join(reads)
+        out.append(f"{prefix}bool {name}::readFields(protocol::WireReader& shared) {{\n"
+                   "    protocol::WireReader reader = shared;\n"
+                   f"    const bool read = {chain};\n"
+                   "    shared = reader;\n    return read;\n}\n\n")
+    else:
+        out.append(f"{prefix}bool {name}::readFields(protocol::WireReader&) {{\n    return true;\n}}\n\n")
+    if message.kind == "record":
+        puts = "".join(f"    out = protocol::WireWriter::put(out, {', '.join(i.member for i in run)});\n"
+                       for run in runs(fields, same_type=True))
+        out.append(f"{prefix}char* {name}::writeFields(char* out) const {{\n{puts}    return out;\n}}\n\n")
+    return "".join(out)
+
+
 def definition(message):
     name, fields = message.name, message.fields
-    out = []
+    out = [] if message.kind == "record" else [wire_codec(message, inline=False)]
     if fields:
-        out.append(f"uint32_t {name}::GetLen() const {{\n    return protocol::wireLength({members(message)});\n}}\n\n")
         capacity = ("" if message.element_capacity == DEFAULT_ELEMENT_CAPACITY
                     else f"<{message.element_capacity}>")
         out.append(f"int {name}::Encode(char* out, uint32_t& length) const {{\n"
                    f"    return protocol::encodeBody{capacity}(out, length, {members(message)});\n}}\n\n")
     else:
-        out.append(f"uint32_t {name}::GetLen() const {{\n    return 0;\n}}\n\n"
-                   f"int {name}::Encode(char*, uint32_t& length) const {{\n"
+        out.append(f"int {name}::Encode(char*, uint32_t& length) const {{\n"
                    "    length = 0;\n    return 1;\n}\n\n")
     out.append(f"int {name}::Decode(const char* in, uint32_t length) {{\n"
                "    return protocol::decodeBody(*this, in, length);\n}\n\n")
-    if fields:
-        reads = []
-        for item in fields:
-            cap = f", {message.string_cap}" if item.type == "string" and message.string_cap != DEFAULT_STRING_CAP else ""
-            reads.append(f"reader.get({item.member}{cap})")
-        out.append(f"bool {name}::readFields(protocol::WireReader& reader) {{\n"
-                   f"    return {chr(10).join(('' if i == 0 else '           && ') + r for i, r in enumerate(reads))};\n}}\n\n")
-    else:
-        out.append(f"bool {name}::readFields(protocol::WireReader&) {{\n    return true;\n}}\n\n")
-    if message.kind == "record":
-        out.append(f"void {name}::writeFields(protocol::WireWriter& writer) const {{\n"
-                   f"    protocol::writeFields(writer, {members(message)});\n}}\n\n")
     if fields:
         puts = "".join(f'    out.put("{item.name}", {item.member});\n' for item in fields)
         out.append(f"int {name}::SetDictionary(engine::Dictionary& dictionary) const {{\n"
