@@ -75,11 +75,11 @@ void Director::switchScene() {
 
 // --- frames
 
-void Director::stepFrame(float dt) {
+void Director::stepFrame(float dt, bool draw) {
     ++frames_;
     switchScene();
     scheduler_.tick(dt);
-    if (backend_ && revision_ != drawnRevision_) drawFrame();
+    if (draw && backend_ && revision_ != drawnRevision_) drawFrame();
     AutoreleasePool::current().drain();
 }
 

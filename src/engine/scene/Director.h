@@ -53,7 +53,8 @@ class Director {
     void replaceScene(Scene* scene);
     Scene* runningScene() const { return running_; }
 
-    void stepFrame(float dt = kFrameInterval);
+    // With draw false the frame is not drawn (a fast-forward); changes show in the next.
+    void stepFrame(float dt = kFrameInterval, bool draw = true);
     // Draws now, whether or not anything changed.
     void drawFrame();
     uint64_t frameCount() const { return frames_; }

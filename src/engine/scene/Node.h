@@ -66,6 +66,8 @@ inline constexpr unsigned kRepeatForever = 0xffffffffu;
 struct DrawContext {
     RenderBackend& backend;
     float contentScale = 1;  // surface pixels per point, for text sharpness
+    // Drawing a stencil: only shapes count, so opacity is taken as full.
+    bool shapesOnly = false;
 };
 
 class Node : public Object {
@@ -181,7 +183,7 @@ class Node : public Object {
     virtual void cleanup();
 
     // --- drawing
-    void visit(DrawContext& context, const Affine& parentToSurface);
+    virtual void visit(DrawContext& context, const Affine& parentToSurface);
     virtual void draw(DrawContext& context, const Affine& toSurface);
 
     // --- driver

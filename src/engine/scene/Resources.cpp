@@ -21,6 +21,19 @@ std::string underRoot(std::string_view name) {
 }
 }  // namespace
 
+static std::string& writable() {
+    static std::string value;
+    return value;
+}
+
+void setWritableDirectory(std::string directory) {
+    writable() = std::move(directory);
+}
+
+const std::string& writableDirectory() {
+    return writable();
+}
+
 void setResourceLocator(ResourceLocator locator) {
     installed() = std::move(locator);
 }

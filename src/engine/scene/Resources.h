@@ -20,4 +20,8 @@ const std::string& resourceRoot();
 std::string locateResource(std::string_view name);
 bool isSafeResourceName(std::string_view name);
 
+// The directory the game may write to (stored state), set by the host.
+void setWritableDirectory(std::string directory);
+const std::string& writableDirectory();
+
 }  // namespace engine

@@ -170,7 +170,7 @@ void Scheduler::stepTimers(Entry& entry, float dt) {
         const float due = timer->calls == 0 ? timer->delay : timer->interval;
         if (timer->elapsed + 1e-6f < due) continue;
         const float since = timer->elapsed;
-        timer->elapsed = timer->calls == 0 ? timer->elapsed - timer->delay : 0;
+        timer->elapsed = 0;
         ++timer->calls;
         const bool last = timer->repeat != kRepeatForever && timer->calls > timer->repeat;
         if (last) timer->cancelled = true;
