@@ -1,5 +1,5 @@
 /* Base64 (the basic alphabet of RFC 4648, "=" padding, no line breaks) as a stream that
- * may be fed in pieces, with one-shot forms; the hexadecimal conversion of the chat's
+ * may be fed in slices, with one-shot forms; the hexadecimal conversion of the chat's
  * colour tags; and an empty logging entry. The stream states are process-wide: one thread
  * at a time. */
 #ifndef TIPOFF_TRANSPORT_AC_BASE64_H

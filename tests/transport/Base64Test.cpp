@@ -1,4 +1,4 @@
-// Base64 by the piece and in one go, with the decoder's output bound, and the hexadecimal
+// Base64 in slices and in one go, with the decoder's output bound, and the hexadecimal
 // reading of colour tags.
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST(Base64, EncodesWithPadding) {
         EXPECT_EQ(encode(bytes), text) << bytes;
 }
 
-TEST(Base64, EncodesByThePiece) {
+TEST(Base64, EncodesInSlices) {
     char out[8];
     size_t first = 0, second = 0, last = 0;
     base64_stream_encode_init();

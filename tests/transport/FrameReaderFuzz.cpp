@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes, in arbitrary slices, through the frame reader of a real loopback
 // connection, and checks that the frames handed on are exactly those of a plain parse of
 // the same bytes. The input is a run of slices: a length byte, then that many bytes.
-#include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "transport/Listener.h"
 #include "transport/ac_event.h"
 #include "transport/ac_net.h"
 
@@ -62,21 +62,8 @@ Expected parse(const std::vector<uint8_t>& stream) {
 }
 
 struct Server {
-    Server() {
-        listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        bind(listener, reinterpret_cast<sockaddr*>(&address), size);
-        listen(listener, 4);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
-        loop = event_create(64);
-    }
-    int listener;
-    int port;
-    ac_event* loop;
+    transport_test::Listener listener;
+    ac_event* loop = event_create(64);
 };
 
 void runUntil(ac_event* loop, bool (*done)(const Expected&), const Expected& expected) {
@@ -94,9 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     seen.clear();
     closes = 0;
     ac_socket* socket =
-        socket_connecter_create(server.loop, "127.0.0.1", server.port, onPackage, onClose);
+        socket_connecter_create(server.loop, "127.0.0.1", server.listener.port, onPackage, onClose);
     if (socket == nullptr) abort();
-    const int peer = accept(server.listener, nullptr, nullptr);
+    const int peer = server.listener.accept();
     std::vector<uint8_t> stream;
     for (size_t at = 0; at < size;) {
         const size_t slice = std::min<size_t>(data[at], size - at - 1);

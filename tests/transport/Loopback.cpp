@@ -1,6 +1,5 @@
 #include "transport/Loopback.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -68,32 +67,6 @@ void recordClose(ac_socket*) {
     std::lock_guard lock(recorder().mutex);
     ++recorder().closes;
     recorder().closeThread = std::this_thread::get_id();
-}
-
-Listener::Listener() {
-    fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    auto* raw = reinterpret_cast<sockaddr*>(&address);
-    EXPECT_EQ(bind(fd, raw, size), 0);
-    EXPECT_EQ(listen(fd, 8), 0);
-    getsockname(fd, raw, &size);
-    port = ntohs(address.sin_port);
-}
-
-Listener::~Listener() {
-    close(fd);
-}
-
-int freePort() {
-    const Listener probe;
-    return probe.port;
-}
-
-int Listener::accept() const {
-    return ::accept(fd, nullptr, nullptr);
 }
 
 Loopback::Loopback(int slots) {

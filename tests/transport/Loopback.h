@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "transport/Listener.h"
 #include "transport/ac_event.h"
 
 namespace transport_test {
@@ -50,18 +51,6 @@ void resetRecorder();
 Recorder& recorder();
 int recordFrame(ac_socket* socket, ac_package_head* head, ac_buffer* body);
 void recordClose(ac_socket* socket);
-
-// A plain listening socket on 127.0.0.1 at a port of the system's choice.
-struct Listener {
-    Listener();
-    ~Listener();
-    int accept() const;
-    int fd = -1;
-    int port = 0;
-};
-
-// A port where nothing listens.
-int freePort();
 
 class Loopback {
   public:
