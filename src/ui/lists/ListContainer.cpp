@@ -62,12 +62,14 @@ void ListContainer::reloadData(engine::Dictionary* data) {
     const bool tableExisted = tableView_;
     if (!tableView_) buildTableView();
     if (data && !getKey().empty()) {
-        const std::size_t oldCount = itemCount();
+        // The page may have grown the very array the list holds: count what was shown.
+        const std::size_t oldCount = itemsShown_;
         items_ = arrayForKey(data, getKey());
         if (items_) {
             clampSelection();
             reloadKeepingRows(oldCount, tableExisted);
         } else {
+            itemsShown_ = 0;
             tableView_->reloadData();
         }
     }
@@ -107,12 +109,15 @@ void ListContainer::clampSelection() {
 // its end, so the offset goes down by what was added.
 void ListContainer::reloadKeepingRows(std::size_t oldCount, bool tableExisted) {
     engine::Vec2 offset = tableView_->contentOffset();
+    itemsShown_ = itemCount();
     tableView_->reloadData();
     if (itemCount() > oldCount)
         offset.y -= static_cast<float>(itemCount() - oldCount) * cellHeight_;
     if (tableExisted) {
         tableView_->setContentOffset(offset);
         tableView_->relocateContainer(false);
+    } else {
+        tableView_->setContentOffset({0, tableView_->minContainerOffset().y});  // the first row
     }
     if (selectedIndex_ >= 0 && autoSelect_)
         if (ListContainerCell* row = rowAt(selectedIndex_)) selectRow(row);

@@ -116,6 +116,7 @@ class ListContainer : public CcbControl,
     std::string ccb_, selectedFramePath_, hideWithTag_;
     std::optional<bool> framePathLoads_;
     engine::Ref<engine::Array> items_;
+    std::size_t itemsShown_ = 0;
     bool autoSelect_ = true, parentAsDelegate_ = false, allowDragCell_ = true;
     ListContainerDelegate* delegate_ = nullptr;
     engine::WeakRef<engine::Object> delegateHolder_;
