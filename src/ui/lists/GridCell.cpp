@@ -7,8 +7,6 @@
 namespace ui {
 
 namespace {
-// Behind the grid's table view, which takes its touches first without swallowing them.
-constexpr int kCellTouchPriority = 1;
 constexpr int kFaceZ = 5;
 }  // namespace
 
@@ -19,7 +17,9 @@ engine::Ref<GridCell> GridCell::create(std::string_view layout) {
 
 bool GridCell::init(std::string_view layout) {
     if (!engine::ControlButton::init()) return false;
-    setTouchPriority(kCellTouchPriority);
+    // The grid's table view must see the touch too, whichever registered first: a drag
+    // that starts on a cell scrolls the grid.
+    setSwallowsTouches(false);
     engine::Ref<engine::Node> node = nodeFromCcb(layout);
     cell_ = dynamic_cast<SubPage*>(node.get());
     if (!cell_) return true;

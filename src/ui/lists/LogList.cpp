@@ -12,9 +12,11 @@ engine::Ref<LogList> LogList::create() {
 
 void LogList::reloadData(engine::Dictionary* data) {
     ControlConfigure::reloadData(data);
-    if (!tableView_) buildTableView();
+    const bool firstFilling = !tableView_;
+    if (firstFilling) buildTableView();
     items_ = getKey().empty() ? nullptr : arrayForKey(data, getKey());
     tableView_->reloadData();
+    if (firstFilling) tableView_->setContentOffset({0, tableView_->minContainerOffset().y});
 }
 
 void LogList::buildTableView() {
