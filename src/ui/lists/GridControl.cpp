@@ -15,6 +15,12 @@ engine::Ref<GridControl> GridControl::create() {
     return grid->init() ? grid : nullptr;
 }
 
+bool GridControl::init() {
+    if (!CcbControl::init()) return false;
+    setAnchorPoint({0, 0});
+    return true;
+}
+
 int GridControl::perRow() {
     numbersOfCellsPerRow_ = std::max(1, numbersOfCellsPerRow_);
     return numbersOfCellsPerRow_;
@@ -96,7 +102,7 @@ std::size_t GridControl::numberOfCellsInTableView(engine::TableView*) {
 }
 
 engine::Size GridControl::tableCellSizeForIndex(engine::TableView*, std::size_t) {
-    return {contentSize().width, cellHeight_ + space_};
+    return {contentSize().width, cellHeight_ + style_.space};
 }
 
 engine::Ref<engine::TableViewCell> GridControl::tableCellAtIndex(engine::TableView* table,

@@ -30,6 +30,8 @@ class GridControl : public CcbControl,
                     public TableViewTouchDelegate {
   public:
     static engine::Ref<GridControl> create();
+    // Placed by its bottom left corner, as the list is.
+    bool init() override;
 
     using ControlConfigure::reloadData;
     void reloadData(engine::Dictionary* data) override;
@@ -39,8 +41,8 @@ class GridControl : public CcbControl,
     void setNumbersOfCellsPerRow(int count) { numbersOfCellsPerRow_ = count; }
     int getCurrentSelectedIndex() const { return currentSelectedIndex_; }
     void setCurrentSelectedIndex(int index) { currentSelectedIndex_ = index; }
-    float getSpace() const { return space_; }
-    void setSpace(float space) { space_ = space; }
+    float getSpace() const { return style_.space; }
+    void setSpace(float space) { style_.space = space; }
     float getCellHeight() const { return cellHeight_; }
     void setCellHeight(float height) { cellHeight_ = height; }
     // Kept only: cells take the width of their own layout.
@@ -99,7 +101,7 @@ class GridControl : public CcbControl,
 
     int numbersOfCellsPerRow_ = 5;
     int currentSelectedIndex_ = -1;
-    float space_ = 5, cellHeight_ = 164, cellWidth_ = 100;
+    float cellHeight_ = 164, cellWidth_ = 100;
     bool autoSelect_ = false, enableScroll_ = true, canSelect_ = true;
     bool canHorizontalScroll_ = false;
     GridCellStyle style_;

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/scene/Director.h"
+#include "network/ConnectorProxy.h"
 #include "ui/loaders/ListLoaders.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
@@ -21,6 +23,7 @@ class ListsTest : public UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
+        keepDispatching();
         ui::registerListLoaders();
         writeLayout("rank_row", R"(
 <SubPage size="600 80">
@@ -28,6 +31,26 @@ class ListsTest : public UiTest {
   <TestLabel key="ranking" at="30 28" font-size="24" color="#F2C14E"/>
   <TestLabel key="managerName" at="110 28" font-size="22"/>
 </SubPage>)");
+    }
+
+    // The director's end in an earlier test cleared every schedule, the proxy's dispatcher
+    // of replies too: schedule it again.
+    static void keepDispatching() {
+        ConnectorProxy* proxy = ConnectorProxy::Instance();
+        auto& scheduler = engine::Director::instance().scheduler();
+        const auto key = engine::ScheduleKey::of(&ConnectorProxy::DispatchCommand);
+        if (scheduler.isScheduled(proxy, key)) return;
+        scheduler.schedule(
+            proxy, key, [proxy](float elapsed) { proxy->DispatchCommand(elapsed); }, 0,
+            engine::kRepeatForever, 0, false);
+    }
+
+    // Windows left open would go on listening into the next test.
+    void TearDown() override {
+        for (auto& panel : opened) panel->close(true);
+        opened.clear();
+        frames();
+        UiTest::TearDown();
     }
 
     // A manager of the ranking: ranking, id and name.
@@ -56,6 +79,7 @@ class ListsTest : public UiTest {
         auto panel = ui::Panel::create(layout);
         panel->show();
         frames();
+        opened.push_back(panel);
         return panel;
     }
 
@@ -75,6 +99,8 @@ class ListsTest : public UiTest {
         const engine::Size size = node->contentSize();
         return node->convertToWorldSpace({size.width * x, size.height * y});
     }
+
+    std::vector<engine::Ref<ui::Panel>> opened;
 };
 
 }  // namespace ui_test
