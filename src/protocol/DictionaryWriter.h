@@ -1,0 +1,65 @@
+// Writes message fields into a message dictionary: every number as its decimal text,
+// every string as its text, every list as an array (of texts, or of the elements' own
+// dictionaries). Builds with Ref only, so it is safe on the network thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
+#include "engine/core/String.h"
+
+namespace protocol {
+
+class DictionaryWriter {
+  public:
+    explicit DictionaryWriter(engine::Dictionary& dictionary) : dictionary_(dictionary) {}
+
+    void put(std::string_view key, int32_t value) { set(key, decimal(value)); }
+    void put(std::string_view key, uint32_t value) { set(key, decimal(value)); }
+    void put(std::string_view key, int16_t value) { set(key, decimal(value)); }
+    void put(std::string_view key, uint8_t value) { set(key, decimal(value)); }
+    // A character field shows its code, 0 to 255, never the character.
+    void put(std::string_view key, char value) { set(key, decimal(static_cast<uint8_t>(value))); }
+    void put(std::string_view key, int64_t value) { set(key, decimal(value)); }
+    void put(std::string_view key, uint64_t value) { set(key, decimal(value)); }
+    void put(std::string_view key, const std::string& value);
+
+    template <class Number>
+    requires std::integral<Number>
+    void put(std::string_view key, const std::vector<Number>& list) {
+        auto array = engine::Array::create();
+        for (Number value : list) array->add(decimal(value));
+        dictionary_.set(key, std::move(array));
+    }
+
+    template <class Record>
+    void put(std::string_view key, const std::vector<Record>& list) {
+        auto array = engine::Array::create();
+        for (const Record& element : list) {
+            auto elementDictionary = engine::Dictionary::create();
+            element.SetDictionary(*elementDictionary);
+            array->add(std::move(elementDictionary));
+        }
+        dictionary_.set(key, std::move(array));
+    }
+
+  private:
+    void set(std::string_view key, engine::Ref<engine::String> text) {
+        dictionary_.set(key, std::move(text));
+    }
+    static engine::Ref<engine::String> decimal(int64_t value);
+    static engine::Ref<engine::String> decimal(uint64_t value);
+    static engine::Ref<engine::String> decimal(int32_t value) { return decimal(int64_t{value}); }
+    static engine::Ref<engine::String> decimal(uint32_t value) { return decimal(uint64_t{value}); }
+    static engine::Ref<engine::String> decimal(int16_t value) { return decimal(int64_t{value}); }
+    static engine::Ref<engine::String> decimal(uint8_t value) { return decimal(uint64_t{value}); }
+
+    engine::Dictionary& dictionary_;
+};
+
+}  // namespace protocol
