@@ -26,7 +26,7 @@ int listenOnLoopback(uint16_t port, uint16_t& bound) {
     address.sin_port = htons(port);
     socklen_t size = sizeof address;
     auto* raw = reinterpret_cast<sockaddr*>(&address);
-    if (fd < 0 || bind(fd, raw, size) != 0 || listen(fd, 16) != 0 ||
+    if (fd < 0 || bind(fd, raw, size) != 0 || listen(fd, SOMAXCONN) != 0 ||
         getsockname(fd, raw, &size) != 0) {
         if (fd >= 0) close(fd);
         return -1;
@@ -135,14 +135,15 @@ void GameLoop::pollOnce() {
 }
 
 void GameLoop::accept() {
-    const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (fd < 0) return;
-    if (connections_.size() >= kMaxConnections) {
+    int fd;
+    while ((fd = accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0) {
+        if (connections_.size() < kMaxConnections) {
+            connections_.emplace(fd, Connection{});
+            continue;
+        }
         engine::log("practice server: more than %zu connections; refused", kMaxConnections);
         close(fd);
-        return;
     }
-    connections_.emplace(fd, Connection{});
 }
 
 void GameLoop::readFrom(int fd, Connection& connection) {
