@@ -83,11 +83,12 @@ void PracticeData::addEntry(const std::string& file, const cJSON& item) {
     } else if (key.starts_with("/")) {
         if (!http_.emplace(key, printed(item)).second) problems_.push_back(where + " given twice");
     } else {
-        addMessage(where, item, printed(item));
+        addMessage(file, item, printed(item));
     }
 }
 
-void PracticeData::addMessage(const std::string& where, const cJSON& item, std::string text) {
+void PracticeData::addMessage(const std::string& file, const cJSON& item, std::string text) {
+    const std::string where = file + ": " + item.string;
     const uint16_t id = MessageCodec::inboundId(item.string);
     if (id == 0) {
         problems_.push_back(where + " is no reply or push");
@@ -101,7 +102,7 @@ void PracticeData::addMessage(const std::string& where, const cJSON& item, std::
     const auto fields = engine::JsonReader::parseDictionary(text);
     if (!MessageCodec::encodeInbound(id, fields, 0, fieldProblems))
         fieldProblems.push_back("the message is too long for a frame");
-    for (const auto& problem : fieldProblems) problems_.push_back(where + ": " + problem);
+    for (const auto& problem : fieldProblems) problems_.push_back(file + ": " + problem);
     messages_.emplace(id, std::move(text));
 }
 

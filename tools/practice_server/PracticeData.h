@@ -29,7 +29,7 @@ class PracticeData {
   private:
     void addFile(const std::string& path);
     void addEntry(const std::string& file, const cJSON& item);
-    void addMessage(const std::string& where, const cJSON& item, std::string text);
+    void addMessage(const std::string& file, const cJSON& item, std::string text);
 
     std::map<uint16_t, std::string> messages_;
     std::map<std::string, std::string, std::less<>> http_;
