@@ -1,0 +1,31 @@
+#include "engine/layout/LayoutTheme.h"
+
+#include <algorithm>
+
+namespace engine {
+
+std::optional<LayoutTheme> LayoutTheme::parse(std::string_view text, std::string_view file,
+                                              LayoutError& error) {
+    auto document = LayoutDocument::parse(text, file, nullptr, error);
+    if (!document) return std::nullopt;
+    LayoutTheme theme;
+    for (auto& style : document->children) {
+        auto name = std::find_if(style.attributes.begin(), style.attributes.end(),
+                                 [](const LayoutAttribute& a) { return a.name == "name"; });
+        if (style.className != "style" || name == style.attributes.end()) {
+            error = {std::string(file), style.line, "a theme holds only <style name=\"...\">"};
+            return std::nullopt;
+        }
+        const std::string key = name->value;
+        style.attributes.erase(name);
+        theme.styles_[key] = std::move(style.attributes);
+    }
+    return theme;
+}
+
+const std::vector<LayoutAttribute>* LayoutTheme::style(std::string_view name) const {
+    const auto found = styles_.find(name);
+    return found == styles_.end() ? nullptr : &found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// Loads nine-slice pictures: "image", the widths of the fixed borders ("inset-left",
+// "inset-right", "inset-top", "inset-bottom"), "color" and "opacity"; "size" stretches.
+#pragma once
+
+#include "engine/layout/NodeLoader.h"
+
+namespace engine {
+
+class NineSliceLoader : public NodeLoader {
+  public:
+    static Ref<NodeLoader> loader();
+    // The picture is read from the element's "image" attribute: a nine-slice picture is
+    // made with its picture. Without one it cannot be made.
+    Ref<Node> createNode(Node* parent, LayoutReader& reader) override;
+    AttributeTable attributes() const override;
+
+    void onHandlePropTypeFloat(Node* node, Node* parent, std::string_view name, float value,
+                               LayoutReader& reader) override;
+
+  protected:
+    NineSliceLoader() = default;
+};
+
+}  // namespace engine

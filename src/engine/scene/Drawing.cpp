@@ -1,0 +1,32 @@
+#include "engine/scene/Drawing.h"
+
+#include "engine/scene/Texture.h"
+
+namespace engine {
+
+void drawTexture(DrawContext& context, const Affine& toSurface, const Texture& texture,
+                 const Rect& source, const Rect& local, Color4B tint, Blend blend) {
+    if (context.shapesOnly) tint.a = 255;
+    if (tint.a == 0 || local.empty() || source.empty()) return;
+    Quad quad;
+    quad.texture = texture.id();
+    quad.source = source;
+    quad.dest = toSurface.applyToRect(local);
+    // y grows downward on the surface, so an upright node has a negative d.
+    quad.flipX = toSurface.a < 0;
+    quad.flipY = toSurface.d > 0;
+    quad.color = tint;
+    quad.blend = blend;
+    context.backend.drawQuad(quad);
+}
+
+void drawColor(DrawContext& context, const Affine& toSurface, const Rect& local, Color4B color) {
+    if (context.shapesOnly) color.a = 255;
+    if (color.a == 0 || local.empty()) return;
+    Quad quad;
+    quad.dest = toSurface.applyToRect(local);
+    quad.color = color;
+    context.backend.drawQuad(quad);
+}
+
+}  // namespace engine

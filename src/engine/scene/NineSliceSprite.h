@@ -1,0 +1,41 @@
+// A picture stretched to any size by its middle: the corners keep their size, the edges
+// stretch along, the centre both ways. Insets are in points of the picture; without them
+// the picture is cut in thirds. A missing picture gives null, quietly.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Texture.h"
+
+namespace engine {
+
+struct Insets {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+class NineSliceSprite : public Node {
+  public:
+    static Ref<NineSliceSprite> create(std::string_view file);
+    static Ref<NineSliceSprite> create(std::string_view file, Insets insets);
+    static Ref<NineSliceSprite> createWithTexture(Texture* texture, Insets insets = {});
+
+    // The preferred size is the node's size; it starts as the picture's own.
+    void setPreferredSize(Size size) { setContentSize(size); }
+    Size preferredSize() const { return contentSize(); }
+    Size originalSize() const { return texture_->size(); }
+    void setInsets(Insets insets);
+    Insets insets() const { return insets_; }
+    Texture* texture() const { return texture_; }
+
+    void draw(DrawContext& context, const Affine& toSurface) override;
+
+  protected:
+    NineSliceSprite() = default;
+
+  private:
+    Ref<Texture> texture_;
+    Insets insets_;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/scene/ParticleSun.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Drawing.h"
+
+namespace engine {
+
+namespace {
+constexpr float kSpread = 0.5f;  // share of a value that varies at random either way
+constexpr Color3B kSunColor{0xF5, 0x87, 0x2B};
+
+float varied(float value) {
+    return value * (1 + kSpread * static_cast<float>(randomUnit() * 2 - 1));
+}
+}  // namespace
+
+Ref<ParticleSun> ParticleSun::create(std::string_view texture, int totalParticles) {
+    auto sun = Ref<ParticleSun>::adopt(new ParticleSun());
+    if (!sun->init()) return nullptr;
+    sun->texture_ = Director::instance().textureCache().addImage(texture);
+    sun->capacity_ = static_cast<std::size_t>(std::max(1, totalParticles));
+    sun->particles_.reserve(sun->capacity_);
+    sun->setAnchorPoint({0.5f, 0.5f});
+    sun->setColor(kSunColor);
+    return sun;
+}
+
+void ParticleSun::setLife(float seconds) {
+    life_ = std::max(0.01f, seconds);
+}
+
+void ParticleSun::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+// Emits at the rate that keeps the pool full over one life, and ages what is there.
+void ParticleSun::update(float dt) {
+    owed_ += dt * static_cast<float>(capacity_) / life_;
+    while (owed_ >= 1 && particles_.size() < capacity_) {
+        emit();
+        owed_ -= 1;
+    }
+    owed_ = std::min(owed_, 1.f);
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.position = p.position + p.velocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+    markChanged();
+}
+
+void ParticleSun::emit() {
+    const float angle = static_cast<float>(std::numbers::pi / 2) + varied(1) - 1;
+    const float speed = varied(speed_);
+    const Vec2 at = position() + Vec2{varied(1) - 1, varied(1) - 1} * 7;
+    particles_.push_back({at,
+                          {std::cos(angle) * speed, std::sin(angle) * speed},
+                          0,
+                          varied(life_),
+                          varied(startSize_),
+                          endSize_});
+}
+
+// Particles are placed in the parent's space: undo this node's own transform.
+void ParticleSun::draw(DrawContext& context, const Affine& toSurface) {
+    const Affine toParent = toSurface * nodeToParentTransform().inverted();
+    for (const Particle& p : particles_) {
+        const float t = p.age / p.life;
+        const float size = p.startSize + (p.endSize - p.startSize) * t;
+        const auto alpha = static_cast<uint8_t>(opacity() * (1 - t));
+        const Rect local{p.position.x - size / 2, p.position.y - size / 2, size, size};
+        const Color4B tint = tintOf(color(), alpha);
+        if (texture_)
+            drawTexture(context, toParent, *texture_, {0, 0, texture_->width(), texture_->height()},
+                        local, tint, Blend::Additive);
+        else
+            drawColor(context, toParent, local, tint);
+    }
+}
+
+}  // namespace engine

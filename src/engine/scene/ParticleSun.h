@@ -1,0 +1,47 @@
+// The one particle effect the game uses: a glowing sun of additive sparks that rise from
+// the emitter and fade. Particles live in the emitter's parent space (relative position
+// type), so a moving emitter leaves a short trail.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Texture.h"
+
+namespace engine {
+
+class ParticleSun final : public Node {
+  public:
+    // The spark picture through the texture cache; without it the sun draws soft squares.
+    static Ref<ParticleSun> create(std::string_view texture, int totalParticles = 120);
+
+    void setStartSize(float size) { startSize_ = size; }
+    void setEndSize(float size) { endSize_ = size; }
+    void setSpeed(float speed) { speed_ = speed; }
+    void setLife(float seconds);
+    float startSize() const { return startSize_; }
+    float endSize() const { return endSize_; }
+    float speed() const { return speed_; }
+    float life() const { return life_; }
+    std::size_t particleCount() const { return particles_.size(); }
+
+    void onEnter() override;
+    void update(float dt) override;
+    void draw(DrawContext& context, const Affine& toSurface) override;
+
+  private:
+    struct Particle {
+        Vec2 position, velocity;  // in the parent's space
+        float age, life, startSize, endSize;
+    };
+    ParticleSun() = default;
+    void emit();
+
+    Ref<Texture> texture_;
+    std::vector<Particle> particles_;
+    std::size_t capacity_ = 0;
+    float startSize_ = 38, endSize_ = 0, speed_ = 20, life_ = 1, owed_ = 0;
+};
+
+}  // namespace engine

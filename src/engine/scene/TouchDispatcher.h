@@ -1,0 +1,80 @@
+// Hands each finger to targeted touch handlers in priority order.
+//
+// The lower priority number goes first; at equal priority the handler added later goes
+// first. A handler claims a touch by answering true to touchBegan and then receives its
+// moves and its end (or its cancellation); a swallowing handler that claims a touch hides
+// it from the handlers after it. A handler that does not accept touches at the moment (a
+// node hidden through an ancestor, off the scene, or disabled) is passed over.
+//
+// Every change applies at once, also from inside a handler during dispatch; a handler
+// added during a touch's dispatch first sees the next touch.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+
+// One finger, in world points (origin bottom left).
+struct Touch {
+    int id = 0;
+    Vec2 location, previous, start;
+};
+
+class TouchHandler {
+  public:
+    virtual ~TouchHandler() = default;
+    virtual bool touchBegan(Touch& touch) = 0;
+    virtual void touchMoved(Touch&) {}
+    virtual void touchEnded(Touch&) {}
+    virtual void touchCancelled(Touch&) {}
+    virtual bool acceptsTouches() const { return true; }
+};
+
+class TouchDispatcher {
+  public:
+    // Registers, or when already registered leaves the handler as it is.
+    void addHandler(TouchHandler* handler, int priority, bool swallows);
+    // Puts the handler at the priority with the swallowing flag at once: a registered
+    // handler changes place, any other is registered.
+    void forceHandler(TouchHandler* handler, int priority, bool swallows);
+    void setPriority(TouchHandler* handler, int priority);
+    // Also ends the handler's claims without telling it.
+    void removeHandler(TouchHandler* handler);
+    void removeAll();
+    bool contains(const TouchHandler* handler) const;
+    std::optional<int> priorityOf(const TouchHandler* handler) const;
+
+    void touchBegan(int id, Vec2 location);
+    void touchMoved(int id, Vec2 location);
+    void touchEnded(int id, Vec2 location);
+    // Tells every claimer that its touch is cancelled, and forgets the touches.
+    void cancelAll();
+    bool hasTouches() const { return !touches_.empty(); }
+
+  private:
+    struct Entry {
+        TouchHandler* handler;
+        int priority;
+        bool swallows;
+        uint64_t arrival;
+    };
+    struct Active {
+        Touch touch;
+        std::vector<TouchHandler*> claimers;
+    };
+    Entry* find(const TouchHandler* handler);
+    const Entry* find(const TouchHandler* handler) const;
+    void sort();
+    void finish(int id, Vec2 location, bool cancelled);
+
+    std::vector<Entry> entries_;
+    std::map<int, Active> touches_;
+    uint64_t arrivals_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,288 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/sdl/SdlText.h"
+
+namespace engine {
+
+namespace {
+SDL_FRect toSdl(const Rect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+SDL_Rect toPixels(const Rect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.maxX())),
+              y1 = static_cast<int>(std::lround(r.maxY()));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void startLibraries() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (!(IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG))
+        log("pictures: %s", IMG_GetError());
+}
+
+SDL_Texture* rgbaTexture(SDL_Renderer* renderer, int access, int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::createHeadless(int width, int height) {
+    startLibraries();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        log("headless drawing: %s", SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(renderer, surface, nullptr));
+    backend->resizeFrame(width, height);
+    return backend;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::createForWindow(SDL_Window* window) {
+    startLibraries();
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        log("window drawing: %s", SDL_GetError());
+        return nullptr;
+    }
+    auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(renderer, nullptr, window));
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    backend->resizeFrame(width, height);
+    return backend;
+}
+
+SdlBackend::SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
+    : renderer_(renderer), surface_(surface), window_(window), text_(std::make_unique<SdlText>()) {}
+
+SdlBackend::~SdlBackend() {
+    text_.reset();
+    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    if (frame_) SDL_DestroyTexture(frame_);
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+// --- the frame
+
+void SdlBackend::resizeFrame(int width, int height) {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ =
+        rgbaTexture(renderer_, SDL_TEXTUREACCESS_TARGET, std::max(1, width), std::max(1, height));
+    levels_.assign(1, Level{frame_, {}});
+    SDL_SetRenderTarget(renderer_, frame_);
+}
+
+Size SdlBackend::frameSize() const {
+    int width = 0, height = 0;
+    SDL_QueryTexture(frame_, nullptr, nullptr, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+PixelImage SdlBackend::readFrame() {
+    levels_.push_back({frame_, {}});
+    SDL_SetRenderTarget(renderer_, frame_);
+    PixelImage image = readPixels();
+    endTarget();
+    return image;
+}
+
+bool SdlBackend::writeFramePng(const std::string& path, std::string& error) {
+    PixelImage image = readFrame();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        image.rgba.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool written = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!written) error = SDL_GetError();
+    if (surface) SDL_FreeSurface(surface);
+    return written;
+}
+
+void SdlBackend::present() {
+    if (!window_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, currentTarget());
+    applyClip();
+}
+
+// --- textures
+
+TextureId SdlBackend::keep(SDL_Texture* texture) {
+    if (!texture) return 0;
+    const TextureId id = nextId_++;
+    textures_[id] = texture;
+    return id;
+}
+
+SDL_Texture* SdlBackend::textureOf(TextureId id) const {
+    auto found = textures_.find(id);
+    return found == textures_.end() ? nullptr : found->second;
+}
+
+TextureId SdlBackend::loadTexture(const std::string& path, Size& pixelSize) {
+    ++stats_.filesRead;
+    SDL_Surface* picture = IMG_Load(path.c_str());
+    if (!picture) return 0;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture);
+    pixelSize = {static_cast<float>(picture->w), static_cast<float>(picture->h)};
+    SDL_FreeSurface(picture);
+    if (!texture) return 0;
+    ++stats_.texturesUploaded;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return keep(texture);
+}
+
+TextureId SdlBackend::createTexture(const PixelImage& image) {
+    if (image.width <= 0 || image.height <= 0) return 0;
+    SDL_Texture* texture =
+        rgbaTexture(renderer_, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) return 0;
+    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    ++stats_.texturesUploaded;
+    return keep(texture);
+}
+
+void SdlBackend::updateTexture(TextureId id, const PixelImage& image) {
+    SDL_Texture* texture = textureOf(id);
+    int width = 0, height = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return;
+    if (width != image.width || height != image.height) return;
+    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    ++stats_.texturesUploaded;
+}
+
+void SdlBackend::destroyTexture(TextureId id) {
+    auto found = textures_.find(id);
+    if (found == textures_.end()) return;
+    SDL_DestroyTexture(found->second);
+    textures_.erase(found);
+}
+
+// --- text
+
+Size SdlBackend::measureText(std::string_view text, float pixelSize, float wrapWidth) {
+    return text_->measure(text, pixelSize, wrapWidth);
+}
+
+PixelImage SdlBackend::rasterizeText(std::string_view text, float pixelSize, float wrapWidth,
+                                     TextAlign align) {
+    ++stats_.textsRasterised;
+    return text_->rasterize(text, pixelSize, wrapWidth, align);
+}
+
+// --- drawing
+
+void SdlBackend::drawQuad(const Quad& quad) {
+    ++stats_.quadsDrawn;
+    const SDL_FRect dest = toSdl(quad.dest);
+    const Color4B c = quad.color;
+    if (quad.texture == 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dest);
+        return;
+    }
+    SDL_Texture* texture = textureOf(quad.texture);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(
+        texture, quad.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const SDL_Rect source = toPixels(quad.source);
+    const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, texture, &source, &dest, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlBackend::pushClip(const Rect& pixels) {
+    auto& clips = levels_.back().clips;
+    clips.push_back(clips.empty() ? pixels : clips.back().intersection(pixels));
+    applyClip();
+}
+
+void SdlBackend::popClip() {
+    auto& clips = levels_.back().clips;
+    if (!clips.empty()) clips.pop_back();
+    applyClip();
+}
+
+// SDL takes an empty clip rectangle as no clip at all; a clip to nothing is a 1-pixel clip
+// outside the target instead.
+void SdlBackend::applyClip() {
+    const auto& clips = levels_.back().clips;
+    if (clips.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect rect = toPixels(clips.back());
+    if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+// --- targets
+
+TextureId SdlBackend::createTarget(int width, int height) {
+    return keep(
+        rgbaTexture(renderer_, SDL_TEXTUREACCESS_TARGET, std::max(1, width), std::max(1, height)));
+}
+
+SDL_Texture* SdlBackend::currentTarget() const {
+    return levels_.empty() ? frame_ : levels_.back().target;
+}
+
+void SdlBackend::beginTarget(TextureId id) {
+    SDL_Texture* target = textureOf(id);
+    levels_.push_back({target ? target : currentTarget(), {}});
+    SDL_SetRenderTarget(renderer_, levels_.back().target);
+    applyClip();
+}
+
+void SdlBackend::endTarget() {
+    if (levels_.size() > 1) levels_.pop_back();
+    SDL_SetRenderTarget(renderer_, currentTarget());
+    applyClip();
+}
+
+void SdlBackend::clear(Color4B c) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+PixelImage SdlBackend::readPixels() {
+    const Size size = targetSize();
+    PixelImage image{static_cast<int>(size.width), static_cast<int>(size.height), {}};
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    const SDL_Rect all{0, 0, image.width, image.height};
+    SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                         image.width * 4);
+    return image;
+}
+
+Size SdlBackend::targetSize() const {
+    int width = 0, height = 0;
+    SDL_QueryTexture(currentTarget(), nullptr, nullptr, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace engine

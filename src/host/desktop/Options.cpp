@@ -1,0 +1,50 @@
+#include "host/desktop/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <regex>
+
+namespace host {
+
+namespace {
+constexpr int kMaxSide = 8192;
+
+std::string checkSize(const std::string& text) {
+    static const std::regex shape(R"((\d{1,5})x(\d{1,5}))");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, shape)) return "must look like 960x640";
+    const int w = std::stoi(parts[1]), h = std::stoi(parts[2]);
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return "sides run from 1 to 8192";
+    return {};
+}
+}  // namespace
+
+int parseOptions(int argc, char** argv, Options& options) {
+    HostSettings& s = options.settings;
+    std::string size = "960x640";
+    CLI::App app{"Tipoff, the basketball-club manager. Mouse is the finger, Escape the back key."};
+    app.add_flag("--headless", s.headless, "Draw on a surface with no window");
+    app.add_flag("--drive", options.drive,
+                 "Headless; read commands from standard input, one JSON answer per line "
+                 "(wait, tap, drag, type, back, tree, shot, quit)");
+    app.add_option("--size", size, "Surface size in pixels, WxH")->check(checkSize);
+    app.add_option("--dpi", s.dpi, "Dots per inch of the surface")
+        ->check(CLI::Range(1.0f, 2000.0f));
+    app.add_option("--resources", s.resources,
+                   "Folder of the game's resources (default: resources beside the program)");
+    app.add_option("--data-dir", s.dataDir,
+                   "Folder the game writes its state to (default: the user's data folder)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "tipoff: %s (try --help)\n", error.what());
+        return 2;
+    }
+    std::sscanf(size.c_str(), "%dx%d", &s.width, &s.height);
+    if (options.drive) s.headless = true;
+    return -1;
+}
+
+}  // namespace host

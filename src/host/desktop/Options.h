@@ -1,0 +1,19 @@
+// The command line of the desktop program.
+#pragma once
+
+#include <string>
+
+#include "host/desktop/DesktopHost.h"
+
+namespace host {
+
+struct Options {
+    HostSettings settings;
+    bool drive = false;
+};
+
+// Parses the flags into options. Returns -1 to go on, or the exit code to end with (after
+// printing the help, or one line about a bad flag).
+int parseOptions(int argc, char** argv, Options& options);
+
+}  // namespace host

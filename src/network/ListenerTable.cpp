@@ -1,0 +1,78 @@
+#include "network/ListenerTable.h"
+
+#include "network/NetLog.h"
+#include "protocol/MessageIds.h"
+
+void ListenerTable::add(const CallbackSender& entry, int id) {
+    Listeners& listeners = table_[id];
+    auto [found, added] = listeners.try_emplace(entry.listener);
+    Queue& queue = found->second;
+    if (added) queue.serial = nextSerial_++;
+    if (queue.entries.empty()) {
+        queue.entries.push_back(entry);
+    } else if (entry.persistent && !queue.entries.front().persistent) {
+        // A push registration over a pending request must not be lost: the entry stays.
+        queue.entries.front().persistent = true;
+        queue.entries.front().tag = entry.tag;
+    }
+}
+
+void ListenerTable::erase(ProtocolCallback* listener) {
+    for (auto& [id, listeners] : table_) listeners.erase(listener);
+}
+
+const CallbackSender* ListenerTable::find(int id, ProtocolCallback* listener) const {
+    const auto byId = table_.find(id);
+    if (byId == table_.end()) return nullptr;
+    const auto queue = byId->second.find(listener);
+    if (queue == byId->second.end() || queue->second.entries.empty()) return nullptr;
+    return &queue->second.entries.front();
+}
+
+// The walk goes by address: after each listener it looks for the next greater one in the
+// map as the callbacks left it, so an erased listener is never called again and one added
+// behind the current one is reached.
+void ListenerTable::dispatch(int id, engine::Dictionary* dictionary, int result) {
+    const auto byId = table_.find(id);
+    if (byId == table_.end()) {
+        // The login reply is expected to find no listener before the login screen exists.
+        if (id != msg::PlayerLogin)
+            NET_ERROR("DispatchCommand", "can't found msg_id:0x%X response", id);
+        return;
+    }
+    Listeners& listeners = byId->second;  // maps are never removed, so this stays valid
+    if (listeners.empty()) {
+        NET_ERROR("DispatchCommand", "cant find sender for msg_id:0x%x.", id);
+        return;
+    }
+    for (auto at = listeners.begin(); at != listeners.end();) {
+        ProtocolCallback* listener = at->first;
+        if (at->second.entries.empty()) {
+            NET_ERROR("DispatchCommand", "msg_id:0x%X has not object.", id);
+            listeners.erase(at);
+        } else {
+            callListener(listeners, listener, dictionary, result);
+        }
+        at = listeners.upper_bound(listener);
+    }
+}
+
+void ListenerTable::callListener(Listeners& listeners, ProtocolCallback* listener,
+                                 engine::Dictionary* dictionary, int result) {
+    const auto start = listeners.find(listener);
+    const uint64_t serial = start->second.serial;
+    const std::size_t count = start->second.entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto queue = listeners.find(listener);
+        if (queue == listeners.end() || queue->second.serial != serial) return;
+        if (queue->second.entries.empty()) return;
+        listener->Callback(queue->second.entries.front().tag, dictionary, result);
+        // The listener may have been erased, and even destroyed, during its call.
+        queue = listeners.find(listener);
+        if (queue == listeners.end() || queue->second.serial != serial) return;
+        auto& entries = queue->second.entries;
+        const CallbackSender done = entries.front();
+        entries.pop_front();
+        if (done.persistent) entries.push_back(done);
+    }
+}

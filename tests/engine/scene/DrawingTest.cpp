@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ClippingRectNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/DigitLabel.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+using namespace engine;
+using Drawing = testing_scene::SceneFixture;
+
+constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255}, kGrey{128, 128, 128, 255},
+    kYellow{255, 255, 0, 255}, kCyan{0, 255, 255, 255}, kPink{255, 0, 255, 255};
+
+// Surface pixels are world points here (960 × 640 at scale 1), y from the top.
+Color4B near(Color4B c) {
+    return {static_cast<uint8_t>(c.r / 8 * 8), static_cast<uint8_t>(c.g / 8 * 8),
+            static_cast<uint8_t>(c.b / 8 * 8), 255};
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsCornersAndStretchesItsEdgesAndMiddle) {
+    auto picture = Texture::fromPixels(
+        blocks(3, 3, 10, {kRed, kGreen, kBlue, kYellow, kWhite, kCyan, kPink, kGrey, kBlack}));
+    auto frame = NineSliceSprite::createWithTexture(picture, {10, 10, 10, 10});
+    frame->setPreferredSize({100, 60});
+    frame->setAnchorPoint({0, 0});
+    frame->setPosition(100, 100);  // covers x 100–200, y 100–160 (surface rows 480–540)
+    scene->addChild(frame);
+    frames(1);
+    struct Probe {
+        int x, y;
+        Color4B expected;
+    } probes[] = {
+        {105, 485, kRed},   {150, 485, kGreen},          {195, 485, kBlue}, {105, 510, kYellow},
+        {150, 510, kWhite}, {195, 510, kCyan},           {105, 535, kPink}, {150, 535, kGrey},
+        {195, 535, kBlack}, {99, 510, Director::kNight},
+    };
+    for (const auto& probe : probes)
+        EXPECT_EQ(pixel(probe.x, probe.y), probe.expected) << probe.x << "," << probe.y;
+}
+
+TEST_F(Drawing, ARectangularClipShowsChildrenOnlyInItsBox) {
+    auto clip = ClippingRectNode::create();
+    clip->setContentSize({50, 50});
+    clip->setPosition(100, 100);
+    clip->addChild(ColorLayer::create(kRed, 200, 200));
+    scene->addChild(clip);
+    frames(1);
+    EXPECT_EQ(pixel(125, 515), kRed);
+    EXPECT_EQ(pixel(175, 515), Director::kNight);
+    EXPECT_EQ(pixel(125, 465), Director::kNight);
+}
+
+// The tutorial's mask: a half-dark overlay everywhere but where an invisible stencil is.
+TEST_F(Drawing, AnInvertedStencilCutsAHoleWhereTheStencilHasShapeEvenAtOpacityZero) {
+    scene->addChild(ColorLayer::create(kWhite), -1);
+    auto hole = Sprite::createWithTexture(Texture::fromPixels(blocks(1, 1, 40, {kWhite})));
+    hole->setPosition(480, 320);
+    hole->setOpacity(0);
+    auto mask = ClippingNode::create(hole);
+    mask->setInverted(true);
+    mask->setAlphaThreshold(0.05f);
+    mask->addChild(ColorLayer::create({0, 0, 0, 128}));
+    scene->addChild(mask);
+    frames(1);
+    EXPECT_EQ(pixel(480, 320), kWhite);
+    EXPECT_EQ(near(pixel(100, 100)), near({127, 127, 127, 255}));
+    EXPECT_EQ(near(pixel(505, 320)), near({127, 127, 127, 255}));
+
+    mask->setInverted(false);
+    frames(1);
+    EXPECT_EQ(near(pixel(480, 320)), near({127, 127, 127, 255}));
+    EXPECT_EQ(pixel(100, 100), kWhite);
+}
+
+TEST_F(Drawing, RenderToTextureReadsBackTopDownRows) {
+    auto sprite = Sprite::createWithTexture(Texture::fromPixels(blocks(1, 2, 10, {kRed, kGreen})));
+    sprite->setAnchorPoint({0, 0});
+    auto target = RenderTexture::create(10, 20);
+    ASSERT_TRUE(target);
+    target->draw(sprite);
+    const PixelImage image = target->readPixels();
+    ASSERT_EQ(image.width, 10);
+    ASSERT_EQ(image.height, 20);
+    EXPECT_EQ(image.at(5, 2), kRed);
+    EXPECT_EQ(image.at(5, 17), kGreen);
+    EXPECT_TRUE(Texture::fromPixels(image));
+}
+
+TEST_F(Drawing, ADigitLabelDrawsEachCharacterFromItsStrip) {
+    writePicture("digits.png", 1, 1, kWhite);  // stands in until the strip is filed
+    director().textureCache().addTexture(
+        "digits.png", Texture::fromPixels(blocks(10, 1, 10,
+                                                 {kBlack, kRed, kGreen, kBlue, kYellow, kWhite,
+                                                  kCyan, kPink, kGrey, kBlack})));
+    auto digits = DigitLabel::create("3x5", "digits.png", 10, 10, '0');
+    ASSERT_TRUE(digits);
+    EXPECT_EQ(digits->contentSize(), (Size{30, 10}));
+    digits->setPosition(100, 100);
+    scene->addChild(digits);
+    frames(1);
+    EXPECT_EQ(pixel(105, 535), kBlue);
+    EXPECT_EQ(pixel(115, 535), Director::kNight) << "a character the strip lacks stays empty";
+    EXPECT_EQ(pixel(125, 535), kWhite);
+}
+
+TEST_F(Drawing, AQuietFrameReadsNoFileRasterisesNoTextAndUploadsNoTexture) {
+    writePicture("hub/bg.png", 64, 64, kBlue);
+    scene->addChild(Sprite::create("hub/bg.png"));
+    auto label = Label::create("竞技场", "Helvetica", 24);
+    scene->addChild(label);
+    auto mask = ClippingNode::create(Sprite::create("hub/bg.png"));
+    mask->addChild(ColorLayer::create(kRed));
+    scene->addChild(mask);
+    frames(2);
+    const BackendStats before = backend->stats();
+    frames(3);
+    const BackendStats after = backend->stats();
+    EXPECT_EQ(after.filesRead, before.filesRead);
+    EXPECT_EQ(after.textsRasterised, before.textsRasterised);
+    EXPECT_EQ(after.texturesUploaded, before.texturesUploaded);
+    EXPECT_EQ(after.quadsDrawn, before.quadsDrawn) << "nothing changed, nothing drawn";
+
+    label->setString("竞技场排名");
+    frames(1);
+    EXPECT_EQ(backend->stats().textsRasterised, before.textsRasterised + 1);
+    EXPECT_EQ(backend->stats().filesRead, before.filesRead);
+}
+
+}  // namespace

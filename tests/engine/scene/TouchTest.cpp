@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SceneFixture.h"
+#include "engine/scene/Layer.h"
+
+namespace {
+
+using namespace engine;
+using Touches = testing_scene::SceneFixture;
+
+// A layer that claims touches on its box and writes what it got into a shared log.
+struct Pad : Layer {
+    Pad(std::string name, std::vector<std::string>* log) : name(std::move(name)), log(log) {
+        init();
+        setContentSize({100, 100});
+    }
+    bool touchBegan(Touch& touch) override {
+        log->push_back(name + " began");
+        if (onBegan) onBegan();
+        return containsWorldPoint(touch.location);
+    }
+    void touchEnded(Touch&) override { log->push_back(name + " ended"); }
+    void touchCancelled(Touch&) override { log->push_back(name + " cancelled"); }
+    bool acceptsTouches() const override { return enabled && Layer::acceptsTouches(); }
+    std::string name;
+    std::vector<std::string>* log;
+    std::function<void()> onBegan;
+    bool enabled = true;
+};
+
+class TouchOrder : public Touches {
+  protected:
+    Ref<Pad> pad(const std::string& name, int priority, bool swallows = true) {
+        auto p = make<Pad>(name, &log);
+        p->setTouchPriority(priority);
+        p->setSwallowsTouches(swallows);
+        p->setTouchEnabled(true);
+        scene->addChild(p);
+        return p;
+    }
+    void tap(Vec2 at = {50, 50}) {
+        director().touchDispatcher().touchBegan(0, at);
+        director().touchDispatcher().touchEnded(0, at);
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(TouchOrder, LowerPriorityFirstAndAtEqualPriorityTheLaterAdded) {
+    auto late = pad("late", 0, false), early = pad("early", 0, false);  // early added last
+    auto first = pad("first", -5, false);
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"first began", "early began", "late began",
+                                             "first ended", "early ended", "late ended"}));
+}
+
+TEST_F(TouchOrder, ASwallowingClaimerHidesTheTouchFromTheRest) {
+    auto below = pad("below", 0);
+    auto top = pad("top", -1);
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"top began", "top ended"}));
+    log.clear();
+    tap({500, 500});  // outside: nobody claims, everyone is asked
+    EXPECT_EQ(log, (std::vector<std::string>{"top began", "below began"}));
+}
+
+TEST_F(TouchOrder, HiddenAncestorsAndDisabledHandlersTakeNone) {
+    auto group = Node::create();
+    scene->addChild(group);
+    auto inner = make<Pad>("inner", &log);
+    inner->setTouchEnabled(true);
+    group->addChild(inner);
+    auto off = pad("off", 0);
+    off->enabled = false;
+    group->setVisible(false);
+    tap();
+    EXPECT_TRUE(log.empty());
+    group->setVisible(true);
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"inner began", "inner ended"}));
+}
+
+TEST_F(TouchOrder, APriorityForcedDuringDispatchHoldsForTheNextTouchAtOnce) {
+    auto blocker = pad("blocker", -10);
+    auto control = pad("control", 0);
+    blocker->onBegan = [&] {
+        director().touchDispatcher().forceHandler(control, -11, true);
+        blocker->onBegan = nullptr;
+    };
+    tap();
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"blocker began", "blocker ended", "control began",
+                                             "control ended"}));
+    EXPECT_EQ(director().touchDispatcher().priorityOf(control), -11);
+}
+
+TEST_F(TouchOrder, ATouchCanBeCancelledAndAHandlerMayRemoveItself) {
+    auto p = pad("pad", 0);
+    director().touchDispatcher().touchBegan(0, {50, 50});
+    director().touchDispatcher().cancelAll();
+    director().touchDispatcher().touchEnded(0, {50, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"pad began", "pad cancelled"}));
+
+    log.clear();
+    p->onBegan = [&] { p->removeFromParent(); };
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"pad began"})) << "removed, so it hears no end";
+}
+
+}  // namespace

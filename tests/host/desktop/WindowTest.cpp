@@ -1,0 +1,118 @@
+// Clicks and types in the real window, on a virtual X display.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <future>
+#include <thread>
+
+#include "TestGame.h"
+#include "host/desktop/DesktopHost.h"
+
+extern char** environ;
+
+// The display's libraries (the system bus, drivers loaded and unloaded on the fly) keep
+// allocations for the whole process; the window's part of the test does not count them.
+// The same engine code is leak-checked headless by the driver's tests.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define TIPOFF_LEAK_CHECKS 1
+#endif
+#endif
+struct DisplayLibrariesUnchecked {
+#ifdef TIPOFF_LEAK_CHECKS
+    DisplayLibrariesUnchecked() {
+        __lsan_disable();
+    }
+    ~DisplayLibrariesUnchecked() {
+        __lsan_enable();
+    }
+#endif
+};
+
+namespace {
+
+bool installed(const char* program) {
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// An X server of its own for the test, ended with it.
+class VirtualDisplay {
+  public:
+    bool start() {
+        for (int number = 90 + getpid() % 50; number < 200; ++number) {
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+            if (std::filesystem::exists(socket)) continue;
+            name_ = ":" + std::to_string(number);
+            const char* argv[] = {"Xvfb",        name_.c_str(), "-screen", "0",
+                                  "1280x800x24", "-nolisten",   "tcp",     nullptr};
+            if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) !=
+                0)
+                return false;
+            for (int tries = 0; tries < 100 && !std::filesystem::exists(socket); ++tries)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return std::filesystem::exists(socket);
+        }
+        return false;
+    }
+    ~VirtualDisplay() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& name() const { return name_; }
+
+  private:
+    pid_t pid_ = 0;
+    std::string name_;
+};
+
+TEST(Window, TheMouseIsTheFingerAndTheKeyboardTypesAndEscapeIsBack) {
+    if (!installed("Xvfb"))
+        GTEST_SKIP() << "Xvfb is not installed (package xvfb): window test skipped";
+    if (!installed("xdotool")) GTEST_SKIP() << "xdotool is not installed: window test skipped";
+    VirtualDisplay display;
+    ASSERT_TRUE(display.start()) << "Xvfb did not start";
+    setenv("DISPLAY", display.name().c_str(), 1);
+
+    [[maybe_unused]] DisplayLibrariesUnchecked unchecked;
+    testing_host::TestGame game;
+    host::DesktopHost desktop;
+    std::string error;
+    ASSERT_TRUE(desktop.start({}, &game, error)) << error;
+    testing_host::Entry entry;
+    engine::Director::instance().setTextInput(&entry);
+
+    const std::string xdotool = "DISPLAY=" + display.name() + " xdotool ";
+    auto clicks = std::async(std::launch::async, [&] {
+        return std::system((xdotool +
+                            "search --sync --onlyvisible --name Tipoff "
+                            "mousemove --window %1 200 100 click 1 sleep 0.2 "
+                            "type --delay 20 ab && " +
+                            xdotool + "key Return Escape")
+                               .c_str());
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline && game.backs == 0) {
+        desktop.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(clicks.get(), 0);
+    for (int i = 0; i < 10; ++i) desktop.step();
+    engine::Director::instance().setTextInput(nullptr);
+
+    ASSERT_EQ(game.pad->began.size(), 1u);
+    EXPECT_EQ(game.pad->began[0], (engine::Vec2{200, 540}));
+    EXPECT_EQ(game.pad->ended.size(), 1u);
+    EXPECT_EQ(entry.typed, "ab");
+    EXPECT_TRUE(entry.finished);
+    EXPECT_EQ(game.backs, 1);
+}
+
+}  // namespace
