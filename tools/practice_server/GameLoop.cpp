@@ -76,8 +76,8 @@ std::size_t GameLoop::pushToLoggedIn(const Frame& frame) {
 
 void GameLoop::disconnectAll() {
     onLoop([this] {
+        // Only marked: a responder may call this while a connection is being answered.
         for (auto& [fd, connection] : connections_) connection.closing = true;
-        closeMarked();
         return std::size_t{0};
     });
 }
@@ -127,7 +127,7 @@ void GameLoop::pollOnce() {
     if (fds[1].revents) accept();
     for (std::size_t i = 2; i < fds.size(); ++i) {
         auto found = connections_.find(fds[i].fd);
-        if (found == connections_.end()) continue;
+        if (found == connections_.end() || found->second.closing) continue;
         if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) readFrom(fds[i].fd, found->second);
         if (fds[i].revents & POLLOUT) writeTo(fds[i].fd, found->second);
     }

@@ -161,6 +161,23 @@ TEST_F(PracticeServerTest, TheResponderDecidesFirstAndMayPassOn) {
     EXPECT_EQ(replyFields(*client->readId(msg::PlayerGameData))->text("teamName"), "江城飞龙");
 }
 
+TEST_F(PracticeServerTest, TheResponderMayPushAndDisconnectFromTheServersThread) {
+    auto client = loggedIn();
+    server->setResponder([this](uint16_t id) -> std::optional<Answer> {
+        if (id == msg::ArenaLogin) server->push(msg::PushAddFriend, R"({"managerName": "林海"})");
+        if (id == msg::SysHeartBeat) server->disconnectAll();
+        return std::nullopt;
+    });
+    client->send(msg::ArenaLogin);
+    EXPECT_TRUE(client->readId(msg::PushAddFriend));
+    client->send(msg::SysHeartBeat);
+    EXPECT_TRUE(client->closedByServer());
+    server->forgetAll();
+    auto again = loggedIn();
+    again->send(msg::SysHeartBeat);
+    EXPECT_TRUE(again->readId(msg::SysHeartBeat));
+}
+
 TEST_F(PracticeServerTest, APushReachesEveryClientThatLoggedIn) {
     auto first = loggedIn("qelmor1");
     auto second = loggedIn("qelmor2");
