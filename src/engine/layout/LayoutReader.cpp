@@ -305,9 +305,9 @@ bool LayoutReader::addChildren(const LayoutElement& element, Node* node) {
 void LayoutReader::assignMember(const LayoutElement& element, Node* node) {
     MemberResult result = MemberResult::unknown;
     if (auto* assigner = dynamic_cast<MemberAssigner*>(root_.get()))
-        result = assigner->assignLayoutMember(root_.get(), element.member, node);
+        result = assigner->assignMemberVariable(root_.get(), element.member, node);
     if (result == MemberResult::unknown && assigner_)
-        result = assigner_->assignLayoutMember(root_.get(), element.member, node);
+        result = assigner_->assignMemberVariable(root_.get(), element.member, node);
     if (result == MemberResult::wrongType)
         fail(element.line, format("member \"%s\" does not take a %s", element.member.c_str(),
                                   element.className.c_str()));

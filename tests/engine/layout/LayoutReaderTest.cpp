@@ -44,7 +44,7 @@ class Probe : public Layer, public SelectorResolver, public MemberAssigner {
         static const SelectorTable<Probe> selectors{{"hit", &Probe::hit}};
         return selectors.bind(this, target, name);
     }
-    MemberResult assignLayoutMember(Object* target, std::string_view name, Node* node) override {
+    MemberResult assignMemberVariable(Object* target, std::string_view name, Node* node) override {
         static const MemberTable<Probe> members{{"button", &Probe::button}};
         return members.assign(this, target, name, node);
     }

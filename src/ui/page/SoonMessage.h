@@ -1,0 +1,49 @@
+// The toast: a short message in the middle of the screen over a translucent backdrop. It
+// rises a little, stays two seconds and removes itself. Failed requests show their result's
+// text in red; a control's "alert soon" text follows its command's success.
+//
+//     SoonMessage::create()->Show("领取成功", SoonMessage::GetColor("green"), 0);
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Geometry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "ui/page/MessageLabel.h"
+
+namespace ui {
+
+// Above alerts.
+inline constexpr int kToastZOrder = 101;
+
+class SoonMessage final : public engine::Node {
+  public:
+    static engine::Ref<SoonMessage> create();
+    bool init() override;
+
+    // The standard motion: up by 120 points (times the window scale) in 0.5 s, then 2 s still.
+    // A colour of kNoToastColor keeps the label's colours; a font size of 0 keeps its font.
+    void Show(std::string_view text, int color, int fontSize);
+    void Show(std::string_view text, engine::Vec2 rise, float riseSeconds, float holdSeconds,
+              int color, int fontSize);
+    void RemoveMe();
+
+    // "red", "yellow" (0x00FFFF, as layouts expect), "green", "blue", "black", "white";
+    // anything else is kNoToastColor.
+    static int GetColor(std::string_view name);
+    // The text wrapped in colour markup, unless the colour is kNoToastColor.
+    static std::string coloredText(std::string_view text, int color);
+
+    MessageLabel* label() const { return label_; }
+
+  private:
+    SoonMessage() = default;
+
+    engine::Ref<engine::Sprite> backdrop_;
+    engine::Ref<MessageLabel> label_;
+};
+
+}  // namespace ui
