@@ -23,6 +23,7 @@
 //     }
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -95,7 +96,7 @@ class PanelPage : public engine::Layer,
     // Closes the detail window, then the page's window. A layout's "close" passes true.
     virtual void close(bool flag);
 
-    // --- requests (PanelPageData.cpp)
+    // --- requests (PanelPageRequests.cpp)
     // Starts the page's data from its first page.
     virtual void loadPageData();
     virtual void loadDataForPage(int index);
@@ -105,7 +106,7 @@ class PanelPage : public engine::Layer,
     virtual void enableOperatingControl(int command);
     virtual void dontSendCmd() { setShouldSendcmd(0); }
 
-    // --- replies (PanelPageData.cpp)
+    // --- replies (PanelPageRequests.cpp)
     int Callback(int tag, engine::Dictionary* reply, int result) override;
     virtual void onSucceed(int tag, engine::Dictionary* reply);
     virtual void onFailed(int tag, int result);
@@ -208,11 +209,12 @@ class PanelPage : public engine::Layer,
     void askFirst(engine::Control* control, ControlConfigure& config,
                   engine::Dictionary* parameters);
     bool takeOperatingControl(engine::Control* control);
+    void mergeReply(engine::Dictionary* reply);
     void mergeOwnReply(engine::Dictionary* reply);
     bool mergeRequiredReply(int tag, engine::Dictionary* reply);
     void afterCommand(engine::Node* control, int tag, engine::Dictionary* reply);
     void pageAnswered(int tag, int result);
-    engine::Ref<engine::Dictionary> pageParameters(int index);
+    std::optional<engine::Ref<engine::Dictionary>> pageParameters(int index);
 
     int pageDataCommand_ = -1;
     int shouldSendcmd_ = 1;

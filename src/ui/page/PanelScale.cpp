@@ -1,6 +1,9 @@
 #include "ui/page/PanelScale.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Director.h"
 
 namespace ui {
 
@@ -36,6 +39,14 @@ float getPanelScale(float windowWidth, float windowHeight, int dotsPerInch) {
     if (!(windowWidth > 0 && windowHeight > 0)) return 1;
     if (dotsPerInch <= 0) return std::min(windowWidth / kDesignWidth, windowHeight / kDesignHeight);
     return comfortableScale(windowWidth, windowHeight, dotsPerInch);
+}
+
+float getPanelScale() {
+    const auto& director = engine::Director::instance();
+    const engine::Size surface = director.surfaceSize();
+    const float pixelsPerPoint = director.contentScale() > 0 ? director.contentScale() : 1;
+    const int dpi = static_cast<int>(std::lround(director.dpi()));
+    return getPanelScale(surface.width, surface.height, dpi) / pixelsPerPoint;
 }
 
 }  // namespace ui

@@ -15,4 +15,8 @@ inline constexpr float kDesignHeight = 640;
 // size there is nothing to fit and the scale is 1.
 float getPanelScale(float windowWidth, float windowHeight, int dotsPerInch);
 
+// The scale for the director's surface and density, in the design points the scene is drawn
+// in (the director already fits the design to the surface).
+float getPanelScale();
+
 }  // namespace ui

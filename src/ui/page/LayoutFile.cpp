@@ -1,0 +1,17 @@
+#include "ui/page/LayoutFile.h"
+
+#include <string>
+
+#include "engine/layout/LayoutReader.h"
+
+namespace ui {
+
+engine::Ref<engine::Node> nodeFromCcb(std::string_view name) {
+    std::string path(kLayoutFolder);
+    path += name;
+    if (name.find('.') == std::string_view::npos) path += kLayoutExtension;
+    engine::LayoutReader reader;
+    return reader.readNodeGraph(path);
+}
+
+}  // namespace ui

@@ -1,0 +1,218 @@
+#include "ui/page/Panel.h"
+
+#include "engine/core/TextNumber.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "ui/page/LayoutFile.h"
+#include "ui/page/PanelPage.h"
+#include "ui/page/PanelScale.h"
+#include "ui/page/ScreenHost.h"
+
+namespace ui {
+
+using engine::ControlButton;
+using engine::ControlEvent;
+using engine::NineSliceSprite;
+using engine::Ref;
+using engine::Size;
+
+namespace {
+
+constexpr engine::Insets kFrameInsets{53, 18, 103, 103};
+constexpr const char* kFramedBackground = "tongyong/ty_window_bg.png";
+constexpr const char* kEmptyPicture = "jingjichang/jjc_emp.png";
+constexpr const char* kCloseNormal = "tongyong/ty_button_close1.png";
+constexpr const char* kCloseHighlighted = "tongyong/ty_button_close2.png";
+// The close button's top right corner stands out of the window's top right corner.
+constexpr float kCloseOutRight = 19, kCloseOutUp = 17;
+constexpr int kCloseZOrder = 10;
+constexpr int kNoticeTouchPriority = -3, kNoticeBackingPriority = -2;
+
+// The tagged form: a second text that starts with a digit 1 to 9.
+bool isTag(std::string_view second) {
+    return !second.empty() && second.front() >= '1' && second.front() <= '9';
+}
+
+Ref<ControlButton> backingButton(std::string_view picture, engine::Insets insets, Size size) {
+    auto button = ControlButton::create(NineSliceSprite::create(picture, insets));
+    if (!button) return nullptr;
+    button->setZoomOnTouchDown(false);
+    button->setPreferredSize(size);
+    return button;
+}
+
+}  // namespace
+
+Ref<ControlButton> createButton(std::string_view normal, std::string_view highlighted) {
+    auto background = NineSliceSprite::create(normal);
+    if (!background) return nullptr;
+    auto button = ControlButton::create(background);
+    if (!highlighted.empty())
+        if (auto pressed = NineSliceSprite::create(highlighted))
+            button->setBackgroundForState(pressed, engine::ControlState::highlighted);
+    button->setPreferredSize(background->originalSize());
+    button->setTitleSizeForState(22, engine::ControlState::normal);
+    button->setZoomOnTouchDown(false);
+    return button;
+}
+
+Ref<Panel> Panel::create() {
+    auto panel = Ref<Panel>::adopt(new Panel);
+    return panel->init() ? panel : nullptr;
+}
+
+Ref<Panel> Panel::create(std::string_view layout) {
+    auto panel = Ref<Panel>::adopt(new Panel);
+    return panel->init(layout) ? panel : nullptr;
+}
+
+Ref<Panel> Panel::create(std::string_view layout, std::string_view second) {
+    auto panel = Ref<Panel>::adopt(new Panel);
+    return panel->init(layout, second) ? panel : nullptr;
+}
+
+Panel::~Panel() = default;
+
+bool Panel::init() {
+    return Layer::init();
+}
+
+void Panel::setPage(PanelPage* page) {
+    page_ = page;
+}
+
+bool Panel::readPage(std::string_view layout) {
+    panelName_ = layout;
+    auto page = Ref<PanelPage>(dynamic_cast<PanelPage*>(nodeFromCcb(layout).get()));
+    if (!page) return false;
+    page_ = page;
+    setContentSize(page->contentSize());
+    return true;
+}
+
+bool Panel::init(std::string_view layout) {
+    if (!init()) return false;
+    setIgnoreAnchorPointForPosition(false);
+    if (readPage(layout)) {
+        addFrame(page_->getShowsFrame());
+        if (page_->getShowsFrame()) addCloseButton();
+        page_->setAnchorPoint({0, 0});
+        addChild(page_, 1);
+        if (!page_->showsWindow()) {
+            if (closeButton_) closeButton_->setVisible(false);
+            if (Node* background = getChildByTag(kWindowBackgroundTag))
+                background->setVisible(false);
+        }
+    }
+    layoutName_ = layout;
+    return true;
+}
+
+void Panel::addFrame(bool framed) {
+    auto background =
+        backingButton(framed ? kFramedBackground : kEmptyPicture, kFrameInsets, contentSize());
+    if (!background) return;
+    background->setAnchorPoint({0, 0});
+    // No action: it only keeps the touches on the window from reaching what lies below.
+    addChild(background, 0, kWindowBackgroundTag);
+}
+
+void Panel::addCloseButton() {
+    closeButton_ = createButton(kCloseNormal, kCloseHighlighted);
+    if (!closeButton_) return;
+    closeButton_->setAnchorPoint({1, 1});
+    closeButton_->setPosition(contentSize().width + kCloseOutRight,
+                              contentSize().height + kCloseOutUp);
+    closeButton_->addTarget({this, &Panel::closeFromButton}, ControlEvent::touchUpInside);
+    closeButton_->setTouchPriority(0);
+    addChild(closeButton_, kCloseZOrder, kCloseButtonTag);
+}
+
+bool Panel::init(std::string_view layout, std::string_view second) {
+    if (!init()) return false;
+    if (readPage(layout)) {
+        page_->setAnchorPoint({0, 0});
+        addChild(page_);
+        if (isTag(second))
+            setTag(engine::parseInt(second));
+        else
+            addNoticeBacking(second);
+    }
+    layoutName_ = layout;
+    return true;
+}
+
+// A full-screen modal backing under the page; the page's buttons take their touches first,
+// and its "bg" is stretched so that, once the window is scaled, it spans the screen.
+void Panel::addNoticeBacking(std::string_view key) {
+    Node* root = ScreenHost::current().rootLayer();
+    const Size screen = root ? root->contentSize() : engine::Director::instance().winSize();
+    auto backing = backingButton(kEmptyPicture, {}, screen);
+    if (backing) {
+        backing->setAnchorPoint({0.5f, 0.5f});
+        backing->setPosition(contentSize().width / 2, contentSize().height / 2);
+        addChild(backing, 0, kNoticeBackingTag);
+    }
+    setTouchPriority(kNoticeTouchPriority);
+    for (const auto& child : page_->children())
+        if (auto* button = dynamic_cast<ControlButton*>(child.get()))
+            button->setTouchPriority(kNoticeTouchPriority);
+    if (Node* bg = page_->getControlByName("bg"); bg && contentSize().width > 0)
+        bg->setScaleX(screen.width / contentSize().width / getPanelScale());
+    if (backing) backing->setTouchPriority(kNoticeBackingPriority);
+    reorderChild(page_, 1);
+    noticeKey_ = key;
+}
+
+void Panel::show() {
+    Node* root = ScreenHost::current().rootLayer();
+    const Size screen = root ? root->contentSize() : engine::Director::instance().winSize();
+    setIgnoreAnchorPointForPosition(false);
+    setAnchorPoint({0.5f, 0.5f});
+    setPosition(screen.width * 0.5f, screen.height * 0.5f);
+    if (root) root->addChild(this);
+    setScale(getPanelScale());
+    if (page_ && loadsPageOnShow_) startPage();
+    ScreenHost::current().registerPanel(this);
+}
+
+void Panel::startPage() {
+    const Ref<PanelPage> page(page_);
+    if (!noticeKey_.empty()) {
+        auto data = engine::Dictionary::create();
+        data->setText(kNoticePanelKey, noticeKey_);
+        page->setRootDict(data);
+    }
+    page->setupOtherSettings();
+    page->loadPageData();
+}
+
+void Panel::close(bool) {
+    const Ref<Panel> keep(this);
+    ScreenHost& host = ScreenHost::current();
+    if (Node* root = host.rootLayer()) root->removeChildByTag(kClosingOverlayTag);
+    host.finishOperatingControl(closeButton_);
+    host.removePanel(this);
+    if (const Ref<PanelPage> page = page_) {
+        if (PanelDelegate* delegate = page->getDelegtate()) delegate->detailPanelDidClose(page);
+        page->panelDidClose();
+    }
+    closeWithAni();
+}
+
+void Panel::closeWithAni() {
+    // A removed node lives on to the end of the frame, so the window and its page go after
+    // the event that closed them.
+    removeFromParent();
+}
+
+void Panel::closeAniStep1() {
+    auto cover = engine::ColorLayer::create(engine::Color4B{0, 0, 0, 255});
+    if (!cover) return;
+    cover->setContentSize(contentSize());
+    addChild(cover, 100, kWindowBackgroundTag);
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+}  // namespace ui

@@ -1,0 +1,220 @@
+// PanelPage's side of the conversation with the server: its data command page by page, its
+// controls' commands, and every reply coming back into the page.
+#include <optional>
+
+#include "engine/core/String.h"
+#include "engine/core/TextNumber.h"
+#include "network/ConnectorProxy.h"
+#include "protocol/ResultCode.h"
+#include "ui/config/ControlConfigure.h"
+#include "ui/config/DictionaryHelpers.h"
+#include "ui/page/AlertPanel.h"
+#include "ui/page/PanelPage.h"
+#include "ui/page/ReplyEffects.h"
+#include "ui/page/RequestParameters.h"
+#include "ui/page/ScreenHost.h"
+#include "ui/page/SoonMessage.h"
+#include "ui/text/ColorNames.h"
+
+namespace ui {
+
+using engine::Control;
+using engine::Dictionary;
+using engine::Node;
+using engine::Ref;
+
+namespace {
+constexpr int kFailureColor = 0xff0000;
+}
+
+// --- the page's own data
+
+void PanelPage::loadPageData() {
+    pageIndex_ = 0;
+    loadDataForPage(0);
+}
+
+void PanelPage::loadDataForPage(int index) {
+    if (loadingNextPage_) return;
+    if (pageDataCommand_ < 0) {
+        if (rootDict_) reloadControls(rootDict_);
+        return;
+    }
+    const std::optional<Ref<Dictionary>> parameters = pageParameters(index);
+    if (!parameters || shouldSendcmd_ != 1) return;
+    sendCommand(pageDataCommand_, *parameters, true);
+    if (index != 0) loadingNextPage_ = true;
+}
+
+// The page's parameters and its paging fields; nothing past the known end of the list.
+std::optional<Ref<Dictionary>> PanelPage::pageParameters(int index) {
+    Ref<Dictionary> parameters =
+        RequestParameters(*this).gather({parameters_, otherParameters_, rootDict_, nullptr});
+    if (!pageKey_.empty()) {
+        if (!parameters) parameters = Dictionary::create();
+        parameters->setInt(pageKey_, index);
+    } else if (!beginKey_.empty() && !endKey_.empty()) {
+        if (!parameters) parameters = Dictionary::create();
+        const int begin = index * pageSize_;
+        if (totalItems_ > 0 && begin > totalItems_) return std::nullopt;
+        int end = (index + 1) * pageSize_;
+        if (totalItems_ > 0 && totalItems_ < end) end = totalItems_;
+        parameters->setInt(beginKey_, begin);
+        parameters->setInt(endKey_, end);
+    }
+    return parameters;
+}
+
+Ref<Dictionary> PanelPage::parametersFromControl(Node* control) {
+    const auto* config = configureOf(control);
+    if (!config) return nullptr;
+    return RequestParameters(*this).gather(
+        {config->getParameters(), config->getOtherParameters(), config->getDictValue(), control});
+}
+
+// --- controls' commands
+
+void PanelPage::controlAction(Control* sender) {
+    const Ref<Control> keep(sender);
+    if (!takeOperatingControl(sender)) return;
+    auto& config = *configureOf(sender);
+    const Ref<Dictionary> parameters = parametersFromControl(sender);
+    if (config.getAlertText().empty() && config.getGoldAlertText().empty())
+        sendCommand(config.getCommand(), parameters, true);
+    else
+        askFirst(sender, config, parameters);
+}
+
+void PanelPage::controlActionNoCall(Control* sender) {
+    const Ref<Control> keep(sender);
+    if (!takeOperatingControl(sender)) return;
+    sendCommand(configureOf(sender)->getCommand(), parametersFromControl(sender), false);
+}
+
+// The control waits, disabled, for its command's reply. A control that waited for the same
+// command before is enabled again: only one reply comes back, and it goes to the later one.
+bool PanelPage::takeOperatingControl(Control* control) {
+    if (!operatingControls_) operatingControls_ = Dictionary::create();
+    const auto* config = configureOf(control);
+    if (!control || !config || config->getCommand() < 0) return false;
+    const int command = config->getCommand();
+    auto* earlier = operatingControls_->get<Control>(command);
+    if (earlier && earlier != control) earlier->setEnabled(true);
+    operatingControls_->set(command, Ref<engine::Object>(control));
+    control->setEnabled(false);
+    return true;
+}
+
+void PanelPage::askFirst(Control*, ControlConfigure& config, Dictionary* parameters) {
+    auto alert = AlertPanel::create(config.fullAlertText(), true);
+    if (!alert) return enableOperatingControl(config.getCommand());
+    alert->setCommand(CommandInfo::create(config.getCommand(), Ref<Dictionary>(parameters)));
+    alert->setTarget(this);
+    alert->setAcceptAction(&PanelPage::alertPanelDidFinishAndClose);
+    alert->setCancelAction(&PanelPage::alertPanelDidClose);
+    alert->show();
+}
+
+void PanelPage::sendCommand(int command, Dictionary* parameters, bool listen) {
+    const int sent = ConnectorProxy::Instance()->SendCommand(listen ? this : nullptr, command,
+                                                             parameters, command);
+    // No request of that id exists: no reply will come to enable the control again.
+    if (sent < 0) enableOperatingControl(command);
+}
+
+void PanelPage::enableOperatingControl(int command) {
+    if (!operatingControls_) return;
+    if (auto* control = operatingControls_->get<Control>(command)) control->setEnabled(true);
+    operatingControls_->remove(command);
+}
+
+// --- replies
+
+int PanelPage::Callback(int tag, Dictionary* reply, int result) {
+    // Closing, reloading or a toast below may let go of the page or the control.
+    const Ref<PanelPage> keepPage(this);
+    const Ref<Dictionary> keepReply(reply);
+    Ref<Node> control;
+    if (operatingControls_) {
+        control = operatingControls_->get<Node>(tag);
+        enableOperatingControl(tag);
+        finishOperatingControl(control);
+    }
+    if (result != 0)
+        onFailed(tag, result);
+    else
+        onSucceed(tag, reply);
+    if (result == 0 && control) afterCommand(control, tag, reply);
+    pageAnswered(tag, result);
+    return 0;
+}
+
+void PanelPage::afterCommand(Node* control, int tag, Dictionary* reply) {
+    auto* config = configureOf(control);
+    if (!config) return;
+    if (config->getCloseWhenFinish()) close(true);
+    if (config->getReloadWhenFinish()) loadPageData();
+    if (config->getAlertSoonText().empty() || tag != config->getCommand()) return;
+    appendOrUpdateDict(config->getDictValue(), reply);
+    if (auto toast = SoonMessage::create())
+        toast->Show(config->fullAlertSoonText(), config->getAlertSoonColor(), 0);
+}
+
+// A further page is counted once it came; a failed one is asked for again on the next pull.
+void PanelPage::pageAnswered(int tag, int result) {
+    if (tag != pageDataCommand_ || !loadingNextPage_) return;
+    if (result == 0) ++pageIndex_;
+    loadingNextPage_ = false;
+    reloadControls(rootDict_);
+}
+
+void PanelPage::onSucceed(int tag, Dictionary* reply) {
+    if (tag == pageDataCommand_)
+        mergeOwnReply(reply);
+    else if (mergeRequiredReply(tag, reply))
+        reloadControls(rootDict_);
+    runReplyEffects(*this, tag, reply);
+}
+
+void PanelPage::mergeReply(Dictionary* reply) {
+    if (!reply) return;
+    if (!rootDict_)
+        setRootDict(reply);
+    else
+        appendOrUpdateDict(rootDict_, reply);
+}
+
+void PanelPage::mergeOwnReply(Dictionary* reply) {
+    if (!reply) return;
+    // A further page adds its items to those shown; the first page replaces them.
+    if (!itemKey_.empty() && loadingNextPage_) {
+        if (Ref<engine::Array> items = arrayForKey(rootDict_, itemKey_)) {
+            if (Ref<engine::Array> added = arrayForKey(reply, itemKey_))
+                for (const auto& item : *added) items->add(item);
+            reply->set(itemKey_, items);
+        }
+    }
+    mergeReply(reply);
+    if (!totalKey_.empty()) totalItems_ = engine::parseInt(textForKeyPath(reply, totalKey_));
+    reloadControls(rootDict_);
+}
+
+bool PanelPage::mergeRequiredReply(int tag, Dictionary* reply) {
+    bool matched = false;
+    if (!requiredMessages_) return false;
+    for (const auto& id : *requiredMessages_) {
+        auto* text = dynamic_cast<engine::String*>(id.get());
+        if (!text || text->intValue() != tag) continue;
+        mergeReply(reply);
+        matched = true;
+    }
+    return matched;
+}
+
+void PanelPage::onFailed(int, int result) {
+    if (ScreenHost::current().guideStatus() > 0) return;
+    if (auto toast = SoonMessage::create())
+        toast->Show(GetErrorCodeString(result), kFailureColor, 0);
+}
+
+}  // namespace ui
