@@ -1,11 +1,11 @@
 #include "ui/widgets/CcbSprite.h"
 
-#include "engine/layout/LayoutReader.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Motion.h"
 #include "engine/scene/Repeat.h"
 #include "engine/scene/Sequence.h"
 #include "ui/config/DictionaryHelpers.h"
+#include "ui/page/LayoutFile.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/widgets/GrayTexture.h"
 
@@ -30,8 +30,7 @@ engine::Ref<CcbSprite> CcbSprite::create() {
 
 bool CcbSprite::init(std::string_view layoutFile) {
     if (!init()) return false;
-    engine::LayoutReader reader;
-    if (auto root = reader.readNodeGraph(layoutFile)) {
+    if (auto root = nodeFromCcb(layoutFile)) {
         root->setAnchorPoint({0, 0});
         addChild(root);
     }

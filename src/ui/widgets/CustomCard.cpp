@@ -1,8 +1,8 @@
 #include "ui/widgets/CustomCard.h"
 
 #include "engine/core/TextNumber.h"
-#include "engine/layout/LayoutReader.h"
 #include "ui/config/DictionaryHelpers.h"
+#include "ui/page/LayoutFile.h"
 
 namespace ui {
 
@@ -21,8 +21,7 @@ void CustomCard::setDelegate(CustomCardDelegate* delegate) {
 
 bool CustomCard::buildContent() {
     if (cellContent_) return true;
-    engine::LayoutReader reader;
-    const engine::Ref<engine::Node> root = reader.readNodeGraph(ccb_);
+    const engine::Ref<engine::Node> root = nodeFromCcb(ccb_);
     auto* content = dynamic_cast<SubPage*>(root.get());
     if (!content) return false;
     cellContent_ = content;
