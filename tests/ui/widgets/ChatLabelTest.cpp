@@ -34,8 +34,8 @@ TEST(ChatLabelParser, TagsMakeRunsOfColouredTextAndLinks) {
         {R"(<font color='#ff8800'>abc</font>)", "abc", 0xff8800, 0, 0, ""},
         {R"(<font color=#ff8800>abc</font>)", "abc", 0xff8800, 0, 0, ""},
         {R"(<font color="#zz">abc</font>)", "abc", 0, 0, 0, ""},
-        {R"(<font color="#3f8cff"><u><a href="event:[12,34]">Bob</a></u></font>)", "Bob",
-         0x3f8cff, 12, 34, ""},
+        {R"(<font color="#3f8cff"><u><a href="event:[12,34]">Bob</a></u></font>)", "Bob", 0x3f8cff,
+         12, 34, ""},
         {R"(<a href="event:12||Bob">Bob</a>)", "Bob", 0, 12, 0, "Bob"},
         // A name may hold a comma; the link is read from its own attribute only.
         {R"(<a href="event:12||Bo,b">x</a>)", "x", 0, 12, 0, "Bo,b"},
@@ -56,7 +56,8 @@ TEST(ChatLabelParser, TagsMakeRunsOfColouredTextAndLinks) {
 }
 
 TEST(ChatLabelParser, TextAfterAnInnerClosingTagIsAPlainRun) {
-    const auto runs = runsOf(R"(<font color="#ff0000">abc<font color="#00ff00">def</font>ghi</font>)");
+    const auto runs =
+        runsOf(R"(<font color="#ff0000">abc<font color="#00ff00">def</font>ghi</font>)");
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].runColor, 0xff0000);
     EXPECT_EQ(runs[1].runColor, 0x00ff00);
@@ -125,9 +126,8 @@ TEST_F(ChatLabelTest, EveryLinkOpensItsOwnPlayer) {
     auto data = engine::Dictionary::create();
     chat->setLinkData(data);
     std::vector<std::string> opened;
-    chat->ContentParser(
-        R"(<a href="event:[1,11]">甲</a>和<a href="event:[2,22]">乙</a>)",
-        [&](engine::Control*) { opened.push_back(data->text("player_id")); });
+    chat->ContentParser(R"(<a href="event:[1,11]">甲</a>和<a href="event:[2,22]">乙</a>)",
+                        [&](engine::Control*) { opened.push_back(data->text("player_id")); });
     const auto buttons = links(*chat);
     ASSERT_EQ(buttons.size(), 2u);
     buttons[0]->sendActionsForControlEvents(engine::ControlEvent::touchDown);
@@ -194,10 +194,12 @@ TEST(FontMetrics, BrokenTextStillMakesProgress) {
         std::size_t end;
     };
     const Case cases[] = {
-        {"\xE6\x88", 100, 2},         // a character cut short
-        {"\x80\x80" "ab", 100, 4},    // continuation bytes where a character should start
-        {"\xE6\x88\x91x", 5, 3},      // too wide for the room, taken at the line's start
-        {"ab\ncd", 100, 2},           // up to the break marker
+        {"\xE6\x88", 100, 2},  // a character cut short
+        {"\x80\x80"
+         "ab",
+         100, 4},                 // continuation bytes where a character should start
+        {"\xE6\x88\x91x", 5, 3},  // too wide for the room, taken at the line's start
+        {"ab\ncd", 100, 2},       // up to the break marker
     };
     for (const Case& c : cases) {
         const ui::Piece piece = ui::measurePiece(metrics, c.text, c.room, "\n", true);
