@@ -1,6 +1,7 @@
 #include "engine/scene/NineSliceSprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Drawing.h"
@@ -22,8 +23,9 @@ Spans spansOf(float total, float low, float high) {
     return {{0, low, total - high, total}};
 }
 
+// Whole pixels: slices cut inside a pixel leave a seam between the pieces.
 Insets thirdsOf(const Texture& texture) {
-    const float w = texture.width() / 3, h = texture.height() / 3;
+    const float w = std::floor(texture.width() / 3), h = std::floor(texture.height() / 3);
     return {w, w, h, h};
 }
 }  // namespace
