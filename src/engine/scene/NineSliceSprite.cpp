@@ -41,14 +41,17 @@ Ref<NineSliceSprite> NineSliceSprite::create(std::string_view file, Insets inset
 }
 
 Ref<NineSliceSprite> NineSliceSprite::createWithTexture(Texture* texture, Insets insets) {
-    if (!texture) return nullptr;
     auto sprite = Ref<NineSliceSprite>::adopt(new NineSliceSprite());
-    if (!sprite->init()) return nullptr;
-    sprite->texture_ = texture;
-    sprite->setAnchorPoint({0.5f, 0.5f});
-    sprite->setInsets(insets);
-    sprite->setContentSize(texture->size());
-    return sprite;
+    return sprite->initWithTexture(texture, insets) ? sprite : nullptr;
+}
+
+bool NineSliceSprite::initWithTexture(Texture* texture, Insets insets) {
+    if (!texture || !init()) return false;
+    texture_ = texture;
+    setAnchorPoint({0.5f, 0.5f});
+    setInsets(insets);
+    setContentSize(texture->size());
+    return true;
 }
 
 void NineSliceSprite::setInsets(Insets insets) {
