@@ -1,5 +1,6 @@
 #include "WireProbe.h"
 
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -98,10 +99,11 @@ std::string encodedHex(const AcProtocol& message) {
     return hex + '"';
 }
 
+// A line the probe cannot take is answered like a refused body, so that the answers compare
+// with any other implementation's; the reason goes to standard error.
 std::string refusal(std::string_view why) {
-    std::string out = "{\"accepted\":false,\"error\":";
-    appendJsonText(out, why);
-    return out + '}';
+    std::cerr << "wire_probe: " << why << '\n';
+    return "{\"accepted\":false}";
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 //
 // "encoded" is the decoded object encoded again with a capacity of 65500; "loaded" and
 // "reloaded" are LoadDictionary's result and the encoding of a fresh object loaded from
-// "dictionary". A line that names no class or holds no hexadecimal answers
-// {"accepted":false,"error":"…"}.
+// "dictionary". A line that names no class or holds no hexadecimal is answered as refused,
+// with the reason on standard error.
 #pragma once
 
 #include <string>

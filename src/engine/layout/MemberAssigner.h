@@ -18,7 +18,8 @@ enum class MemberResult {
 class MemberAssigner {
   public:
     virtual ~MemberAssigner() = default;
-    virtual MemberResult assignMemberVariable(Object* target, std::string_view name, Node* node) = 0;
+    virtual MemberResult assignMemberVariable(Object* target, std::string_view name,
+                                              Node* node) = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/NineSliceSprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Drawing.h"
@@ -22,8 +23,9 @@ Spans spansOf(float total, float low, float high) {
     return {{0, low, total - high, total}};
 }
 
+// Whole pixels: slices cut inside a pixel leave a seam between the pieces.
 Insets thirdsOf(const Texture& texture) {
-    const float w = texture.width() / 3, h = texture.height() / 3;
+    const float w = std::floor(texture.width() / 3), h = std::floor(texture.height() / 3);
     return {w, w, h, h};
 }
 }  // namespace
@@ -39,14 +41,17 @@ Ref<NineSliceSprite> NineSliceSprite::create(std::string_view file, Insets inset
 }
 
 Ref<NineSliceSprite> NineSliceSprite::createWithTexture(Texture* texture, Insets insets) {
-    if (!texture) return nullptr;
     auto sprite = Ref<NineSliceSprite>::adopt(new NineSliceSprite());
-    if (!sprite->init()) return nullptr;
-    sprite->texture_ = texture;
-    sprite->setAnchorPoint({0.5f, 0.5f});
-    sprite->setInsets(insets);
-    sprite->setContentSize(texture->size());
-    return sprite;
+    return sprite->initWithTexture(texture, insets) ? sprite : nullptr;
+}
+
+bool NineSliceSprite::initWithTexture(Texture* texture, Insets insets) {
+    if (!texture || !init()) return false;
+    texture_ = texture;
+    setAnchorPoint({0.5f, 0.5f});
+    setInsets(insets);
+    setContentSize(texture->size());
+    return true;
 }
 
 void NineSliceSprite::setInsets(Insets insets) {

@@ -32,6 +32,8 @@ class NineSliceSprite : public Node {
 
   protected:
     NineSliceSprite() = default;
+    // For subclasses: the picture and its insets, at the picture's own size.
+    bool initWithTexture(Texture* texture, Insets insets);
 
   private:
     Ref<Texture> texture_;

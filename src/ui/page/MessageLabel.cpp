@@ -16,10 +16,11 @@ namespace {
 
 constexpr Color3B kTextColor{0xF3, 0xF6, 0xFB};
 
-// The colour of the first font tag ("<font color='#ff0000'>"), or nothing; 0 is no colour.
-std::optional<Color3B> firstFontColor(std::string_view markup) {
+// The colour of a font tag that opens the text ("<font color='#ff0000'>..."), or nothing;
+// 0 is no colour. A colour inside the text leaves the whole in the label's own colour.
+std::optional<Color3B> openingFontColor(std::string_view markup) {
     const auto tag = markup.find("<font");
-    if (tag == std::string_view::npos) return std::nullopt;
+    if (tag != 0) return std::nullopt;
     const auto hash = markup.find('#', tag);
     const auto end = markup.find('>', tag);
     if (hash == std::string_view::npos || hash > end) return std::nullopt;
@@ -65,7 +66,7 @@ const std::string& MessageLabel::shownText() const {
 void MessageLabel::setMessage(std::string_view markup) {
     std::string text(markup);
     stripHTMLTags(text);
-    label_->setColor(firstFontColor(markup).value_or(kTextColor));
+    label_->setColor(openingFontColor(markup).value_or(kTextColor));
     label_->setDimensions({});
     label_->setString("国");
     const float lineHeight = label_->contentSize().height;

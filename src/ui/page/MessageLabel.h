@@ -1,6 +1,6 @@
 // The text of alerts and toasts: a message with light markup (font colours, links) laid out
 // in lines up to a wrap width and a number of lines. It shows the words of the markup in the
-// colour of its first font tag, or in its own colour.
+// colour of the font tag that opens it, or in its own colour. Its lines hang below its origin.
 #pragma once
 
 #include <string>

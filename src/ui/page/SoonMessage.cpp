@@ -21,6 +21,8 @@ constexpr uint8_t kBackdropOpacity = 100;
 constexpr int kMaxLines = 10;
 constexpr float kStandardRise = 120, kRiseSeconds = 0.5f, kHoldSeconds = 2.0f;
 constexpr float kFontSize = 35;
+// Room round the text inside the backdrop, so that the letters do not touch its edge.
+constexpr float kPadX = 32, kPadY = 16;
 
 engine::Size screenSize() {
     engine::Node* root = ScreenHost::current().rootLayer();
@@ -76,7 +78,7 @@ void SoonMessage::Show(std::string_view text, engine::Vec2 rise, float riseSecon
     label_->setOutline(true);
     label_->setMessage(coloredText(text, color));
     const engine::Size laidOut = label_->laidOutSize();
-    if (backdrop_) backdrop_->setScale(laidOut.width, laidOut.height);
+    if (backdrop_) backdrop_->setScale(laidOut.width + kPadX, laidOut.height + kPadY);
     label_->setPosition(-laidOut.width / 2, laidOut.height / 2);
     const engine::Size screen = screenSize();
     setPosition(screen.width / 2, screen.height / 2);

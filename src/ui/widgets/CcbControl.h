@@ -1,6 +1,6 @@
-// The base of the data-bound controls that are not buttons (the list, the grid, the number
-// picker, feature lists): an engine control that carries the layout configuration. It is
-// never made by itself; only its subclasses are.
+// The common base of the data-bound controls that are not buttons (lists, grids, the number
+// picker): the engine's control joined with the control configuration. It is never made by
+// itself; only its subclasses are.
 #pragma once
 
 #include "engine/controls/Control.h"

@@ -1,0 +1,58 @@
+// A card that shows one element of an array of the page data through a sub-page built from
+// its own layout file: the element at its position ("title") in the array at its key.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Dictionary.h"
+#include "engine/scene/Sprite.h"
+#include "ui/config/ControlConfigure.h"
+#include "ui/page/SubPage.h"
+
+namespace ui {
+
+// The owner of cards, told by the screens that use them.
+class CustomCardDelegate {
+  public:
+    virtual ~CustomCardDelegate() = default;
+};
+
+class CustomCard : public engine::Sprite, public ControlConfigure {
+  public:
+    static engine::Ref<CustomCard> create();
+
+    // Held weakly, for the card's owners; the card itself does not call it.
+    CustomCardDelegate* getDelegate() const;
+    void setDelegate(CustomCardDelegate* delegate);
+    SubPage* getCellContent() const { return cellContent_; }
+    engine::Dictionary* getAttributes() const { return attributes_; }
+    void setAttributes(engine::Ref<engine::Dictionary> data) { attributes_ = std::move(data); }
+    // The element last shown.
+    engine::Dictionary* getDict() const { return dict_; }
+    // The element's index, in decimal.
+    const std::string& getPos() const { return pos_; }
+    void setPos(std::string pos) { pos_ = std::move(pos); }
+    const std::string& getCcb() const { return ccb_; }
+    void setCcb(std::string layout) { ccb_ = std::move(layout); }
+    const std::string& getArrKey() const { return arrKey_; }
+    void setArrKey(std::string key) { arrKey_ = std::move(key); }
+    const std::string& getSelectedImage() const { return selectedImage_; }
+    void setSelectedImage(std::string file) { selectedImage_ = std::move(file); }
+
+    // Shows its element, or hides when the array lacks it; no conditions apply.
+    using ControlConfigure::reloadData;
+    void reloadData(engine::Dictionary* data) override;
+
+  protected:
+    CustomCard() = default;
+
+  private:
+    bool buildContent();
+
+    engine::WeakRef<engine::Object> delegate_;
+    engine::Ref<SubPage> cellContent_;
+    engine::Ref<engine::Dictionary> attributes_, dict_;
+    std::string pos_, ccb_, arrKey_, selectedImage_;
+};
+
+}  // namespace ui

@@ -1,0 +1,89 @@
+#include "PracticeData.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "MessageCodec.h"
+#include "PracticeServer.h"
+#include "engine/core/Array.h"
+#include "engine/io/JsonReader.h"
+#include "protocol/MessageIds.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using practice::PracticeData;
+using practice::PracticeServer;
+
+engine::Ref<engine::Dictionary> entry(const PracticeData& data, uint16_t id) {
+    const std::string* json = data.fields(id);
+    return json ? engine::JsonReader::parseDictionary(*json) : nullptr;
+}
+
+TEST(PracticeData, TheShippedFilesHoldOnlyRealClassesAndFields) {
+    const auto data = PracticeData::load(PracticeServer::defaultDataDirectory());
+    EXPECT_EQ(data.problems(), std::vector<std::string>{});
+    EXPECT_TRUE(data.http("/ws/gslist.php"));
+    EXPECT_TRUE(data.http("/ajax.php"));
+}
+
+// The level gates of the modes and rooms go up to 60; the tutorial must not start.
+TEST(PracticeData, ThePracticeClubIsMidGame) {
+    const auto data = PracticeData::load(PracticeServer::defaultDataDirectory());
+    const auto role = entry(data, msg::PlayerGameData);
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->intValue("isNewHand"), 0);
+    EXPECT_GT(role->intValue("level"), 60);
+    EXPECT_EQ(entry(data, msg::AutoManagerInfo)->intValue("level"), role->intValue("level"));
+
+    const auto list = entry(data, msg::PlayerList);
+    ASSERT_TRUE(list);
+    std::set<int> npcIds;
+    std::set<int> registered;
+    for (const auto& item : *list->array("players")) {
+        const auto* player = dynamic_cast<engine::Dictionary*>(item.get());
+        EXPECT_FALSE(player->text("npcLastName").empty());
+        npcIds.insert(player->intValue("npcId"));
+        if (player->intValue("present") == 1) registered.insert(player->intValue("playerId"));
+    }
+    EXPECT_EQ(*npcIds.begin(), 1);
+    EXPECT_EQ(*npcIds.rbegin(), static_cast<int>(npcIds.size()));  // 1 up, none twice
+    EXPECT_EQ(registered.size(), 12u);
+    for (const auto& item : *list->array("forms")) {
+        const auto* form = dynamic_cast<engine::Dictionary*>(item.get());
+        for (const char* position : {"pg", "sg", "sf", "pf", "c"})
+            EXPECT_TRUE(registered.contains(form->intValue(position))) << position;
+    }
+}
+
+TEST(PracticeData, WhatCannotBeUsedIsNamedAndSkipped) {
+    support::TempDir folder;
+    folder.write("a.json", R"({"SysTimeNotify": {"time": 5}, "PlayerLoginRqueset": {},
+                               "NoSuchResult": {}, "/ws/gslist.php": [],
+                               "AutoMatchInfoResult": {"matchNum": 1}})");
+    folder.write("b.json", R"({"SysTimeNotify": {"time": 6}})");
+    folder.write("c.json", "not json");
+    folder.write("notes.txt", "ignored");
+    const auto data = PracticeData::load(folder.path());
+    EXPECT_EQ(data.problems(), (std::vector<std::string>{
+                                   "a.json: PlayerLoginRqueset is no reply or push",
+                                   "a.json: NoSuchResult is no reply or push",
+                                   "a.json: /ws/gslist.php is not a JSON object",
+                                   "a.json: AutoMatchInfoResult has no field \"matchNum\"",
+                                   "b.json: SysTimeNotify given twice",
+                                   "c.json is not a JSON object",
+                               }));
+    EXPECT_EQ(entry(data, msg::SysTimeNotify)->intValue("time"), 5);
+    EXPECT_FALSE(data.http("/ws/gslist.php"));
+}
+
+TEST(PracticeData, AMissingFolderLeavesEveryReplyAtItsDefaults) {
+    const auto data = PracticeData::load("/nonexistent/practice");
+    ASSERT_EQ(data.problems().size(), 1u);
+    EXPECT_FALSE(data.fields(msg::PlayerGameData));
+    const auto server = PracticeServer::start({"/nonexistent/practice", 0, 0});
+    EXPECT_TRUE(server);
+}
+
+}  // namespace

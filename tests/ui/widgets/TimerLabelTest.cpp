@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "WidgetFixture.h"
+#include "support/TextDictionary.h"
+#include "ui/widgets/TimerLabel.h"
+
+namespace {
+
+using support::textDictionary;
+using ui::TimerLabel;
+
+// A page that counts how often its countdowns tell it they ran out.
+class Listener : public engine::Node, public ui::TimerLabelDelegate {
+  public:
+    static engine::Ref<Listener> create() { return engine::Ref<Listener>::adopt(new Listener()); }
+    void timerLabelFinishCountingDown(TimerLabel*) override { ++finished; }
+    int finished = 0;
+};
+
+// The manager room's window, which takes the finish type of its countdowns.
+class Room : public engine::Node, public ui::TimerLabelParent {
+  public:
+    static engine::Ref<Room> create() { return engine::Ref<Room>::adopt(new Room()); }
+    int getIsMatchFinish() const override { return matchFinished; }
+    void finishCountingDown(int type) override { types.push_back(type); }
+    int matchFinished = 0;
+    std::vector<int> types;
+};
+
+class TimerLabelTest : public testing_widgets::WidgetFixture {
+  protected:
+    engine::Ref<TimerLabel> counting(engine::Node* parent, const char* key = "left") {
+        auto label = TimerLabel::create();
+        label->setKey(key);
+        parent->addChild(label);
+        return label;
+    }
+    engine::Ref<Listener> page = Listener::create();
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        scene->addChild(page);
+    }
+};
+
+TEST_F(TimerLabelTest, FormatsTheTimeLeft) {
+    struct Case {
+        bool day, hour, noUnit, dayHour;
+        unsigned seconds;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {false, true, false, false, 3725, "01:02:05"},
+        {false, false, false, false, 3725, "02:05"},
+        {false, true, false, false, 90061, "25:01:01"},
+        {true, true, false, false, 90061, "1天01:01:01"},
+        {true, true, false, false, 3600, "01:00:00"},
+        {true, false, false, false, 3600, "00:00"},
+        {false, true, false, true, 90000, "1天01时"},
+        {false, true, true, false, 90060, "1       1          1"},
+    };
+    for (const Case& c : cases) {
+        auto label = TimerLabel::create();
+        label->setShowWithDay(c.day);
+        label->setShowHour(c.hour);
+        label->setShowWithNoUnit(c.noUnit);
+        label->setShowWithDayHour(c.dayHour);
+        label->setPrefix("冷却 ");
+        label->setInterval(c.seconds, false);
+        EXPECT_EQ(label->string(), std::string("冷却 ") + c.shown) << c.seconds;
+    }
+}
+
+TEST_F(TimerLabelTest, CountsDownEverySecondThenTellsItsParent) {
+    auto label = counting(page);
+    label->setShowHour(false);
+    label->setParentAsDelegate(true);
+    label->setFinishText("可挑战");
+    label->reloadData(textDictionary({{"left", "3"}}).get());
+    std::vector<std::string> shown{label->string()};
+    for (int second = 1; second <= 4; ++second) {
+        seconds(1);
+        shown.push_back(label->string());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"00:03", "00:02", "00:01", "00:00", "可挑战"}));
+    EXPECT_EQ(page->finished, 1);
+    seconds(3);
+    EXPECT_EQ(page->finished, 1);
+    EXPECT_FALSE(label->isTicking());
+}
+
+TEST_F(TimerLabelTest, ACountReplacedByOneThatDoesNotRunStopsTicking) {
+    auto label = counting(page);
+    label->setParentAsDelegate(true);
+    label->reloadData(textDictionary({{"left", "2"}}).get());
+    seconds(1);
+    label->setAutoRun(false);
+    label->reloadData(textDictionary({{"left", "0"}}).get());
+    seconds(5);
+    EXPECT_EQ(page->finished, 0) << "no page reload every second";
+    EXPECT_FALSE(label->isTicking());
+}
+
+TEST_F(TimerLabelTest, TheSameCountAgainDoesNotRestart) {
+    auto label = counting(page);
+    label->reloadData(textDictionary({{"left", "10"}}).get());
+    seconds(2);
+    label->reloadData(textDictionary({{"left", "10"}}).get());
+    EXPECT_EQ(label->remaining(), 8);
+}
+
+TEST_F(TimerLabelTest, EndTimesCountAgainstTheServerClockInSixtyFourBits) {
+    auto label = counting(page);
+    label->setStartFromNow(true);
+    label->setMsec(true);
+    const std::string end = std::to_string((host.now + 90) * 1000);  // beyond 32 bits
+    label->reloadData(textDictionary({{"left", end.c_str()}}).get());
+    EXPECT_EQ(label->remaining(), 90);
+
+    auto passed = counting(page);
+    passed->setStartFromNow(true);
+    passed->setParentAsDelegate(true);
+    passed->reloadData(textDictionary({{"left", std::to_string(host.now - 5).c_str()}}).get());
+    seconds(3);
+    EXPECT_EQ(passed->string(), " ");
+    EXPECT_EQ(page->finished, 0);
+}
+
+TEST_F(TimerLabelTest, MillisecondsCountInWholeSeconds) {
+    auto label = counting(page);
+    label->setMsec(true);
+    label->reloadData(textDictionary({{"left", "5500"}}).get());
+    EXPECT_EQ(label->interval(), 5u);
+}
+
+TEST_F(TimerLabelTest, ADateIsPrintedInLocalTime) {
+    auto label = counting(page, "when");
+    label->setForDate(true);
+    label->reloadData(textDictionary({{"when", "0"}}).get());
+    std::time_t epoch = 0;
+    std::tm local{};
+    localtime_r(&epoch, &local);
+    char expected[64];
+    std::strftime(expected, sizeof expected, "%m月%d日 %H:%M", &local);
+    EXPECT_EQ(label->string(), expected);
+    label->setDateFormatter("%Y");
+    label->reloadData(textDictionary({{"when", "1700000000"}}).get());
+    EXPECT_EQ(label->string(), "2023");
+}
+
+TEST_F(TimerLabelTest, TheManagerRoomHearsItsCountdownsWhileItsMatchRuns) {
+    auto room = Room::create();
+    scene->addChild(room);
+    auto label = counting(room);
+    label->setMyParent("ManagerRoomInfoPanel");
+    label->setSendFinishTypeToParent("2");
+    label->reloadData(textDictionary({{"left", "1"}}).get());
+    seconds(2);
+    EXPECT_EQ(room->types, std::vector<int>{2});
+
+    room->matchFinished = 1;
+    label->reloadData(textDictionary({{"left", "1"}}).get());
+    seconds(2);
+    EXPECT_EQ(room->types, std::vector<int>{2});
+}
+
+}  // namespace

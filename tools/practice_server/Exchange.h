@@ -1,0 +1,47 @@
+// One request and its answer as a feature rule sees them: a rule may change the reply
+// that the data files give, its result code, and add pushes that follow the reply. Rules
+// are the few lines of code a screen needs where a file cannot do (a name chosen at role
+// creation that later replies must show); they keep nothing but what ServerState holds.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ServerState.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
+
+namespace practice {
+
+// One connection's standing with the server.
+struct Session {
+    bool started = false;  // the start frame has arrived
+    std::string token;     // from the last login request
+};
+
+struct Exchange {
+    uint16_t id;
+    const engine::Dictionary& request;
+    Session& session;
+    ServerState& state;
+    long long now;
+    // The reply's fields, as JSON values or texts; starts as the data files give them.
+    engine::Ref<engine::Dictionary> reply;
+    uint16_t result = 0;
+
+    struct Push {
+        uint16_t id;
+        engine::Ref<engine::Dictionary> fields;
+    };
+    std::vector<Push> after;
+};
+
+using Rule = void (*)(Exchange&);
+using RuleTable = std::map<uint16_t, Rule>;
+
+// Every feature's rules, by request id.
+const RuleTable& allRules();
+
+}  // namespace practice

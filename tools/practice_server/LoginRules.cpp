@@ -1,0 +1,63 @@
+#include "LoginRules.h"
+
+#include <algorithm>
+
+#include "protocol/MessageIds.h"
+
+namespace practice {
+
+namespace {
+
+// Eight Chinese characters; the random names of role creation are shorter.
+constexpr std::size_t kMaxNameBytes = 24;
+
+void pushServerTime(Exchange& exchange) {
+    auto time = engine::Dictionary::create();
+    time->setInt("time", exchange.now);
+    exchange.after.push_back({msg::SysTimeNotify, time});
+}
+
+bool acceptableName(const std::string& name) {
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20; };
+    return !name.empty() && name.size() <= kMaxNameBytes &&
+           std::none_of(name.begin(), name.end(), control);
+}
+
+void login(Exchange& exchange) {
+    if (exchange.session.token.empty()) {
+        exchange.result = kNotLoggedIn;
+    } else if (!exchange.state.roleOf(exchange.session.token)) {
+        exchange.result = kNoRole;
+    } else {
+        pushServerTime(exchange);
+    }
+}
+
+void createRole(Exchange& exchange) {
+    const std::string name = exchange.request.text("managerName");
+    if (exchange.session.token.empty()) {
+        exchange.result = kNotLoggedIn;
+    } else if (!acceptableName(name)) {
+        exchange.result = kBadManagerName;
+    } else {
+        exchange.state.addRole(exchange.session.token, name);
+        pushServerTime(exchange);
+    }
+}
+
+void playerData(Exchange& exchange) {
+    if (auto name = exchange.state.roleOf(exchange.session.token))
+        exchange.reply->setText("managerName", *name);
+}
+
+}  // namespace
+
+void addLoginRules(RuleTable& rules) {
+    rules[msg::PlayerLogin] = login;
+    rules[msg::CreateRole] = createRole;
+    rules[msg::PlayerGameData] = playerData;
+    // Asking for the time has no reply of its own; the time notice answers it.
+    rules[msg::SysTime] = pushServerTime;
+}
+
+}  // namespace practice

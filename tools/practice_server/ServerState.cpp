@@ -1,0 +1,127 @@
+#include "ServerState.h"
+
+#include <algorithm>
+
+namespace practice {
+
+using Lock = std::unique_lock<std::mutex>;
+
+void ServerState::setAnswer(uint16_t id, Answer answer) {
+    Lock lock(mutex_);
+    answers_[id] = std::move(answer);
+}
+
+void ServerState::forget(uint16_t id) {
+    Lock lock(mutex_);
+    answers_.erase(id);
+}
+
+void ServerState::forgetAll() {
+    Lock lock(mutex_);
+    answers_.clear();
+    responder_ = nullptr;
+}
+
+void ServerState::setResponder(Responder responder) {
+    Lock lock(mutex_);
+    responder_ = std::move(responder);
+}
+
+std::optional<Answer> ServerState::answerFor(uint16_t id) {
+    Lock lock(mutex_);
+    const Responder responder = responder_;
+    lock.unlock();
+    if (responder)
+        if (auto answer = responder(id)) return answer;
+    lock.lock();
+    const auto found = answers_.find(id);
+    if (found == answers_.end()) return std::nullopt;
+    return found->second;
+}
+
+void ServerState::record(const Frame& frame) {
+    Lock lock(mutex_);
+    received_.push_back({frame.id, frame.body, engine::steadyClock(), nullptr});
+    changed_.notify_all();
+}
+
+std::vector<ReceivedRequest> ServerState::received() const {
+    Lock lock(mutex_);
+    return received_;
+}
+
+std::size_t ServerState::count(uint16_t id) const {
+    Lock lock(mutex_);
+    return countLocked(id);
+}
+
+std::size_t ServerState::countLocked(uint16_t id) const {
+    return static_cast<std::size_t>(
+        std::count_if(received_.begin(), received_.end(),
+                      [id](const auto& request) { return request.id == id; }));
+}
+
+bool ServerState::waitFor(uint16_t id, std::size_t wanted,
+                          std::chrono::milliseconds timeout) const {
+    Lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] {
+        return stopping_ || countLocked(id) >= wanted;
+    }) && countLocked(id) >= wanted;
+}
+
+void ServerState::clearReceived() {
+    Lock lock(mutex_);
+    received_.clear();
+}
+
+std::optional<std::string> ServerState::roleOf(const std::string& token) const {
+    Lock lock(mutex_);
+    const auto found = roles_.find(token);
+    if (found == roles_.end()) return std::nullopt;
+    return found->second;
+}
+
+void ServerState::addRole(const std::string& token, std::string managerName) {
+    Lock lock(mutex_);
+    roles_[token] = std::move(managerName);
+}
+
+void ServerState::setHttpAnswer(const std::string& path, HttpAnswer answer) {
+    Lock lock(mutex_);
+    httpAnswers_[path] = std::move(answer);
+}
+
+void ServerState::forgetHttp(const std::string& path) {
+    Lock lock(mutex_);
+    httpAnswers_.erase(path);
+}
+
+std::optional<HttpAnswer> ServerState::httpAnswerFor(const std::string& path) const {
+    Lock lock(mutex_);
+    const auto found = httpAnswers_.find(path);
+    if (found == httpAnswers_.end()) return std::nullopt;
+    return found->second;
+}
+
+void ServerState::recordHttp(HttpReceived request) {
+    Lock lock(mutex_);
+    httpReceived_.push_back(std::move(request));
+}
+
+std::vector<HttpReceived> ServerState::httpReceived() const {
+    Lock lock(mutex_);
+    return httpReceived_;
+}
+
+void ServerState::stop() {
+    Lock lock(mutex_);
+    stopping_ = true;
+    changed_.notify_all();
+}
+
+bool ServerState::waitUnlessStopping(std::chrono::milliseconds time) const {
+    Lock lock(mutex_);
+    return changed_.wait_for(lock, time, [this] { return stopping_; });
+}
+
+}  // namespace practice

@@ -1,0 +1,69 @@
+// What the practice server's threads share with each other and with the test that runs
+// it: the answers a test put in place, the log of what arrived, the roles created so far
+// and the stop mark. Every operation takes the one lock; the responder runs outside it.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Answer.h"
+#include "Frames.h"
+#include "Received.h"
+
+namespace practice {
+
+// Decides an answer for a request id before anything else does; nothing lets the usual
+// answer stand. Runs on the server's thread.
+using Responder = std::function<std::optional<Answer>(uint16_t id)>;
+
+class ServerState {
+  public:
+    void setAnswer(uint16_t id, Answer answer);
+    void forget(uint16_t id);
+    void forgetAll();
+    void setResponder(Responder responder);
+    // The responder's answer, else the answer put in place for the id.
+    std::optional<Answer> answerFor(uint16_t id);
+
+    void record(const Frame& frame);
+    std::vector<ReceivedRequest> received() const;  // fields are not made here
+    std::size_t count(uint16_t id) const;
+    bool waitFor(uint16_t id, std::size_t count, std::chrono::milliseconds timeout) const;
+    void clearReceived();
+
+    std::optional<std::string> roleOf(const std::string& token) const;
+    void addRole(const std::string& token, std::string managerName);
+
+    void setHttpAnswer(const std::string& path, HttpAnswer answer);
+    void forgetHttp(const std::string& path);
+    std::optional<HttpAnswer> httpAnswerFor(const std::string& path) const;
+    void recordHttp(HttpReceived request);
+    std::vector<HttpReceived> httpReceived() const;
+
+    // Marks the server as stopping and wakes every wait; waitUnlessStopping answers false
+    // when the time went by, true when the stop came first.
+    void stop();
+    bool waitUnlessStopping(std::chrono::milliseconds time) const;
+
+  private:
+    std::size_t countLocked(uint16_t id) const;
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::map<uint16_t, Answer> answers_;
+    Responder responder_;
+    std::vector<ReceivedRequest> received_;
+    std::map<std::string, std::string> roles_;
+    std::map<std::string, HttpAnswer> httpAnswers_;
+    std::vector<HttpReceived> httpReceived_;
+    bool stopping_ = false;
+};
+
+}  // namespace practice
