@@ -19,14 +19,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlWindow.h"
+#include "support/DisplayLibraries.h"
 
 extern char** environ;
-
-// The X libraries that the video system loads and unloads keep buffers to the end, out of
-// reach of suppressions once unloaded; the engine's own leaks are checked by the other tests.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
 
 namespace {
 
@@ -91,6 +86,7 @@ class RealWindowTest : public ::testing::Test {
         std::string error;
         window = SdlWindow::open(kTitle, 960, 640, error);
         ASSERT_TRUE(window) << error;
+        testing_support::pinLoadedLibraries();
         Director::instance().setBackend(&window->backend());
         scene = Scene::create();
         Director::instance().runWithScene(scene);

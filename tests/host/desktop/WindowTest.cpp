@@ -13,28 +13,9 @@
 
 #include "TestGame.h"
 #include "host/desktop/DesktopHost.h"
+#include "support/DisplayLibraries.h"
 
 extern char** environ;
-
-// The display's libraries (the system bus, drivers loaded and unloaded on the fly) keep
-// allocations for the whole process; the window's part of the test does not count them.
-// The same engine code is leak-checked headless by the driver's tests.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define TIPOFF_LEAK_CHECKS 1
-#endif
-#endif
-struct DisplayLibrariesUnchecked {
-#ifdef TIPOFF_LEAK_CHECKS
-    DisplayLibrariesUnchecked() {
-        __lsan_disable();
-    }
-    ~DisplayLibrariesUnchecked() {
-        __lsan_enable();
-    }
-#endif
-};
 
 namespace {
 
@@ -81,11 +62,11 @@ TEST(Window, TheMouseIsTheFingerAndTheKeyboardTypesAndEscapeIsBack) {
     ASSERT_TRUE(display.start()) << "Xvfb did not start";
     setenv("DISPLAY", display.name().c_str(), 1);
 
-    [[maybe_unused]] DisplayLibrariesUnchecked unchecked;
     testing_host::TestGame game;
     host::DesktopHost desktop;
     std::string error;
     ASSERT_TRUE(desktop.start({}, &game, error)) << error;
+    testing_support::pinLoadedLibraries();
     testing_host::Entry entry;
     engine::Director::instance().setTextInput(&entry);
 
