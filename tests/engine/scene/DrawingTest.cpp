@@ -46,6 +46,40 @@ TEST_F(Drawing, ANineSliceKeepsItsCornersAndStretchesItsEdgesAndMiddle) {
         EXPECT_EQ(pixel(probe.x, probe.y), probe.expected) << probe.x << "," << probe.y;
 }
 
+// Thirds of a 56-pixel picture fall between pixels (18.67); at a fractional place and size
+// the nine slices must still meet without a seam of background between them.
+TEST_F(Drawing, ANineSliceCutInFractionalThirdsShowsNoSeam) {
+    auto frame =
+        NineSliceSprite::createWithTexture(Texture::fromPixels(blocks(1, 1, 56, {kGreen})));
+    frame->setPreferredSize({201.3f, 97.7f});
+    frame->setAnchorPoint({0, 0});
+    frame->setPosition(100.4f, 100.6f);  // surface columns 101–300, rows 442–538
+    scene->addChild(frame);
+    frames(1);
+    for (int x = 101; x < 301; ++x) EXPECT_EQ(pixel(x, 490), kGreen) << "column " << x;
+    for (int y = 443; y < 538; ++y) EXPECT_EQ(pixel(200, y), kGreen) << "row " << y;
+}
+
+// A layout factory makes the nine-slice before its picture is known.
+TEST_F(Drawing, AnEmptyNineSliceDrawsNothingUntilItIsGivenItsPicture) {
+    auto frame = NineSliceSprite::create();
+    frame->setAnchorPoint({0, 0});
+    frame->setPosition(100, 100);
+    scene->addChild(frame);
+    frames(1);
+    EXPECT_EQ(frame->contentSize(), (Size{}));
+    EXPECT_EQ(pixel(110, 530), Director::kNight);
+
+    frame->setTexture(Texture::fromPixels(
+        blocks(3, 3, 10, {kRed, kRed, kRed, kRed, kBlue, kRed, kRed, kRed, kRed})));
+    EXPECT_EQ(frame->contentSize(), (Size{30, 30}));
+    frame->setPreferredSize({60, 40});
+    frames(1);
+    EXPECT_EQ(pixel(105, 535), kRed);
+    EXPECT_EQ(pixel(130, 520), kBlue);
+    EXPECT_EQ(pixel(155, 505), kRed);
+}
+
 TEST_F(Drawing, ARectangularClipShowsChildrenOnlyInItsBox) {
     auto clip = ClippingRectNode::create();
     clip->setContentSize({50, 50});
