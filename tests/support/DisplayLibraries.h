@@ -7,7 +7,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
-namespace testing_support {
+namespace support {
 
 inline void pinLoadedLibraries() {
     dl_iterate_phdr(
@@ -19,4 +19,4 @@ inline void pinLoadedLibraries() {
         nullptr);
 }
 
-}  // namespace testing_support
+}  // namespace support

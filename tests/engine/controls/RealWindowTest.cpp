@@ -86,7 +86,7 @@ class RealWindowTest : public ::testing::Test {
         std::string error;
         window = SdlWindow::open(kTitle, 960, 640, error);
         ASSERT_TRUE(window) << error;
-        testing_support::pinLoadedLibraries();
+        support::pinLoadedLibraries();
         Director::instance().setBackend(&window->backend());
         scene = Scene::create();
         Director::instance().runWithScene(scene);

@@ -66,7 +66,7 @@ TEST(Window, TheMouseIsTheFingerAndTheKeyboardTypesAndEscapeIsBack) {
     host::DesktopHost desktop;
     std::string error;
     ASSERT_TRUE(desktop.start({}, &game, error)) << error;
-    testing_support::pinLoadedLibraries();
+    support::pinLoadedLibraries();
     testing_host::Entry entry;
     engine::Director::instance().setTextInput(&entry);
 
