@@ -17,7 +17,8 @@ void drawTextureInPixels(DrawContext& context, const Affine& toSurface, const Te
     if (tint.a == 0 || pixels.empty() || source.empty()) return;
     Quad quad;
     quad.texture = texture.id();
-    quad.source = source;
+    const float k = texture.pixelsPerPoint();
+    quad.source = {source.x * k, source.y * k, source.width * k, source.height * k};
     quad.dest = pixels;
     // y grows downward on the surface, so an upright node has a negative d.
     quad.flipX = toSurface.a < 0;

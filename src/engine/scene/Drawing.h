@@ -9,7 +9,7 @@ namespace engine {
 
 class Texture;
 
-// `source` is in texture pixels (top-left origin); `local` in the node's points.
+// `source` is in the texture's points (top-left origin); `local` in the node's points.
 void drawTexture(DrawContext& context, const Affine& toSurface, const Texture& texture,
                  const Rect& source, const Rect& local, Color4B tint, Blend blend = Blend::Normal);
 // As drawTexture, with `pixels` already in surface pixels; the flips still follow the node's

@@ -84,23 +84,31 @@ Insets NineSliceSprite::insets() const {
     return {w, w, h, h};
 }
 
+// The insets on whole pixels of the picture.
+Insets NineSliceSprite::pixelInsets() const {
+    const Insets given = insets();
+    const float k = texture_->pixelsPerPoint();
+    auto whole = [k](float points) { return std::round(points * k) / k; };
+    return {whole(given.left), whole(given.right), whole(given.top), whole(given.bottom)};
+}
+
 // Texture rows run top-down, node rows bottom-up: row 0 of the picture is the node's top.
 // Nodes are never rotated, so the slices' edges map to surface pixels axis by axis.
 void NineSliceSprite::draw(DrawContext& context, const Affine& toSurface) {
     if (!texture_) return;
-    const Insets given = insets();
-    const Insets in{std::round(given.left), std::round(given.right), std::round(given.top),
-                    std::round(given.bottom)};
+    const Insets in = pixelInsets();
     const Size size = contentSize(), pictureSize = texture_->size();
-    const Edges srcX = rounded(edgesOf(pictureSize.width, in.left, in.right));
-    const Edges srcY = rounded(edgesOf(pictureSize.height, in.top, in.bottom));
+    const float k = texture_->pixelsPerPoint();
+    const Edges srcX = rounded(edgesOf(pictureSize.width, in.left, in.right), k);
+    const Edges srcY = rounded(edgesOf(pictureSize.height, in.top, in.bottom), k);
     const Edges dstX = rounded(edgesOf(size.width, in.left, in.right), toSurface.a, toSurface.tx);
     const Edges dstY = rounded(edgesOf(size.height, in.bottom, in.top), toSurface.d, toSurface.ty);
     const Color4B tint = tintOf(color(), opacity());
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect source{srcX.at[column], srcY.at[row], srcX.at[column + 1] - srcX.at[column],
-                              srcY.at[row + 1] - srcY.at[row]};
+            const Rect source{srcX.at[column] / k, srcY.at[row] / k,
+                              (srcX.at[column + 1] - srcX.at[column]) / k,
+                              (srcY.at[row + 1] - srcY.at[row]) / k};
             const Rect pixels = between({dstX.at[column], dstY.at[2 - row]},
                                         {dstX.at[column + 1], dstY.at[3 - row]});
             drawTextureInPixels(context, toSurface, *texture_, source, pixels, tint);

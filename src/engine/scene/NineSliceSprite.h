@@ -41,6 +41,8 @@ class NineSliceSprite : public Node {
     NineSliceSprite() = default;
 
   private:
+    Insets pixelInsets() const;
+
     Ref<Texture> texture_;
     Insets insets_;
 };

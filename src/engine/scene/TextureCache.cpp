@@ -11,7 +11,7 @@ Texture* TextureCache::addImage(std::string_view name) {
     const std::string path = locateResource(name);
     if (!backend || path.empty()) return nullptr;
     Size size;
-    auto texture = Texture::adopt(*backend, backend->loadTexture(path, size), size);
+    auto texture = Texture::adopt(*backend, backend->loadTexture(path, size), size, pictureScale_);
     if (!texture) return nullptr;
     addTexture(name, texture);
     return texture;

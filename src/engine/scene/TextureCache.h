@@ -27,9 +27,14 @@ class TextureCache {
     std::size_t count() const { return shelf_.count(); }
     std::size_t bytes() const { return shelf_.bytes(); }
     void setBudget(std::size_t bytes) { shelf_.setBudget(bytes); }
+    // The pixels per point the packaged pictures are drawn at; pictures loaded after the
+    // change take it.
+    void setPictureScale(float pixelsPerPoint) { pictureScale_ = pixelsPerPoint; }
+    float pictureScale() const { return pictureScale_; }
 
   private:
     TextureShelf shelf_;
+    float pictureScale_ = 1;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "engine/io/ResourceLocator.h"
@@ -17,12 +18,22 @@ engine::Director& director() {
     return engine::Director::instance();
 }
 
+// The asset build draws pictures at more pixels than points, for dense screens, and writes
+// how many into the tree; a tree without the file has pictures of one pixel per point.
+float pictureScaleOf(const std::string& root) {
+    std::ifstream in(root + "/picture-scale");
+    float scale = 1;
+    if (!(in >> scale) || !(scale >= 1 && scale <= 4)) return 1;
+    return scale;
+}
+
 // Pictures are found through the file layer's search paths, under the resource root.
 void useResources(const HostSettings& settings) {
     auto& files = engine::ResourceLocator::shared();
     if (!settings.resources.empty()) files.setRoot(settings.resources);
     if (!settings.dataDir.empty()) files.setWritableDirectory(settings.dataDir);
     engine::setResourceRoot(files.root());
+    director().textureCache().setPictureScale(pictureScaleOf(files.root()));
     engine::setResourceFinder(
         [](std::string_view name) { return engine::resolveResource(name).value_or(""); });
 }

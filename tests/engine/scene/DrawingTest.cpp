@@ -80,6 +80,31 @@ TEST_F(Drawing, AnEmptyNineSliceDrawsNothingUntilItIsGivenItsPicture) {
     EXPECT_EQ(pixel(155, 505), kRed);
 }
 
+// Pictures drawn at two pixels per point keep every pixel on a surface of two pixels per
+// point, where a picture of one pixel per point would be stretched and blurred.
+TEST_F(Drawing, APictureOfTwoPixelsPerPointStaysSharpOnADenseSurface) {
+    backend = SdlBackend::createHeadless(1920, 1280);
+    director().setBackend(backend.get());
+    director().setSurfaceSize(1920, 1280);
+    writePicture("dense.png", 40, 20, kRed);
+    director().textureCache().setPictureScale(2);
+    EXPECT_EQ(Sprite::create("dense.png")->contentSize(), (Size{20, 10}));
+
+    const PixelImage checker =
+        blocks(4, 2, 1, {kRed, kBlue, kRed, kBlue, kBlue, kRed, kBlue, kRed});
+    auto sprite = Sprite::createWithTexture(
+        Texture::adopt(*backend, backend->createTexture(checker), {4, 2}, 2));
+    EXPECT_EQ(sprite->contentSize(), (Size{2, 1}));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(100, 100);  // surface pixels 200–203, rows 1078–1079
+    scene->addChild(sprite);
+    frames(1);
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(pixel(200 + x, 1078), x % 2 ? kBlue : kRed) << x;
+        EXPECT_EQ(pixel(200 + x, 1079), x % 2 ? kRed : kBlue) << x;
+    }
+}
+
 TEST_F(Drawing, ARectangularClipShowsChildrenOnlyInItsBox) {
     auto clip = ClippingRectNode::create();
     clip->setContentSize({50, 50});
