@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "engine/core/Random.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ClippingRectNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DigitLabel.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/ParticleSun.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 
@@ -103,6 +105,22 @@ TEST_F(Drawing, APictureOfTwoPixelsPerPointStaysSharpOnADenseSurface) {
         EXPECT_EQ(pixel(200 + x, 1078), x % 2 ? kBlue : kRed) << x;
         EXPECT_EQ(pixel(200 + x, 1079), x % 2 ? kRed : kBlue) << x;
     }
+}
+
+// The sun keeps its pool full and no fuller, and its sparks add light where they rise.
+TEST_F(Drawing, TheParticleSunGlowsAboveItsEmitterWithinItsPool) {
+    seedRandom(9999);
+    writePicture("particle/fire.png", 8, 8, kWhite);
+    auto sun = ParticleSun::create("particle/fire.png", 30);
+    ASSERT_TRUE(sun);
+    sun->setPosition(480, 320);
+    scene->addChild(sun);
+    frames(120);
+    EXPECT_GT(sun->particleCount(), 10u);
+    EXPECT_LE(sun->particleCount(), 30u);
+    const Color4B glow = pixel(480, 315);  // just above the emitter, where sparks rise
+    EXPECT_GT(glow.r, Director::kNight.r + 40) << int(glow.r);
+    EXPECT_EQ(pixel(20, 20), Director::kNight);
 }
 
 TEST_F(Drawing, ARectangularClipShowsChildrenOnlyInItsBox) {
