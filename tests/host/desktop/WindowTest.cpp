@@ -94,6 +94,21 @@ TEST(Window, TheMouseIsTheFingerAndTheKeyboardTypesAndEscapeIsBack) {
     EXPECT_EQ(entry.typed, "ab");
     EXPECT_TRUE(entry.finished);
     EXPECT_EQ(game.backs, 1);
+
+    // The window is resizable and the surface follows it, the design still fitted inside.
+    auto resize = std::async(std::launch::async, [&] {
+        return std::system(
+            (xdotool + "search --onlyvisible --name Tipoff windowsize --sync %1 480 320").c_str());
+    });
+    auto& director = engine::Director::instance();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until && director.surfaceSize().width != 480) {
+        desktop.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(resize.get(), 0);
+    EXPECT_EQ(director.surfaceSize(), (engine::Size{480, 320}));
+    EXPECT_FLOAT_EQ(director.contentScale(), 0.5f);
 }
 
 }  // namespace
