@@ -31,7 +31,6 @@ std::string valueOf(const LayoutElement& element, std::string_view name) {
     return {};
 }
 
-
 constexpr std::string_view kZOrder = "z";
 
 std::optional<std::string> readFile(std::string_view name) {
@@ -170,7 +169,8 @@ Ref<Node> LayoutReader::readElement(const LayoutElement& element, Node* parent) 
         return nullptr;
     }
     if (!root_) root_ = node;
-    if (const std::string name = valueOf(element, "name"); !name.empty()) stamps().of(node).name = name;
+    if (const std::string name = valueOf(element, "name"); !name.empty())
+        stamps().of(node).name = name;
     if (!applyProperties(element, *loader, node, parent)) return nullptr;
     if (!addChildren(element, node)) return nullptr;
     if (!element.member.empty() && node != root_) assignMember(element, node);
