@@ -1,66 +1,22 @@
 // Clicks and types in the real window, on a virtual X display.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <future>
 #include <thread>
 
 #include "TestGame.h"
 #include "host/desktop/DesktopHost.h"
-#include "support/DisplayLibraries.h"
-
-extern char** environ;
+#include "support/VirtualDisplay.h"
 
 namespace {
 
-bool installed(const char* program) {
-    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// An X server of its own for the test, ended with it.
-class VirtualDisplay {
-  public:
-    bool start() {
-        for (int number = 90 + getpid() % 50; number < 200; ++number) {
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            if (std::filesystem::exists(socket)) continue;
-            name_ = ":" + std::to_string(number);
-            const char* argv[] = {"Xvfb",        name_.c_str(), "-screen", "0",
-                                  "1280x800x24", "-nolisten",   "tcp",     nullptr};
-            if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) !=
-                0)
-                return false;
-            for (int tries = 0; tries < 100 && !std::filesystem::exists(socket); ++tries)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            return std::filesystem::exists(socket);
-        }
-        return false;
-    }
-    ~VirtualDisplay() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    const std::string& name() const { return name_; }
-
-  private:
-    pid_t pid_ = 0;
-    std::string name_;
-};
-
 TEST(Window, TheMouseIsTheFingerAndTheKeyboardTypesAndEscapeIsBack) {
-    if (!installed("Xvfb"))
-        GTEST_SKIP() << "Xvfb is not installed (package xvfb): window test skipped";
-    if (!installed("xdotool")) GTEST_SKIP() << "xdotool is not installed: window test skipped";
-    VirtualDisplay display;
+    if (const std::string missing = support::VirtualDisplay::missingTools(); !missing.empty())
+        GTEST_SKIP() << missing << " not installed (packages xvfb, xdotool): window test skipped";
+    support::VirtualDisplay display;
     ASSERT_TRUE(display.start()) << "Xvfb did not start";
-    setenv("DISPLAY", display.name().c_str(), 1);
 
     testing_host::TestGame game;
     host::DesktopHost desktop;
