@@ -1,5 +1,5 @@
 // The program as a player or a script starts it: its flags, the line it gives for a bad
-// one, the missing display, and a drive session from standard input.
+// one, the missing display, and commands driven from standard input.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
