@@ -25,6 +25,11 @@ struct LayoutReader::Property {
 };
 
 namespace {
+std::string valueOf(const LayoutElement& element, std::string_view name) {
+    for (const auto& attribute : element.attributes)
+        if (attribute.name == name) return attribute.value;
+    return {};
+}
 
 constexpr std::string_view kZOrder = "z";
 
@@ -151,16 +156,8 @@ bool LayoutReader::fail(int line, std::string message) {
     return false;
 }
 
-std::string LayoutReader::attribute(std::string_view name) const {
-    if (!element_) return {};
-    for (const auto& attribute : element_->attributes)
-        if (attribute.name == name) return attribute.value;
-    return {};
-}
-
 Ref<Node> LayoutReader::readElement(const LayoutElement& element, Node* parent) {
     line_ = element.line;
-    element_ = &element;
     NodeLoader* loader = library_.getNodeLoader(element.className);
     if (!loader) {
         fail(element.line, format("unknown class \"%s\"", element.className.c_str()));
@@ -172,7 +169,8 @@ Ref<Node> LayoutReader::readElement(const LayoutElement& element, Node* parent) 
         return nullptr;
     }
     if (!root_) root_ = node;
-    if (const std::string name = attribute("name"); !name.empty()) stamps().of(node).name = name;
+    if (const std::string name = valueOf(element, "name"); !name.empty())
+        stamps().of(node).name = name;
     if (!applyProperties(element, *loader, node, parent)) return nullptr;
     if (!addChildren(element, node)) return nullptr;
     if (!element.member.empty() && node != root_) assignMember(element, node);

@@ -41,9 +41,6 @@ class LayoutReader {
     Node* rootNode() const { return root_.get(); }
     const std::string& fileName() const { return file_; }
     int line() const { return line_; }
-    // The text of an attribute of the element being made, or empty; for the factories of
-    // nodes that are made with a property.
-    std::string attribute(std::string_view name) const;
 
     // The theme file, read on first use; "layouts/theme.xml" unless set.
     static void setThemeFile(std::string name);
@@ -70,7 +67,6 @@ class LayoutReader {
     Ref<Node> root_;
     std::string file_;
     int line_ = 0;
-    const LayoutElement* element_ = nullptr;
 };
 
 }  // namespace engine

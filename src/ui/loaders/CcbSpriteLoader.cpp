@@ -119,9 +119,9 @@ engine::Ref<engine::NodeLoader> ProgressBarLoader::loader() {
     return engine::Ref<engine::NodeLoader>::adopt(new ProgressBarLoader);
 }
 
-engine::Ref<engine::Node> ProgressBarLoader::createNode(engine::Node*,
-                                                        engine::LayoutReader& reader) {
-    return ProgressBar::create(reader.attribute(engine::prop::image));
+// The bar starts on its default well; the layout's "image" then replaces the picture.
+engine::Ref<engine::Node> ProgressBarLoader::createNode(engine::Node*, engine::LayoutReader&) {
+    return ProgressBar::create();
 }
 
 void ProgressBarLoader::onHandlePropTypeFloat(engine::Node* node, engine::Node* parent,
@@ -152,8 +152,8 @@ engine::Ref<engine::NodeLoader> DoubleProgressBarLoader::loader() {
 }
 
 engine::Ref<engine::Node> DoubleProgressBarLoader::createNode(engine::Node*,
-                                                              engine::LayoutReader& reader) {
-    return DoubleProgressBar::create(reader.attribute(engine::prop::image));
+                                                              engine::LayoutReader&) {
+    return DoubleProgressBar::create();
 }
 
 void DoubleProgressBarLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node* parent,

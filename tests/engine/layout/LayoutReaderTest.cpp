@@ -14,6 +14,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/SceneFixture.h"
 
 namespace {
@@ -260,6 +261,26 @@ TEST_F(LayoutReaderTest, BuiltInsAndStylesReachTheEngineKinds) {
     EXPECT_EQ(view->containerSize(), (Size{300, 900}));
     EXPECT_EQ(view->direction(), ScrollDirection::vertical);
     EXPECT_NE(view->container()->getChildByTag(6), nullptr);
+}
+
+// The nine-slice is made empty, then takes its picture, its insets and its size in turn.
+TEST_F(LayoutReaderTest, ANineSliceTakesItsPictureInsetsAndSizeAsProperties) {
+    writePicture("tongyong/frame.png", 60, 90, {255, 0, 0, 255});
+    const auto root = read(R"(<Node>
+  <NineSlice image="tongyong/frame.png" inset-left="53" inset-right="4" size="300 200" tag="1"/>
+  <NineSlice image="tongyong/none.png" tag="2"/>
+</Node>)");
+    ASSERT_TRUE(root);
+    auto* frame = dynamic_cast<NineSliceSprite*>(root->getChildByTag(1));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->originalSize(), (Size{60, 90}));
+    EXPECT_EQ(frame->preferredSize(), (Size{300, 200}));
+    EXPECT_EQ(frame->insets().left, 53);
+    EXPECT_EQ(frame->insets().right, 4);
+    EXPECT_EQ(frame->insets().top, 30);  // the thirds stand for what the file leaves out
+    auto* missing = dynamic_cast<NineSliceSprite*>(root->getChildByTag(2));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->texture(), nullptr);
 }
 
 }  // namespace
