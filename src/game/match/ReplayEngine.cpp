@@ -79,10 +79,12 @@ void ReplayEngine::setListener(ReplayListener* listener) {
     effects_.setListener(*listener_);
 }
 
-// The server counts one attack a second from the match's start.
+// The server counts one attack a second from the match's start; a time before the start,
+// or one too far off to count, never ends the running through.
 void ReplayEngine::joinAt(long long serverTime) {
-    const long long behind =
-        serverTime - std::clamp<long long>(report_.timestamp, -(1LL << 40), 1LL << 40);
+    long long behind = 0;
+    if (__builtin_sub_overflow(serverTime, static_cast<long long>(report_.timestamp), &behind))
+        behind = -1;
     playLock_ = true;
     reWatchTime_ =
         static_cast<int>(std::clamp<long long>(behind, -1, std::numeric_limits<int>::max()));

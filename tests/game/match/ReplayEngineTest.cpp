@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "MatchFixtures.h"
@@ -98,10 +99,12 @@ TEST_F(Replays, JoiningRunsThePlayedAttacksAtOnceWithoutEffects) {
 
 TEST_F(Replays, JoiningBeforeTheStartOrAfterTheEndRunsTheWholeMatch) {
     const auto text = practice::generateReport(12);
-    for (long long behind : {-5LL, 100000LL}) {
+    for (long long behind : {-5LL, 100000LL, std::numeric_limits<long long>::min()}) {
         shown = Recorder{};
         auto replay = start(text);
-        replay->joinAt(replay->getStartTime() + behind);
+        replay->joinAt(behind == std::numeric_limits<long long>::min()
+                           ? behind
+                           : replay->getStartTime() + behind);
         replay->play();
         EXPECT_TRUE(replay->hasEnded()) << behind;
         EXPECT_EQ(shown.frame, 0);
@@ -224,6 +227,23 @@ TEST_F(Replays, LongChainsOfEventsAndPeriodsNeedNoDeepStack) {
     replay->play();
     EXPECT_TRUE(replay->hasEnded());
     EXPECT_EQ(shown.count("event"), 200000);
+}
+
+TEST_F(Replays, TwentyReplaysInARowLeaveNoObjectsBehind) {
+    const auto text = practice::generateReport(8);
+    const auto watchOnce = [&] {
+        shown = Recorder{};
+        auto replay = start(text);
+        replay->setStepSpeed(0);
+        replay->play();
+        runToEnd(*replay);
+    };
+    watchOnce();
+    shown = Recorder{};
+    const auto live = engine::Object::liveObjects();
+    for (int i = 0; i < 19; ++i) watchOnce();
+    shown = Recorder{};
+    EXPECT_EQ(engine::Object::liveObjects(), live);
 }
 
 }  // namespace
