@@ -140,7 +140,8 @@ void ReplayEngine::waitForNextAttack() {
 void ReplayEngine::stopPlay() {
     if (ended_ || closed_) return;
     ended_ = true;
-    listener_->matchEnded({records_.resultInfo, MatchStatistics::resultDetail(report_)});
+    listener_->matchEnded(
+        {records_.resultInfo, MatchStatistics::resultDetail(report_), report_.text});
     close();
 }
 

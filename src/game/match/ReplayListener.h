@@ -50,6 +50,7 @@ enum class Animation { Shot = 1, Dunk = 2, Block = 3, ShockWave = 4 };
 struct ReplayOutcome {
     engine::Ref<MatchResultInfo> result;           // the data cache's "result"
     engine::Ref<engine::Dictionary> resultDetail;  // its "result_detail"
+    std::string jsonReport;                        // for watching it again
 };
 
 class ReplayListener {

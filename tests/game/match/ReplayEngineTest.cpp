@@ -185,6 +185,7 @@ TEST_F(Replays, ASecondReportWhilePlayingIsIgnoredAndTheEndComesOnce) {
     EXPECT_EQ(shown.ended, 1);
     EXPECT_EQ(shown.count("closed"), 1);
     EXPECT_EQ(shown.lines.back(), "closed") << "the result first, then the court goes";
+    EXPECT_EQ(shown.outcome.jsonReport, text) << "kept for watching again";
     const auto eventsSeen = shown.played.size();
     for (int i = 0; i < 200; ++i) frame();
     EXPECT_EQ(shown.played.size(), eventsSeen) << "nothing plays after the end";
