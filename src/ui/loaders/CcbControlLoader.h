@@ -31,8 +31,9 @@ class CcbControlLoader : public ConfigurableLoader<engine::ControlLoader> {
   protected:
     CcbControlLoader() = default;
     // The configuration, then the engine: for the grid and the picker.
-    void offerInteger(engine::Node* node, engine::Node* parent, std::string_view name, int value,
-                      engine::LayoutReader& reader);
+    void offerIntegerToConfiguration(engine::Node* node, engine::Node* parent,
+                                     std::string_view name, int value,
+                                     engine::LayoutReader& reader);
 };
 
 // The integers "min", "max" and "price"; the strings "min key", "max key", "price key" and
