@@ -45,6 +45,13 @@ class LayoutReader {
     // nodes that are made with a property.
     std::string attribute(std::string_view name) const;
 
+    // For the handlers of the loader chain. A handler that applies a custom property and
+    // still passes it on marks it taken; the plain node loader, at the end of every chain,
+    // reports a custom property that reaches it untaken: it has no effect on the node, which
+    // the log names with file and line.
+    void markPropertyTaken() { propertyTaken_ = true; }
+    void propertyNotTaken();
+
     // The theme file, read on first use; "layouts/theme.xml" unless set.
     static void setThemeFile(std::string name);
     // For the driver: the layout a root node was read from, and the `name` a node has in
@@ -71,6 +78,8 @@ class LayoutReader {
     std::string file_;
     int line_ = 0;
     const LayoutElement* element_ = nullptr;
+    const Property* property_ = nullptr;
+    bool propertyTaken_ = false;
 };
 
 }  // namespace engine
