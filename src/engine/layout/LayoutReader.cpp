@@ -135,6 +135,7 @@ Ref<Node> LayoutReader::readNodeGraph(std::string_view fileName) {
 Ref<Node> LayoutReader::readNodeGraphFromText(std::string_view text, std::string_view fileName) {
     file_ = fileName;
     root_ = nullptr;
+    takenMembers_.clear();
     LayoutError error;
     const auto document = LayoutDocument::parse(text, fileName, theme(), error);
     if (!document) {
@@ -323,6 +324,7 @@ void LayoutReader::assignMember(const LayoutElement& element, Node* node) {
         result = assigner->assignMemberVariable(root_.get(), element.member, node);
     if (result == MemberResult::unknown && assigner_)
         result = assigner_->assignMemberVariable(root_.get(), element.member, node);
+    if (result == MemberResult::taken) takenMembers_.push_back(element.member);
     if (result == MemberResult::wrongType)
         fail(element.line, format("member \"%s\" does not take a %s", element.member.c_str(),
                                   element.className.c_str()));

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/layout/LayoutDocument.h"
@@ -52,6 +53,9 @@ class LayoutReader {
     void markPropertyTaken() { propertyTaken_ = true; }
     void propertyNotTaken();
 
+    // The members that the last file's root took, in file order.
+    const std::vector<std::string>& takenMembers() const { return takenMembers_; }
+
     // The theme file, read on first use; "layouts/theme.xml" unless set.
     static void setThemeFile(std::string name);
     // For the driver: the layout a root node was read from, and the `name` a node has in
@@ -80,6 +84,7 @@ class LayoutReader {
     const LayoutElement* element_ = nullptr;
     const Property* property_ = nullptr;
     bool propertyTaken_ = false;
+    std::vector<std::string> takenMembers_;
 };
 
 }  // namespace engine
