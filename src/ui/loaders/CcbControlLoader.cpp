@@ -30,9 +30,8 @@ void CcbControlLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node*
     engine::ControlLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
 }
 
-void CcbControlLoader::offerIntegerToConfiguration(engine::Node* node, engine::Node* parent,
-                                                   std::string_view name, int value,
-                                                   engine::LayoutReader& reader) {
+void CcbControlLoader::offerInteger(engine::Node* node, engine::Node* parent, std::string_view name,
+                                    int value, engine::LayoutReader& reader) {
     ConfigurableLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
 }
 
@@ -66,7 +65,7 @@ void NumberPickerControlLoader::onHandlePropTypeInteger(engine::Node* node, engi
                                                         std::string_view name, int value,
                                                         engine::LayoutReader& reader) {
     if (kPickerIntegers.apply(node, name, value)) return;
-    offerIntegerToConfiguration(node, parent, name, value, reader);
+    offerInteger(node, parent, name, value, reader);
 }
 
 void NumberPickerControlLoader::onHandlePropTypeString(engine::Node* node, engine::Node* parent,

@@ -40,9 +40,8 @@ class CcbControlLoader : public ConfigurableLoader<engine::ControlLoader> {
   protected:
     CcbControlLoader() = default;
     // The configuration, then the engine: for the grid and the picker.
-    void offerIntegerToConfiguration(engine::Node* node, engine::Node* parent,
-                                     std::string_view name, int value,
-                                     engine::LayoutReader& reader);
+    void offerInteger(engine::Node* node, engine::Node* parent, std::string_view name, int value,
+                      engine::LayoutReader& reader);
 };
 
 // The integers "min", "max" and "price"; the strings "min key", "max key", "price key" and

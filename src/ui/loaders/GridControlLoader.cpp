@@ -25,7 +25,7 @@ void GridControlLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node
                                                 engine::LayoutReader& reader) {
     auto* grid = dynamic_cast<GridControl*>(node);
     if (grid && name == "cells per row") return grid->setNumbersOfCellsPerRow(value);
-    offerIntegerToConfiguration(node, parent, name, value, reader);
+    offerInteger(node, parent, name, value, reader);
 }
 
 void GridControlLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node* parent,
