@@ -48,6 +48,7 @@ CheckStage::CheckStage(std::string resources, std::string layoutFolder) {
             if (auto found = fileIn(resources + "/" + path, name); !found.empty()) return found;
         return std::string();
     });
+    // The game's own screens and cells join here when the shell registers them.
     ui::registerFrameworkLoaders();
 }
 

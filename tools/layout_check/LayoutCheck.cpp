@@ -13,6 +13,7 @@
 #include "engine/layout/MemberAssigner.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/ConfigurableScrollView.h"
 #include "ui/lists/GridControl.h"
@@ -184,10 +185,13 @@ void LayoutCheck::checkCell(const std::string& cell, ui::PanelPage* page, const 
     });
 }
 
+// On the running scene, so that what it schedules runs and what it shows is drawn.
 void LayoutCheck::reloadWithWrongData(Node* root) {
     auto* page = dynamic_cast<ui::PanelPage*>(root);
     const auto keyPaths = keyPathsOf(root);
     const auto previous = engine::setLogSink([](std::string_view) {});
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (scene) scene->addChild(root);
     for (const auto& data : wrongData(keyPaths)) {
         if (page) page->reloadControls(data);
         eachNode(root, [&](Node* node) {
@@ -197,6 +201,8 @@ void LayoutCheck::reloadWithWrongData(Node* root) {
         if (auto* config = ui::configureOf(root); config && !page) config->reloadData(data);
         for (int i = 0; i < kFramesAfterReload; ++i) engine::Director::instance().stepFrame();
     }
+    if (scene) root->removeFromParent();
+    engine::Director::instance().stepFrame();
     engine::setLogSink(previous);
 }
 

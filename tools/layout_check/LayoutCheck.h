@@ -6,8 +6,9 @@
 // cell layout that a list, grid, card or bar names and that is not packaged; a selector of
 // a cell that the page showing it cannot resolve; a command that is no request, a
 // parameter that is no field of it and a required message that never arrives. Then it
-// reloads the layout with no data, an empty dictionary and data of the wrong kinds, which
-// must not crash (the check runs under the address sanitizer).
+// shows the layout on the running scene and reloads it with no data, an empty dictionary
+// and data of the wrong kinds, frames running and drawn, which must not crash (the check
+// runs under the address sanitizer).
 #pragma once
 
 #include <string>
