@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "EachNode.h"
 #include "RequestRules.h"
 #include "WrongData.h"
 #include "engine/core/Array.h"
@@ -31,11 +32,6 @@ using engine::Node;
 
 // Frames after each reload, for what the widgets schedule (countdowns, repeats).
 constexpr int kFramesAfterReload = 3;
-
-void eachNode(Node* node, const std::function<void(Node*)>& visit) {
-    visit(node);
-    for (const auto& child : node->children()) eachNode(child, visit);
-}
 
 std::string cellFile(const std::string& cell) {
     std::string path(ui::kLayoutFolder);

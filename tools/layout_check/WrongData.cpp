@@ -1,5 +1,7 @@
 #include "WrongData.h"
 
+#include "EachNode.h"
+
 #include <functional>
 
 #include "engine/core/Array.h"
@@ -15,11 +17,6 @@ using engine::Array;
 using engine::Dictionary;
 using engine::Object;
 using engine::Ref;
-
-void eachNode(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
-    visit(node);
-    for (const auto& child : node->children()) eachNode(child, visit);
-}
 
 Ref<Object> text(std::string value) {
     return engine::String::create(std::move(value));
