@@ -210,6 +210,7 @@ bool LayoutReader::applyProperties(const LayoutElement& element, NodeLoader& loa
     std::stable_sort(ordered.begin(), ordered.end(),
                      [&](const Property& a, const Property& b) { return rank(a) < rank(b); });
     ordered.insert(ordered.end(), custom.begin(), custom.end());
+    propertyClass_ = &element.className;
     for (const auto& property : ordered) {
         const bool applied = applyProperty(property, loader, node, parent);
         property_ = nullptr;
@@ -282,9 +283,8 @@ bool LayoutReader::applyProperty(const Property& p, NodeLoader& loader, Node* no
 void LayoutReader::propertyNotTaken() {
     if (!property_ || !property_->custom || propertyTaken_ || property_->name == "name") return;
     propertyTaken_ = true;
-    fail(line_,
-         format("%s takes no %s property \"%s\"", element_ ? element_->className.c_str() : "?",
-                kindName(property_->kind), property_->name.c_str()));
+    fail(line_, format("%s takes no %s property \"%s\"", propertyClass_->c_str(),
+                       kindName(property_->kind), property_->name.c_str()));
 }
 
 bool LayoutReader::applyBinding(const Property& p, NodeLoader& loader, Node* node, Node* parent) {

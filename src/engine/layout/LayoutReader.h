@@ -82,7 +82,9 @@ class LayoutReader {
     std::string file_;
     int line_ = 0;
     const LayoutElement* element_ = nullptr;
+    // The property being applied and the class of its node.
     const Property* property_ = nullptr;
+    const std::string* propertyClass_ = nullptr;
     bool propertyTaken_ = false;
     std::vector<std::string> takenMembers_;
 };
