@@ -105,8 +105,8 @@ engine::Ref<engine::Node> CustomCardLoader::createNode(engine::Node*, engine::La
 // A card takes no conditions or keys from its layout: its other strings go nowhere.
 void CustomCardLoader::onHandlePropTypeString(engine::Node* node, engine::Node*,
                                               std::string_view name, std::string_view value,
-                                              engine::LayoutReader&) {
-    kCardStrings.apply(node, name, value);
+                                              engine::LayoutReader& reader) {
+    if (!kCardStrings.apply(node, name, value)) reader.propertyNotTaken();
 }
 
 void BarLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node* parent,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/TextNumber.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/ScrollViewLoader.h"
 #include "ui/lists/ConfigurableScrollView.h"
@@ -33,6 +34,8 @@ class ScrollGridLoader : public ConfigurableLoader<engine::ScrollViewLoader> {
             if (name == "ccb") view->setCcb(std::string(value));
             if (name == "cells per row") view->setNumbersOfCellsPerRow(engine::parseInt(value));
             if (name == "my key") view->setMyKey(std::string(value));
+            if (name == "ccb" || name == "cells per row" || name == "my key")
+                reader.markPropertyTaken();
         }
         ConfigurableLoader::onHandlePropTypeString(node, parent, name, value, reader);
     }

@@ -191,6 +191,35 @@ TEST_F(LayoutReaderTest, AMemberOfTheWrongKindIsReportedWithFileAndLine) {
     EXPECT_TRUE(loggedLine("page.xml:4: no member \"ghost\""));
 }
 
+TEST_F(LayoutReaderTest, TheMembersATableExpectsAndThoseAFileFilled) {
+    LayoutReader reader(library);
+    const auto root = reader.readNodeGraphFromText(
+        R"(<Probe><BindingButton member="button"/></Probe>)", "page.xml");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(reader.takenMembers(), std::vector<std::string>{"button"});
+    EXPECT_EQ(memberNamesOf(*static_cast<Probe*>(root.get()), root),
+              std::vector<std::string>{"button"});
+    EXPECT_TRUE(memberNamesOf(*static_cast<Probe*>(root.get()), nullptr).empty());
+}
+
+// Custom properties that reach the plain node loader: its own names apply, the rest have
+// no effect and are reported; "name" is every node's name in its file.
+TEST_F(LayoutReaderTest, ACustomPropertyThatNoLoaderTakesIsReported) {
+    const auto root = read(R"(<Node int:tag="4" name="box">
+  <Sprite int:frames="3" check:visible="false"/>
+  <Label colour:shade="#102030" float:scale="2" text:align="left"/>
+</Node>)");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->tag(), 4);
+    EXPECT_FALSE(root->children()[0]->isVisible());
+    EXPECT_EQ(root->children()[1]->scale(), 2);
+    EXPECT_EQ(logged, (std::vector<std::string>{
+                          "page.xml:2: Sprite takes no integer property \"frames\"",
+                          "page.xml:3: Label takes no colour property \"shade\"",
+                          "page.xml:3: Label takes no string property \"align\"",
+                      }));
+}
+
 TEST_F(LayoutReaderTest, BrokenLayoutsGiveNullAndOneLine) {
     struct Case {
         const char* text;
