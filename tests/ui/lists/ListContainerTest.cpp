@@ -122,6 +122,23 @@ TEST_F(ListContainerTest, PagesToItsEndThroughThePagesCommand) {
     EXPECT_FALSE(receive(300)) << "nothing more is asked for";
 }
 
+TEST_F(ListContainerTest, OpeningAndClosingAWindowWithAListTwoHundredTimesLeavesNothing) {
+    auto openFillAndClose = [&] {
+        ListContainer* list = filled(managers(1, 12));
+        ASSERT_TRUE(list);
+        tap(row(list, 1));
+        panel->close(true);
+        panel = nullptr;
+        changes = nullptr;
+        opened.clear();  // the fixture keeps what it opened until the end of the test
+        frames();
+    };
+    openFillAndClose();  // pictures and texts are cached on first use
+    const std::size_t before = engine::Object::liveObjects();
+    for (int i = 0; i < 200; ++i) openFillAndClose();
+    EXPECT_EQ(engine::Object::liveObjects(), before);
+}
+
 TEST_F(ListContainerTest, TheSelectionFollowsTapsAndComesBackWithItsRow) {
     auto items = managers(1, 30);
     ListContainer* list = filled(items);
