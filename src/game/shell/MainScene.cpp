@@ -1,6 +1,7 @@
 #include "game/shell/MainScene.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "game/data/GameTables.h"
 #include "game/login/LoginPanel.h"
@@ -52,6 +53,7 @@ bool MainScene::init() {
     registerGameLoaders();
     loadJsonData();
     showPreLoginPanel();
+    schedule(&MainScene::deliverWebAnswers);
     PlatformManager::sharedInstance()->setBackToStartView([] {
         if (auto* scene = currentScene()) scene->backToPreLoginPanel();
     });
@@ -81,6 +83,11 @@ void MainScene::showMainPanel() {
     auto panel = ui::Panel::create(kHubPanel);
     panel->removeChildByTag(ui::kWindowBackgroundTag);
     panel->show();
+}
+
+// The web services' answers wait for the main thread; they are handed out once a frame.
+void MainScene::deliverWebAnswers(float) {
+    engine::HttpClient::shared().dispatchFinished();
 }
 
 void MainScene::SendGameHeart(float) {

@@ -50,6 +50,7 @@ class MainScene : public engine::Layer, public ProtocolCallback {
 
   private:
     void showPreLoginPanel();
+    void deliverWebAnswers(float);
     void playNextGuideStep(float);
 };
 
