@@ -147,9 +147,8 @@ void PreLoginPanel::showServerName(std::string_view name) {
         label->setString(std::string(name));
 }
 
-int PreLoginPanel::Callback(int tag, engine::Dictionary* reply, int result) {
-    const engine::Ref<PreLoginPanel> keep(this);
-    PanelPage::Callback(tag, reply, result);
+// The page only listens for the way in: the login pages show their own failures.
+int PreLoginPanel::Callback(int tag, engine::Dictionary*, int result) {
     const bool loggedIn = tag == msg::PlayerLogin || tag == msg::CreateRole;
     if (result == 0 && loggedIn) close(true);
     return 0;
