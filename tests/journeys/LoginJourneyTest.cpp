@@ -9,6 +9,9 @@
 #include "ClientJourney.h"
 #include "engine/io/PropertyList.h"
 #include "engine/scene/Director.h"
+#include "game/login/PreLoginPanel.h"
+#include "game/shell/PlatformManager.h"
+#include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 
 namespace journeys {
@@ -30,6 +33,15 @@ class LoginJourney : public ClientJourney {
     }
     bool findStarting(std::string_view words);
 
+    // Chooses the first server and logs in with an account that has its role.
+    void logInToTheHub() {
+        server->addRole("qelmor10001", "老经理");
+        start();
+        ASSERT_TRUE(tap("选择服务器"));
+        ASSERT_TRUE(tap(kFirstServer));
+        ASSERT_TRUE(tap("账号登录"));
+        ASSERT_TRUE(received(msg::ManagerPlayerList));
+    }
     void serveList(int status, std::string body, int delayMs = 0) {
         server->serveHttp("/ws/gslist.php", {status, std::move(body), delayMs});
     }
@@ -95,12 +107,7 @@ TEST_F(LoginJourney, FirstStartChoosesAServerCreatesTheRoleAndAsksForTheHub) {
 }
 
 TEST_F(LoginJourney, TheHeartbeatGoesEveryTenSecondsAfterTheLogin) {
-    server->addRole("qelmor10001", "老经理");
-    start();
-    ASSERT_TRUE(tap("选择服务器"));
-    ASSERT_TRUE(tap(kFirstServer));
-    ASSERT_TRUE(tap("账号登录"));
-    ASSERT_TRUE(received(msg::ManagerPlayerList));
+    logInToTheHub();
     EXPECT_FALSE(shows("创建经理")) << "an account with a role goes straight on";
     server->clearReceived();
     play(10.5);
@@ -109,6 +116,65 @@ TEST_F(LoginJourney, TheHeartbeatGoesEveryTenSecondsAfterTheLogin) {
     ASSERT_TRUE(received(msg::SysHeartBeat, 2));
     settle();
     EXPECT_EQ(server->count(msg::SysHeartBeat), 2u) << "one beat each ten seconds";
+}
+
+TEST_F(LoginJourney, ALostConnectionAsksToReconnectAndPlayGoesOn) {
+    logInToTheHub();
+    EXPECT_EQ(game::PreLoginPanel::curPreLoginPanel(), nullptr) << "no pointer to a page gone";
+    server->disconnectAll();
+    settle();
+    ConnectorProxy::Instance()->SendCommand(nullptr, msg::ManagerOffline, nullptr, 0);
+    ASSERT_TRUE(tap("确 定")) << "the prompt asks first";
+    EXPECT_TRUE(received(msg::PlayerLogin, 2)) << "OK logs in again";
+    EXPECT_TRUE(received(msg::ManagerOffline, 2)) << "and the request goes after all";
+}
+
+TEST_F(LoginJourney, BackToTheStartViewUncoversThePreLoginAndASecondLoginProceeds) {
+    server->addRole("qelmor10001", "老经理");
+    start();
+    ASSERT_TRUE(tap("选择服务器"));
+    ASSERT_TRUE(tap(kFirstServer));
+    server->answer(msg::PlayerLogin, practice::Answer::silence());  // the login page stays
+    ASSERT_TRUE(tap("开始游戏"));
+    ASSERT_TRUE(until([&] { return shows("平台登录"); }));
+    game::PlatformManager::sharedInstance()->platformManagerBackToStartView();
+    settle();
+    EXPECT_FALSE(shows("平台登录"));
+    server->forget(msg::PlayerLogin);
+    ASSERT_TRUE(tap("开始游戏"));
+    EXPECT_TRUE(received(msg::ManagerOffline)) << "the second login page hears its login";
+}
+
+TEST_F(LoginJourney, FormValuesAreEncodedSoAUserIdAddsNoField) {
+    start({.user = "7&openid=x"});
+    ASSERT_TRUE(tap("选择服务器"));
+    ASSERT_TRUE(tap(kFirstServer));
+    ASSERT_TRUE(tap("开始游戏"));
+    ASSERT_TRUE(tap("创建角色"));
+    ASSERT_TRUE(received(msg::CreateRole));
+    const auto forms = server->httpReceived();
+    EXPECT_EQ(forms.back().form.at("token"), "qelmor7&openid=x");
+    EXPECT_EQ(forms.back().form.at("openid"), "qelmor7&openid=x");
+}
+
+TEST_F(LoginJourney, ABadServerEntryIsRefusedAndKeepsTheStoredOne) {
+    serveList(200, R"({"match": 1, "allserver": [
+        {"id": "1", "name": "练习一区 星光球馆", "url": "http://127.0.0.1", "port": ")" +
+                       std::to_string(server->gamePort()) + R"("},
+        {"id": "5", "name": "坏端口", "url": "http://127.0.0.1", "port": "70000"},
+        {"id": "6", "name": "坏主机", "url": "http://user@evil", "port": "80"}]})");
+    start();
+    ASSERT_TRUE(tap("选择服务器"));
+    ASSERT_TRUE(tap(kFirstServer));
+    for (const char* bad : {"坏端口", "坏主机"}) {
+        ASSERT_TRUE(tap("选择服务器"));
+        ASSERT_TRUE(tap(bad));
+        EXPECT_TRUE(showsStart("操作失败")) << bad;
+        settle();
+    }
+    auto stored = engine::PropertyList::readDictionary(writableFile("_last.plist"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->text("id"), "1") << "a refused entry does not replace the good one";
 }
 
 TEST_F(LoginJourney, ASecondStartTakesTheRememberedServerWithoutATap) {
