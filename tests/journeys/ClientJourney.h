@@ -44,6 +44,8 @@ class ClientJourney : public ::testing::Test {
 
     // Game time only, as fast as frames go.
     void play(double gameSeconds);
+    // The back key, as the phone's would come.
+    void back() { send("back"); }
 
     // The topmost visible node on the scene that shows exactly this text.
     engine::Node* find(std::string_view text) const;

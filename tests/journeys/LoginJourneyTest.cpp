@@ -10,6 +10,7 @@
 #include "engine/io/PropertyList.h"
 #include "engine/scene/Director.h"
 #include "game/login/PreLoginPanel.h"
+#include "game/shell/MainScene.h"
 #include "game/shell/PlatformManager.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
@@ -99,7 +100,7 @@ TEST_F(LoginJourney, FirstStartChoosesAServerCreatesTheRoleAndAsksForTheHub) {
 
     ASSERT_TRUE(received(msg::ManagerOffline));
     ASSERT_TRUE(received(msg::ManagerPlayerList));
-    EXPECT_TRUE(until([&] { return log.contains("gui_map2 is not built yet"); }));
+    EXPECT_TRUE(until([&] { return log.contains("screen \"gui_map2\" is not built yet"); }));
     EXPECT_EQ(server->count(msg::ManagerOffline), 1u) << "the hub is entered once";
     settle();
     EXPECT_FALSE(shows("创建经理"));
@@ -175,6 +176,19 @@ TEST_F(LoginJourney, ABadServerEntryIsRefusedAndKeepsTheStoredOne) {
     auto stored = engine::PropertyList::readDictionary(writableFile("_last.plist"));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->text("id"), "1") << "a refused entry does not replace the good one";
+}
+
+TEST_F(LoginJourney, TheBackKeyGoesToTheHostAndAReplayWaitsForItsCourt) {
+    start();
+    play(0.1);
+    back();
+    EXPECT_TRUE(log.contains("back key")) << "the host decides what the back key does";
+    auto* scene = game::MainScene::currentScene();
+    ASSERT_TRUE(scene);
+    scene->showWolrdClgReport(nullptr, 0);
+    EXPECT_FALSE(log.contains("MatchScene"));
+    scene->showWolrdClgReport(engine::String::create(R"({"report": []})"), 0);
+    EXPECT_TRUE(log.contains("screen \"MatchScene\" is not built yet"));
 }
 
 TEST_F(LoginJourney, ASecondStartTakesTheRememberedServerWithoutATap) {

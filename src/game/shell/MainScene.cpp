@@ -21,6 +21,9 @@ namespace {
 MainScene* current = nullptr;
 
 constexpr const char* kPreLoginLayout = "login_zolt";
+constexpr const char* kHubPanel = "gui_map2";
+// The match court: its replay views are not built yet.
+constexpr const char* kMatchCourt = "MatchScene";
 
 }  // namespace
 

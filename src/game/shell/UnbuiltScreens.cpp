@@ -1,7 +1,7 @@
 #include "game/shell/UnbuiltScreens.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -9,20 +9,21 @@ namespace game {
 
 namespace {
 
-constexpr std::array kUnbuilt{
-    kMatchCourt,
-    kHubPanel,
+// By the layout that would open (for windows made in code, the layout of their first page).
+constexpr std::string_view kUnbuilt[] = {
+    "gui_map2",
+    "MatchScene",
 };
 
 }  // namespace
 
-bool UnbuiltScreens::contains(std::string_view name) {
-    return std::find(kUnbuilt.begin(), kUnbuilt.end(), name) != kUnbuilt.end();
+bool UnbuiltScreens::contains(std::string_view screen) {
+    return std::find(std::begin(kUnbuilt), std::end(kUnbuilt), screen) != std::end(kUnbuilt);
 }
 
-bool UnbuiltScreens::refuse(std::string_view name) {
-    if (!contains(name)) return false;
-    engine::log("%.*s is not built yet; nothing opens", static_cast<int>(name.size()), name.data());
+bool UnbuiltScreens::refuse(std::string_view screen) {
+    if (!contains(screen)) return false;
+    engine::log("screen \"%.*s\" is not built yet", static_cast<int>(screen.size()), screen.data());
     return true;
 }
 

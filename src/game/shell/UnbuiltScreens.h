@@ -1,6 +1,6 @@
-// The screens that are not built yet. Opening one logs a line and does nothing, so that a
-// button of the hub or a reply that leads there leaves the game as it was. The list only
-// shrinks as screens arrive, and goes when it is empty.
+// The one list of the screens that are not built yet. Every opener of such a screen asks it
+// first: a listed screen is not opened, only a log line says that it was asked for. A screen
+// leaves the list when it is built; the list goes when it is empty.
 #pragma once
 
 #include <string_view>
@@ -9,15 +9,9 @@ namespace game {
 
 class UnbuiltScreens {
   public:
-    // Whether the window of that layout, or the screen of that name, is not built yet.
-    static bool contains(std::string_view name);
-    // True, with the log line, when the screen is not built; the caller then stops.
-    static bool refuse(std::string_view name);
+    // True, with a log line, when the screen is on the list: the caller opens nothing.
+    static bool refuse(std::string_view screen);
+    static bool contains(std::string_view screen);
 };
-
-// The match court and its replay, not built yet.
-inline constexpr std::string_view kMatchCourt = "MatchScene";
-// The hub's window.
-inline constexpr std::string_view kHubPanel = "gui_map2";
 
 }  // namespace game
