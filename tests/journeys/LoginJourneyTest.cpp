@@ -138,6 +138,7 @@ TEST_F(LoginJourney, BackToTheStartViewUncoversThePreLoginAndASecondLoginProceed
     server->answer(msg::PlayerLogin, practice::Answer::silence());  // the login page stays
     ASSERT_TRUE(tap("开始游戏"));
     ASSERT_TRUE(until([&] { return shows("平台登录"); }));
+    shot("platform_login");
     game::PlatformManager::sharedInstance()->platformManagerBackToStartView();
     settle();
     EXPECT_FALSE(shows("平台登录"));

@@ -82,14 +82,8 @@ void PreLoginPanel::openServerWindow() {
 }
 
 void PreLoginPanel::coverWithBackground() {
-    auto* background = dynamic_cast<engine::Sprite*>(getChildByTag(kBackgroundTag));
-    if (background == nullptr) return;
-    const auto window = engine::Director::instance().winSize();
-    const auto picture = background->contentSize();
-    if (picture.width <= 0 || picture.height <= 0) return;
-    float factor = std::max(window.width / picture.width, window.height / picture.height);
-    if (auto* holder = parent(); holder && holder->scale() > 0) factor /= holder->scale();
-    background->setScale(factor);
+    if (auto* background = dynamic_cast<engine::Sprite*>(getChildByTag(kBackgroundTag)))
+        coverScreen(*background, parent());
 }
 
 void PreLoginPanel::addVersionLabel() {

@@ -31,16 +31,27 @@ AcConnector& connector() {
 
 }  // namespace
 
+void coverScreen(engine::Node& picture, const engine::Node* holder) {
+    // The design is fitted into the surface, so a wider or taller screen shows more points
+    // than the design's on one side.
+    const auto& director = engine::Director::instance();
+    const auto surface = director.surfaceSize();
+    const float perPoint = director.contentScale() > 0 ? director.contentScale() : 1;
+    const auto design = director.winSize();
+    const float width = std::max(design.width, surface.width / perPoint);
+    const float height = std::max(design.height, surface.height / perPoint);
+    const auto size = picture.contentSize();
+    if (size.width <= 0 || size.height <= 0) return;
+    float factor = std::max(width / size.width, height / size.height);
+    if (holder && holder->scale() > 0) factor /= holder->scale();
+    picture.setScale(factor);
+}
+
 void addCoveringBackground(ui::PanelPage& page, const char* picture, int tag) {
     auto* panel = page.parent();
     auto sprite = engine::Sprite::create(picture);
     if (panel == nullptr || !sprite) return;
-    const auto window = engine::Director::instance().winSize();
-    const auto size = sprite->contentSize();
-    if (size.width <= 0 || size.height <= 0) return;
-    float factor = std::max(window.width / size.width, window.height / size.height);
-    if (panel->scale() > 0) factor /= panel->scale();
-    sprite->setScale(factor);
+    coverScreen(*sprite, panel);
     sprite->setPosition(panel->contentSize().width / 2, panel->contentSize().height / 2);
     panel->addChild(sprite, 0, tag);
 }

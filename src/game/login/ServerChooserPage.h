@@ -44,6 +44,8 @@ class ServerChooserPage : public ui::PanelPage {
     engine::Ref<engine::Node> allServers_, lastServers_;
 };
 
+// Scales the picture to cover the whole screen, inside a holder of that scale.
+void coverScreen(engine::Node& picture, const engine::Node* holder);
 // Puts the window's backdrop under the page, covering the whole screen.
 void addCoveringBackground(ui::PanelPage& page, const char* picture, int tag);
 
