@@ -12,8 +12,10 @@
 #include "game/login/PreLoginPanel.h"
 #include "game/shell/MainScene.h"
 #include "game/shell/PlatformManager.h"
+#include "network/AcModuleManager.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
+#include "ui/page/Panel.h"
 
 namespace journeys {
 namespace {
@@ -190,6 +192,23 @@ TEST_F(LoginJourney, TheBackKeyGoesToTheHostAndAReplayWaitsForItsCourt) {
     EXPECT_FALSE(log.contains("MatchScene"));
     scene->showWolrdClgReport(engine::String::create(R"({"report": []})"), 0);
     EXPECT_TRUE(log.contains("screen \"MatchScene\" is not built yet"));
+}
+
+TEST_F(LoginJourney, TheSimplerChooserHandsTheNewServerToThePlatformAndTheConnection) {
+    start();
+    auto* platform = game::PlatformManager::sharedInstance();
+    platform->setWebURL("old.example");
+    ui::Panel::create("choose_serve2")->show();
+    ASSERT_TRUE(until([&] { return server->httpReceived().size() >= 2; }));
+    settle();
+    shot("simple_chooser");
+    ASSERT_TRUE(tap(kRecommended));
+    settle();
+    EXPECT_EQ(platform->getServerId(), "2");
+    EXPECT_EQ(platform->getWebURL(), "127.0.0.1") << "the new host, not the one before";
+    auto* connector = AcModuleManager::InstancePtr()->GetConnector();
+    EXPECT_EQ(connector->GetHost(), "127.0.0.1");
+    EXPECT_EQ(connector->GetPort(), server->gamePort());
 }
 
 TEST_F(LoginJourney, ASecondStartTakesTheRememberedServerWithoutATap) {
