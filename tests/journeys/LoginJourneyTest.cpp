@@ -112,6 +112,7 @@ TEST_F(LoginJourney, FirstStartChoosesAServerCreatesTheRoleAndAsksForTheHub) {
 TEST_F(LoginJourney, TheHeartbeatGoesEveryTenSecondsAfterTheLogin) {
     logInToTheHub();
     EXPECT_FALSE(shows("创建经理")) << "an account with a role goes straight on";
+    game::MainScene::currentScene()->showMainPanel();  // a second hub keeps one beat
     server->clearReceived();
     play(10.5);
     ASSERT_TRUE(received(msg::SysHeartBeat, 1));
