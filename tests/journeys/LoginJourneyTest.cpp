@@ -150,6 +150,23 @@ TEST_F(LoginJourney, BackToTheStartViewUncoversThePreLoginAndASecondLoginProceed
     EXPECT_TRUE(received(msg::ManagerOffline)) << "the second login page hears its login";
 }
 
+TEST_F(LoginJourney, TheRolePageOutlivesItsLoginPageAndStillLeadsToTheHub) {
+    start();
+    ASSERT_TRUE(tap("选择服务器"));
+    ASSERT_TRUE(tap(kFirstServer));
+    ASSERT_TRUE(tap("开始游戏"));
+    ASSERT_TRUE(until([&] { return shows("创建经理"); }));
+    game::PlatformManager::sharedInstance()->platformManagerBackToStartView();
+    settle();
+    EXPECT_FALSE(shows("平台登录"));
+    ASSERT_TRUE(tap("创建角色"));
+    ASSERT_TRUE(received(msg::CreateRole));
+    EXPECT_TRUE(received(msg::ManagerOffline)) << "the role page opens the hub itself";
+    settle();
+    EXPECT_EQ(server->count(msg::ManagerOffline), 1u);
+    EXPECT_FALSE(shows("创建经理"));
+}
+
 TEST_F(LoginJourney, FormValuesAreEncodedSoAUserIdAddsNoField) {
     start({.user = "7&openid=x"});
     ASSERT_TRUE(tap("选择服务器"));
