@@ -221,6 +221,47 @@ def glow(recipe):
     return _document(recipe, body)
 
 
+def _crowd(w, top, bottom, colours):
+    """Rows of seat dots between two heights, coloured in a fixed scatter."""
+    dots, row, y = [], 0, top
+    while y < bottom:
+        step = 9 + row
+        for i, x in enumerate(range(int(step / 2) + (row % 2) * 4, w, step)):
+            hex_colour, opacity = colours[(i * 7 + row * 3 + (i * i) % 5) % len(colours)]
+            dots.append(f'<circle cx="{x}" cy="{y:g}" r="{1.6 + row * 0.35:g}" '
+                        f'fill="{hex_colour}" fill-opacity="{opacity * (0.45 + row * 0.08):g}"/>')
+        row, y = row + 1, y + 10 + row * 2
+    return "".join(dots)
+
+
+def arena(recipe):
+    """A night arena behind a screen: the stands with their crowd, two spotlights and the
+    court in perspective. Colours: night, stands, court, accent, then the crowd's colours."""
+    w, h = recipe.width, recipe.height
+    night = _colour(recipe, 0, ("#0E1726", 1.0))
+    stands = _colour(recipe, 1, ("#17243A", 1.0))
+    court = _colour(recipe, 2, ("#D9A566", 1.0))
+    accent = _colour(recipe, 3, ("#F5872B", 1.0))
+    crowd = recipe.colours[4:] or [("#34496E", 1.0)]
+    floor, far, near = h * 0.5, w * 0.2, -w * 0.06
+    court_d = (f"M{far:g} {floor:g} H{w - far:g} L{w - near:g} {h:g} H{near:g} Z")
+    body = (f'<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{night[0]}"/><stop offset="1" stop-color="{stands[0]}"/>'
+            f'</linearGradient><linearGradient id="beam" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="#FFFFFF" stop-opacity="0.16"/>'
+            f'<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></linearGradient></defs>'
+            f'<rect width="{w}" height="{h}" fill="url(#sky)"/>'
+            + _crowd(w, h * 0.2, floor - 8, crowd)
+            + f'<path d="M{w * 0.12:g} 0 L{w * 0.2:g} 0 L{w * 0.42:g} {floor:g} L{w * 0.26:g} {floor:g} Z" fill="url(#beam)"/>'
+            + f'<path d="M{w * 0.8:g} 0 L{w * 0.88:g} 0 L{w * 0.74:g} {floor:g} L{w * 0.58:g} {floor:g} Z" fill="url(#beam)"/>'
+            + f'<path d="{court_d}" {_paint(court)}/>'
+            + f'<path d="{court_d}" fill="none" stroke="#FFFFFF" stroke-width="3"/>'
+            + f'<line x1="{w / 2:g}" y1="{floor:g}" x2="{w / 2:g}" y2="{h:g}" stroke="#FFFFFF" stroke-width="3"/>'
+            + f'<ellipse cx="{w / 2:g}" cy="{floor + (h - floor) * 0.55:g}" rx="{w * 0.11:g}" '
+              f'ry="{(h - floor) * 0.2:g}" {_paint(accent)} stroke="#FFFFFF" stroke-width="3"/>')
+    return _document(recipe, body)
+
+
 SHAPES = {
     "plain": plain,
     "frame": frame,
@@ -231,4 +272,5 @@ SHAPES = {
     "digits": digits,
     "lettering": lettering,
     "glow": glow,
+    "arena": arena,
 }

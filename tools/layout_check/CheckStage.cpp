@@ -5,7 +5,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Resources.h"
-#include "ui/loaders/FrameworkLoaders.h"
+#include "game/shell/GameLoaders.h"
 #include "ui/page/LayoutFile.h"
 
 namespace layout_check {
@@ -48,8 +48,8 @@ CheckStage::CheckStage(std::string resources, std::string layoutFolder) {
             if (auto found = fileIn(resources + "/" + path, name); !found.empty()) return found;
         return std::string();
     });
-    // The game's own screens and cells join here when the shell registers them.
-    ui::registerFrameworkLoaders();
+    // Every class a layout may name: the framework's and the game's own screens and cells.
+    game::registerGameLoaders();
 }
 
 CheckStage::~CheckStage() {

@@ -1,4 +1,5 @@
 #include "game/shell/GameApplication.h"
+#include "game/shell/MainScene.h"
 
 #include "ShellFixture.h"
 #include "engine/io/MessageBox.h"
@@ -87,7 +88,7 @@ TEST_F(StartUp, TheShippedMainSceneLoadsTheTablesAndClosesTheSplashBeforeTheLogo
     seconds(1.7);
     auto* scene = director().runningScene();
     ASSERT_EQ(scene->childCount(), 1u);
-    EXPECT_NE(dynamic_cast<engine::ColorLayer*>(scene->children().front().get()), nullptr);
+    EXPECT_EQ(scene->children().front().get(), game::MainScene::currentScene());
     EXPECT_EQ(count("closeSplash"), 1);
 }
 

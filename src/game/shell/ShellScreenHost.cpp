@@ -1,0 +1,28 @@
+#include "game/shell/ShellScreenHost.h"
+
+#include "engine/core/String.h"
+#include "game/data/NotificationCenter.h"
+#include "game/data/StaticGameData.h"
+#include "game/shell/MainScene.h"
+
+namespace game {
+
+engine::Node* ShellScreenHost::rootLayer() {
+    if (auto* scene = MainScene::currentScene()) return scene;
+    return ScreenHost::rootLayer();
+}
+
+const engine::Dictionary* ShellScreenHost::managerInfo() {
+    return StaticGameData::sharedInstance()->getManagerInfo();
+}
+
+int64_t ShellScreenHost::serverTime() {
+    return NotificationCenter::sharedInstance()->currentServerTime();
+}
+
+void ShellScreenHost::playMatchReport(const std::string& report, int64_t startTime) {
+    if (auto* scene = MainScene::currentScene())
+        scene->showWolrdClgReport(engine::String::create(report), startTime);
+}
+
+}  // namespace game
