@@ -12,7 +12,8 @@ HttpClient& HttpClient::shared() {
     return *client;
 }
 
-HttpClient::HttpClient() : worker_([this] { work(); }) {}
+HttpClient::HttpClient()
+    : libraryReady_(HttpTransfer::initialiseLibrary()), worker_([this] { work(); }) {}
 
 HttpClient::~HttpClient() {
     {

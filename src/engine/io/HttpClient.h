@@ -86,6 +86,7 @@ class HttpClient {
     std::deque<Job> jobs_;
     std::vector<Finished> finished_;
     std::atomic<bool> stopping_{false};
+    bool libraryReady_;  // set up before the worker starts
     std::thread worker_;
 };
 

@@ -50,11 +50,6 @@ bool hasControlCharacter(std::string_view text) {
     });
 }
 
-void initialiseOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 HeaderList headerListOf(const HttpRequest& request) {
     curl_slist* list = nullptr;
     for (const auto& line : request.headers) list = curl_slist_append(list, line.c_str());
@@ -93,8 +88,14 @@ std::optional<std::string> HttpTransfer::refusal(const HttpRequest& request) {
     return std::nullopt;
 }
 
+bool HttpTransfer::initialiseLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return true;
+}
+
 HttpResponse HttpTransfer::perform(const HttpRequest& request, const std::atomic<bool>& stop) {
-    initialiseOnce();
+    initialiseLibrary();
     HttpResponse response;
     Easy easy(curl_easy_init(), &curl_easy_cleanup);
     if (!easy) {

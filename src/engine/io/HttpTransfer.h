@@ -17,6 +17,10 @@ class HttpTransfer {
 
     // Runs the request; a set stop flag aborts it as soon as libcurl checks in.
     static HttpResponse perform(const HttpRequest& request, const std::atomic<bool>& stop);
+    // Sets the HTTP library up once. It must run before any thread of ours uses it, and on
+    // the thread whose exit tears it down, so the client calls it before starting its
+    // worker. Returns true.
+    static bool initialiseLibrary();
 };
 
 }  // namespace engine
