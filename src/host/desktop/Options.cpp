@@ -17,6 +17,15 @@ std::string checkSize(const std::string& text) {
     if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return "sides run from 1 to 8192";
     return {};
 }
+
+// Only plain web addresses: they are put together with paths and sent requests.
+std::string checkWebAddress(const std::string& text) {
+    if (!text.starts_with("http://") && !text.starts_with("https://"))
+        return "must start with http:// or https://";
+    for (const unsigned char c : text)
+        if (c <= ' ' || c == 0x7f) return "must hold no blanks or control characters";
+    return {};
+}
 }  // namespace
 
 int parseOptions(int argc, char** argv, Options& options) {
@@ -34,6 +43,15 @@ int parseOptions(int argc, char** argv, Options& options) {
                    "Folder of the game's resources (default: resources beside the program)");
     app.add_option("--data-dir", s.dataDir,
                    "Folder the game writes its state to (default: the user's data folder)");
+    app.add_option("--user", options.user, "Platform user id that the login reports")
+        ->check([](const std::string& id) {
+            return id.empty() || id.size() > 64 ? "must be 1 to 64 characters" : std::string();
+        });
+    app.add_option("--server-list", options.serverList,
+                   "Base address of the server list, before /ws/gslist.php")
+        ->check(checkWebAddress);
+    app.add_option("--role-check", options.roleCheck, "Whole address of the role check")
+        ->check(checkWebAddress);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

@@ -1,29 +1,54 @@
 // The desktop program: the game in a window, headless, or driven from standard input.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
+#include "engine/io/Audio.h"
+#include "engine/io/HostBridge.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlMessageBox.h"
+#include "game/shell/GameApplication.h"
+#include "game/shell/GameSettings.h"
 #include "host/desktop/DesktopHost.h"
+#include "host/desktop/DesktopHostBridge.h"
 #include "host/desktop/Driver.h"
 #include "host/desktop/Options.h"
+
+namespace {
+
+void applyOptions(const host::Options& options) {
+    auto& settings = game::GameSettings::shared();
+    if (!options.serverList.empty()) settings.serverListBase = options.serverList;
+    if (!options.roleCheck.empty()) settings.roleCheckAddress = options.roleCheck;
+    engine::installHostBridge(std::make_unique<host::DesktopHostBridge>(options.user));
+    // Headless runs stay silent and keep their notices in the log.
+    if (options.settings.headless) return;
+    engine::SdlMessageBox::install();
+    engine::installAudio(engine::SdlAudio::open());
+}
+
+int reportNoStart(const host::Options& options, const std::string& error) {
+    if (!options.settings.headless)
+        std::fprintf(stderr,
+                     "tipoff: no display to open a window on (%s); run with --headless, or "
+                     "--drive to script it\n",
+                     error.c_str());
+    else
+        std::fprintf(stderr, "tipoff: %s\n", error.c_str());
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     host::Options options;
     if (const int code = host::parseOptions(argc, argv, options); code >= 0) return code;
+    applyOptions(options);
 
+    game::GameApplication game;
     host::DesktopHost desktop;
     std::string error;
-    // The game shell plugs in here as the application delegate; until then the surface
-    // shows the empty night scene.
-    if (!desktop.start(options.settings, nullptr, error)) {
-        if (!options.settings.headless)
-            std::fprintf(stderr,
-                         "tipoff: no display to open a window on (%s); run with --headless, or "
-                         "--drive to script it\n",
-                         error.c_str());
-        else
-            std::fprintf(stderr, "tipoff: %s\n", error.c_str());
-        return 1;
-    }
+    if (!desktop.start(options.settings, &game, error)) return reportNoStart(options, error);
     if (options.drive) {
         host::Driver driver(desktop.backend());
         driver.run(std::cin, std::cout);

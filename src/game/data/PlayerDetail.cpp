@@ -1,0 +1,96 @@
+#include "game/data/PlayerDetail.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Number.h"
+#include "engine/core/String.h"
+#include "engine/core/TextNumber.h"
+#include "ui/config/ConfigStrings.h"
+#include "ui/config/DictionaryHelpers.h"
+
+namespace game {
+
+namespace {
+
+// The NPC table marks rows it could not fill with this in the last name.
+constexpr const char* kBrokenRowMark = "系统错误";
+constexpr int kStarsPerSign = 9;
+
+// Tables hold texts, but a row written with numbers reads the same.
+std::string textOf(const engine::Dictionary& row, const char* key) {
+    const engine::Object* value = row.object(key);
+    if (auto* number = dynamic_cast<const engine::Number*>(value)) return number->text();
+    return row.text(key);
+}
+
+void copyText(engine::Dictionary& player, const engine::Dictionary& row, const char* key) {
+    player.setText(key, textOf(row, key));
+}
+
+void addSkills(engine::Dictionary& player) {
+    const std::string& skills = player.text("skill");
+    if (skills.empty()) return;
+    for (auto item : ui::splitText(skills, ",")) {
+        const auto parts = ui::splitText(item, ":");
+        if (parts.size() != 3) continue;
+        auto skill = engine::Dictionary::create();
+        skill->setText("icon", std::string(parts[1]));
+        skill->setText("enabled", std::string(parts[2]));
+        player.set("skill" + std::string(parts[0]), skill);
+    }
+}
+
+void addMaxExciting(engine::Dictionary& player) {
+    const int level = player.intValue("level");
+    player.setInt("maxExciting", std::min(100, level / 5 * 5 + 35));
+}
+
+void addRowFields(engine::Dictionary& player, engine::Dictionary& row) {
+    copyText(player, row, "playerDesc");
+    copyText(player, row, "maxComprehensive");
+    player.set("limit", engine::Ref<engine::Object>(&row));
+    const bool broken = row.text("npcLastName").find(kBrokenRowMark) != std::string::npos;
+    if (!broken && player.intValue("ismanager") == 0) {
+        copyText(player, row, "npcFirstName");
+        copyText(player, row, "npcLastName");
+    }
+    if (player.dict("max") && player.dict("current_max")) return;
+    for (const char* key : {"max", "current_max"})
+        if (!player.dict(key)) player.set(key, engine::Dictionary::create());
+    const int64_t cap = engine::parseInt(textOf(row, "maxComprehensive"));
+    player.setInt("limit_comprehensive", cap * player.intValue("exciting") / 100);
+}
+
+void addName(engine::Dictionary& player) {
+    const std::string& first = player.text("npcFirstName");
+    const std::string& last = player.text("npcLastName");
+    player.setText("name", first + (first.empty() || last.empty() ? "" : "•") + last);
+}
+
+void addGeniusStars(engine::Dictionary& player) {
+    const int level = player.intValue("geniusLevel");
+    int stars = level % kStarsPerSign, sign = level / kStarsPerSign;
+    if (stars == 0 && sign != 0) {
+        --sign;
+        stars = kStarsPerSign;
+    }
+    player.setInt("_num", stars);
+    player.setInt("_sign", sign + 1);
+}
+
+}  // namespace
+
+void loadDetailForPlayer(engine::Dictionary& player, const engine::Dictionary* npcTable) {
+    addSkills(player);
+    addMaxExciting(player);
+    auto* row = npcTable ? npcTable->dict(player.text("npcId")) : nullptr;
+    if (row) addRowFields(player, *row);
+    player.set("buffs", ui::dictFromConfigString(player.text("playerBuffs")));
+    addName(player);
+    const int64_t price = row ? engine::parseInt(textOf(*row, "npcPrice")) : 0;
+    player.setInt("npcPriceW", price / 10000);
+    addGeniusStars(player);
+}
+
+}  // namespace game
