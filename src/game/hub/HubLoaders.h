@@ -1,0 +1,9 @@
+// Registers the hub's layout classes ("MainPanel", "LeftCdListPanel") in the layout reader's
+// loader library. The main scene calls it with the rest of the game's classes.
+#pragma once
+
+namespace game {
+
+void registerHubLoaders();
+
+}  // namespace game

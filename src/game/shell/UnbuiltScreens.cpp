@@ -1,0 +1,58 @@
+#include "game/shell/UnbuiltScreens.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+namespace {
+
+// By the layout that would open (for windows made in code, the layout of their first page).
+constexpr std::string_view kUnbuilt[] = {
+    "team_main",
+    "squad_main",
+    "inventory",
+    "league_main",
+    "task",
+    "activity_main",
+    "mail_main",
+    "chat",
+    "manager_main",
+    "world_challenge",
+    "show_main",
+    "pickcard_common",
+    "managerinfo",
+    "talent_main",
+    "market_main",
+    "activity_schedule",
+    "inventory_lv3_loudspeaker",
+    "activity_firstpay",
+    "activity_sponsorship",
+    "activity_groupbuying",
+    "activity_fund",
+    "activity_financial",
+    "elite_main",
+    "caddy_main",
+    "player_setting",
+    "attendance",
+    "notice_activity",
+    "activity_lg_Competition",
+    "activity_lg_apply_1",
+    "gui_right_task",
+};
+
+}  // namespace
+
+bool UnbuiltScreens::contains(std::string_view screen) {
+    return std::find(std::begin(kUnbuilt), std::end(kUnbuilt), screen) != std::end(kUnbuilt);
+}
+
+bool UnbuiltScreens::refuse(std::string_view screen) {
+    if (!contains(screen)) return false;
+    engine::log("screen \"%.*s\" is not built yet", static_cast<int>(screen.size()), screen.data());
+    return true;
+}
+
+}  // namespace game
