@@ -221,6 +221,51 @@ def glow(recipe):
     return _document(recipe, body)
 
 
+def ball(recipe):
+    """A basketball with its seams. Colours: none (the accent ball of the lettering mark)."""
+    w, h = recipe.width, recipe.height
+    return _document(recipe, _ball(w / 2, h / 2, min(w, h) / 2 - 1))
+
+
+def arena(recipe):
+    """The night arena behind the hub: sky, spotlights, stands full of people and the court
+    in perspective with its lines and centre circle.
+    Colours: night, stands, court, lines, circle. Options: horizon (the court's far edge)."""
+    import random
+    w, h = recipe.width, recipe.height
+    night = _colour(recipe, 0, ("#0E1726", 1.0))
+    stands = _colour(recipe, 1, ("#223454", 1.0))
+    court = _colour(recipe, 2, ("#D9A566", 1.0))
+    lines = _colour(recipe, 3, ("#F3F6FB", 1.0))
+    circle = _colour(recipe, 4, ("#F5872B", 1.0))
+    horizon = _number(recipe, "horizon", h * 0.5)
+    body = f'<rect width="{w}" height="{h}" {_paint(night)}/>'
+    body += f'<rect y="{horizon * 0.3:g}" width="{w}" height="{horizon * 0.72:g}" {_paint(stands)}/>'
+    crowd = random.Random(7)
+    people = ["#3F8CFF", "#F5872B", "#93A4BF", "#F3F6FB", "#57C785"]
+    for row in range(14):
+        y = horizon * 0.34 + row * horizon * 0.045
+        for column in range(int(w / 13)):
+            x = column * 13 + (row % 2) * 6 + crowd.uniform(-2, 2)
+            fill = crowd.choice(people)
+            alpha = 0.25 + 0.35 * crowd.random()
+            body += f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3.2" fill="{fill}" fill-opacity="{alpha:.2f}"/>'
+    for x0, x1 in ((w * 0.18, w * 0.36), (w * 0.82, w * 0.64)):
+        body += (f'<path d="M{x0 - 40:g} 0 L{x0 + 40:g} 0 L{x1 + 90:g} {horizon:g} L{x1 - 90:g} {horizon:g} Z" '
+                 f'fill="#F3F6FB" fill-opacity="0.06"/>')
+    top_left, top_right = w * 0.25, w * 0.75
+    body += (f'<path d="M{top_left:g} {horizon:g} L{top_right:g} {horizon:g} L{w + 120:g} {h:g} '
+             f'L-120 {h:g} Z" {_paint(court)}/>')
+    edge = f'fill="none" {_paint(lines, "stroke")} stroke-width="3"'
+    body += (f'<path d="M{top_left + 20:g} {horizon + 6:g} L{top_right - 20:g} {horizon + 6:g} '
+             f'L{w + 60:g} {h:g} M{top_left + 20:g} {horizon + 6:g} L-60 {h:g} '
+             f'M{w / 2:g} {horizon + 6:g} V{h:g}" {edge}/>')
+    cy = horizon + (h - horizon) * 0.42
+    body += (f'<ellipse cx="{w / 2:g}" cy="{cy:g}" rx="{w * 0.073:g}" ry="{(h - horizon) * 0.16:g}" '
+             f'{_paint(circle)} {_paint(lines, "stroke")} stroke-width="3"/>')
+    return _document(recipe, body)
+
+
 SHAPES = {
     "plain": plain,
     "frame": frame,
@@ -231,4 +276,6 @@ SHAPES = {
     "digits": digits,
     "lettering": lettering,
     "glow": glow,
+    "ball": ball,
+    "arena": arena,
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/controls/Control.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "game/data/NotificationCenter.h"
 #include "game/hub/LeftCdListPanel.h"
@@ -84,8 +85,27 @@ bool MainPanel::init() {
     return true;
 }
 
+engine::Node* MainPanel::getControlByName(std::string_view name, engine::Node* in) {
+    engine::Node* found = PanelPage::getControlByName(name, in);
+    if (found || in) return found;
+    engine::Node* bar = group(kBottomBar);
+    return bar ? PanelPage::getControlByName(name, bar) : nullptr;
+}
+
 engine::Node* MainPanel::rootLayer() const {
     return ui::ScreenHost::current().rootLayer();
+}
+
+// The part of the root layer's space that the screen shows: the director keeps the design
+// in the middle of a wider or taller surface and shows what lies around it too.
+engine::Rect MainPanel::screenRect() const {
+    engine::Node* root = rootLayer();
+    const engine::Size layer = root ? root->contentSize() : engine::Size{};
+    const auto& director = engine::Director::instance();
+    const float scale = director.contentScale() > 0 ? director.contentScale() : 1;
+    const float width = std::max(layer.width, director.surfaceSize().width / scale);
+    const float height = std::max(layer.height, director.surfaceSize().height / scale);
+    return {(layer.width - width) / 2, (layer.height - height) / 2, width, height};
 }
 
 void MainPanel::show() {
@@ -125,9 +145,9 @@ void MainPanel::registerStandingListeners() {
 // The layout is made for the design size; its corner groups move out to the screen's
 // corners and the bottom bar stretches across the whole width.
 void MainPanel::fitToScreen() {
-    engine::Node* root = rootLayer();
-    if (!root) return;
-    const engine::Size screen = root->contentSize();
+    if (!rootLayer()) return;
+    const engine::Rect shown = screenRect();
+    const engine::Size screen{shown.width, shown.height};
     const engine::Size design = contentSize();
     const float s = ui::getPanelScale();
     const float a = (screen.width - design.width * s) / 2 / s;
@@ -195,8 +215,9 @@ void MainPanel::openLeftRightBar() {
         if (list) {
             window->setLoadsPageOnShow(false);
             window->show();
+            const engine::Rect shown = screenRect();
             window->setAnchorPoint({0, 0.5f});
-            window->setPosition(0, root->contentSize().height / 2);
+            window->setPosition(shown.x, shown.y + shown.height / 2);
             list->reloadControls(nullptr);
             list->onUnshow(dynamic_cast<engine::Control*>(
                 list->getChildByTag(LeftCdListPanel::kCollapseButton)));

@@ -44,6 +44,8 @@ class MainPanel : public ui::PanelPage {
     inline static constexpr int kBackdrop = 100;
 
     bool init() override;
+    // Also finds the dock inside the bottom bar, where the tutorial's paths look for it.
+    engine::Node* getControlByName(std::string_view name, engine::Node* in = nullptr) override;
     void show();
     void close(bool flag) override;
 
@@ -140,6 +142,7 @@ class MainPanel : public ui::PanelPage {
     void fitBottomBar(engine::Node* bar, float width, float down);
     engine::Node* group(int tag) const { return getChildByTag(tag); }
     engine::Node* rootLayer() const;
+    engine::Rect screenRect() const;
     void placeExperienceMarker(double exp, double needed);
 
     // replies (MainPanelReplies.cpp)

@@ -73,9 +73,9 @@ void MainPanel::onSettings(engine::Control*) {
     if (!menu || !menu->getPage()) return;
     menu->setLoadsPageOnShow(false);
     menu->show();
-    const engine::Size screen = root->contentSize();
+    const engine::Rect shown = screenRect();
     menu->setAnchorPoint({kMenuAnchorX, 0});
-    menu->setPosition(screen.width, screen.height - menu->contentSize().height * menu->scaleY());
+    menu->setPosition(shown.maxX(), shown.maxY() - menu->contentSize().height * menu->scaleY());
     wireSettingsList(menu->getPage());
 }
 
