@@ -55,6 +55,10 @@ class HubTest : public testing::Test {
     // Makes an empty window of that name and shows it, as a feature screen would be.
     ui::Panel* showFeatureWindow(std::string_view layout);
     bool logged(std::string_view text) const;
+    // Frames until the server has received that many requests of the id.
+    bool arrived(int id, std::size_t count = 1) {
+        return until([&] { return server->count(static_cast<uint16_t>(id)) >= count; });
+    }
 
   private:
     static std::unique_ptr<practice::PracticeServer>& sharedServer();

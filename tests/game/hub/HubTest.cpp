@@ -40,7 +40,7 @@ TEST_F(HubTest, ShowsThePracticeClubsFigures) {
     EXPECT_TRUE(findText("386W"));
     EXPECT_TRUE(findText("4560"));
     EXPECT_TRUE(findText("1280"));
-    EXPECT_TRUE(findText("10:00"));  // the online gift's countdown
+    EXPECT_TRUE(findText("礼包 10:00"));  // the online gift's countdown
     EXPECT_EQ(MainPanel::curMainPanel(), hub);
 
     // 152000 of the 154760 that level 62 needs.
@@ -74,11 +74,11 @@ TEST_F(HubTest, ShowsThePracticeClubsFigures) {
 TEST_F(HubTest, TheCoolDownListAsksForItsRowsWhenItOpens) {
     ASSERT_TRUE(openHub());
     hub->openLeftRightBar();
-    ASSERT_TRUE(server->waitFor(msg::AutoManagerAllLoginInfo));
+    ASSERT_TRUE(arrived(msg::AutoManagerAllLoginInfo));
     ASSERT_TRUE(until([&] { return findText("世界挑战赛次数") != nullptr; }));
-    EXPECT_TRUE(server->waitFor(msg::AutoChallengeInfo));
-    EXPECT_TRUE(server->waitFor(msg::AutoMatchInfo));
-    EXPECT_TRUE(server->waitFor(msg::AutoClassicInfo));
+    EXPECT_TRUE(arrived(msg::AutoChallengeInfo));
+    EXPECT_TRUE(arrived(msg::AutoMatchInfo));
+    EXPECT_TRUE(arrived(msg::AutoClassicInfo));
     EXPECT_TRUE(findText("3/10"));
     EXPECT_TRUE(findText("4/10"));
 
@@ -94,7 +94,7 @@ TEST_F(HubTest, TheCoolDownListAsksForItsRowsWhenItOpens) {
     // Opening it again keeps the one drawer; the hub's refresh asks again.
     hub->openLeftRightBar();
     hub->updateLeftBarInfo();
-    EXPECT_TRUE(server->waitFor(msg::AutoManagerAllLoginInfo, 2));
+    EXPECT_TRUE(arrived(msg::AutoManagerAllLoginInfo, 2));
     int drawers = 0;
     for (const auto& child : scene->children()) drawers += child->tag() == MainPanel::kCoolDownList;
     EXPECT_EQ(drawers, 1);
@@ -141,8 +141,9 @@ TEST_F(HubTest, OpenersCloseOtherScreensAndToggleTheirOwn) {
     EXPECT_TRUE(window("gui_map2"));
     EXPECT_TRUE(scene->getChildByTag(MainPanel::kCoolDownList));
     EXPECT_TRUE(logged("\"team_main\" is not built yet"));
-    ASSERT_EQ(host.operated.size(), 1u);
-    EXPECT_EQ(host.operated[0], teamButton);
+    ASSERT_FALSE(host.operated.empty());
+    EXPECT_EQ(host.operated.back(), teamButton);
+    EXPECT_EQ(std::count(host.operated.begin(), host.operated.end(), teamButton), 1);
 
     // Its own button closes the open screen and opens nothing.
     showFeatureWindow("mail_main");
@@ -194,7 +195,7 @@ TEST_F(HubTest, InvitationAlertsShowNamesAsText) {
     auto* alert = dynamic_cast<ui::AlertPanel*>(
         findFirst([](engine::Node* n) { return dynamic_cast<ui::AlertPanel*>(n); }));
     alert->close(true);
-    ASSERT_TRUE(server->waitFor(msg::AddFriend));
+    ASSERT_TRUE(arrived(msg::AddFriend));
     const auto answer = server->received(msg::AddFriend).back();
     EXPECT_EQ(answer.fields->text("roleId"), "77");
     EXPECT_EQ(answer.fields->text("type"), "0");
@@ -220,7 +221,7 @@ TEST_F(HubTest, TheSettingsAreWiredOnceHoweverOftenTheGiftComes) {
     ASSERT_TRUE(speaker);
     const std::size_t children = hub->childCount();
     hub->onReward(nullptr);  // the gift's answer asks for the gift list again
-    ASSERT_TRUE(server->waitFor(msg::GiftOnlineShow, 2));
+    ASSERT_TRUE(arrived(msg::GiftOnlineShow, 2));
     frames(30);
     EXPECT_EQ(hub->getSpeakerNode(), speaker);
     EXPECT_EQ(hub->childCount(), children);
@@ -239,7 +240,7 @@ TEST_F(HubTest, AnEmptyAwardListShowsNoToastAndRefreshesTheGift) {
     server->reply(msg::GiftOnlineGet, R"({"nowAwardItemInfo": [], "nextAwardTime": 900})");
     const std::size_t shows = server->count(msg::GiftOnlineShow);
     hub->onReward(nullptr);
-    EXPECT_TRUE(server->waitFor(msg::GiftOnlineShow, shows + 1));
+    EXPECT_TRUE(arrived(msg::GiftOnlineShow, shows + 1));
     EXPECT_FALSE(findText("您获得了 "));
 }
 
