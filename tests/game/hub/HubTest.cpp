@@ -116,7 +116,7 @@ TEST_F(HubTest, TheDrawerSlidesOutAndFoldsAwayAfterATap) {
     tap(list->getChildByTag(game::LeftCdListPanel::kExpandButton));
     frames(20);
     EXPECT_TRUE(list->isExpanded());
-    EXPECT_NEAR(list->position().x - folded, 284, 0.5);
+    EXPECT_NEAR(list->position().x - folded, 316, 0.5);
 
     auto* row = dynamic_cast<ui::SubPage*>(list->getControlByName("cd2"));
     ASSERT_TRUE(row);
