@@ -93,7 +93,9 @@ def safe_name(name, where, problems, suffixes):
 def picture_jobs(path, problems, signature):
     for number, (name, shape, size, colours, text, options) in table_rows(path, problems, 6):
         where = f"{path}:{number}"
-        if not safe_name(name, where, problems, (".png",)):
+        # Backdrops the game names ".jpg" are drawn as PNG data; the picture loader reads
+        # the bytes, not the name.
+        if not safe_name(name, where, problems, (".png", ".jpg")):
             continue
         if shape not in kit.SHAPES:
             problems.add(where, f"no shape {shape!r}; the kit has {', '.join(kit.SHAPES)}")

@@ -227,42 +227,44 @@ def ball(recipe):
     return _document(recipe, _ball(w / 2, h / 2, min(w, h) / 2 - 1))
 
 
+def _crowd(w, top, bottom, colours):
+    """Rows of seat dots between two heights, coloured in a fixed scatter."""
+    dots, row, y = [], 0, top
+    while y < bottom:
+        step = 9 + row
+        for i, x in enumerate(range(int(step / 2) + (row % 2) * 4, w, step)):
+            hex_colour, opacity = colours[(i * 7 + row * 3 + (i * i) % 5) % len(colours)]
+            dots.append(f'<circle cx="{x}" cy="{y:g}" r="{1.6 + row * 0.35:g}" '
+                        f'fill="{hex_colour}" fill-opacity="{opacity * (0.45 + row * 0.08):g}"/>')
+        row, y = row + 1, y + 10 + row * 2
+    return "".join(dots)
+
+
 def arena(recipe):
-    """The night arena behind the hub: sky, spotlights, stands full of people and the court
-    in perspective with its lines and centre circle.
-    Colours: night, stands, court, lines, circle. Options: horizon (the court's far edge)."""
-    import random
+    """A night arena behind a screen: the stands with their crowd, two spotlights and the
+    court in perspective. Colours: night, stands, court, accent, then the crowd's colours."""
     w, h = recipe.width, recipe.height
     night = _colour(recipe, 0, ("#0E1726", 1.0))
-    stands = _colour(recipe, 1, ("#223454", 1.0))
+    stands = _colour(recipe, 1, ("#17243A", 1.0))
     court = _colour(recipe, 2, ("#D9A566", 1.0))
-    lines = _colour(recipe, 3, ("#F3F6FB", 1.0))
-    circle = _colour(recipe, 4, ("#F5872B", 1.0))
-    horizon = _number(recipe, "horizon", h * 0.5)
-    body = f'<rect width="{w}" height="{h}" {_paint(night)}/>'
-    body += f'<rect y="{horizon * 0.3:g}" width="{w}" height="{horizon * 0.72:g}" {_paint(stands)}/>'
-    crowd = random.Random(7)
-    people = ["#3F8CFF", "#F5872B", "#93A4BF", "#F3F6FB", "#57C785"]
-    for row in range(14):
-        y = horizon * 0.34 + row * horizon * 0.045
-        for column in range(int(w / 13)):
-            x = column * 13 + (row % 2) * 6 + crowd.uniform(-2, 2)
-            fill = crowd.choice(people)
-            alpha = 0.25 + 0.35 * crowd.random()
-            body += f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3.2" fill="{fill}" fill-opacity="{alpha:.2f}"/>'
-    for x0, x1 in ((w * 0.18, w * 0.36), (w * 0.82, w * 0.64)):
-        body += (f'<path d="M{x0 - 40:g} 0 L{x0 + 40:g} 0 L{x1 + 90:g} {horizon:g} L{x1 - 90:g} {horizon:g} Z" '
-                 f'fill="#F3F6FB" fill-opacity="0.06"/>')
-    top_left, top_right = w * 0.25, w * 0.75
-    body += (f'<path d="M{top_left:g} {horizon:g} L{top_right:g} {horizon:g} L{w + 120:g} {h:g} '
-             f'L-120 {h:g} Z" {_paint(court)}/>')
-    edge = f'fill="none" {_paint(lines, "stroke")} stroke-width="3"'
-    body += (f'<path d="M{top_left + 20:g} {horizon + 6:g} L{top_right - 20:g} {horizon + 6:g} '
-             f'L{w + 60:g} {h:g} M{top_left + 20:g} {horizon + 6:g} L-60 {h:g} '
-             f'M{w / 2:g} {horizon + 6:g} V{h:g}" {edge}/>')
-    cy = horizon + (h - horizon) * 0.42
-    body += (f'<ellipse cx="{w / 2:g}" cy="{cy:g}" rx="{w * 0.073:g}" ry="{(h - horizon) * 0.16:g}" '
-             f'{_paint(circle)} {_paint(lines, "stroke")} stroke-width="3"/>')
+    accent = _colour(recipe, 3, ("#F5872B", 1.0))
+    crowd = recipe.colours[4:] or [("#34496E", 1.0)]
+    floor, far, near = h * 0.5, w * 0.2, -w * 0.06
+    court_d = (f"M{far:g} {floor:g} H{w - far:g} L{w - near:g} {h:g} H{near:g} Z")
+    body = (f'<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{night[0]}"/><stop offset="1" stop-color="{stands[0]}"/>'
+            f'</linearGradient><linearGradient id="beam" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="#FFFFFF" stop-opacity="0.16"/>'
+            f'<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></linearGradient></defs>'
+            f'<rect width="{w}" height="{h}" fill="url(#sky)"/>'
+            + _crowd(w, h * 0.2, floor - 8, crowd)
+            + f'<path d="M{w * 0.12:g} 0 L{w * 0.2:g} 0 L{w * 0.42:g} {floor:g} L{w * 0.26:g} {floor:g} Z" fill="url(#beam)"/>'
+            + f'<path d="M{w * 0.8:g} 0 L{w * 0.88:g} 0 L{w * 0.74:g} {floor:g} L{w * 0.58:g} {floor:g} Z" fill="url(#beam)"/>'
+            + f'<path d="{court_d}" {_paint(court)}/>'
+            + f'<path d="{court_d}" fill="none" stroke="#FFFFFF" stroke-width="3"/>'
+            + f'<line x1="{w / 2:g}" y1="{floor:g}" x2="{w / 2:g}" y2="{h:g}" stroke="#FFFFFF" stroke-width="3"/>'
+            + f'<ellipse cx="{w / 2:g}" cy="{floor + (h - floor) * 0.55:g}" rx="{w * 0.11:g}" '
+              f'ry="{(h - floor) * 0.2:g}" {_paint(accent)} stroke="#FFFFFF" stroke-width="3"/>')
     return _document(recipe, body)
 
 

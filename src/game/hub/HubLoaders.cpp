@@ -6,8 +6,7 @@
 
 namespace game {
 
-void registerHubLoaders() {
-    auto& library = engine::NodeLoaderLibrary::shared();
+void registerHubLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("MainPanel", MainPanelLoader::loader());
     library.registerNodeLoader("LeftCdListPanel", LeftCdListPanelLoader::loader());
 }

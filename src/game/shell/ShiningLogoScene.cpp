@@ -16,6 +16,18 @@ namespace {
 constexpr const char* kBackdrop = "white.png";
 constexpr const char* kLogo = "orvik.png";
 
+// The whole surface in the layer's points: on a screen of another shape than the design, the
+// backdrop reaches into the margins beside it.
+engine::Rect visibleArea() {
+    const auto& director = engine::Director::instance();
+    const engine::Size surface = director.surfaceSize();
+    const engine::Vec2 low = director.surfaceToWorld({0, surface.height});
+    const engine::Vec2 high = director.surfaceToWorld({surface.width, 0});
+    constexpr float kBleed = 8;  // the picture's soft edges stay off the screen
+    return {low.x - kBleed, low.y - kBleed, high.x - low.x + 2 * kBleed,
+            high.y - low.y + 2 * kBleed};
+}
+
 engine::Ref<engine::Action> shine(engine::Ref<engine::Action> then = nullptr) {
     std::vector<engine::Ref<engine::Action>> steps{
         engine::FadeTo::create(ShiningLogoScene::kFadeInSeconds, 255),
@@ -51,8 +63,10 @@ void ShiningLogoScene::addBackground() {
     auto backdrop = engine::NineSliceSprite::create(kBackdrop);
     if (!backdrop)
         return engine::log("logo: %s is missing; the logo shows on the night", kBackdrop);
-    backdrop->setPreferredSize(contentSize());
+    const engine::Rect area = visibleArea();
+    backdrop->setPreferredSize({area.width, area.height});
     backdrop->setAnchorPoint({0, 0});
+    backdrop->setPosition(area.x, area.y);
     backdrop->setOpacity(0);
     backdrop->runAction(shine());
     addChild(backdrop, 0, kBackgroundTag);

@@ -13,6 +13,7 @@
 #include "host/desktop/DesktopHostBridge.h"
 #include "host/desktop/Driver.h"
 #include "host/desktop/Options.h"
+#include "PracticeServer.h"
 
 namespace {
 
@@ -25,6 +26,20 @@ void applyOptions(const host::Options& options) {
     if (options.settings.headless) return;
     engine::SdlMessageBox::install();
     engine::installAudio(engine::SdlAudio::open());
+}
+
+// Without --server-list the practice server stands in for the game server and its two web
+// services, inside this process, so that the game plays on any machine.
+std::unique_ptr<practice::PracticeServer> startPracticeServer(host::Options& options) {
+    if (!options.serverList.empty()) return nullptr;
+    auto server = practice::PracticeServer::start({});
+    if (!server) {
+        std::fprintf(stderr, "tipoff: the practice server cannot start; give --server-list\n");
+        return nullptr;
+    }
+    options.serverList = server->serverListBase();
+    if (options.roleCheck.empty()) options.roleCheck = server->roleCheckUrl();
+    return server;
 }
 
 int reportNoStart(const host::Options& options, const std::string& error) {
@@ -43,6 +58,7 @@ int reportNoStart(const host::Options& options, const std::string& error) {
 int main(int argc, char** argv) {
     host::Options options;
     if (const int code = host::parseOptions(argc, argv, options); code >= 0) return code;
+    const auto practice = startPracticeServer(options);
     applyOptions(options);
 
     game::GameApplication game;

@@ -54,7 +54,7 @@ public final class JniHostTest {
         TipoffRenderer.nativeOnResume();
         expectLayer("ShiningLogoScene", "after 2 s in the background");
         seconds(1);
-        expectLayer("ColorLayer", "once the logo is done");
+        expectLayer("MainScene", "once the logo is done");
         TipoffRenderer.nativeTouchesBegin(0, 640, 360);
         TipoffRenderer.nativeTouchesMove(0, 650, 360);
         TipoffRenderer.nativeTouchesEnd(0, 650, 360);

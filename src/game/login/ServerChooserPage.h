@@ -1,0 +1,52 @@
+// The server window of the pre-login screen: it asks the server-list service for the
+// servers and the version verdict, shows the last-used and recommended servers and all the
+// others, applies the last-used one by itself, and on a tap applies the chosen server: the
+// game connection's host and port, the stored last server and the platform's server id and
+// host.
+#pragma once
+
+#include "engine/io/HttpClient.h"
+#include "ui/page/PanelPage.h"
+
+namespace game {
+
+class ServerChooserPage : public ui::PanelPage {
+  public:
+    ServerChooserPage() = default;
+    static constexpr const char* kLayout = "choose_serve";
+    static constexpr const char* kBackground = "denglu/dl_bg_sever1.jpg";
+
+    bool init() override;
+    void setupOtherSettings() override;
+    void loadPageData() override;
+    void reloadControls(engine::Dictionary* data) override;
+    engine::ControlHandler resolveControlSelector(engine::Object* target,
+                                                  std::string_view name) override;
+    engine::MemberResult assignMemberVariable(engine::Object* target, std::string_view name,
+                                              engine::Node* node) override;
+
+    engine::Dictionary* getServersDict() const { return serversDict_; }
+    engine::Dictionary* getSelectServerDict() const { return selectServerDict_; }
+
+    // The server list's answer, as it arrives on the main thread.
+    void recvServerList(const engine::HttpResponse& response);
+
+  private:
+    void GetServerList();
+    void refreshList(engine::Dictionary* reply);
+    void SelectServer(engine::Control* sender);
+    void OpenServerChooser(engine::Control*);
+    void OpenLoginPanel(engine::Control*) { applySelectedServer(); }
+    void applySelectedServer();
+    void hideWindow();
+
+    engine::Ref<engine::Dictionary> serversDict_, selectServerDict_;
+    engine::Ref<engine::Node> allServers_, lastServers_;
+};
+
+// Scales the picture to cover the whole screen, inside a holder of that scale.
+void coverScreen(engine::Node& picture, const engine::Node* holder);
+// Puts the window's backdrop under the page, covering the whole screen.
+void addCoveringBackground(ui::PanelPage& page, const char* picture, int tag);
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "game/shell/GameLoaders.h"
+
+#include "game/hub/HubLoaders.h"
+#include "game/login/CareerSelectPanel.h"
+#include "game/login/LoginPanel.h"
+#include "game/login/PreLoginPanel.h"
+#include "game/login/ServerChooser.h"
+#include "game/login/ServerChooserPage.h"
+#include "ui/loaders/FrameworkLoaders.h"
+#include "ui/loaders/WidgetLoaders.h"
+
+namespace game {
+
+namespace {
+
+using LoginPanelLoader = ui::PageLoaderFor<LoginPanel>;
+using CareerSelectPanelLoader = ui::PageLoaderFor<CareerSelectPanel>;
+using ServerChooserLoader = ui::PageLoaderFor<ServerChooser>;
+using ServerChooserPageLoader = ui::PageLoaderFor<ServerChooserPage>;
+using PreLoginPanelLoader = ui::PageLoaderFor<PreLoginPanel>;
+
+void registerShellLoaders(engine::NodeLoaderLibrary& library) {
+    library.registerNodeLoader("LoginPanel", LoginPanelLoader::loader());
+    library.registerNodeLoader("CareerSelectPanel", CareerSelectPanelLoader::loader());
+    library.registerNodeLoader("ServerChooser", ServerChooserLoader::loader());
+    library.registerNodeLoader("ServerChooserPage", ServerChooserPageLoader::loader());
+    library.registerNodeLoader("PreLoginPanel", PreLoginPanelLoader::loader());
+}
+
+}  // namespace
+
+void registerGameLoaders(engine::NodeLoaderLibrary& library) {
+    ui::registerFrameworkLoaders(library);
+    ui::registerWidgetLoaders(library);
+    registerShellLoaders(library);
+    registerHubLoaders(library);
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// The layout classes the game knows: the framework's pages and widgets and the shell's own
+// screens, registered in the shared loader library under the names layouts use. Classes of
+// screens that are not built yet are absent, so a layout naming one fails to load with a
+// clear line.
+#pragma once
+
+#include "engine/layout/NodeLoaderLibrary.h"
+
+namespace game {
+
+void registerGameLoaders(engine::NodeLoaderLibrary& library = engine::NodeLoaderLibrary::shared());
+
+}  // namespace game

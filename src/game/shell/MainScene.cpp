@@ -1,0 +1,138 @@
+#include "game/shell/MainScene.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "game/data/GameTables.h"
+#include "game/hub/MainPanel.h"
+#include "game/login/LoginPanel.h"
+#include "game/login/PreLoginPanel.h"
+#include "game/shell/GameLoaders.h"
+#include "game/shell/PlatformManager.h"
+#include "game/shell/SearchPaths.h"
+#include "game/shell/ShellHosts.h"
+#include "game/shell/UnbuiltScreens.h"
+#include "network/ConnectorProxy.h"
+#include "ui/page/Panel.h"
+
+namespace game {
+
+namespace {
+
+MainScene* current = nullptr;
+
+constexpr const char* kPreLoginLayout = "login_zolt";
+constexpr const char* kHubPanel = "gui_map2";
+// The match court: its replay views are not built yet.
+constexpr const char* kMatchCourt = "MatchScene";
+
+}  // namespace
+
+engine::Ref<engine::Scene> MainScene::scene() {
+    auto scene = engine::Scene::create();
+    if (auto layer = create()) scene->addChild(layer);
+    PlatformManager::sharedInstance()->closeSplash();
+    return scene;
+}
+
+engine::Ref<MainScene> MainScene::create() {
+    auto layer = engine::Ref<MainScene>::adopt(new MainScene);
+    return layer->init() ? layer : nullptr;
+}
+
+MainScene* MainScene::currentScene() {
+    return current;
+}
+
+MainScene::~MainScene() {
+    if (current == this) current = nullptr;
+}
+
+bool MainScene::init() {
+    if (!Layer::init()) return false;
+    current = this;
+    installShellHosts();
+    engine::Director::instance().setBackKeyHandler([this] { keyBackClicked(); });
+    addResourceSearchPaths();
+    registerGameLoaders();
+    loadJsonData();
+    showPreLoginPanel();
+    schedule(&MainScene::deliverWebAnswers);
+    PlatformManager::sharedInstance()->setBackToStartView([] {
+        if (auto* scene = currentScene()) scene->backToPreLoginPanel();
+    });
+    return true;
+}
+
+void MainScene::loadJsonData() {
+    game::loadJsonData();
+}
+
+void MainScene::showPreLoginPanel() {
+    auto panel = ui::Panel::create(kPreLoginLayout);
+    panel->show();
+    if (auto* page = panel->getPage()) page->reloadControls(nullptr);
+}
+
+void MainScene::showLoginPanel(bool autoStart) {
+    auto panel = ui::Panel::create(LoginPanel::kLayout);
+    if (auto* page = dynamic_cast<LoginPanel*>(panel->getPage())) page->setIsAutoStart(autoStart);
+    panel->show();
+}
+
+void MainScene::showMainPanel() {
+    // Scheduling again replaces the running heartbeat, so a second hub keeps one rate.
+    schedule(&MainScene::SendGameHeart, kHeartbeatSeconds);
+    if (UnbuiltScreens::refuse(kHubPanel)) return;
+    auto panel = ui::Panel::create(kHubPanel);
+    panel->removeChildByTag(ui::kWindowBackgroundTag);
+    // The hub shows its window itself, once it has fitted it to the screen.
+    if (auto* hub = dynamic_cast<MainPanel*>(panel->getPage()))
+        hub->show();
+    else
+        panel->show();
+}
+
+// The web services' answers wait for the main thread; they are handed out once a frame.
+void MainScene::deliverWebAnswers(float) {
+    engine::HttpClient::shared().dispatchFinished();
+}
+
+void MainScene::SendGameHeart(float) {
+    ConnectorProxy::Instance()->SendHeart();
+}
+
+void MainScene::RemoveHeart() {
+    unschedule(&MainScene::SendGameHeart);
+}
+
+void MainScene::showWolrdClgReport(engine::String* report, int64_t serverTime) {
+    if (report == nullptr) return;
+    (void)serverTime;
+    if (UnbuiltScreens::refuse(kMatchCourt)) return;
+}
+
+void MainScene::backToPreLoginPanel() {
+    for (const auto& child : children()) {
+        engine::Ref<ui::Panel> panel(dynamic_cast<ui::Panel*>(child.get()));
+        if (panel && panel->layoutName() == LoginPanel::kLayout) {
+            panel->removeFromParent();
+            return;
+        }
+    }
+}
+
+void MainScene::keyBackClicked() {
+    PlatformManager::sharedInstance()->keyBackClicked();
+}
+
+void MainScene::playNextActionAfterSeconds(float delay) {
+    scheduleOnce(&MainScene::playNextGuideStep, delay);
+}
+
+// The tutorial's driver is not built yet; its wait steps end here.
+void MainScene::playNextGuideStep(float) {
+    engine::log("the tutorial is not built yet");
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/shell/ShellScreenHost.h"
+
+#include "engine/core/String.h"
+#include "game/data/NotificationCenter.h"
+#include "game/data/StaticGameData.h"
+#include "game/hub/MainPanel.h"
+#include "game/shell/MainScene.h"
+
+namespace game {
+
+engine::Node* ShellScreenHost::rootLayer() {
+    if (auto* scene = MainScene::currentScene()) return scene;
+    return ScreenHost::rootLayer();
+}
+
+const engine::Dictionary* ShellScreenHost::managerInfo() {
+    return StaticGameData::sharedInstance()->getManagerInfo();
+}
+
+int64_t ShellScreenHost::serverTime() {
+    return NotificationCenter::sharedInstance()->currentServerTime();
+}
+
+void ShellScreenHost::playMatchReport(const std::string& report, int64_t startTime) {
+    if (auto* scene = MainScene::currentScene())
+        scene->showWolrdClgReport(engine::String::create(report), startTime);
+}
+
+ProtocolCallback* ShellScreenHost::hubListener() {
+    return MainPanel::curMainPanel();
+}
+
+void ShellScreenHost::refreshHubTopBar() {
+    if (auto* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
+}
+
+void ShellScreenHost::refreshHubCoolDowns() {
+    if (auto* hub = MainPanel::curMainPanel()) hub->updateLeftBarInfo();
+}
+
+void ShellScreenHost::joinLeagueMatch() {
+    if (auto* hub = MainPanel::curMainPanel()) hub->onLeagueMatch();
+}
+
+}  // namespace game

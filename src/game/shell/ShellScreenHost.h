@@ -1,0 +1,22 @@
+// What the screen framework asks of the game, answered by the shell: windows go on the main
+// scene, the manager's information is the static store's, the clock is the server's, and
+// match reports go to the main scene's replay entry.
+#pragma once
+
+#include "ui/page/ScreenHost.h"
+
+namespace game {
+
+class ShellScreenHost final : public ui::ScreenHost {
+  public:
+    engine::Node* rootLayer() override;
+    const engine::Dictionary* managerInfo() override;
+    int64_t serverTime() override;
+    void playMatchReport(const std::string& report, int64_t startTime) override;
+    ProtocolCallback* hubListener() override;
+    void refreshHubTopBar() override;
+    void refreshHubCoolDowns() override;
+    void joinLeagueMatch() override;
+};
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "game/data/PlayerDetail.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Number.h"
+#include "support/TextDictionary.h"
+
+namespace {
+
+using engine::Ref;
+using support::textDictionary;
+
+Ref<engine::Dictionary> npcTable() {
+    auto table = engine::Dictionary::create();
+    table->set("7", textDictionary({{"npcFirstName", "安德烈"},
+                                    {"npcLastName", "霍克"},
+                                    {"playerDesc", "强力大前锋"},
+                                    {"maxComprehensive", "90"},
+                                    {"npcPrice", "1250000"}}));
+    table->set("8", textDictionary({{"npcFirstName", "某"}, {"npcLastName", "系统错误"}}));
+    // A row written with numbers reads the same as one written with texts.
+    auto numbers = textDictionary({{"npcLastName", "沈星河"}});
+    numbers->set("maxComprehensive", engine::Number::createInteger(80));
+    numbers->set("npcPrice", engine::Number::createInteger(30000));
+    table->set("9", numbers);
+    return table;
+}
+
+Ref<engine::Dictionary> detailOf(Ref<engine::Dictionary> player) {
+    game::loadDetailForPlayer(*player, npcTable());
+    return player;
+}
+
+TEST(PlayerDetail, TheNpcRowGivesNamesLimitsAndPrice) {
+    auto p = detailOf(textDictionary({{"npcId", "7"}, {"exciting", "50"}, {"level", "64"}}));
+    EXPECT_EQ(p->text("name"), "安德烈•霍克");
+    EXPECT_EQ(p->text("playerDesc"), "强力大前锋");
+    EXPECT_EQ(p->text("limit_comprehensive"), "45");
+    EXPECT_NE(p->dict("max"), nullptr);
+    EXPECT_NE(p->dict("current_max"), nullptr);
+    ASSERT_NE(p->dict("limit"), nullptr);
+    EXPECT_EQ(p->dict("limit")->text("npcPrice"), "1250000") << "the row itself";
+    EXPECT_EQ(p->text("npcPriceW"), "125");
+    EXPECT_EQ(p->text("maxExciting"), "95");
+
+    auto numbers = detailOf(textDictionary({{"npcId", "9"}, {"exciting", "100"}}));
+    EXPECT_EQ(numbers->text("name"), "沈星河") << "no dot with one part";
+    EXPECT_EQ(numbers->text("maxComprehensive"), "80");
+    EXPECT_EQ(numbers->text("limit_comprehensive"), "80");
+    EXPECT_EQ(numbers->text("npcPriceW"), "3");
+}
+
+TEST(PlayerDetail, ManagersAndBrokenRowsKeepTheirOwnNames) {
+    auto manager =
+        detailOf(textDictionary({{"npcId", "7"}, {"ismanager", "1"}, {"npcLastName", "江城教头"}}));
+    EXPECT_EQ(manager->text("name"), "江城教头");
+    auto broken = detailOf(textDictionary({{"npcId", "8"}, {"npcLastName", "赵一鸣"}}));
+    EXPECT_EQ(broken->text("name"), "赵一鸣");
+    auto unknown = detailOf(textDictionary({{"npcId", "99"}, {"npcLastName", "陈子航"}}));
+    EXPECT_EQ(unknown->text("name"), "陈子航");
+    EXPECT_EQ(unknown->dict("limit"), nullptr);
+    EXPECT_EQ(unknown->text("npcPriceW"), "0");
+}
+
+TEST(PlayerDetail, AnExistingLimitPairKeepsItsComprehensiveLimit) {
+    auto p = textDictionary({{"npcId", "7"}, {"exciting", "50"}, {"limit_comprehensive", "77"}});
+    p->set("max", engine::Dictionary::create());
+    p->set("current_max", engine::Dictionary::create());
+    detailOf(p);
+    EXPECT_EQ(p->text("limit_comprehensive"), "77");
+}
+
+TEST(PlayerDetail, ExcitationCapFollowsTheLevelInStepsOfFive) {
+    for (auto [level, cap] : {std::pair{"0", "35"},
+                              {"4", "35"},
+                              {"5", "40"},
+                              {"64", "95"},
+                              {"65", "100"},
+                              {"90", "100"}})
+        EXPECT_EQ(detailOf(textDictionary({{"level", level}}))->text("maxExciting"), cap) << level;
+}
+
+TEST(PlayerDetail, SkillsWithThreePartsBecomeSkillEntries) {
+    auto p = detailOf(textDictionary({{"skill", "12:s12.png:1,13:s13.png:0,14"}}));
+    ASSERT_NE(p->dict("skill12"), nullptr);
+    EXPECT_EQ(p->dict("skill12")->text("icon"), "s12.png");
+    EXPECT_EQ(p->dict("skill13")->text("enabled"), "0");
+    EXPECT_EQ(p->object("skill14"), nullptr);
+}
+
+TEST(PlayerDetail, GeniusLevelsBecomeStarsOfASign) {
+    struct Case {
+        const char* level;
+        const char* stars;
+        const char* sign;
+    } cases[] = {{"0", "0", "1"},  {"1", "1", "1"},  {"9", "9", "1"},
+                 {"10", "1", "2"}, {"18", "9", "2"}, {"19", "1", "3"}};
+    for (const auto& c : cases) {
+        auto p = detailOf(textDictionary({{"geniusLevel", c.level}}));
+        EXPECT_EQ(p->text("_num"), c.stars) << c.level;
+        EXPECT_EQ(p->text("_sign"), c.sign) << c.level;
+    }
+}
+
+TEST(PlayerDetail, BuffsAreReadFromTheirConfigText) {
+    auto p = detailOf(textDictionary({{"playerBuffs", "shot:5,pass:3,broken"}}));
+    ASSERT_NE(p->dict("buffs"), nullptr);
+    EXPECT_EQ(p->dict("buffs")->text("shot"), "5");
+    EXPECT_EQ(p->dict("buffs")->count(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "ClientJourney.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/io/HostBridge.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/shell/GameSettings.h"
+#include "host/desktop/DesktopHostBridge.h"
+
+namespace journeys {
+
+namespace {
+
+constexpr int kWidth = 960, kHeight = 640;
+constexpr auto kPatience = std::chrono::seconds(10);
+
+bool showsOnScreen(const engine::Node& node) {
+    for (const engine::Node* n = &node; n != nullptr; n = n->parent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+// The topmost such node: the one drawn last, as a finger would meet it.
+engine::Node* findIn(engine::Node& node, std::string_view text) {
+    if (!node.isVisible()) return nullptr;
+    const auto& children = node.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (auto* found = findIn(**child, text)) return found;
+    engine::NodeReport report;
+    node.report(report);
+    return report.text && *report.text == text && showsOnScreen(node) ? &node : nullptr;
+}
+
+}  // namespace
+
+void ClientJourney::SetUp() {
+    server = practice::PracticeServer::start({});
+    ASSERT_TRUE(server);
+}
+
+void ClientJourney::TearDown() {
+    driver_.reset();
+    if (server) server->stop();
+}
+
+void ClientJourney::start(const Start& how) {
+    auto& settings = game::GameSettings::shared();
+    settings.serverListBase = how.serverList.empty() ? server->serverListBase() : how.serverList;
+    settings.roleCheckAddress = server->roleCheckUrl();
+    engine::installHostBridge(std::make_unique<host::DesktopHostBridge>(how.user));
+    host::HostSettings host;
+    host.headless = true;
+    host.width = kWidth;
+    host.height = kHeight;
+    host.resources = TIPOFF_RESOURCE_DIR;
+    host.dataDir = data.path();
+    std::string error;
+    ASSERT_TRUE(desktop_.start(host, &game_, error)) << error;
+    driver_ = std::make_unique<host::Driver>(desktop_.backend());
+    send("wait 1.7");  // the logo
+}
+
+std::string ClientJourney::send(const std::string& line) {
+    bool quit = false;
+    return driver_->handle(line, quit);
+}
+
+bool ClientJourney::until(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + kPatience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        send("wait 0.05");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+void ClientJourney::settle(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    until([&] { return std::chrono::steady_clock::now() > end; });
+}
+
+void ClientJourney::play(double gameSeconds) {
+    send("wait " + std::to_string(gameSeconds));
+}
+
+engine::Node* ClientJourney::find(std::string_view text) const {
+    auto* scene = engine::Director::instance().runningScene();
+    return scene ? findIn(*scene, text) : nullptr;
+}
+
+bool ClientJourney::tap(std::string_view text) {
+    if (!until([&] { return shows(text); })) return false;
+    auto* node = find(text);
+    const auto size = node->contentSize();
+    const auto middle = node->convertToWorldSpace({size.width / 2, size.height / 2});
+    send("tap " + std::to_string(middle.x) + " " + std::to_string(kHeight - middle.y));
+    return true;
+}
+
+std::string ClientJourney::shot(std::string_view name) {
+    const auto folder = std::filesystem::path(TIPOFF_JOURNEY_SHOTS);
+    std::filesystem::create_directories(folder);
+    const auto path = (folder / (std::string(name) + ".png")).string();
+    send("shot " + path);
+    return path;
+}
+
+std::string ClientJourney::writableFile(std::string_view name) const {
+    return data.file(name);
+}
+
+}  // namespace journeys

@@ -1,0 +1,72 @@
+// The whole client as a player meets it: the desktop host without a window, the game from
+// its start-up with the built resources, the practice server in this process, and the
+// driver's taps. Game time moves only through the driver; what crosses the network or a
+// web request is waited for in real time.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "PracticeServer.h"
+#include "engine/scene/Node.h"
+#include "game/shell/GameApplication.h"
+#include "host/desktop/DesktopHost.h"
+#include "host/desktop/Driver.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace journeys {
+
+class ClientJourney : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // What the player starts with; change before start().
+    struct Start {
+        std::string user = "10001";
+        // Empty: the practice server's.
+        std::string serverList;
+    };
+    // Starts the game; the logo has passed when it returns.
+    void start(const Start& how);
+    void start() { start(Start{}); }
+
+    // Frames of game time with real time between them, until the condition holds; false
+    // after about ten seconds.
+    bool until(const std::function<bool()>& done);
+    // A little game and real time: lets answers in flight arrive.
+    void settle(double seconds = 0.3);
+
+    // Game time only, as fast as frames go.
+    void play(double gameSeconds);
+    // The back key, as the phone's would come.
+    void back() { send("back"); }
+
+    // The topmost visible node on the scene that shows exactly this text.
+    engine::Node* find(std::string_view text) const;
+    bool shows(std::string_view text) const { return find(text) != nullptr; }
+    // Waits for the text, then taps its middle; false when it never shows.
+    bool tap(std::string_view text);
+    // The screen as a PNG under the build's journey folder; its path.
+    std::string shot(std::string_view name);
+
+    std::string writableFile(std::string_view name) const;
+
+    std::unique_ptr<practice::PracticeServer> server;
+    support::TempDir data;
+    support::LogCapture log;
+
+  private:
+    std::string send(const std::string& line);
+
+    game::GameApplication game_;
+    host::DesktopHost desktop_;
+    std::unique_ptr<host::Driver> driver_;
+};
+
+}  // namespace journeys
