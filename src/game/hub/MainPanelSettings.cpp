@@ -3,9 +3,9 @@
 #include "engine/core/Random.h"
 #include "engine/io/Audio.h"
 #include "engine/scene/NineSliceSprite.h"
-#include "game/data/NotificationCenter.h"
-#include "game/data/StaticGameData.h"
+#include "game/data/AccountCaches.h"
 #include "game/hub/MainPanel.h"
+#include "game/shell/MainScene.h"
 #include "game/shell/PlatformManager.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "network/ConnectorProxy.h"
@@ -152,12 +152,14 @@ void MainPanel::onlogout(engine::Control*) {
     stopAllMusic();
     close(false);
     PlatformManager::sharedInstance()->logout();
-    StaticGameData::sharedInstance()->clearAccountData();
-    NotificationCenter::sharedInstance()->reset();
+    // Nothing of this account reaches the next one.
+    clearAccountCaches();
     if (auto preLogin = ui::Panel::create("login_zolt")) {
         preLogin->show();
         if (preLogin->getPage()) preLogin->getPage()->reloadControls(nullptr);
     }
+    if (MainScene* scene = MainScene::currentScene()) scene->RemoveHeart();
+    UnbuiltScreens::refuse("chat");
 }
 
 }  // namespace game
