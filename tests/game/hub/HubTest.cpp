@@ -289,5 +289,35 @@ TEST_F(HubTest, MatchMusicWhileAMatchPlays) {
     EXPECT_LE(hub->getNormalMusicType(), 1);
 }
 
+// The tutorial finds the hub's controls by these names.
+TEST_F(HubTest, TheTutorialsPathsReachTheirControls) {
+    ASSERT_TRUE(openHub());
+    for (const char* name : {"draft", "world_challenge", "managermatch"})
+        EXPECT_TRUE(hub->getControlByName(name)) << name;
+    engine::Node* dock = hub->getControlByName("dock");
+    ASSERT_TRUE(dock);
+    for (const char* name : {"formation", "team", "market", "package", "act", "mission"})
+        EXPECT_TRUE(hub->getControlByName(name, dock)) << "dock." << name;
+}
+
+TEST_F(HubTest, AfterTheFirstEliteNoticeALoginRefreshesTheOfflineReward) {
+    ASSERT_TRUE(openHub());
+    EXPECT_TRUE(hub->getSkipLoginRefresh());
+    hub->Callback(msg::PlayerLogin, engine::Dictionary::create(), 0);
+    frames(5);
+    EXPECT_EQ(server->count(msg::ManagerOffline), 0u);
+
+    server->push(msg::ClassicActivityNotify, R"({"state": 1})");
+    ASSERT_TRUE(until([&] { return !hub->getSkipLoginRefresh(); }));
+    EXPECT_FALSE(hub->getClassicLock());
+    hub->Callback(msg::PlayerLogin, engine::Dictionary::create(), 0);
+    EXPECT_TRUE(arrived(msg::ManagerOffline));
+    EXPECT_TRUE(arrived(msg::ManagerPlayerList));
+
+    server->push(msg::ClassicActivityNotify, R"({"state": 0})");
+    ASSERT_TRUE(until([&] { return hub->getClassicLock(); }));
+    EXPECT_TRUE(logged("\"notice_activity\" is not built yet"));
+}
+
 }  // namespace
 }  // namespace hub_test
