@@ -13,8 +13,10 @@
 #include "game/login/PreLoginPanel.h"
 #include "game/shell/MainScene.h"
 #include "game/shell/PlatformManager.h"
+#include "network/AcModuleManager.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
+#include "ui/page/Panel.h"
 
 namespace journeys {
 namespace {
@@ -113,6 +115,7 @@ TEST_F(LoginJourney, FirstStartChoosesAServerCreatesTheRoleAndAsksForTheHub) {
 TEST_F(LoginJourney, TheHeartbeatGoesEveryTenSecondsAfterTheLogin) {
     logInToTheHub();
     EXPECT_FALSE(shows("创建经理")) << "an account with a role goes straight on";
+    game::MainScene::currentScene()->showMainPanel();  // a second hub keeps one beat
     server->clearReceived();
     play(10.5);
     ASSERT_TRUE(received(msg::SysHeartBeat, 1));
@@ -148,6 +151,23 @@ TEST_F(LoginJourney, BackToTheStartViewUncoversThePreLoginAndASecondLoginProceed
     server->forget(msg::PlayerLogin);
     ASSERT_TRUE(tap("开始游戏"));
     EXPECT_TRUE(received(msg::ManagerOffline)) << "the second login page hears its login";
+}
+
+TEST_F(LoginJourney, TheRolePageOutlivesItsLoginPageAndStillLeadsToTheHub) {
+    start();
+    ASSERT_TRUE(tap("选择服务器"));
+    ASSERT_TRUE(tap(kFirstServer));
+    ASSERT_TRUE(tap("开始游戏"));
+    ASSERT_TRUE(until([&] { return shows("创建经理"); }));
+    game::PlatformManager::sharedInstance()->platformManagerBackToStartView();
+    settle();
+    EXPECT_FALSE(shows("平台登录"));
+    ASSERT_TRUE(tap("创建角色"));
+    ASSERT_TRUE(received(msg::CreateRole));
+    EXPECT_TRUE(received(msg::ManagerOffline)) << "the role page opens the hub itself";
+    settle();
+    EXPECT_EQ(server->count(msg::ManagerOffline), 1u);
+    EXPECT_FALSE(shows("创建经理"));
 }
 
 TEST_F(LoginJourney, FormValuesAreEncodedSoAUserIdAddsNoField) {
@@ -193,6 +213,23 @@ TEST_F(LoginJourney, TheBackKeyGoesToTheHostAndAReplayWaitsForItsCourt) {
     EXPECT_FALSE(log.contains("MatchScene"));
     scene->showWolrdClgReport(engine::String::create(R"({"report": []})"), 0);
     EXPECT_TRUE(log.contains("screen \"MatchScene\" is not built yet"));
+}
+
+TEST_F(LoginJourney, TheSimplerChooserHandsTheNewServerToThePlatformAndTheConnection) {
+    start();
+    auto* platform = game::PlatformManager::sharedInstance();
+    platform->setWebURL("old.example");
+    ui::Panel::create("choose_serve2")->show();
+    ASSERT_TRUE(until([&] { return server->httpReceived().size() >= 2; }));
+    settle();
+    shot("simple_chooser");
+    ASSERT_TRUE(tap(kRecommended));
+    settle();
+    EXPECT_EQ(platform->getServerId(), "2");
+    EXPECT_EQ(platform->getWebURL(), "127.0.0.1") << "the new host, not the one before";
+    auto* connector = AcModuleManager::InstancePtr()->GetConnector();
+    EXPECT_EQ(connector->GetHost(), "127.0.0.1");
+    EXPECT_EQ(connector->GetPort(), server->gamePort());
 }
 
 TEST_F(LoginJourney, ASecondStartTakesTheRememberedServerWithoutATap) {

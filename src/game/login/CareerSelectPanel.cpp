@@ -109,8 +109,12 @@ void CareerSelectPanel::onSucceed(int tag, engine::Dictionary* reply) {
     if (tag != msg::CreateRole) return;
     const engine::Ref<CareerSelectPanel> keep(this);
     // The login page may hear the same reply before or after this page: whichever comes
-    // first takes the player to the hub.
-    if (auto* login = getLoginPanel()) login->enterHub();
+    // first takes the player to the hub. Without it (the host went back to its start view)
+    // the role is made all the same, so the hub opens from here.
+    if (auto* login = getLoginPanel())
+        login->enterHub();
+    else
+        LoginPanel::openHub();
     close(true);
 }
 

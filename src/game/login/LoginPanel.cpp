@@ -91,11 +91,15 @@ void LoginPanel::enterHub() {
     if (std::exchange(enteredHub_, true)) return;
     const engine::Ref<LoginPanel> keep(this);
     PlatformManager::sharedInstance()->closeLoginPanel();
-    // The page closes at once: the replies are the hub's, which listens for them for good.
+    close(true);
+    openHub();
+}
+
+void LoginPanel::openHub() {
+    // The login page has closed: the replies are the hub's, which listens for them for good.
     auto* proxy = ConnectorProxy::Instance();
     proxy->SendCommand(nullptr, msg::ManagerOffline, nullptr, msg::ManagerOffline);
     proxy->SendCommand(nullptr, msg::ManagerPlayerList, nullptr, msg::ManagerPlayerList);
-    close(true);
     if (auto* scene = MainScene::currentScene()) scene->showMainPanel();
 }
 

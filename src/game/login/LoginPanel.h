@@ -30,6 +30,9 @@ class LoginPanel : public ui::PanelPage, public PlatformObserver {
     // The role has been made or the login succeeded: asks for the manager's data, closes
     // the page and opens the hub, once.
     void enterHub();
+    // Asks for the manager's data and opens the hub: the way in after a login or a role
+    // creation, also when the login page is no longer there to take it.
+    static void openHub();
 
   protected:
     ~LoginPanel() override;

@@ -4,35 +4,32 @@
 // until one is made.
 #pragma once
 
-#include "engine/io/HttpClient.h"
-#include "ui/page/PanelPage.h"
+#include "game/login/ServerListPage.h"
 
 namespace game {
 
-class ServerChooser : public ui::PanelPage {
+class ServerChooser : public ServerListPage {
   public:
     ServerChooser() = default;
     static constexpr const char* kLayout = "choose_serve2";
     static constexpr const char* kBackground = "denglu/dl_bg_sever2.jpg";
 
-    bool init() override;
     void setupOtherSettings() override;
-    void loadPageData() override;
-    void reloadControls(engine::Dictionary* data) override;
+    void loadPageData() override { requestServerList(false); }
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
-    engine::MemberResult assignMemberVariable(engine::Object* target, std::string_view name,
-                                              engine::Node* node) override;
 
-    void recvServerList(const engine::HttpResponse& response);
+    void recvServerList(const engine::HttpResponse& response) override;
     engine::Dictionary* getSelectServerDict() const { return selectServerDict_; }
+
+  protected:
+    void serverTapped(engine::Control* button) override { OpenLoginPanel(button); }
 
   private:
     void OpenLoginPanel(engine::Control* sender);
     void OpenChooserPage(engine::Control*);
 
     engine::Ref<engine::Dictionary> selectServerDict_;
-    engine::Ref<engine::Node> allServers_, lastServers_;
 };
 
 }  // namespace game

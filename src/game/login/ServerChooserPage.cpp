@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/layout/MemberTable.h"
 #include "engine/layout/SelectorTable.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/login/LastServerStore.h"
 #include "game/login/PreLoginPanel.h"
 #include "game/login/ServerAddress.h"
-#include "game/login/ServerButtons.h"
 #include "game/login/ServerList.h"
 #include "game/shell/PlatformManager.h"
 #include "network/AcModuleManager.h"
@@ -20,10 +18,6 @@
 namespace game {
 
 namespace {
-
-void redToast(std::string_view text) {
-    ui::SoonMessage::create()->Show(text, ui::SoonMessage::GetColor("red"), 0);
-}
 
 AcConnector& connector() {
     return *AcModuleManager::InstancePtr()->GetConnector();
@@ -57,15 +51,14 @@ void addCoveringBackground(ui::PanelPage& page, const char* picture, int tag) {
 }
 
 bool ServerChooserPage::init() {
-    if (!PanelPage::init()) return false;
-    showsWindow_ = false;
+    if (!ServerListPage::init()) return false;
     connector().SetHost({});
     connector().SetPort(0);
     return true;
 }
 
 void ServerChooserPage::setupOtherSettings() {
-    PanelPage::setupOtherSettings();
+    ServerListPage::setupOtherSettings();
     addCoveringBackground(*this, kBackground, 0);
 }
 
@@ -77,35 +70,14 @@ engine::ControlHandler ServerChooserPage::resolveControlSelector(engine::Object*
         {"SelectServer", &ServerChooserPage::SelectServer},
     };
     return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
+        return ServerListPage::resolveControlSelector(target, name);
     });
-}
-
-engine::MemberResult ServerChooserPage::assignMemberVariable(engine::Object* target,
-                                                             std::string_view name,
-                                                             engine::Node* node) {
-    static const engine::MemberTable<ServerChooserPage> members{
-        {"allServers", &ServerChooserPage::allServers_},
-        {"lastServers", &ServerChooserPage::lastServers_},
-    };
-    return members.assign(this, target, name, node);
-}
-
-void ServerChooserPage::loadPageData() {
-    GetServerList();
-}
-
-void ServerChooserPage::GetServerList() {
-    engine::Ref<ServerChooserPage> keep(this);
-    engine::HttpClient::shared().send(
-        ServerList::request(true),
-        [keep](const engine::HttpResponse& response) { keep->recvServerList(response); });
 }
 
 void ServerChooserPage::recvServerList(const engine::HttpResponse& response) {
     auto answer = ServerList::read(response);
     if (!answer.reply) {
-        redToast(answer.failure);
+        showFailure(answer.failure);
         return refreshList(engine::Dictionary::create());
     }
     auto* preLogin = PreLoginPanel::curPreLoginPanel();
@@ -132,15 +104,6 @@ void ServerChooserPage::refreshList(engine::Dictionary* reply) {
     reloadControls(reply);
 }
 
-void ServerChooserPage::reloadControls(engine::Dictionary* data) {
-    PanelPage::reloadControls(data);
-    const engine::ControlHandler onTap(this, &ServerChooserPage::SelectServer);
-    if (allServers_)
-        ServerButtons::fill(*allServers_, data ? data->array("allserver") : nullptr, onTap);
-    if (lastServers_)
-        ServerButtons::fill(*lastServers_, data ? data->array("lastList") : nullptr, onTap);
-}
-
 void ServerChooserPage::SelectServer(engine::Control* sender) {
     auto* config = dynamic_cast<ui::ControlConfigure*>(sender);
     if (config == nullptr || config->getDictValue() == nullptr) return;
@@ -157,14 +120,14 @@ void ServerChooserPage::hideWindow() {
 }
 
 void ServerChooserPage::applySelectedServer() {
-    if (!selectServerDict_) return redToast("未选中服务器");
+    if (!selectServerDict_) return showFailure("未选中服务器");
     const auto& entry = *selectServerDict_;
     auto* preLogin = PreLoginPanel::curPreLoginPanel();
     if (preLogin && !entry.text("name").empty()) preLogin->showServerName(entry.text("name"));
     // The entry is checked before it replaces the stored one, so a broken entry never
     // costs the player the last good server.
     const auto address = parseServerAddress(entry.text("url"), entry.text("port"));
-    if (!address || !LastServerStore::write(entry)) return redToast("操作失败");
+    if (!address || !LastServerStore::write(entry)) return showFailure("操作失败");
     connector().SetHost(address->host);
     connector().SetPort(address->port);
     hideWindow();

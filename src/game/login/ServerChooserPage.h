@@ -5,12 +5,11 @@
 // host.
 #pragma once
 
-#include "engine/io/HttpClient.h"
-#include "ui/page/PanelPage.h"
+#include "game/login/ServerListPage.h"
 
 namespace game {
 
-class ServerChooserPage : public ui::PanelPage {
+class ServerChooserPage : public ServerListPage {
   public:
     ServerChooserPage() = default;
     static constexpr const char* kLayout = "choose_serve";
@@ -18,21 +17,20 @@ class ServerChooserPage : public ui::PanelPage {
 
     bool init() override;
     void setupOtherSettings() override;
-    void loadPageData() override;
-    void reloadControls(engine::Dictionary* data) override;
+    void loadPageData() override { GetServerList(); }
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
-    engine::MemberResult assignMemberVariable(engine::Object* target, std::string_view name,
-                                              engine::Node* node) override;
 
     engine::Dictionary* getServersDict() const { return serversDict_; }
     engine::Dictionary* getSelectServerDict() const { return selectServerDict_; }
 
-    // The server list's answer, as it arrives on the main thread.
-    void recvServerList(const engine::HttpResponse& response);
+    void recvServerList(const engine::HttpResponse& response) override;
+
+  protected:
+    void serverTapped(engine::Control* button) override { SelectServer(button); }
 
   private:
-    void GetServerList();
+    void GetServerList() { requestServerList(true); }
     void refreshList(engine::Dictionary* reply);
     void SelectServer(engine::Control* sender);
     void OpenServerChooser(engine::Control*);
@@ -41,7 +39,6 @@ class ServerChooserPage : public ui::PanelPage {
     void hideWindow();
 
     engine::Ref<engine::Dictionary> serversDict_, selectServerDict_;
-    engine::Ref<engine::Node> allServers_, lastServers_;
 };
 
 // Scales the picture to cover the whole screen, inside a holder of that scale.

@@ -81,8 +81,10 @@ void MainScene::showLoginPanel(bool autoStart) {
 }
 
 void MainScene::showMainPanel() {
-    // Scheduling again replaces the running heartbeat, so a second hub keeps one rate.
-    schedule(&MainScene::SendGameHeart, kHeartbeatSeconds);
+    // Scheduling again replaces the running heartbeat, so a second hub keeps one rate; the
+    // first beat comes one interval after the login, not at once.
+    schedule(&MainScene::SendGameHeart, kHeartbeatSeconds, engine::kRepeatForever,
+             kHeartbeatSeconds);
     if (UnbuiltScreens::refuse(kHubPanel)) return;
     auto panel = ui::Panel::create(kHubPanel);
     panel->removeChildByTag(ui::kWindowBackgroundTag);
