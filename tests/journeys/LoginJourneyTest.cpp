@@ -116,6 +116,7 @@ TEST_F(LoginJourney, TheHeartbeatGoesEveryTenSecondsAfterTheLogin) {
     logInToTheHub();
     EXPECT_FALSE(shows("创建经理")) << "an account with a role goes straight on";
     game::MainScene::currentScene()->showMainPanel();  // a second hub keeps one beat
+    settle();  // the hub's own first heartbeat, sent as it shows, is not the timer's
     server->clearReceived();
     play(10.5);
     ASSERT_TRUE(received(msg::SysHeartBeat, 1));
