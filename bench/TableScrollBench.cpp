@@ -56,5 +56,3 @@ void TableScroll(benchmark::State& state) {
 BENCHMARK(TableScroll)->Arg(100)->Arg(10000);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "engine/io/Files.h"
@@ -23,12 +24,20 @@ uint32_t bigEndian(const std::string& bytes, std::size_t at) {
     return value;
 }
 
-// The size a PNG file declares, or nothing when it is no PNG.
+// The pixels per point the tree declares for its pictures.
+uint32_t pictureScale() {
+    std::ifstream in(std::string(TIPOFF_RESOURCE_DIR) + "/picture-scale");
+    uint32_t scale = 0;
+    return in >> scale && scale > 0 ? scale : 1;
+}
+
+// The size in points of a PNG file, or nothing when it is no PNG.
 std::optional<PictureSize> pngSize(std::string_view name) {
     const auto bytes = engine::readResource(name);
     if (!bytes || bytes->size() < 24 || bytes->compare(0, 8, "\x89PNG\r\n\x1a\n") != 0)
         return std::nullopt;
-    return PictureSize{bigEndian(*bytes, 16), bigEndian(*bytes, 20)};
+    const uint32_t scale = pictureScale();
+    return PictureSize{bigEndian(*bytes, 16) / scale, bigEndian(*bytes, 20) / scale};
 }
 
 // The built tree, looked up the way the main scene sets it up.

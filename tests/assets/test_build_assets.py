@@ -60,8 +60,10 @@ class AssetBuilder(unittest.TestCase):
         self.assertEqual(status, 0)
         self.assertIn("6 files, 6 made", report)
         pictures = self.out / "ui/Resources/game_pic"
-        self.assertEqual(png_size(pictures / "tongyong/ok.png"), (120, 56))
-        self.assertEqual(png_size(pictures / "white.png"), (8, 8))
+        # Two pixels per point, as the tree declares for the game.
+        self.assertEqual((self.out / "picture-scale").read_text(), "2\n")
+        self.assertEqual(png_size(pictures / "tongyong/ok.png"), (240, 112))
+        self.assertEqual(png_size(pictures / "white.png"), (16, 16))
         with wave.open(str(pictures / "sound/tick.wav")) as sound:
             self.assertEqual(sound.getnchannels(), 1)
             self.assertGreater(sound.getnframes(), 1000)
@@ -78,8 +80,8 @@ class AssetBuilder(unittest.TestCase):
         self.assertIn("0 made", self.build()[1])
         self.write("art/recipes.tsv", RECIPES.replace("white.png\tplain\t8x8", "white.png\tplain\t16x8"))
         self.assertIn("1 made", self.build()[1])
-        self.assertEqual(png_size(picture), (16, 8))
-        self.assertEqual(png_size(self.out / "ui/Resources/game_pic/tongyong/ok.png"), (120, 56))
+        self.assertEqual(png_size(picture), (32, 16))
+        self.assertEqual(png_size(self.out / "ui/Resources/game_pic/tongyong/ok.png"), (240, 112))
         self.assertNotEqual(picture.stat().st_mtime_ns, made)
 
     def test_files_whose_source_went_are_removed(self):

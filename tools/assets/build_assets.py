@@ -34,6 +34,10 @@ import synth  # noqa: E402
 
 COPIED = {"layouts": "ui/Resources/ccbi", "tables": "JSON"}
 PICTURES = "ui/Resources/game_pic"
+# Pictures are drawn at two pixels per point, so that they stay sharp on dense screens; the
+# tree says so in this file, which the game reads to size them in points.
+PICTURE_SCALE = 2
+PICTURE_SCALE_FILE = "picture-scale"
 NOT_IN_TREE = {"practice"}
 MANIFEST = ".manifest.json"
 
@@ -113,7 +117,7 @@ def picture_jobs(path, problems, signature):
         except kit.ShapeError as error:
             problems.add(where, str(error))
             continue
-        fields = json.dumps([shape, size, colours, text, options, signature], ensure_ascii=False)
+        fields = json.dumps([shape, size, colours, text, options, PICTURE_SCALE, signature], ensure_ascii=False)
         yield (f"{PICTURES}/{name}", fields, ("picture", svg), where)
 
 
@@ -174,7 +178,7 @@ def make(target, how, tools):
     elif how[0] == "picture":
         svg = target + ".svg"
         pathlib.Path(svg).write_text(how[1], encoding="utf-8")
-        subprocess.run([tools["rsvg"], "-f", "png", "-o", target, svg], check=True)
+        subprocess.run([tools["rsvg"], "-f", "png", "-z", str(PICTURE_SCALE), "-o", target, svg], check=True)
         os.remove(svg)
     else:
         _, voice, name, length, options = how
@@ -225,6 +229,13 @@ def build_all(out, jobs, todo, tools):
     return made, failed
 
 
+def write_picture_scale(out):
+    path = out / PICTURE_SCALE_FILE
+    text = f"{PICTURE_SCALE}\n"
+    if not path.exists() or path.read_text() != text:
+        path.write_text(text)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--assets", required=True, type=pathlib.Path)
@@ -240,6 +251,7 @@ def main(argv=None):
         return 1
 
     args.out.mkdir(parents=True, exist_ok=True)
+    write_picture_scale(args.out)
     manifest_path = args.out / MANIFEST
     old = json.loads(manifest_path.read_text()) if manifest_path.exists() else {}
     stale = remove_stale(args.out, old, jobs)

@@ -120,12 +120,20 @@ void GameLoop::run() {
 
 void GameLoop::pollOnce() {
     std::vector<pollfd> fds{{wakeFd_, POLLIN, 0}, {listenFd_, POLLIN, 0}};
-    for (const auto& [fd, connection] : connections_)
-        fds.push_back({fd, static_cast<short>(POLLIN | (connection.out.empty() ? 0 : POLLOUT)), 0});
+    appendConnections(fds);
     if (poll(fds.data(), fds.size(), -1) < 0) return;
     if (fds[0].revents) runCommands();
     if (fds[1].revents) accept();
-    for (std::size_t i = 2; i < fds.size(); ++i) {
+    serve(fds, 2);
+}
+
+void GameLoop::appendConnections(std::vector<pollfd>& fds) const {
+    for (const auto& [fd, connection] : connections_)
+        fds.push_back({fd, static_cast<short>(POLLIN | (connection.out.empty() ? 0 : POLLOUT)), 0});
+}
+
+void GameLoop::serve(const std::vector<pollfd>& fds, std::size_t first) {
+    for (std::size_t i = first; i < fds.size(); ++i) {
         auto found = connections_.find(fds[i].fd);
         if (found == connections_.end() || found->second.closing) continue;
         if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) readFrom(fds[i].fd, found->second);
@@ -134,9 +142,18 @@ void GameLoop::pollOnce() {
     closeMarked();
 }
 
+// Clients that have gone but are not yet noticed still count against the limit: look at
+// them at once before refusing a newcomer.
+void GameLoop::reapGone() {
+    std::vector<pollfd> fds;
+    appendConnections(fds);
+    if (poll(fds.data(), fds.size(), 0) > 0) serve(fds, 0);
+}
+
 void GameLoop::accept() {
     int fd;
     while ((fd = accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0) {
+        if (connections_.size() >= kMaxConnections) reapGone();
         if (connections_.size() < kMaxConnections) {
             connections_.emplace(fd, Connection{});
             continue;

@@ -3,6 +3,8 @@
 // disconnections through a queue and an eventfd that wakes it.
 #pragma once
 
+#include <poll.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +55,9 @@ class GameLoop {
 
     void run();
     void pollOnce();
+    void appendConnections(std::vector<pollfd>& fds) const;
+    void serve(const std::vector<pollfd>& fds, std::size_t first);
+    void reapGone();
     // False when the loop has stopped: the command then never runs.
     bool post(Command command);
     void runCommands();

@@ -1,5 +1,6 @@
 #include "Exchange.h"
 #include "LoginRules.h"
+#include "ReportRules.h"
 
 namespace practice {
 
@@ -7,6 +8,7 @@ const RuleTable& allRules() {
     static const RuleTable rules = [] {
         RuleTable table;
         addLoginRules(table);
+        addReportRules(table);
         return table;
     }();
     return rules;

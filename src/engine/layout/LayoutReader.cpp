@@ -22,9 +22,15 @@ struct LayoutReader::Property {
     PropertyKind kind;
     std::string_view words;
     const LayoutAttribute* attribute;
+    bool custom = false;
 };
 
 namespace {
+std::string valueOf(const LayoutElement& element, std::string_view name) {
+    for (const auto& attribute : element.attributes)
+        if (attribute.name == name) return attribute.value;
+    return {};
+}
 
 constexpr std::string_view kZOrder = "z";
 
@@ -134,6 +140,7 @@ Ref<Node> LayoutReader::readNodeGraph(std::string_view fileName) {
 Ref<Node> LayoutReader::readNodeGraphFromText(std::string_view text, std::string_view fileName) {
     file_ = fileName;
     root_ = nullptr;
+    takenMembers_.clear();
     LayoutError error;
     const auto document = LayoutDocument::parse(text, fileName, theme(), error);
     if (!document) {
@@ -151,16 +158,8 @@ bool LayoutReader::fail(int line, std::string message) {
     return false;
 }
 
-std::string LayoutReader::attribute(std::string_view name) const {
-    if (!element_) return {};
-    for (const auto& attribute : element_->attributes)
-        if (attribute.name == name) return attribute.value;
-    return {};
-}
-
 Ref<Node> LayoutReader::readElement(const LayoutElement& element, Node* parent) {
     line_ = element.line;
-    element_ = &element;
     NodeLoader* loader = library_.getNodeLoader(element.className);
     if (!loader) {
         fail(element.line, format("unknown class \"%s\"", element.className.c_str()));
@@ -172,7 +171,8 @@ Ref<Node> LayoutReader::readElement(const LayoutElement& element, Node* parent) 
         return nullptr;
     }
     if (!root_) root_ = node;
-    if (const std::string name = attribute("name"); !name.empty()) stamps().of(node).name = name;
+    if (const std::string name = valueOf(element, "name"); !name.empty())
+        stamps().of(node).name = name;
     if (!applyProperties(element, *loader, node, parent)) return nullptr;
     if (!addChildren(element, node)) return nullptr;
     if (!element.member.empty() && node != root_) assignMember(element, node);
@@ -196,7 +196,7 @@ bool LayoutReader::applyProperties(const LayoutElement& element, NodeLoader& loa
         const auto property = customProperty(attribute.name);
         if (!property)
             return fail(attribute.line, format("unknown prefix in \"%s\"", attribute.name.c_str()));
-        custom.push_back({property->name, property->kind, {}, &attribute});
+        custom.push_back({property->name, property->kind, {}, &attribute, true});
     }
     // Built-ins in their kind's order, which the table gives; customs as they stand.
     auto rank = [&](const Property& p) {
@@ -208,14 +208,20 @@ bool LayoutReader::applyProperties(const LayoutElement& element, NodeLoader& loa
     std::stable_sort(ordered.begin(), ordered.end(),
                      [&](const Property& a, const Property& b) { return rank(a) < rank(b); });
     ordered.insert(ordered.end(), custom.begin(), custom.end());
-    for (const auto& property : ordered)
-        if (!applyProperty(property, loader, node, parent)) return false;
+    propertyClass_ = &element.className;
+    for (const auto& property : ordered) {
+        const bool applied = applyProperty(property, loader, node, parent);
+        property_ = nullptr;
+        if (!applied) return false;
+    }
     return true;
 }
 
 bool LayoutReader::applyProperty(const Property& p, NodeLoader& loader, Node* node, Node* parent) {
     const std::string& text = p.attribute->value;
     line_ = p.attribute->line;
+    property_ = &p;
+    propertyTaken_ = false;
     auto bad = [&] {
         return fail(line_, format("\"%s\" is no %s: \"%s\"", p.attribute->name.c_str(),
                                   kindName(p.kind), text.c_str()));
@@ -271,6 +277,14 @@ bool LayoutReader::applyProperty(const Property& p, NodeLoader& loader, Node* no
     return bad();
 }
 
+// "name" is every node's name in its file as well, which the reader keeps for the driver.
+void LayoutReader::propertyNotTaken() {
+    if (!property_ || !property_->custom || propertyTaken_ || property_->name == "name") return;
+    propertyTaken_ = true;
+    fail(line_, format("%s takes no %s property \"%s\"", propertyClass_->c_str(),
+                       kindName(property_->kind), property_->name.c_str()));
+}
+
 bool LayoutReader::applyBinding(const Property& p, NodeLoader& loader, Node* node, Node* parent) {
     ControlBinding binding;
     binding.target = root_.get();
@@ -308,6 +322,7 @@ void LayoutReader::assignMember(const LayoutElement& element, Node* node) {
         result = assigner->assignMemberVariable(root_.get(), element.member, node);
     if (result == MemberResult::unknown && assigner_)
         result = assigner_->assignMemberVariable(root_.get(), element.member, node);
+    if (result == MemberResult::taken) takenMembers_.push_back(element.member);
     if (result == MemberResult::wrongType)
         fail(element.line, format("member \"%s\" does not take a %s", element.member.c_str(),
                                   element.className.c_str()));

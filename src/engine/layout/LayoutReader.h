@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/layout/LayoutDocument.h"
@@ -41,9 +42,16 @@ class LayoutReader {
     Node* rootNode() const { return root_.get(); }
     const std::string& fileName() const { return file_; }
     int line() const { return line_; }
-    // The text of an attribute of the element being made, or empty; for the factories of
-    // nodes that are made with a property.
-    std::string attribute(std::string_view name) const;
+
+    // For the handlers of the loader chain. A handler that applies a custom property and
+    // still passes it on marks it taken; the plain node loader, at the end of every chain,
+    // reports a custom property that reaches it untaken: it has no effect on the node, which
+    // the log names with file and line.
+    void markPropertyTaken() { propertyTaken_ = true; }
+    void propertyNotTaken();
+
+    // The members that the last file's root took, in file order.
+    const std::vector<std::string>& takenMembers() const { return takenMembers_; }
 
     // The theme file, read on first use; "layouts/theme.xml" unless set.
     static void setThemeFile(std::string name);
@@ -70,7 +78,11 @@ class LayoutReader {
     Ref<Node> root_;
     std::string file_;
     int line_ = 0;
-    const LayoutElement* element_ = nullptr;
+    // The property being applied and the class of its node.
+    const Property* property_ = nullptr;
+    const std::string* propertyClass_ = nullptr;
+    bool propertyTaken_ = false;
+    std::vector<std::string> takenMembers_;
 };
 
 }  // namespace engine

@@ -39,6 +39,10 @@ class MemberTable {
     MemberResult assign(Owner* owner, const Object* target, std::string_view name,
                         Node* node) const {
         if (static_cast<const Object*>(owner) != target) return MemberResult::unknown;
+        if (!node && detail::memberNameList) {
+            for (const Entry& entry : entries_) detail::memberNameList->emplace_back(entry.name);
+            return MemberResult::unknown;
+        }
         for (const Entry& entry : entries_)
             if (entry.name == name) return entry.assign(*owner, node);
         return MemberResult::unknown;

@@ -20,13 +20,20 @@ Ref<NodeLoader> NineSliceLoader::loader() {
     return Ref<NodeLoader>::adopt(new NineSliceLoader);
 }
 
-Ref<Node> NineSliceLoader::createNode(Node*, LayoutReader& reader) {
-    return NineSliceSprite::create(reader.attribute(prop::image));
+Ref<Node> NineSliceLoader::createNode(Node*, LayoutReader&) {
+    return NineSliceSprite::create();
 }
 
 AttributeTable NineSliceLoader::attributes() const {
     static const auto all = join(kNineSliceAttributes, NodeLoader::attributes());
     return all;
+}
+
+void NineSliceLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, std::string_view name,
+                                                  Texture* frame, LayoutReader& reader) {
+    auto* sprite = dynamic_cast<NineSliceSprite*>(node);
+    if (sprite && name == prop::image) return sprite->setTexture(frame);
+    NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, frame, reader);
 }
 
 void NineSliceLoader::onHandlePropTypeFloat(Node* node, Node* parent, std::string_view name,

@@ -9,11 +9,12 @@ namespace engine {
 class NineSliceLoader : public NodeLoader {
   public:
     static Ref<NodeLoader> loader();
-    // The picture is read from the element's "image" attribute: a nine-slice picture is
-    // made with its picture. Without one it cannot be made.
+    // An empty nine-slice; "image" gives it its picture.
     Ref<Node> createNode(Node* parent, LayoutReader& reader) override;
     AttributeTable attributes() const override;
 
+    void onHandlePropTypeSpriteFrame(Node* node, Node* parent, std::string_view name,
+                                     Texture* frame, LayoutReader& reader) override;
     void onHandlePropTypeFloat(Node* node, Node* parent, std::string_view name, float value,
                                LayoutReader& reader) override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/layout/LayoutReader.h"
 #include "engine/layout/PropertyNames.h"
 
 namespace engine {
@@ -42,52 +43,70 @@ std::vector<BuiltInAttribute> NodeLoader::join(AttributeTable own, AttributeTabl
 }
 
 void NodeLoader::onHandlePropTypePoint(Node* node, Node*, std::string_view name, Vec2 value,
-                                       LayoutReader&) {
-    if (name == prop::position) node->setPosition(value);
-    if (name == prop::anchorPoint) node->setAnchorPoint(value);
+                                       LayoutReader& reader) {
+    if (name == prop::position) return node->setPosition(value);
+    if (name == prop::anchorPoint) return node->setAnchorPoint(value);
+    reader.propertyNotTaken();
 }
 
 void NodeLoader::onHandlePropTypeSize(Node* node, Node*, std::string_view name, Size value,
-                                      LayoutReader&) {
-    if (name == prop::size) node->setContentSize(value);
+                                      LayoutReader& reader) {
+    if (name == prop::size) return node->setContentSize(value);
+    reader.propertyNotTaken();
 }
 
 void NodeLoader::onHandlePropTypeFloat(Node* node, Node*, std::string_view name, float value,
-                                       LayoutReader&) {
-    if (name == prop::scale) node->setScale(value);
-    if (name == prop::scaleX) node->setScaleX(value);
-    if (name == prop::scaleY) node->setScaleY(value);
+                                       LayoutReader& reader) {
+    if (name == prop::scale) return node->setScale(value);
+    if (name == prop::scaleX) return node->setScaleX(value);
+    if (name == prop::scaleY) return node->setScaleY(value);
+    reader.propertyNotTaken();
 }
 
-void NodeLoader::onHandlePropTypeScaledFloat(Node*, Node*, std::string_view, float, LayoutReader&) {
+void NodeLoader::onHandlePropTypeScaledFloat(Node*, Node*, std::string_view, float,
+                                             LayoutReader& reader) {
+    reader.propertyNotTaken();
 }
 
 void NodeLoader::onHandlePropTypeInteger(Node* node, Node*, std::string_view name, int value,
-                                         LayoutReader&) {
-    if (name == prop::tag) node->setTag(value);
-    if (name == prop::opacity) node->setOpacity(static_cast<uint8_t>(std::clamp(value, 0, 255)));
+                                         LayoutReader& reader) {
+    if (name == prop::tag) return node->setTag(value);
+    if (name == prop::opacity)
+        return node->setOpacity(static_cast<uint8_t>(std::clamp(value, 0, 255)));
+    reader.propertyNotTaken();
 }
 
 void NodeLoader::onHandlePropTypeCheck(Node* node, Node*, std::string_view name, bool value,
-                                       LayoutReader&) {
-    if (name == prop::visible) node->setVisible(value);
-    if (name == prop::ignoreAnchor) node->setIgnoreAnchorPointForPosition(value);
+                                       LayoutReader& reader) {
+    if (name == prop::visible) return node->setVisible(value);
+    if (name == prop::ignoreAnchor) return node->setIgnoreAnchorPointForPosition(value);
+    reader.propertyNotTaken();
 }
 
 void NodeLoader::onHandlePropTypeSpriteFrame(Node*, Node*, std::string_view, Texture*,
-                                             LayoutReader&) {}
+                                             LayoutReader& reader) {
+    reader.propertyNotTaken();
+}
 
 void NodeLoader::onHandlePropTypeColour(Node* node, Node*, std::string_view name, Color3B value,
-                                        LayoutReader&) {
-    if (name == prop::colour) node->setColor(value);
+                                        LayoutReader& reader) {
+    if (name == prop::colour) return node->setColor(value);
+    reader.propertyNotTaken();
 }
 
 void NodeLoader::onHandlePropTypeString(Node*, Node*, std::string_view, std::string_view,
-                                        LayoutReader&) {}
+                                        LayoutReader& reader) {
+    reader.propertyNotTaken();
+}
 
 void NodeLoader::onHandlePropTypeFontName(Node*, Node*, std::string_view, std::string_view,
-                                          LayoutReader&) {}
+                                          LayoutReader& reader) {
+    reader.propertyNotTaken();
+}
 
-void NodeLoader::onHandlePropTypeBinding(Node*, Node*, const ControlBinding&, LayoutReader&) {}
+void NodeLoader::onHandlePropTypeBinding(Node*, Node*, const ControlBinding&,
+                                         LayoutReader& reader) {
+    reader.propertyNotTaken();
+}
 
 }  // namespace engine

@@ -9,13 +9,13 @@
 namespace engine {
 
 namespace {
-// The three spans of one axis: [0, a], [a, b], [b, end].
-struct Spans {
-    float edges[4];
+// The four edges of one axis's three spans: [0, a], [a, b], [b, end].
+struct Edges {
+    float at[4];
 };
 
 // Insets that do not fit the target size shrink in proportion, so corners never overlap.
-Spans spansOf(float total, float low, float high) {
+Edges edgesOf(float total, float low, float high) {
     if (low + high > total && low + high > 0) {
         const float k = total / (low + high);
         low *= k, high *= k;
@@ -23,61 +23,103 @@ Spans spansOf(float total, float low, float high) {
     return {{0, low, total - high, total}};
 }
 
-// Whole pixels: slices cut inside a pixel leave a seam between the pieces.
-Insets thirdsOf(const Texture& texture) {
-    const float w = std::floor(texture.width() / 3), h = std::floor(texture.height() / 3);
-    return {w, w, h, h};
+// Neighbouring slices must meet on one pixel edge: rounded one by one, fractional edges
+// (the thirds of a picture 56 pixels wide) would leave a seam or an overlap between them.
+Edges rounded(Edges edges, float scale = 1, float offset = 0) {
+    for (float& edge : edges.at) edge = std::round(edge * scale + offset);
+    return edges;
+}
+
+// The box between two corners given in any order.
+Rect between(Vec2 p, Vec2 q) {
+    return {std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)};
+}
+
+Texture* picture(std::string_view file) {
+    return Director::instance().textureCache().addImage(file);
 }
 }  // namespace
 
+Ref<NineSliceSprite> NineSliceSprite::create() {
+    auto sprite = Ref<NineSliceSprite>::adopt(new NineSliceSprite());
+    if (!sprite->init()) return nullptr;
+    sprite->setAnchorPoint({0.5f, 0.5f});
+    return sprite;
+}
+
 Ref<NineSliceSprite> NineSliceSprite::create(std::string_view file) {
-    Texture* texture = Director::instance().textureCache().addImage(file);
-    return texture ? createWithTexture(texture) : nullptr;
+    return create(file, {});
 }
 
 Ref<NineSliceSprite> NineSliceSprite::create(std::string_view file, Insets insets) {
-    Texture* texture = Director::instance().textureCache().addImage(file);
+    Texture* texture = picture(file);
     return texture ? createWithTexture(texture, insets) : nullptr;
 }
 
 Ref<NineSliceSprite> NineSliceSprite::createWithTexture(Texture* texture, Insets insets) {
-    auto sprite = Ref<NineSliceSprite>::adopt(new NineSliceSprite());
-    return sprite->initWithTexture(texture, insets) ? sprite : nullptr;
+    if (!texture) return nullptr;
+    auto sprite = create();
+    if (!sprite) return nullptr;
+    sprite->setInsets(insets);
+    sprite->setTexture(texture);
+    return sprite;
 }
 
 bool NineSliceSprite::initWithTexture(Texture* texture, Insets insets) {
     if (!texture || !init()) return false;
-    texture_ = texture;
     setAnchorPoint({0.5f, 0.5f});
     setInsets(insets);
-    setContentSize(texture->size());
+    setTexture(texture);
     return true;
 }
 
-void NineSliceSprite::setInsets(Insets insets) {
-    const bool none =
-        insets.left == 0 && insets.right == 0 && insets.top == 0 && insets.bottom == 0;
-    insets_ = none ? thirdsOf(*texture_) : insets;
+void NineSliceSprite::setTexture(Texture* texture) {
+    const bool hadNone = !texture_;
+    texture_ = texture;
+    if (hadNone && texture) setContentSize(texture->size());
     markChanged();
 }
 
+void NineSliceSprite::setInsets(Insets insets) {
+    insets_ = insets;
+    markChanged();
+}
+
+// Whole picture pixels, so that the middle of even the smallest picture keeps a pixel.
+Insets NineSliceSprite::insets() const {
+    if (!insets_.none() || !texture_) return insets_;
+    const float w = std::floor(texture_->width() / 3), h = std::floor(texture_->height() / 3);
+    return {w, w, h, h};
+}
+
+// The insets on whole pixels of the picture.
+Insets NineSliceSprite::pixelInsets() const {
+    const Insets given = insets();
+    const float k = texture_->pixelsPerPoint();
+    auto whole = [k](float points) { return std::round(points * k) / k; };
+    return {whole(given.left), whole(given.right), whole(given.top), whole(given.bottom)};
+}
+
 // Texture rows run top-down, node rows bottom-up: row 0 of the picture is the node's top.
+// Nodes are never rotated, so the slices' edges map to surface pixels axis by axis.
 void NineSliceSprite::draw(DrawContext& context, const Affine& toSurface) {
-    const Size size = contentSize(), picture = texture_->size();
-    const Spans srcX = spansOf(picture.width, insets_.left, insets_.right);
-    const Spans srcY = spansOf(picture.height, insets_.top, insets_.bottom);
-    const Spans dstX = spansOf(size.width, insets_.left, insets_.right);
-    const Spans dstY = spansOf(size.height, insets_.bottom, insets_.top);
+    if (!texture_) return;
+    const Insets in = pixelInsets();
+    const Size size = contentSize(), pictureSize = texture_->size();
+    const float k = texture_->pixelsPerPoint();
+    const Edges srcX = rounded(edgesOf(pictureSize.width, in.left, in.right), k);
+    const Edges srcY = rounded(edgesOf(pictureSize.height, in.top, in.bottom), k);
+    const Edges dstX = rounded(edgesOf(size.width, in.left, in.right), toSurface.a, toSurface.tx);
+    const Edges dstY = rounded(edgesOf(size.height, in.bottom, in.top), toSurface.d, toSurface.ty);
     const Color4B tint = tintOf(color(), opacity());
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect source{srcX.edges[column], srcY.edges[row],
-                              srcX.edges[column + 1] - srcX.edges[column],
-                              srcY.edges[row + 1] - srcY.edges[row]};
-            const Rect local{dstX.edges[column], dstY.edges[2 - row],
-                             dstX.edges[column + 1] - dstX.edges[column],
-                             dstY.edges[3 - row] - dstY.edges[2 - row]};
-            drawTexture(context, toSurface, *texture_, source, local, tint);
+            const Rect source{srcX.at[column] / k, srcY.at[row] / k,
+                              (srcX.at[column + 1] - srcX.at[column]) / k,
+                              (srcY.at[row + 1] - srcY.at[row]) / k};
+            const Rect pixels = between({dstX.at[column], dstY.at[2 - row]},
+                                        {dstX.at[column + 1], dstY.at[3 - row]});
+            drawTextureInPixels(context, toSurface, *texture_, source, pixels, tint);
         }
     }
 }

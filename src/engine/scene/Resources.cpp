@@ -1,6 +1,7 @@
 #include "engine/scene/Resources.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace engine {
 
@@ -27,6 +28,13 @@ void setResourceFinder(ResourceFinder finder) {
 
 void setResourceRoot(std::string value) {
     root() = value.empty() ? "." : std::move(value);
+}
+
+float readPictureScale(const std::string& root) {
+    std::ifstream in(root + "/picture-scale");
+    float scale = 1;
+    if (!(in >> scale) || !(scale >= 1 && scale <= 4)) return 1;
+    return scale;
 }
 
 const std::string& resourceRoot() {

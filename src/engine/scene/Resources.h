@@ -20,4 +20,8 @@ const std::string& resourceRoot();
 std::string locateResource(std::string_view name);
 bool isSafeResourceName(std::string_view name);
 
+// The asset build draws pictures at more pixels than points, for dense screens, and writes
+// how many into the tree's "picture-scale"; a tree without the file has one pixel a point.
+float readPictureScale(const std::string& root);
+
 }  // namespace engine

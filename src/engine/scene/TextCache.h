@@ -3,38 +3,28 @@
 // least recently used texts that no label holds are let go past the budget.
 #pragma once
 
-#include <list>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/RenderBackend.h"
 #include "engine/scene/Texture.h"
+#include "engine/scene/TextureShelf.h"
 
 namespace engine {
 
 class TextCache {
   public:
-    explicit TextCache(std::size_t budgetBytes = 32u << 20) : budget_(budgetBytes) {}
+    explicit TextCache(std::size_t budgetBytes = 32u << 20) : shelf_(budgetBytes) {}
 
     // Null without a backend or for an empty text.
     Ref<Texture> texture(std::string_view text, float pixelSize, float wrapWidth, TextAlign align);
-    std::size_t count() const { return entries_.size(); }
-    std::size_t bytes() const { return bytes_; }
-    void setBudget(std::size_t bytes);
-    void clear();
+    std::size_t count() const { return shelf_.count(); }
+    std::size_t bytes() const { return shelf_.bytes(); }
+    void setBudget(std::size_t bytes) { shelf_.setBudget(bytes); }
+    void clear() { shelf_.clear(); }
 
   private:
-    struct Entry {
-        Ref<Texture> texture;
-        std::list<std::string>::iterator use;
-    };
-    void trim();
-
-    std::size_t budget_, bytes_ = 0;
-    std::unordered_map<std::string, Entry> entries_;
-    std::list<std::string> uses_;  // most recent first
+    TextureShelf shelf_;
 };
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 
 namespace engine {
 
-Ref<Texture> Texture::adopt(RenderBackend& backend, TextureId id, Size pixelSize) {
+Ref<Texture> Texture::adopt(RenderBackend& backend, TextureId id, Size pixelSize,
+                            float pixelsPerPoint) {
     if (id == 0) return nullptr;
-    return Ref<Texture>::adopt(new Texture(backend, id, pixelSize));
+    const float scale = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
+    return Ref<Texture>::adopt(new Texture(backend, id, pixelSize, scale));
 }
 
 Ref<Texture> Texture::fromPixels(const PixelImage& image) {

@@ -4,45 +4,37 @@
 #pragma once
 
 #include <cstddef>
-#include <list>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
-#include "engine/core/Ref.h"
 #include "engine/scene/Texture.h"
+#include "engine/scene/TextureShelf.h"
 
 namespace engine {
 
 class TextureCache {
   public:
-    explicit TextureCache(std::size_t budgetBytes = 256u << 20) : budget_(budgetBytes) {}
+    explicit TextureCache(std::size_t budgetBytes = 256u << 20) : shelf_(budgetBytes) {}
 
     // The picture of a packaged file, or null when it is missing or unreadable.
     Texture* addImage(std::string_view name);
     // Null when the name was never added (or has been let go).
-    Texture* textureForKey(std::string_view name) const;
+    Texture* textureForKey(std::string_view name) const { return shelf_.find(name); }
     // Files a texture under a name of the caller's choosing.
-    void addTexture(std::string_view name, Texture* texture);
-    void removeTextureForKey(std::string_view name);
-    void removeAll();
+    void addTexture(std::string_view name, Texture* texture) { shelf_.put(name, texture); }
+    void removeTextureForKey(std::string_view name) { shelf_.remove(name); }
+    void removeAll() { shelf_.clear(); }
 
-    std::size_t count() const { return entries_.size(); }
-    std::size_t bytes() const { return bytes_; }
-    void setBudget(std::size_t bytes);
+    std::size_t count() const { return shelf_.count(); }
+    std::size_t bytes() const { return shelf_.bytes(); }
+    void setBudget(std::size_t bytes) { shelf_.setBudget(bytes); }
+    // The pixels per point the packaged pictures are drawn at; pictures loaded after the
+    // change take it.
+    void setPictureScale(float pixelsPerPoint) { pictureScale_ = pixelsPerPoint; }
+    float pictureScale() const { return pictureScale_; }
 
   private:
-    struct Entry {
-        Ref<Texture> texture;
-        std::list<std::string>::iterator use;
-    };
-    void touch(Entry& entry) const;
-    void trim();
-
-    std::size_t budget_;
-    std::size_t bytes_ = 0;
-    std::unordered_map<std::string, Entry> entries_;
-    mutable std::list<std::string> uses_;  // most recent first
+    TextureShelf shelf_;
+    float pictureScale_ = 1;
 };
 
 }  // namespace engine

@@ -129,9 +129,10 @@ void SdlWindow::handleKey(int key) {
 }
 
 // The surface is the drawable area in pixels, larger than the window on a dense display.
+// (The renderer's output size would be the frame it draws into, not the window.)
 void SdlWindow::resized() {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &width, &height);
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
     backend_->resizeFrame(width, height);
     Director::instance().setSurfaceSize(width, height);
 }
@@ -150,7 +151,7 @@ void SdlWindow::syncTextInput() {
     const Vec2 top = Director::instance().worldToSurface({world.x, world.maxY()});
     int windowWidth = 0, drawableWidth = 0, height = 0;
     SDL_GetWindowSize(window_, &windowWidth, &height);
-    SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &drawableWidth, &height);
+    SDL_GetWindowSizeInPixels(window_, &drawableWidth, &height);
     const float k = drawableWidth > 0 ? static_cast<float>(windowWidth) / drawableWidth : 1;
     SDL_Rect rect{static_cast<int>(top.x * k), static_cast<int>(top.y * k),
                   static_cast<int>(world.width * Director::instance().contentScale() * k),
@@ -161,7 +162,7 @@ void SdlWindow::syncTextInput() {
 Vec2 SdlWindow::toSurface(int x, int y) const {
     int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &drawableWidth, &drawableHeight);
+    SDL_GetWindowSizeInPixels(window_, &drawableWidth, &drawableHeight);
     const float kx = windowWidth > 0 ? static_cast<float>(drawableWidth) / windowWidth : 1;
     const float ky = windowHeight > 0 ? static_cast<float>(drawableHeight) / windowHeight : 1;
     return {static_cast<float>(x) * kx, static_cast<float>(y) * ky};

@@ -23,6 +23,7 @@ void useResources(const HostSettings& settings) {
     if (!settings.resources.empty()) files.setRoot(settings.resources);
     if (!settings.dataDir.empty()) files.setWritableDirectory(settings.dataDir);
     engine::setResourceRoot(files.root());
+    director().textureCache().setPictureScale(engine::readPictureScale(files.root()));
     engine::setResourceFinder(
         [](std::string_view name) { return engine::resolveResource(name).value_or(""); });
 }

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
 
 namespace host {
@@ -16,6 +18,27 @@ std::string checkSize(const std::string& text) {
     const int w = std::stoi(parts[1]), h = std::stoi(parts[2]);
     if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return "sides run from 1 to 8192";
     return {};
+}
+
+std::string checkDpi(const std::string& text) {
+    char* end = nullptr;
+    const double dpi = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end || !(dpi >= 1 && dpi <= 2000))
+        return "must be a number from 1 to 2000";
+    return {};
+}
+
+std::string checkResources(const std::string& text) {
+    std::error_code error;
+    return std::filesystem::is_directory(text, error) ? "" : "no such folder: " + text;
+}
+
+// The folder the game writes to is made when it is missing.
+std::string checkDataDir(const std::string& text) {
+    std::error_code error;
+    std::filesystem::create_directories(text, error);
+    if (std::filesystem::is_directory(text, error)) return {};
+    return "cannot make the folder " + text;
 }
 
 // Only plain web addresses: they are put together with paths and sent requests.
@@ -36,13 +59,20 @@ int parseOptions(int argc, char** argv, Options& options) {
     app.add_flag("--drive", options.drive,
                  "Headless; read commands from standard input, one JSON answer per line "
                  "(wait, tap, drag, type, back, tree, shot, quit)");
-    app.add_option("--size", size, "Surface size in pixels, WxH")->check(checkSize);
-    app.add_option("--dpi", s.dpi, "Dots per inch of the surface")
-        ->check(CLI::Range(1.0f, 2000.0f));
+    app.add_option("--size", size, "Surface size in pixels (default 960x640)")
+        ->type_name("WxH")
+        ->check(checkSize);
+    app.add_option("--dpi", s.dpi, "Dots per inch of the surface (default 326, a phone's)")
+        ->type_name("N")
+        ->check(checkDpi);
     app.add_option("--resources", s.resources,
-                   "Folder of the game's resources (default: resources beside the program)");
+                   "Folder of the game's resources (default: resources beside the program)")
+        ->type_name("DIR")
+        ->check(checkResources);
     app.add_option("--data-dir", s.dataDir,
-                   "Folder the game writes its state to (default: the user's data folder)");
+                   "Folder the game writes its state to (default: the user's data folder)")
+        ->type_name("DIR")
+        ->check(checkDataDir);
     app.add_option("--user", options.user, "Platform user id that the login reports")
         ->check([](const std::string& id) {
             return id.empty() || id.size() > 64 ? "must be 1 to 64 characters" : std::string();

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "PracticeServer.h"
 #include "engine/io/Audio.h"
 #include "engine/io/HostBridge.h"
 #include "engine/sdl/SdlAudio.h"
@@ -13,7 +14,6 @@
 #include "host/desktop/DesktopHostBridge.h"
 #include "host/desktop/Driver.h"
 #include "host/desktop/Options.h"
-#include "PracticeServer.h"
 
 namespace {
 
@@ -22,7 +22,10 @@ void applyOptions(const host::Options& options) {
     if (!options.serverList.empty()) settings.serverListBase = options.serverList;
     if (!options.roleCheck.empty()) settings.roleCheckAddress = options.roleCheck;
     engine::installHostBridge(std::make_unique<host::DesktopHostBridge>(options.user));
-    // Headless runs stay silent and keep their notices in the log.
+}
+
+// Once the window is up: headless runs stay silent and keep their notices in the log.
+void openDesktopDevices(const host::Options& options) {
     if (options.settings.headless) return;
     engine::SdlMessageBox::install();
     engine::installAudio(engine::SdlAudio::open());
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
     host::DesktopHost desktop;
     std::string error;
     if (!desktop.start(options.settings, &game, error)) return reportNoStart(options, error);
+    openDesktopDevices(options);
     if (options.drive) {
         host::Driver driver(desktop.backend());
         driver.run(std::cin, std::cout);

@@ -41,7 +41,8 @@ void CcbControlLoader::onHandlePropTypePoint(engine::Node* node, engine::Node* p
                                              engine::LayoutReader& reader) {
     if (name == engine::prop::anchorPoint) return node->setAnchorPoint(value);
     if (name == engine::prop::position)
-        engine::ControlLoader::onHandlePropTypePoint(node, parent, name, value, reader);
+        return engine::ControlLoader::onHandlePropTypePoint(node, parent, name, value, reader);
+    reader.propertyNotTaken();
 }
 
 void CcbControlLoader::onHandlePropTypeSize(engine::Node* node, engine::Node* parent,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/layout/ControlLoader.h"
+#include "engine/layout/LayoutReader.h"
 #include "ui/loaders/ConfigurableLoader.h"
 
 namespace ui {
@@ -20,13 +21,21 @@ class CcbControlLoader : public ConfigurableLoader<engine::ControlLoader> {
     void onHandlePropTypeSize(engine::Node* node, engine::Node* parent, std::string_view name,
                               engine::Size value, engine::LayoutReader& reader) override;
     void onHandlePropTypeFontName(engine::Node*, engine::Node*, std::string_view, std::string_view,
-                                  engine::LayoutReader&) override {}
+                                  engine::LayoutReader& reader) override {
+        reader.propertyNotTaken();
+    }
     void onHandlePropTypeScaledFloat(engine::Node*, engine::Node*, std::string_view, float,
-                                     engine::LayoutReader&) override {}
+                                     engine::LayoutReader& reader) override {
+        reader.propertyNotTaken();
+    }
     void onHandlePropTypeSpriteFrame(engine::Node*, engine::Node*, std::string_view,
-                                     engine::Texture*, engine::LayoutReader&) override {}
+                                     engine::Texture*, engine::LayoutReader& reader) override {
+        reader.propertyNotTaken();
+    }
     void onHandlePropTypeColour(engine::Node*, engine::Node*, std::string_view, engine::Color3B,
-                                engine::LayoutReader&) override {}
+                                engine::LayoutReader& reader) override {
+        reader.propertyNotTaken();
+    }
 
   protected:
     CcbControlLoader() = default;

@@ -1,5 +1,6 @@
 #include "ui/loaders/CcbLabelTTFLoader.h"
 
+#include "engine/layout/LayoutReader.h"
 #include "engine/layout/PropertyNames.h"
 #include "ui/config/ConfigStrings.h"
 #include "ui/loaders/PropertySetters.h"
@@ -89,7 +90,7 @@ void CcbLabelTTFLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node* 
 void CcbLabelTTFLoader::onHandlePropTypeString(engine::Node* node, engine::Node* parent,
                                                std::string_view name, std::string_view value,
                                                engine::LayoutReader& reader) {
-    kLabelStrings.apply(node, name, value);
+    if (kLabelStrings.apply(node, name, value)) reader.markPropertyTaken();
     ConfigurableLoader::onHandlePropTypeString(node, parent, name, value, reader);
 }
 
@@ -127,7 +128,10 @@ void CcbLabelAtlasLoader::onHandlePropTypeString(engine::Node* node, engine::Nod
                                                  std::string_view name, std::string_view value,
                                                  engine::LayoutReader& reader) {
     auto* atlas = dynamic_cast<CcbLabelAtlas*>(node);
-    if (atlas && name == "texture") atlas->setMyTexture(std::string(value));
+    if (atlas && name == "texture") {
+        atlas->setMyTexture(std::string(value));
+        reader.markPropertyTaken();
+    }
     ConfigurableLoader::onHandlePropTypeString(node, parent, name, value, reader);
 }
 

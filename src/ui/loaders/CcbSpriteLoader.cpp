@@ -105,8 +105,8 @@ engine::Ref<engine::Node> CustomCardLoader::createNode(engine::Node*, engine::La
 // A card takes no conditions or keys from its layout: its other strings go nowhere.
 void CustomCardLoader::onHandlePropTypeString(engine::Node* node, engine::Node*,
                                               std::string_view name, std::string_view value,
-                                              engine::LayoutReader&) {
-    kCardStrings.apply(node, name, value);
+                                              engine::LayoutReader& reader) {
+    if (!kCardStrings.apply(node, name, value)) reader.propertyNotTaken();
 }
 
 void BarLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node* parent,
@@ -119,9 +119,9 @@ engine::Ref<engine::NodeLoader> ProgressBarLoader::loader() {
     return engine::Ref<engine::NodeLoader>::adopt(new ProgressBarLoader);
 }
 
-engine::Ref<engine::Node> ProgressBarLoader::createNode(engine::Node*,
-                                                        engine::LayoutReader& reader) {
-    return ProgressBar::create(reader.attribute(engine::prop::image));
+// The bar starts on its default well; the layout's "image" then replaces the picture.
+engine::Ref<engine::Node> ProgressBarLoader::createNode(engine::Node*, engine::LayoutReader&) {
+    return ProgressBar::create();
 }
 
 void ProgressBarLoader::onHandlePropTypeFloat(engine::Node* node, engine::Node* parent,
@@ -152,8 +152,8 @@ engine::Ref<engine::NodeLoader> DoubleProgressBarLoader::loader() {
 }
 
 engine::Ref<engine::Node> DoubleProgressBarLoader::createNode(engine::Node*,
-                                                              engine::LayoutReader& reader) {
-    return DoubleProgressBar::create(reader.attribute(engine::prop::image));
+                                                              engine::LayoutReader&) {
+    return DoubleProgressBar::create();
 }
 
 void DoubleProgressBarLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node* parent,

@@ -1,4 +1,5 @@
 #include "ui/loaders/TextFieldLoader.h"
+#include "engine/layout/LayoutReader.h"
 
 #include "ui/config/ConfigStrings.h"
 #include "ui/loaders/PropertySetters.h"
@@ -70,14 +71,14 @@ engine::Ref<engine::Node> ChatLabelLoader::createNode(engine::Node*, engine::Lay
 void ChatLabelLoader::onHandlePropTypeString(engine::Node* node, engine::Node* parent,
                                              std::string_view name, std::string_view value,
                                              engine::LayoutReader& reader) {
-    kChatStrings.apply(node, name, value);
+    if (kChatStrings.apply(node, name, value)) reader.markPropertyTaken();
     ConfigurableLoader::onHandlePropTypeString(node, parent, name, value, reader);
 }
 
 void ChatLabelLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node* parent,
                                               std::string_view name, int value,
                                               engine::LayoutReader& reader) {
-    kChatIntegers.apply(node, name, value);
+    if (kChatIntegers.apply(node, name, value)) reader.markPropertyTaken();
     ConfigurableLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
 }
 

@@ -1,10 +1,10 @@
 #include "ui/page/AlertPanel.h"
 
 #include "engine/scene/Director.h"
-#include "ui/page/MessageLabel.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/PanelScale.h"
 #include "ui/page/ScreenHost.h"
+#include "ui/text/ChatLabel.h"
 
 namespace ui {
 
@@ -25,9 +25,11 @@ constexpr const char* kOkTitle = "确 定";
 constexpr const char* kCancelTitle = "取 消";
 // The alert's buttons take touches before its backing and before the windows below it.
 constexpr int kAlertTouchPriority = -4;
-constexpr float kMessageMargin = 40, kMessageBelowTop = 30;
+// The message's box: 40 narrower than the frame and 150 lower, for the buttons.
+constexpr float kMessageMargin = 40, kMessageRoomBelow = 150, kMessageBelowTop = 30;
+constexpr uint8_t kMessageLines = 10;
 constexpr float kButtonsAboveBottom = 50, kButtonGap = 20;
-constexpr float kMessageFontSize = 22;
+constexpr int kMessageFontSize = 22;
 
 Size screenSize() {
     engine::Node* root = ScreenHost::current().rootLayer();
@@ -75,9 +77,11 @@ bool AlertPanel::initWithTitle(std::string_view message, engine::Dictionary*, bo
 void AlertPanel::addMessage(std::string_view message) {
     const Size frame = bgSprite_->contentSize();
     const engine::Vec2 centre = bgSprite_->position();
-    auto label = MessageLabel::create(frame.width - kMessageMargin);
-    label->setFont("Helvetica", kMessageFontSize);
-    label->setMessage(message);
+    auto label = ChatLabel::create(static_cast<int>(frame.width - kMessageMargin), kMessageLines,
+                                   kMessageFontSize, "Helvetica");
+    if (!label) return;
+    label->setContentSize({frame.width - kMessageMargin, frame.height - kMessageRoomBelow});
+    label->ContentParser(message);
     const int halfWidth = static_cast<int>(label->laidOutSize().width) / 2;
     label->setPosition(centre.x - static_cast<float>(halfWidth),
                        centre.y + frame.height / 2 - kMessageBelowTop);

@@ -158,6 +158,10 @@ class PanelPage : public engine::Layer,
     void setDelegtate(PanelDelegate* delegate);
     engine::Array* getRequiredMessages() const { return requiredMessages_; }
     void setRequiredMessages(engine::Ref<engine::Array> ids) { requiredMessages_ = std::move(ids); }
+    // The request fields that paging fills: the page index, and the first and last item.
+    const std::string& getPageKey() const { return pageKey_; }
+    const std::string& getBeginKey() const { return beginKey_; }
+    const std::string& getEndKey() const { return endKey_; }
     engine::Dictionary* getParameters() const { return parameters_; }
     void setParameters(engine::Ref<engine::Dictionary> p) { parameters_ = std::move(p); }
     engine::Dictionary* getOtherParameters() const { return otherParameters_; }

@@ -20,7 +20,7 @@ constexpr const char* kBackdropPicture = "game_pic/guide/guide_alpha.png";
 constexpr uint8_t kBackdropOpacity = 100;
 constexpr int kMaxLines = 10;
 constexpr float kStandardRise = 120, kRiseSeconds = 0.5f, kHoldSeconds = 2.0f;
-constexpr float kFontSize = 35;
+constexpr int kInitialFontSize = 24, kFontSize = 35;
 // Room round the text inside the backdrop, so that the letters do not touch its edge.
 constexpr float kPadX = 32, kPadY = 16;
 
@@ -47,8 +47,9 @@ bool SoonMessage::init() {
         backdrop_->setAnchorPoint({0.5f, 0.5f});
         backdrop_->setOpacity(kBackdropOpacity);
     }
-    label_ = MessageLabel::create(static_cast<float>(width - width / 6), kMaxLines);
-    label_->setFont("Helvetica-Bold", kFontSize);
+    label_ = ChatLabel::create(width - width / 6, kMaxLines, kInitialFontSize, "Helvetica");
+    if (!label_) return false;
+    label_->SetFont(kFontSize, "Helvetica-Bold");
     label_->setAnchorPoint({0, 0});
     addChild(label_);
     setScale(getPanelScale());
@@ -74,9 +75,10 @@ void SoonMessage::Show(std::string_view text, engine::Vec2 rise, float riseSecon
                        float holdSeconds, int color, int fontSize) {
     const Ref<SoonMessage> keep(this);
     if (engine::Node* root = ScreenHost::current().rootLayer()) root->addChild(this, kToastZOrder);
-    if (fontSize != 0) label_->setFont("Helvetica", static_cast<float>(fontSize));
+    if (fontSize != 0) label_->SetFont(fontSize, "Helvetica");
     label_->setOutline(true);
-    label_->setMessage(coloredText(text, color));
+    label_->Clear();
+    label_->ContentParser(coloredText(text, color));
     const engine::Size laidOut = label_->laidOutSize();
     if (backdrop_) backdrop_->setScale(laidOut.width + kPadX, laidOut.height + kPadY);
     label_->setPosition(-laidOut.width / 2, laidOut.height / 2);

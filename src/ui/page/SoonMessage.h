@@ -12,7 +12,7 @@
 #include "engine/scene/Geometry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "ui/page/MessageLabel.h"
+#include "ui/text/ChatLabel.h"
 
 namespace ui {
 
@@ -37,13 +37,13 @@ class SoonMessage final : public engine::Node {
     // The text wrapped in colour markup, unless the colour is kNoToastColor.
     static std::string coloredText(std::string_view text, int color);
 
-    MessageLabel* label() const { return label_; }
+    ChatLabel* label() const { return label_; }
 
   private:
     SoonMessage() = default;
 
     engine::Ref<engine::Sprite> backdrop_;
-    engine::Ref<MessageLabel> label_;
+    engine::Ref<ChatLabel> label_;
 };
 
 }  // namespace ui

@@ -2,14 +2,8 @@
 // player's mouse and keyboard. Skips, saying why, where either is missing.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "engine/controls/ControlButton.h"
@@ -19,59 +13,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlWindow.h"
-
-extern char** environ;
-
-// The X libraries that the video system loads and unloads keep buffers to the end, out of
-// reach of suppressions once unloaded; the engine's own leaks are checked by the other tests.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
+#include "support/VirtualDisplay.h"
 
 namespace {
 
 using namespace engine;
 
 constexpr const char* kTitle = "tipoff-controls-test";
-
-bool onPath(const char* program) {
-    return std::system(format("command -v %s >/dev/null 2>&1", program).c_str()) == 0;
-}
-
-// An X server for this test alone, on a display number no one else uses.
-class Xvfb {
-  public:
-    bool start() {
-        for (int display = 90 + getpid() % 100; display < 400; ++display) {
-            if (std::filesystem::exists(format("/tmp/.X11-unix/X%d", display))) continue;
-            const std::string name = format(":%d", display);
-            char* argv[] = {const_cast<char*>("Xvfb"),        const_cast<char*>(name.c_str()),
-                            const_cast<char*>("-screen"),     const_cast<char*>("0"),
-                            const_cast<char*>("1280x800x24"), const_cast<char*>("-nolisten"),
-                            const_cast<char*>("tcp"),         nullptr};
-            if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv, environ) != 0) return false;
-            for (int wait = 0; wait < 100; ++wait) {
-                if (std::filesystem::exists(format("/tmp/.X11-unix/X%d", display))) {
-                    setenv("DISPLAY", name.c_str(), 1);
-                    return true;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            stop();
-        }
-        return false;
-    }
-    void stop() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-        pid_ = 0;
-    }
-    ~Xvfb() { stop(); }
-
-  private:
-    pid_t pid_ = 0;
-};
 
 class Taps : public Object, public EditBoxDelegate {
   public:
@@ -84,13 +32,14 @@ class Taps : public Object, public EditBoxDelegate {
 class RealWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!onPath("Xvfb") || !onPath("xdotool"))
-            GTEST_SKIP() << "needs Xvfb and xdotool (packages xvfb and xdotool)";
+        if (const std::string missing = support::VirtualDisplay::missingTools(); !missing.empty())
+            GTEST_SKIP() << "needs " << missing << " (packages xvfb and xdotool)";
         ASSERT_TRUE(xvfb.start()) << "Xvfb did not start";
         setenv("SDL_VIDEODRIVER", "x11", 1);
         std::string error;
         window = SdlWindow::open(kTitle, 960, 640, error);
         ASSERT_TRUE(window) << error;
+        support::pinLoadedLibraries();
         Director::instance().setBackend(&window->backend());
         scene = Scene::create();
         Director::instance().runWithScene(scene);
@@ -101,12 +50,15 @@ class RealWindowTest : public ::testing::Test {
         Director::instance().setBackend(nullptr);
         window.reset();
     }
-    // Runs xdotool on the test's window (%1) and lets the window take what it did.
-    void xdotool(const std::string& commands) {
+    // Runs xdotool on the test's window (%1) and lets the window take what it did: frames
+    // until `done` holds (without it, twenty), for three seconds at most on a busy machine.
+    void xdotool(const std::string& commands, const std::function<bool()>& done = nullptr) {
         const std::string line =
             format("xdotool search --sync --name %s %s >/dev/null 2>&1", kTitle, commands.c_str());
         ASSERT_EQ(std::system(line.c_str()), 0) << line;
-        for (int frame = 0; frame < 20; ++frame) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        for (int frame = 0; std::chrono::steady_clock::now() < until; ++frame) {
+            if (done ? done() : frame == 20) break;
             window->pumpEvents();
             Director::instance().stepFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -117,7 +69,7 @@ class RealWindowTest : public ::testing::Test {
         return format("%d %d", static_cast<int>(world.x), static_cast<int>(640 - world.y));
     }
 
-    Xvfb xvfb;
+    support::VirtualDisplay xvfb;
     std::unique_ptr<SdlWindow> window;
     Ref<Scene> scene;
 };
@@ -135,16 +87,17 @@ TEST_F(RealWindowTest, AClickPressesAButtonAndTypingFillsTheEditBox) {
     scene->addChild(box);
     xdotool("windowfocus --sync %1");
 
-    xdotool("mousemove --window %1 " + at({200, 320}) + " click 1");
+    xdotool("mousemove --window %1 " + at({200, 320}) + " click 1", [&] { return taps->taps > 0; });
     EXPECT_EQ(taps->taps, 1);
 
-    xdotool("mousemove --window %1 " + at({600, 320}) + " click 1");
+    xdotool("mousemove --window %1 " + at({600, 320}) + " click 1",
+            [&] { return Director::instance().textInput() == box.get(); });
     ASSERT_EQ(Director::instance().textInput(), box.get());
-    xdotool("type --delay 30 'club 7'");
+    xdotool("type --delay 30 'club 7'", [&] { return box->text() == "club 7"; });
     EXPECT_EQ(box->text(), "club 7");
-    xdotool("key --delay 30 BackSpace BackSpace");
+    xdotool("key --delay 30 BackSpace BackSpace", [&] { return box->text() == "club"; });
     EXPECT_EQ(box->text(), "club");
-    xdotool("key Return");
+    xdotool("key Return", [&] { return !taps->returned.empty(); });
     EXPECT_EQ(taps->returned, "club");
     EXPECT_EQ(Director::instance().textInput(), nullptr);
 }

@@ -14,6 +14,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/SceneFixture.h"
 
 namespace {
@@ -190,6 +191,35 @@ TEST_F(LayoutReaderTest, AMemberOfTheWrongKindIsReportedWithFileAndLine) {
     EXPECT_TRUE(loggedLine("page.xml:4: no member \"ghost\""));
 }
 
+TEST_F(LayoutReaderTest, TheMembersATableExpectsAndThoseAFileFilled) {
+    LayoutReader reader(library);
+    const auto root = reader.readNodeGraphFromText(
+        R"(<Probe><BindingButton member="button"/></Probe>)", "page.xml");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(reader.takenMembers(), std::vector<std::string>{"button"});
+    EXPECT_EQ(memberNamesOf(*static_cast<Probe*>(root.get()), root),
+              std::vector<std::string>{"button"});
+    EXPECT_TRUE(memberNamesOf(*static_cast<Probe*>(root.get()), nullptr).empty());
+}
+
+// Custom properties that reach the plain node loader: its own names apply, the rest have
+// no effect and are reported; "name" is every node's name in its file.
+TEST_F(LayoutReaderTest, ACustomPropertyThatNoLoaderTakesIsReported) {
+    const auto root = read(R"(<Node int:tag="4" name="box">
+  <Sprite int:frames="3" check:visible="false"/>
+  <Label colour:shade="#102030" float:scale="2" text:align="left"/>
+</Node>)");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->tag(), 4);
+    EXPECT_FALSE(root->children()[0]->isVisible());
+    EXPECT_EQ(root->children()[1]->scale(), 2);
+    EXPECT_EQ(logged, (std::vector<std::string>{
+                          "page.xml:2: Sprite takes no integer property \"frames\"",
+                          "page.xml:3: Label takes no colour property \"shade\"",
+                          "page.xml:3: Label takes no string property \"align\"",
+                      }));
+}
+
 TEST_F(LayoutReaderTest, BrokenLayoutsGiveNullAndOneLine) {
     struct Case {
         const char* text;
@@ -260,6 +290,26 @@ TEST_F(LayoutReaderTest, BuiltInsAndStylesReachTheEngineKinds) {
     EXPECT_EQ(view->containerSize(), (Size{300, 900}));
     EXPECT_EQ(view->direction(), ScrollDirection::vertical);
     EXPECT_NE(view->container()->getChildByTag(6), nullptr);
+}
+
+// The nine-slice is made empty, then takes its picture, its insets and its size in turn.
+TEST_F(LayoutReaderTest, ANineSliceTakesItsPictureInsetsAndSizeAsProperties) {
+    writePicture("tongyong/frame.png", 60, 90, {255, 0, 0, 255});
+    const auto root = read(R"(<Node>
+  <NineSlice image="tongyong/frame.png" inset-left="53" inset-right="4" size="300 200" tag="1"/>
+  <NineSlice image="tongyong/none.png" tag="2"/>
+</Node>)");
+    ASSERT_TRUE(root);
+    auto* frame = dynamic_cast<NineSliceSprite*>(root->getChildByTag(1));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->originalSize(), (Size{60, 90}));
+    EXPECT_EQ(frame->preferredSize(), (Size{300, 200}));
+    EXPECT_EQ(frame->insets().left, 53);
+    EXPECT_EQ(frame->insets().right, 4);
+    EXPECT_EQ(frame->insets().top, 30);  // the thirds stand for what the file leaves out
+    auto* missing = dynamic_cast<NineSliceSprite*>(root->getChildByTag(2));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->texture(), nullptr);
 }
 
 }  // namespace

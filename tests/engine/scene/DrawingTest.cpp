@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "engine/core/Random.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ClippingRectNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DigitLabel.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/ParticleSun.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 
@@ -44,6 +46,81 @@ TEST_F(Drawing, ANineSliceKeepsItsCornersAndStretchesItsEdgesAndMiddle) {
     };
     for (const auto& probe : probes)
         EXPECT_EQ(pixel(probe.x, probe.y), probe.expected) << probe.x << "," << probe.y;
+}
+
+// Thirds of a 56-pixel picture fall between pixels (18.67); at a fractional place and size
+// the nine slices must still meet without a seam of background between them.
+TEST_F(Drawing, ANineSliceCutInFractionalThirdsShowsNoSeam) {
+    auto frame =
+        NineSliceSprite::createWithTexture(Texture::fromPixels(blocks(1, 1, 56, {kGreen})));
+    frame->setPreferredSize({201.3f, 97.7f});
+    frame->setAnchorPoint({0, 0});
+    frame->setPosition(100.4f, 100.6f);  // surface columns 101–300, rows 442–538
+    scene->addChild(frame);
+    frames(1);
+    for (int x = 101; x < 301; ++x) EXPECT_EQ(pixel(x, 490), kGreen) << "column " << x;
+    for (int y = 443; y < 538; ++y) EXPECT_EQ(pixel(200, y), kGreen) << "row " << y;
+}
+
+// A layout factory makes the nine-slice before its picture is known.
+TEST_F(Drawing, AnEmptyNineSliceDrawsNothingUntilItIsGivenItsPicture) {
+    auto frame = NineSliceSprite::create();
+    frame->setAnchorPoint({0, 0});
+    frame->setPosition(100, 100);
+    scene->addChild(frame);
+    frames(1);
+    EXPECT_EQ(frame->contentSize(), (Size{}));
+    EXPECT_EQ(pixel(110, 530), Director::kNight);
+
+    frame->setTexture(Texture::fromPixels(
+        blocks(3, 3, 10, {kRed, kRed, kRed, kRed, kBlue, kRed, kRed, kRed, kRed})));
+    EXPECT_EQ(frame->contentSize(), (Size{30, 30}));
+    frame->setPreferredSize({60, 40});
+    frames(1);
+    EXPECT_EQ(pixel(105, 535), kRed);
+    EXPECT_EQ(pixel(130, 520), kBlue);
+    EXPECT_EQ(pixel(155, 505), kRed);
+}
+
+// Pictures drawn at two pixels per point keep every pixel on a surface of two pixels per
+// point, where a picture of one pixel per point would be stretched and blurred.
+TEST_F(Drawing, APictureOfTwoPixelsPerPointStaysSharpOnADenseSurface) {
+    backend = SdlBackend::createHeadless(1920, 1280);
+    director().setBackend(backend.get());
+    director().setSurfaceSize(1920, 1280);
+    writePicture("dense.png", 40, 20, kRed);
+    director().textureCache().setPictureScale(2);
+    EXPECT_EQ(Sprite::create("dense.png")->contentSize(), (Size{20, 10}));
+
+    const PixelImage checker =
+        blocks(4, 2, 1, {kRed, kBlue, kRed, kBlue, kBlue, kRed, kBlue, kRed});
+    auto sprite = Sprite::createWithTexture(
+        Texture::adopt(*backend, backend->createTexture(checker), {4, 2}, 2));
+    EXPECT_EQ(sprite->contentSize(), (Size{2, 1}));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(100, 100);  // surface pixels 200–203, rows 1078–1079
+    scene->addChild(sprite);
+    frames(1);
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(pixel(200 + x, 1078), x % 2 ? kBlue : kRed) << x;
+        EXPECT_EQ(pixel(200 + x, 1079), x % 2 ? kRed : kBlue) << x;
+    }
+}
+
+// The sun keeps its pool full and no fuller, and its sparks add light where they rise.
+TEST_F(Drawing, TheParticleSunGlowsAboveItsEmitterWithinItsPool) {
+    seedRandom(9999);
+    writePicture("particle/fire.png", 8, 8, kWhite);
+    auto sun = ParticleSun::create("particle/fire.png", 30);
+    ASSERT_TRUE(sun);
+    sun->setPosition(480, 320);
+    scene->addChild(sun);
+    frames(120);
+    EXPECT_GT(sun->particleCount(), 10u);
+    EXPECT_LE(sun->particleCount(), 30u);
+    const Color4B glow = pixel(480, 315);  // just above the emitter, where sparks rise
+    EXPECT_GT(glow.r, Director::kNight.r + 40) << int(glow.r);
+    EXPECT_EQ(pixel(20, 20), Director::kNight);
 }
 
 TEST_F(Drawing, ARectangularClipShowsChildrenOnlyInItsBox) {

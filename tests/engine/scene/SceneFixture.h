@@ -34,6 +34,7 @@ class SceneFixture : public ::testing::Test {
         scene = nullptr;
         director().end();
         director().setBackend(nullptr);
+        director().textureCache().setPictureScale(1);
         backend.reset();
         engine::setResourceRoot(".");
         std::filesystem::remove_all(folder);

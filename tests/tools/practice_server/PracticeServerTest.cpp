@@ -4,6 +4,8 @@
 
 #include "GameClient.h"
 #include "LoginRules.h"
+#include "ReportGenerator.h"
+#include "ReportRules.h"
 #include "engine/core/Array.h"
 #include "engine/core/Clock.h"
 #include "protocol/MessageIds.h"
@@ -228,6 +230,27 @@ TEST_F(PracticeServerTest, StoppingWithClientsConnectedReturns) {
     server->stop();
     EXPECT_TRUE(client->closedByServer());
     EXPECT_EQ(server->push(msg::PushAddFriend, "{}"), 0);
+}
+
+TEST_F(PracticeServerTest, ABattleReportByNameIsTheSameMatchEachTime) {
+    auto client = loggedIn();
+    const auto ask = [&](const char* name) {
+        client->send(msg::BattleReport,
+                     textDictionary({{"reportType", "101"}, {"reportName", name}}));
+        const auto reply = client->readId(msg::BattleReport);
+        EXPECT_TRUE(reply);
+        return reply ? replyFields(*reply) : nullptr;
+    };
+    const auto first = ask("arena-7");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text("reportType"), "101");
+    EXPECT_EQ(first->text("report"),
+              practice::generateReport(practice::seedOfReportName("arena-7")));
+    EXPECT_EQ(ask("arena-7")->text("report"), first->text("report"));
+    EXPECT_NE(ask("arena-8")->text("report"), first->text("report"));
+
+    server->reply(msg::BattleReport, R"({"report": "{}"})");
+    EXPECT_EQ(ask("arena-7")->text("report"), "{}") << "an answer put in place stays";
 }
 
 }  // namespace

@@ -56,6 +56,11 @@ TEST_F(UiTest, AWindowItsAlertAndAToastStayOnTheScreen) {
     const engine::Rect frame = onScreen(alert->getBgSprite());
     EXPECT_TRUE(inside(onScreen(findText("确 定")), frame));
     EXPECT_TRUE(inside(onScreen(findText("取 消")), frame));
+    // The message is rich text: the price is a run of its own, in the colour of its tag.
+    engine::Node* price = findText("20");
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->color(), (engine::Color3B{0xF2, 0xC1, 0x4E}));
+    EXPECT_TRUE(inside(onScreen(price), frame));
     shot("alert");
     alert->close(false);
     frames();

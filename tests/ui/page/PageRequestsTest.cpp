@@ -156,7 +156,7 @@ class ButtonFlowTest : public PageRequestsTest, public ::testing::WithParamInter
     }
     std::string toastText() {
         auto* toast = findOnScene<ui::SoonMessage>();
-        return toast ? toast->label()->shownText() : "(none)";
+        return toast ? toast->label()->laidOutText() : "(none)";
     }
 };
 

@@ -48,6 +48,7 @@ void UiTest::SetUp() {
     auto& director = engine::Director::instance();
     director.setBackend(backend.get());
     director.setSurfaceSize(960, 640);
+    director.textureCache().setPictureScale(engine::readPictureScale(TIPOFF_RESOURCE_DIR));
     scene = engine::Scene::create();
     director.runWithScene(scene);
     director.stepFrame();

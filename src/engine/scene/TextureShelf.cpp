@@ -1,0 +1,54 @@
+#include "engine/scene/TextureShelf.h"
+
+namespace engine {
+
+Texture* TextureShelf::find(std::string_view key) const {
+    const auto found = entries_.find(std::string(key));
+    if (found == entries_.end()) return nullptr;
+    uses_.splice(uses_.begin(), uses_, found->second.use);
+    return found->second.texture;
+}
+
+void TextureShelf::put(std::string_view key, Texture* texture) {
+    if (!texture) return;
+    remove(key);
+    uses_.emplace_front(key);
+    entries_.emplace(std::string(key), Entry{texture, uses_.begin()});
+    bytes_ += texture->bytes();
+    trim();
+}
+
+void TextureShelf::remove(std::string_view key) {
+    const auto found = entries_.find(std::string(key));
+    if (found == entries_.end()) return;
+    bytes_ -= found->second.texture->bytes();
+    uses_.erase(found->second.use);
+    entries_.erase(found);
+}
+
+void TextureShelf::clear() {
+    entries_.clear();
+    uses_.clear();
+    bytes_ = 0;
+}
+
+void TextureShelf::setBudget(std::size_t bytes) {
+    budget_ = bytes;
+    trim();
+}
+
+// Walks from the oldest use towards the newest, which is never let go.
+void TextureShelf::trim() {
+    auto it = uses_.end();
+    while (bytes_ > budget_ && it != uses_.begin()) {
+        --it;
+        if (it == uses_.begin()) break;
+        const auto entry = entries_.find(*it);
+        if (entry->second.texture->referenceCount() > 1) continue;
+        bytes_ -= entry->second.texture->bytes();
+        it = uses_.erase(it);
+        entries_.erase(entry);
+    }
+}
+
+}  // namespace engine

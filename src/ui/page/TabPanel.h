@@ -1,0 +1,64 @@
+// The window with a row of tabs along its top edge. Choosing a tab builds that tab's page
+// afresh from its layout and starts its data; only one page exists at a time. The feature
+// tab windows derive from it and set up each new page for its tab in loadDataForPage.
+//
+//     auto tabs = engine::Array::create();
+//     tabs->add(TabItem::create("竞技场", "arena"));
+//     tabs->add(TabItem::create("竞技场排名", "arena_rank"));
+//     TabPanel::create(tabs)->show();
+//
+// The tab at index i has a button tagged 9 - i, drawn at z-order 9 - i.
+#pragma once
+
+#include "engine/controls/ControlButton.h"
+#include "engine/core/Array.h"
+#include "engine/core/Ref.h"
+#include "ui/page/Panel.h"
+
+namespace ui {
+
+class PanelPage;
+
+class TabPanel : public Panel {
+  public:
+    static constexpr float kWidth = 922, kHeight = 606;
+    // The button of the tab at index i is tagged kFirstTabTag - i.
+    static constexpr int kFirstTabTag = 9;
+
+    static engine::Ref<TabPanel> create(engine::Array* tabItems);
+    using Panel::init;
+    virtual bool init(engine::Array* tabItems, float width, float height);
+
+    // Replaces the tabs (and drops the page) with these; the first tab is chosen.
+    virtual void setTabs(engine::Array* tabItems);
+    // As a tap on the tab; false when there is no such tab.
+    virtual bool selectTab(int index);
+
+    engine::Array* getTabBtnArr() const { return tabBtnArr_; }
+    void setTabBtnArr(engine::Array* buttons) { tabBtnArr_ = buttons; }
+    int getNumCurTab() const { return numCurTab_; }
+    void setNumCurTab(int index) { numCurTab_ = index; }
+    engine::Array* getTabItems() const { return tabItems_; }
+    void setTabItems(engine::Array* items) { tabItems_ = items; }
+
+  protected:
+    TabPanel() = default;
+    virtual void tabButtonTapped(engine::Control* button);
+    // Every new page passes here; a subclass sets it up for the tab numCurTab, then loads.
+    virtual void loadDataForPage(PanelPage* page);
+
+  private:
+    void addBackground(engine::Size size);
+    void addTabCloseButton(float height);
+    void removeTabs();
+    void addTab(engine::Object* element, int index);
+    void dropPage();
+    void openTabPage();
+
+    engine::Ref<engine::Array> tabBtnArr_;
+    engine::WeakRef<engine::ControlButton> currentTab_;
+    int numCurTab_ = 0;
+    engine::Ref<engine::Array> tabItems_;
+};
+
+}  // namespace ui

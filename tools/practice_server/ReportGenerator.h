@@ -1,0 +1,21 @@
+// Match reports for the practice server: the JSON text that a BattleReportResult carries,
+// of a match played out from a seed (see MatchSimulation). Every list ends with the
+// terminator element the client expects, and the text stays within the reply's 65499 bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace practice {
+
+inline constexpr std::size_t kReportTextCap = 65499;
+
+// attacksPerPeriod 0 lets the seed choose; a match too long for the cap is played again
+// with fewer attacks.
+std::string generateReport(uint64_t seed, int attacksPerPeriod = 0);
+
+// The same match without the cap, for measuring the client on long reports.
+std::string generateLongReport(uint64_t seed, int attacksPerPeriod);
+
+}  // namespace practice
