@@ -58,6 +58,8 @@ void HubTest::start(int width, int height) {
     // Pictures and texts belong to the backend that made them; each test has its own.
     engine::Director::instance().textureCache().removeAll();
     engine::Director::instance().textCache().clear();
+    engine::Director::instance().textureCache().setPictureScale(
+        engine::readPictureScale(TIPOFF_RESOURCE_DIR));
     backend = engine::SdlBackend::createHeadless(width, height);
     ASSERT_TRUE(backend);
     auto& director = engine::Director::instance();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "game/hub/HubFixture.h"
 #include "game/hub/MainPanel.h"
 
@@ -55,6 +56,12 @@ TEST_P(HubLook, FillsTheScreenWithNothingOutsideOrOverlapping) {
         onSurface(hub->getChildByTag(MainPanel::kBottomBar)->getChildByTag(101));
     for (const engine::Rect& part : {topLeft, topRight, bar}) EXPECT_TRUE(inside(part, surface));
     EXPECT_FALSE(overlap(topLeft, topRight));
+    // Every picture of the top bar stays inside its group.
+    for (const int tag : {MainPanel::kTopLeft, MainPanel::kTopRight})
+        for (const auto& child : hub->getChildByTag(tag)->children())
+            if (dynamic_cast<engine::Sprite*>(child.get()) && child->isVisible())
+                EXPECT_TRUE(inside(onSurface(child.get()), onSurface(hub->getChildByTag(tag))))
+                    << "a picture of group " << tag << " sticks out";
     // The bar spans the screen; the corner groups sit near their corners.
     EXPECT_NEAR(bar.width, surface.width, 2);
     EXPECT_LT(topLeft.minX(), surface.width * 0.05f);
