@@ -9,6 +9,7 @@
 #include "ClientJourney.h"
 #include "engine/io/PropertyList.h"
 #include "engine/scene/Director.h"
+#include "game/hub/MainPanel.h"
 #include "game/login/PreLoginPanel.h"
 #include "game/shell/MainScene.h"
 #include "game/shell/PlatformManager.h"
@@ -102,17 +103,20 @@ TEST_F(LoginJourney, FirstStartChoosesAServerCreatesTheRoleAndAsksForTheHub) {
 
     ASSERT_TRUE(received(msg::ManagerOffline));
     ASSERT_TRUE(received(msg::ManagerPlayerList));
-    EXPECT_TRUE(until([&] { return log.contains("screen \"gui_map2\" is not built yet"); }));
+    EXPECT_TRUE(until([&] { return game::MainPanel::curMainPanel() && shows("386W"); }))
+        << "the hub shows the club's money";
     EXPECT_EQ(server->count(msg::ManagerOffline), 1u) << "the hub is entered once";
     settle();
     EXPECT_FALSE(shows("创建经理"));
     EXPECT_FALSE(shows("开始游戏")) << "the pre-login screen has gone";
+    shot("hub");
 }
 
 TEST_F(LoginJourney, TheHeartbeatGoesEveryTenSecondsAfterTheLogin) {
     logInToTheHub();
     EXPECT_FALSE(shows("创建经理")) << "an account with a role goes straight on";
     game::MainScene::currentScene()->showMainPanel();  // a second hub keeps one beat
+    settle();  // the hub's own first heartbeat, sent as it shows, is not the timer's
     server->clearReceived();
     play(10.5);
     ASSERT_TRUE(received(msg::SysHeartBeat, 1));

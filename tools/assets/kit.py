@@ -221,6 +221,12 @@ def glow(recipe):
     return _document(recipe, body)
 
 
+def ball(recipe):
+    """A basketball with its seams. Colours: none (the accent ball of the lettering mark)."""
+    w, h = recipe.width, recipe.height
+    return _document(recipe, _ball(w / 2, h / 2, min(w, h) / 2 - 1))
+
+
 def _crowd(w, top, bottom, colours):
     """Rows of seat dots between two heights, coloured in a fixed scatter."""
     dots, row, y = [], 0, top
@@ -272,5 +278,6 @@ SHAPES = {
     "digits": digits,
     "lettering": lettering,
     "glow": glow,
+    "ball": ball,
     "arena": arena,
 }

@@ -1,5 +1,6 @@
 #include "game/shell/GameLoaders.h"
 
+#include "game/hub/HubLoaders.h"
 #include "game/login/CareerSelectPanel.h"
 #include "game/login/LoginPanel.h"
 #include "game/login/PreLoginPanel.h"
@@ -32,6 +33,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     ui::registerFrameworkLoaders(library);
     ui::registerWidgetLoaders(library);
     registerShellLoaders(library);
+    registerHubLoaders(library);
 }
 
 }  // namespace game

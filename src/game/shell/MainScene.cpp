@@ -4,6 +4,7 @@
 #include "engine/io/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "game/data/GameTables.h"
+#include "game/hub/MainPanel.h"
 #include "game/login/LoginPanel.h"
 #include "game/login/PreLoginPanel.h"
 #include "game/shell/GameLoaders.h"
@@ -87,7 +88,11 @@ void MainScene::showMainPanel() {
     if (UnbuiltScreens::refuse(kHubPanel)) return;
     auto panel = ui::Panel::create(kHubPanel);
     panel->removeChildByTag(ui::kWindowBackgroundTag);
-    panel->show();
+    // The hub shows its window itself, once it has fitted it to the screen.
+    if (auto* hub = dynamic_cast<MainPanel*>(panel->getPage()))
+        hub->show();
+    else
+        panel->show();
 }
 
 // The web services' answers wait for the main thread; they are handed out once a frame.

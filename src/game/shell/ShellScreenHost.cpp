@@ -3,6 +3,7 @@
 #include "engine/core/String.h"
 #include "game/data/NotificationCenter.h"
 #include "game/data/StaticGameData.h"
+#include "game/hub/MainPanel.h"
 #include "game/shell/MainScene.h"
 
 namespace game {
@@ -23,6 +24,22 @@ int64_t ShellScreenHost::serverTime() {
 void ShellScreenHost::playMatchReport(const std::string& report, int64_t startTime) {
     if (auto* scene = MainScene::currentScene())
         scene->showWolrdClgReport(engine::String::create(report), startTime);
+}
+
+ProtocolCallback* ShellScreenHost::hubListener() {
+    return MainPanel::curMainPanel();
+}
+
+void ShellScreenHost::refreshHubTopBar() {
+    if (auto* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
+}
+
+void ShellScreenHost::refreshHubCoolDowns() {
+    if (auto* hub = MainPanel::curMainPanel()) hub->updateLeftBarInfo();
+}
+
+void ShellScreenHost::joinLeagueMatch() {
+    if (auto* hub = MainPanel::curMainPanel()) hub->onLeagueMatch();
 }
 
 }  // namespace game

@@ -13,6 +13,10 @@ class ShellScreenHost final : public ui::ScreenHost {
     const engine::Dictionary* managerInfo() override;
     int64_t serverTime() override;
     void playMatchReport(const std::string& report, int64_t startTime) override;
+    ProtocolCallback* hubListener() override;
+    void refreshHubTopBar() override;
+    void refreshHubCoolDowns() override;
+    void joinLeagueMatch() override;
 };
 
 }  // namespace game

@@ -1,0 +1,255 @@
+// The hub's openers: one rule for every feature screen, so that screens never stack, and
+// the jumps from missions to where they are done.
+#include <vector>
+
+#include "engine/layout/SelectorTable.h"
+#include "game/data/StaticGameData.h"
+#include "game/hub/MainPanel.h"
+#include "game/shell/PlatformManager.h"
+#include "game/shell/UnbuiltScreens.h"
+#include "network/ConnectorProxy.h"
+#include "protocol/MessageIds.h"
+#include "ui/page/Panel.h"
+#include "ui/page/ScreenHost.h"
+
+namespace game {
+
+namespace {
+
+// The windows that live beside the hub and survive every opener.
+constexpr std::string_view kSidePanels[] = {"gui_map2", "gui_left_cdlist", "gui_right_task",
+                                            "gui_option_list"};
+constexpr const char* kMatchResult = "match_result";
+constexpr const char* kLoudspeakerItem = "60000010";
+
+bool isSidePanel(std::string_view name) {
+    for (const std::string_view side : kSidePanels)
+        if (side == name) return true;
+    return false;
+}
+
+// Opens the screen by its layout, unless it is still to be built.
+ui::Panel* openLayout(std::string_view layout, engine::Dictionary* data, bool reload) {
+    if (UnbuiltScreens::refuse(layout)) return nullptr;
+    auto window = ui::Panel::create(layout);
+    if (!window) return nullptr;
+    window->show();
+    if (reload && window->getPage()) window->getPage()->reloadControls(data);
+    return window;
+}
+
+}  // namespace
+
+// While a match plays, the replay marks the hub; its result page is a window of its own.
+bool MainPanel::matchIsShown() const {
+    if (isMatchPlaying_) return true;
+    engine::Node* root = rootLayer();
+    if (!root) return false;
+    for (const auto& child : root->children())
+        if (auto* window = dynamic_cast<ui::Panel*>(child.get());
+            window && window->getPanelName() == kMatchResult)
+            return true;
+    return false;
+}
+
+bool MainPanel::isPanelContainsWithName(std::string_view name) {
+    if (matchIsShown()) return true;
+    engine::Node* root = rootLayer();
+    if (!root) return false;
+    const std::vector<engine::Ref<engine::Node>> walk = root->children();
+    for (const auto& child : walk) {
+        auto* window = dynamic_cast<ui::Panel*>(child.get());
+        if (!window || window->getPanelName().empty()) continue;
+        if (window->getPanelName() == name) {
+            window->close(false);
+            return true;
+        }
+        if (!isSidePanel(window->getPanelName())) window->close(false);
+    }
+    return false;
+}
+
+void MainPanel::reportOperated(engine::Control* sender) {
+    if (sender) ui::ScreenHost::current().finishOperatingControl(sender);
+}
+
+void MainPanel::openByRule(engine::Control* sender, std::string_view name, bool reports) {
+    if (isPanelContainsWithName(name)) return;
+    openLayout(name, nullptr, false);
+    if (reports) reportOperated(sender);
+}
+
+void MainPanel::onTeam(engine::Control* sender) {
+    if (isPanelContainsWithName("team_main")) return;
+    if (engine::Node* root = rootLayer()) root->removeChildByTag(kTeamOverlay);
+    openLayout("team_main", nullptr, false);
+    reportOperated(sender);
+}
+
+void MainPanel::onLineup(engine::Control* s) {
+    openByRule(s, "squad_main", true);
+}
+void MainPanel::onPackage(engine::Control* s) {
+    openByRule(s, "inventory", true);
+}
+void MainPanel::onLeague(engine::Control* s) {
+    openByRule(s, "league_main", true);
+}
+void MainPanel::onMission(engine::Control* s) {
+    openByRule(s, "task", true);
+}
+void MainPanel::onEmail(engine::Control* s) {
+    openByRule(s, "mail_main", true);
+}
+void MainPanel::onManagerMatch(engine::Control* s) {
+    openByRule(s, "manager_main", true);
+}
+void MainPanel::onWorldChallenge(engine::Control* s) {
+    openByRule(s, "world_challenge", true);
+}
+void MainPanel::onShow(engine::Control* s) {
+    openByRule(s, "show_main", true);
+}
+void MainPanel::onTalent(engine::Control* s) {
+    openByRule(s, "talent_main", true);
+}
+void MainPanel::onFirstPay(engine::Control* s) {
+    openByRule(s, "activity_firstpay", false);
+}
+
+void MainPanel::onActivity(engine::Control* sender) {
+    if (isPanelContainsWithName("activity_main")) return;
+    openLayout("activity_main", engine::Dictionary::create(), true);
+    if (engine::Node* root = rootLayer()) panelNums_ = static_cast<int>(root->childCount());
+    reportOperated(sender);
+}
+
+void MainPanel::onChat(engine::Control* sender) {
+    if (matchIsShown()) return;
+    UnbuiltScreens::refuse("chat");
+    reportOperated(sender);
+}
+
+void MainPanel::onArena(engine::Control* sender) {
+    if (auto* window = openLayout("pickcard_common", engine::Dictionary::create(), true))
+        window->setTag(kArenaPicker);
+    reportOperated(sender);
+}
+
+void MainPanel::onInfo(engine::Control*) {
+    if (isPanelContainsWithName("managerinfo") || UnbuiltScreens::refuse("managerinfo")) return;
+    auto window = ui::Panel::create("managerinfo");
+    if (!window) return;
+    if (window->getPage())
+        window->getPage()->reloadControls(StaticGameData::sharedInstance()->getManagerInfo());
+    window->show();
+}
+
+void MainPanel::onShop(engine::Control*) {
+    if (isPanelContainsWithName("market_main")) return;
+    openLayout("market_main", nullptr, true);
+}
+
+void MainPanel::onSchedule(engine::Control* sender) {
+    if (isPanelContainsWithName("activity_schedule")) return;
+    openLayout("activity_schedule", engine::Dictionary::create(), true);
+    reportOperated(sender);
+}
+
+void MainPanel::onReward(engine::Control*) {
+    request(msg::GiftOnlineGet);
+}
+
+void MainPanel::onLouderSpeaker(engine::Control*) {
+    if (isPanelContainsWithName("inventory_lv3_loudspeaker")) return;
+    auto item = engine::Dictionary::create();
+    item->setText("itemInfoId", kLoudspeakerItem);
+    ConnectorProxy::Instance()->SendCommand(this, msg::ItemCheck, item, msg::ItemCheck);
+}
+
+int MainPanel::missonGuide(int type) {
+    switch (type) {
+        case 1:
+            onWorldChallenge(nullptr);
+            break;
+        case 2:
+            onTeam(nullptr);
+            break;
+        case 3:
+            onManagerMatch(nullptr);
+            break;
+        case 4:
+            onArena(nullptr);
+            break;
+        case 5:
+            onInfo(nullptr);
+            break;
+        case 7:
+        case 13:
+        case 14:
+            openLayout("team_main", nullptr, false);
+            break;
+        case 8:
+            openLayout("squad_main", nullptr, false);
+            break;
+        case 10:
+            onShow(nullptr);
+            break;
+        case 11:
+            openLayout("activity_sponsorship", nullptr, false);
+            break;
+        case 12:
+            openLayout("inventory", nullptr, false);
+            break;
+        case 15:
+            openLayout("activity_firstpay", nullptr, false);
+            break;
+        case 16:
+            openLayout("activity_groupbuying", nullptr, false);
+            break;
+        case 17:
+            openLayout("activity_fund", nullptr, false);
+            break;
+        case 18:
+            openLayout("activity_financial", nullptr, false);
+            break;
+        case 19:
+            PlatformManager::sharedInstance()->showActivityPanel();
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
+
+engine::ControlHandler MainPanel::resolveControlSelector(engine::Object* target,
+                                                         std::string_view name) {
+    static const engine::SelectorTable<MainPanel> selectors{
+        {"onTeam", &MainPanel::onTeam},
+        {"onLineup", &MainPanel::onLineup},
+        {"onPackage", &MainPanel::onPackage},
+        {"onLeague", &MainPanel::onLeague},
+        {"onMission", &MainPanel::onMission},
+        {"onActivity", &MainPanel::onActivity},
+        {"onEmail", &MainPanel::onEmail},
+        {"onChat", &MainPanel::onChat},
+        {"onManager", &MainPanel::onManagerMatch},
+        {"onWorldClg", &MainPanel::onWorldChallenge},
+        {"onShow", &MainPanel::onShow},
+        {"onArena", &MainPanel::onArena},
+        {"onSettings", &MainPanel::onSettings},
+        {"onInfo", &MainPanel::onInfo},
+        {"onTalent", &MainPanel::onTalent},
+        {"onShop", &MainPanel::onShop},
+        {"onSchedule", &MainPanel::onSchedule},
+        {"onReward", &MainPanel::onReward},
+        {"onLouderSpeaker", &MainPanel::onLouderSpeaker},
+        {"onLogout", &MainPanel::onlogout},
+        {"onFirstPay", &MainPanel::onFirstPay},
+    };
+    return selectors.bind(this, target, name).orElse([&] {
+        return PanelPage::resolveControlSelector(target, name);
+    });
+}
+
+}  // namespace game

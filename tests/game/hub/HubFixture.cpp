@@ -1,0 +1,213 @@
+#include "game/hub/HubFixture.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "engine/controls/ControlButton.h"
+#include "engine/core/Log.h"
+#include "engine/io/ResourceLocator.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Resources.h"
+#include "game/data/JsonData.h"
+#include "game/data/NotificationCenter.h"
+#include "game/data/StaticGameData.h"
+#include "game/hub/HubLoaders.h"
+#include "game/shell/SearchPaths.h"
+#include "network/AcModuleManager.h"
+#include "network/ConnectorProxy.h"
+#include "protocol/MessageIds.h"
+#include "support/TextDictionary.h"
+#include "ui/loaders/FrameworkLoaders.h"
+#include "ui/loaders/WidgetLoaders.h"
+
+namespace hub_test {
+
+namespace {
+
+constexpr const char* kToken = "qelmor-hub";
+// The packaged files as the game finds them: the built tree and the game's search paths.
+void useBuiltResources() {
+    auto& files = engine::ResourceLocator::shared();
+    files.setRoot(TIPOFF_RESOURCE_DIR);
+    game::addResourceSearchPaths();
+    engine::setResourceFinder(
+        [](std::string_view name) { return engine::resolveResource(name).value_or(""); });
+}
+
+struct LoginListener : ProtocolCallback {
+    int Callback(int, engine::Dictionary*, int code) override {
+        result = code;
+        answered = true;
+        return 0;
+    }
+    bool answered = false;
+    int result = -1;
+};
+
+}  // namespace
+
+int64_t HubScreenHost::serverTime() {
+    return game::NotificationCenter::sharedInstance()->currentServerTime();
+}
+
+void HubTest::start(int width, int height) {
+    engine::setLogSink([this](std::string_view line) { log.emplace_back(line); });
+    // Pictures and texts belong to the backend that made them; each test has its own.
+    engine::Director::instance().textureCache().removeAll();
+    engine::Director::instance().textCache().clear();
+    engine::Director::instance().textureCache().setPictureScale(
+        engine::readPictureScale(TIPOFF_RESOURCE_DIR));
+    backend = engine::SdlBackend::createHeadless(width, height);
+    ASSERT_TRUE(backend);
+    auto& director = engine::Director::instance();
+    director.setBackend(backend.get());
+    director.setSurfaceSize(width, height);
+    scene = engine::Scene::create();
+    director.runWithScene(scene);
+    director.stepFrame();
+    useBuiltResources();
+    ui::ScreenHost::install(&host);
+    ui::registerFrameworkLoaders();
+    ui::registerWidgetLoaders();
+    game::registerHubLoaders();
+    game::JsonData::curDataJson()->load("managerExp_info");
+
+    // One server and one login for the whole program: the network module is process-wide.
+    if (!sharedServer()) logIn();
+    ASSERT_TRUE(sharedServer());
+    server = sharedServer().get();
+}
+
+std::unique_ptr<practice::PracticeServer>& HubTest::sharedServer() {
+    static std::unique_ptr<practice::PracticeServer> running;
+    return running;
+}
+
+void HubTest::logIn() {
+    auto started = practice::PracticeServer::start({});
+    ASSERT_TRUE(started);
+    started->addRole(kToken, "林远");
+    sharedServer() = std::move(started);
+    server = sharedServer().get();
+    ASSERT_EQ(AcModuleManager::InstancePtr()->Init(), 0);
+    AcConnector::SetConnectWait([] {});
+    auto& connector = *AcModuleManager::InstancePtr()->GetConnector();
+    connector.SetHost("127.0.0.1");
+    connector.SetPort(server->gamePort());
+    game::NotificationCenter::sharedInstance()->registerNotifications();
+    LoginListener login;
+    ConnectorProxy::Instance()->SendCommand(
+        &login, msg::PlayerLogin, support::textDictionary({{"token", kToken}}), msg::PlayerLogin);
+    ASSERT_TRUE(until([&] { return login.answered; }));
+    ASSERT_EQ(login.result, 0);
+    ASSERT_TRUE(
+        until([] { return game::NotificationCenter::sharedInstance()->getServerTime() > 0; }));
+}
+
+void HubTest::TearDown() {
+    if (HasFailure())
+        for (const std::string& line : log) std::fprintf(stderr, "log: %s\n", line.c_str());
+    if (scene) scene->removeAllChildren();
+    frames();
+    server->forgetAll();
+    server->clearReceived();
+    game::StaticGameData::sharedInstance()->clearAccountData();
+    scene = nullptr;
+    engine::Director::instance().setBackend(nullptr);
+    engine::setResourceFinder(nullptr);
+    ui::ScreenHost::install(nullptr);
+    engine::setLogSink(nullptr);
+}
+
+game::MainPanel* HubTest::openHub() {
+    auto window = ui::Panel::create("gui_map2");
+    EXPECT_TRUE(window);
+    if (!window) return nullptr;
+    window->removeChildByTag(ui::kWindowBackgroundTag);
+    hub = dynamic_cast<game::MainPanel*>(window->getPage());
+    EXPECT_TRUE(hub);
+    if (!hub) return nullptr;
+    hub->show();
+    EXPECT_TRUE(until([&] {
+        const engine::Dictionary* root = hub->getRootDict();
+        return root && !root->text("_money").empty() && root->text("nextAwardTime") != "-1";
+    }));
+    return hub;
+}
+
+void HubTest::frames(int count) {
+    for (int i = 0; i < count; ++i) engine::Director::instance().stepFrame();
+}
+
+bool HubTest::until(const std::function<bool()>& done, int limit) {
+    for (int frame = 0; frame < limit; ++frame) {
+        if (done()) return true;
+        engine::Director::instance().stepFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+void HubTest::tap(engine::Node* node) {
+    ASSERT_TRUE(node);
+    const engine::Size size = node->contentSize();
+    const engine::Vec2 at = node->convertToWorldSpace({size.width / 2, size.height / 2});
+    auto& touches = engine::Director::instance().touchDispatcher();
+    touches.touchBegan(1, at);
+    touches.touchEnded(1, at);
+    frames();
+}
+
+engine::Node* HubTest::findFirst(const std::function<bool(engine::Node*)>& match) const {
+    std::function<engine::Node*(engine::Node*)> walk = [&](engine::Node* node) -> engine::Node* {
+        if (!node->isVisible()) return nullptr;
+        if (match(node)) return node;
+        for (const auto& child : node->children())
+            if (engine::Node* found = walk(child.get())) return found;
+        return nullptr;
+    };
+    return scene ? walk(scene.get()) : nullptr;
+}
+
+engine::Node* HubTest::findText(std::string_view text) const {
+    return findFirst([&](engine::Node* node) {
+        if (auto* label = dynamic_cast<engine::Label*>(node)) return label->string() == text;
+        if (auto* button = dynamic_cast<engine::ControlButton*>(node))
+            return button->titleForState(engine::ControlState::normal) == text;
+        return false;
+    });
+}
+
+ui::Panel* HubTest::window(std::string_view layout) const {
+    for (const auto& child : scene->children())
+        if (auto* panel = dynamic_cast<ui::Panel*>(child.get());
+            panel && panel->getPanelName() == layout)
+            return panel;
+    return nullptr;
+}
+
+ui::Panel* HubTest::showFeatureWindow(std::string_view layout) {
+    auto panel = ui::Panel::create(layout);
+    panel->show();
+    return panel;
+}
+
+std::string HubTest::shot(std::string_view name) {
+    engine::Director::instance().drawFrame();
+    const std::string path = (std::filesystem::path(TIPOFF_SHOT_DIR) / name).string() + ".png";
+    std::filesystem::create_directories(TIPOFF_SHOT_DIR);
+    std::string error;
+    EXPECT_TRUE(backend->writeFramePng(path, error)) << error;
+    return path;
+}
+
+bool HubTest::logged(std::string_view text) const {
+    for (const std::string& line : log)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace hub_test
