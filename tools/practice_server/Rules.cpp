@@ -4,14 +4,15 @@
 
 namespace practice {
 
+// Never destroyed: a server still running while the process ends goes on reading it.
 const RuleTable& allRules() {
-    static const RuleTable rules = [] {
-        RuleTable table;
-        addLoginRules(table);
-        addReportRules(table);
+    static const RuleTable* rules = [] {
+        auto* table = new RuleTable;
+        addLoginRules(*table);
+        addReportRules(*table);
         return table;
     }();
-    return rules;
+    return *rules;
 }
 
 }  // namespace practice

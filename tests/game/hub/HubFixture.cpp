@@ -81,6 +81,13 @@ void HubTest::start(int width, int height) {
     server = sharedServer().get();
 }
 
+namespace {
+class StopTheSharedServer final : public ::testing::Environment {
+    void TearDown() override { HubTest::stopSharedServer(); }
+};
+[[maybe_unused]] auto* const stopper = ::testing::AddGlobalTestEnvironment(new StopTheSharedServer);
+}  // namespace
+
 std::unique_ptr<practice::PracticeServer>& HubTest::sharedServer() {
     static std::unique_ptr<practice::PracticeServer> running;
     return running;

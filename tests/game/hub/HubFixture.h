@@ -60,6 +60,11 @@ class HubTest : public testing::Test {
         return until([&] { return server->count(static_cast<uint16_t>(id)) >= count; });
     }
 
+  public:
+    // Stops the server the tests share, at the end of the program, before the statics that
+    // its thread reads are gone.
+    static void stopSharedServer() { sharedServer().reset(); }
+
   private:
     static std::unique_ptr<practice::PracticeServer>& sharedServer();
     void logIn();
