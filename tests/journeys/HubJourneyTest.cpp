@@ -53,6 +53,7 @@ class HubJourney : public ClientJourney {
         ASSERT_TRUE(tap("选择服务器"));
         ASSERT_TRUE(tap(kServer));
         logIn();
+        play(3);  // the first start's toast (no server chosen yet) has gone
     }
     engine::Node* settingsButton() const {
         engine::Node* corner = hub() ? hub()->getChildByTag(game::MainPanel::kTopRight) : nullptr;
@@ -91,6 +92,7 @@ TEST_F(HubJourney, LogoutAndAnotherAccountShowsNothingOfTheFirst) {
     for (const char* first : {"甲城猛虎", "经理 甲经理", "123W", "777"})
         EXPECT_FALSE(findContaining(first)) << first;
     EXPECT_TRUE(shows("江城飞龙"));
+    EXPECT_TRUE(shows("经理 乙经理")) << "the second account's own manager";
     shot("hub_second_account");
 }
 
