@@ -63,6 +63,10 @@ void ClientJourney::start(const Start& how) {
     send("wait 1.7");  // the logo
 }
 
+void ClientJourney::signInAs(const std::string& user) {
+    engine::installHostBridge(std::make_unique<host::DesktopHostBridge>(user));
+}
+
 std::string ClientJourney::send(const std::string& line) {
     bool quit = false;
     return driver_->handle(line, quit);
@@ -92,9 +96,27 @@ engine::Node* ClientJourney::find(std::string_view text) const {
     return scene ? findIn(*scene, text) : nullptr;
 }
 
+bool ClientJourney::findContaining(std::string_view words) const {
+    std::function<bool(engine::Node&)> walk = [&](engine::Node& node) {
+        if (!node.isVisible()) return false;
+        engine::NodeReport report;
+        node.report(report);
+        if (report.text && report.text->find(words) != std::string::npos) return true;
+        for (const auto& child : node.children())
+            if (walk(*child)) return true;
+        return false;
+    };
+    auto* scene = engine::Director::instance().runningScene();
+    return scene && walk(*scene);
+}
+
 bool ClientJourney::tap(std::string_view text) {
     if (!until([&] { return shows(text); })) return false;
-    auto* node = find(text);
+    return tap(find(text));
+}
+
+bool ClientJourney::tap(const engine::Node* node) {
+    if (!node) return false;
     const auto size = node->contentSize();
     const auto middle = node->convertToWorldSpace({size.width / 2, size.height / 2});
     send("tap " + std::to_string(middle.x) + " " + std::to_string(kHeight - middle.y));

@@ -35,6 +35,8 @@ class ClientJourney : public ::testing::Test {
     // Starts the game; the logo has passed when it returns.
     void start(const Start& how);
     void start() { start(Start{}); }
+    // The platform's account from now on, as a player who signs in as someone else.
+    void signInAs(const std::string& user);
 
     // Frames of game time with real time between them, until the condition holds; false
     // after about ten seconds.
@@ -50,8 +52,12 @@ class ClientJourney : public ::testing::Test {
     // The topmost visible node on the scene that shows exactly this text.
     engine::Node* find(std::string_view text) const;
     bool shows(std::string_view text) const { return find(text) != nullptr; }
+    // Whether a visible text contains these words (alerts wrap whole sentences).
+    bool findContaining(std::string_view words) const;
     // Waits for the text, then taps its middle; false when it never shows.
     bool tap(std::string_view text);
+    // Taps the middle of a node, a button without text for instance; false when it is null.
+    bool tap(const engine::Node* node);
     // The screen as a PNG under the build's journey folder; its path.
     std::string shot(std::string_view name);
 

@@ -35,7 +35,7 @@ class LoginJourney : public ClientJourney {
     bool showsStart(std::string_view words) {
         return until([&] { return findStarting(words); });
     }
-    bool findStarting(std::string_view words);
+    bool findStarting(std::string_view words) const { return findContaining(words); }
 
     // Chooses the first server and logs in with an account that has its role.
     void logInToTheHub() {
@@ -56,20 +56,6 @@ class LoginJourney : public ClientJourney {
                std::to_string(server->gamePort()) + R"("}]})";
     }
 };
-
-bool LoginJourney::findStarting(std::string_view words) {
-    std::function<bool(engine::Node&)> walk = [&](engine::Node& node) {
-        if (!node.isVisible()) return false;
-        engine::NodeReport report;
-        node.report(report);
-        if (report.text && report.text->find(words) != std::string::npos) return true;
-        for (const auto& child : node.children())
-            if (walk(*child)) return true;
-        return false;
-    };
-    auto* scene = engine::Director::instance().runningScene();
-    return scene && walk(*scene);
-}
 
 TEST_F(LoginJourney, FirstStartChoosesAServerCreatesTheRoleAndAsksForTheHub) {
     start();
