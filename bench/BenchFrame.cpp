@@ -3,6 +3,7 @@
 // counts, so what is measured is the scene's own work.
 #include <benchmark/benchmark.h>
 
+#include "CountingBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Motion.h"
 #include "engine/scene/Repeat.h"
@@ -14,29 +15,7 @@
 namespace {
 
 using namespace engine;
-
-class CountingBackend final : public RenderBackend {
-  public:
-    TextureId loadTexture(const std::string&, Size&) override { return 0; }
-    TextureId createTexture(const PixelImage&) override { return ++ids_; }
-    void updateTexture(TextureId, const PixelImage&) override {}
-    void destroyTexture(TextureId) override {}
-    Size measureText(std::string_view, float, float) override { return {}; }
-    PixelImage rasterizeText(std::string_view, float, float, TextAlign) override { return {}; }
-    void drawQuad(const Quad&) override { ++stats_.quadsDrawn; }
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-    TextureId createTarget(int, int) override { return ++ids_; }
-    void beginTarget(TextureId) override {}
-    void endTarget() override {}
-    void clear(Color4B) override {}
-    PixelImage readPixels() override { return {}; }
-    Size targetSize() const override { return Director::kDesignSize; }
-    void present() override {}
-
-  private:
-    TextureId ids_ = 0;
-};
+using bench::CountingBackend;
 
 // A scene of `nodes` sprites in groups of ten, one in five of them moving for ever.
 void frame(benchmark::State& state) {
