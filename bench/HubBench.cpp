@@ -30,18 +30,22 @@ class HubSession final : public journeys::ClientJourney {
         if (!until([&] { return shows(kServer); }) || !tap("开始游戏")) return false;
         if (!until([] { return game::MainPanel::curMainPanel() != nullptr; })) return false;
         play(3);  // the first start's toast has gone
-        return until([&] { return shows("386W"); });
+        reachedHub = until([&] { return shows("386W"); });
+        return reachedHub;
     }
+
+    bool reachedHub = false;
 
   private:
     void TestBody() override {}
 };
 
+// Made by main and ended there, before the program's statics that the server's thread and
+// the game read are gone.
+std::unique_ptr<HubSession> session;
+
 HubSession* hubSession() {
-    static std::unique_ptr<HubSession> session = [] {
-        auto made = std::make_unique<HubSession>();
-        return made->reachHub() ? std::move(made) : nullptr;
-    }();
+    if (session && !session->reachedHub) session.reset();
     return session.get();
 }
 
@@ -80,4 +84,14 @@ void hubFrame(benchmark::State& state) {
 
 BENCHMARK(residentMemoryAtHub)->Iterations(1);
 BENCHMARK(hubFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    session = std::make_unique<HubSession>();
+    session->reachHub();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    session.reset();
+    return 0;
+}
