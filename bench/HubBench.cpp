@@ -80,10 +80,21 @@ void hubFrame(benchmark::State& state) {
     director.setBackend(surface);
 }
 
+// For comparison: the same frame rasterised on the headless pixel surface.
+void hubFrameOnSurface(benchmark::State& state) {
+    if (!hubSession()) return state.SkipWithError("the hub was not reached");
+    auto& director = engine::Director::instance();
+    for (auto _ : state) {
+        director.markChanged();
+        director.stepFrame();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(residentMemoryAtHub)->Iterations(1);
 BENCHMARK(hubFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(hubFrameOnSurface)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
