@@ -47,6 +47,11 @@ void ClientJourney::TearDown() {
 }
 
 void ClientJourney::start(const Start& how) {
+    std::string error;
+    ASSERT_TRUE(launch(how, error)) << error;
+}
+
+bool ClientJourney::launch(const Start& how, std::string& error) {
     auto& settings = game::GameSettings::shared();
     settings.serverListBase = how.serverList.empty() ? server->serverListBase() : how.serverList;
     settings.roleCheckAddress = server->roleCheckUrl();
@@ -55,12 +60,12 @@ void ClientJourney::start(const Start& how) {
     host.headless = true;
     host.width = kWidth;
     host.height = kHeight;
-    host.resources = TIPOFF_RESOURCE_DIR;
+    host.resources = how.resources.empty() ? TIPOFF_RESOURCE_DIR : how.resources;
     host.dataDir = data.path();
-    std::string error;
-    ASSERT_TRUE(desktop_.start(host, &game_, error)) << error;
+    if (!desktop_.start(host, &game_, error)) return false;
     driver_ = std::make_unique<host::Driver>(desktop_.backend());
     send("wait 1.7");  // the logo
+    return true;
 }
 
 void ClientJourney::signInAs(const std::string& user) {

@@ -31,10 +31,14 @@ class ClientJourney : public ::testing::Test {
         std::string user = "10001";
         // Empty: the practice server's.
         std::string serverList;
+        // Empty: the built resources.
+        std::string resources;
     };
     // Starts the game; the logo has passed when it returns.
     void start(const Start& how);
     void start() { start(Start{}); }
+    // Starts the game as start() does; false, with the host's reason, when it refuses.
+    bool launch(const Start& how, std::string& error);
     // The platform's account from now on, as a player who signs in as someone else.
     void signInAs(const std::string& user);
 

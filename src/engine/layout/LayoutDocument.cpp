@@ -46,6 +46,10 @@ struct Builder {
 
     bool mergeStyle(std::string_view name, int line, LayoutElement& element) {
         const auto* style = theme ? theme->style(name) : nullptr;
+        if (!style && theme && theme->skipsUnknownStyles()) {
+            theme->reportSkippedStyle();
+            return true;
+        }
         if (!style)
             return fail(line, format("unknown style \"%.*s\"", int(name.size()), name.data()));
         for (const auto& attribute : *style)

@@ -59,11 +59,13 @@ const LayoutTheme* theme() {
     if (state.loaded) return state.theme ? &*state.theme : nullptr;
     state.loaded = true;
     const auto text = readFile(state.file);
-    if (!text) return nullptr;
     LayoutError error;
-    state.theme = LayoutTheme::parse(*text, state.file, error);
-    if (!state.theme) logLine(error.text());
-    return state.theme ? &*state.theme : nullptr;
+    if (text) state.theme = LayoutTheme::parse(*text, state.file, error);
+    if (!state.theme) {
+        const std::string why = text ? error.text() : "layout theme " + state.file + " is missing";
+        state.theme = LayoutTheme::lenient(why);
+    }
+    return &*state.theme;
 }
 
 // What the driver's `tree` tells of layout nodes: the layout a root came from, and the

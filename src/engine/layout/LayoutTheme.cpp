@@ -1,6 +1,9 @@
 #include "engine/layout/LayoutTheme.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -21,6 +24,18 @@ std::optional<LayoutTheme> LayoutTheme::parse(std::string_view text, std::string
         theme.styles_[key] = std::move(style.attributes);
     }
     return theme;
+}
+
+LayoutTheme LayoutTheme::lenient(std::string reason) {
+    LayoutTheme theme;
+    theme.lenient_ = true;
+    theme.reason_ = std::move(reason);
+    return theme;
+}
+
+void LayoutTheme::reportSkippedStyle() const {
+    if (std::exchange(reported_, true)) return;
+    logLine(reason_ + "; layouts are drawn without the theme's styles");
 }
 
 const std::vector<LayoutAttribute>* LayoutTheme::style(std::string_view name) const {

@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/LayoutProperty.h"
 #include "engine/layout/LayoutTheme.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -95,6 +96,20 @@ TEST(LayoutTheme, HoldsOnlyStyles) {
     EXPECT_EQ(theme->size(), 2u);
     EXPECT_EQ(theme->style("main-button")->size(), 2u);
     EXPECT_EQ(theme->style("second-button"), nullptr);
+}
+
+// Without a readable theme the screens still open: styles are left out, said once.
+TEST(LayoutTheme, ALenientThemeLeavesStylesOutAndSaysWhyOnce) {
+    const auto theme = LayoutTheme::lenient("theme.xml is missing");
+    support::LogCapture log;
+    LayoutError error;
+    const auto root = LayoutDocument::parse(
+        R"(<Page><Label style="figure" text="1"/><Label style="figure"/></Page>)", "page.xml",
+        &theme, error);
+    ASSERT_TRUE(root) << error.text();
+    EXPECT_EQ(namesOf(root->children.at(0)), std::vector<std::string>{"text=1"});
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("theme.xml is missing"), std::string::npos);
 }
 
 TEST(CustomProperty, HyphensAreBlanksAndPrefixesGiveTheKind) {
