@@ -113,6 +113,8 @@ TEST_P(DamagedResources, SaysWhatIsWrongAndPlaysOn) {
         logInToTheHub();
     else
         play(3);
+    if (damage.outcome == Outcome::RunsWithoutTheLogin)
+        EXPECT_TRUE(log.contains("the resources are incomplete")) << everything();
     EXPECT_NE(engine::Director::instance().runningScene(), nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/HttpClient.h"
+#include "engine/io/MessageBox.h"
 #include "engine/scene/Director.h"
 #include "game/data/GameTables.h"
 #include "game/hub/MainPanel.h"
@@ -71,7 +72,11 @@ void MainScene::loadJsonData() {
 void MainScene::showPreLoginPanel() {
     auto panel = ui::Panel::create(kPreLoginLayout);
     panel->show();
-    if (auto* page = panel->getPage()) page->reloadControls(nullptr);
+    if (auto* page = panel->getPage()) return page->reloadControls(nullptr);
+    // Without its first screen the game has no way forward: say so instead of a blank screen.
+    engine::log("the pre-login screen \"%s\" cannot be read: the resources are incomplete",
+                kPreLoginLayout);
+    engine::showMessageBox("游戏资源不完整，无法打开登录界面，请重新安装。", "Error");
 }
 
 void MainScene::showLoginPanel(bool autoStart) {
