@@ -19,6 +19,7 @@
 #include "network/AcModuleManager.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
+#include "support/SceneSearch.h"
 #include "support/TextDictionary.h"
 #include "ui/loaders/FrameworkLoaders.h"
 #include "ui/loaders/WidgetLoaders.h"
@@ -169,23 +170,11 @@ void HubTest::tap(engine::Node* node) {
 }
 
 engine::Node* HubTest::findFirst(const std::function<bool(engine::Node*)>& match) const {
-    std::function<engine::Node*(engine::Node*)> walk = [&](engine::Node* node) -> engine::Node* {
-        if (!node->isVisible()) return nullptr;
-        if (match(node)) return node;
-        for (const auto& child : node->children())
-            if (engine::Node* found = walk(child.get())) return found;
-        return nullptr;
-    };
-    return scene ? walk(scene.get()) : nullptr;
+    return support::findFirst(scene.get(), match, support::Hidden::skipped);
 }
 
 engine::Node* HubTest::findText(std::string_view text) const {
-    return findFirst([&](engine::Node* node) {
-        if (auto* label = dynamic_cast<engine::Label*>(node)) return label->string() == text;
-        if (auto* button = dynamic_cast<engine::ControlButton*>(node))
-            return button->titleForState(engine::ControlState::normal) == text;
-        return false;
-    });
+    return findFirst([&](engine::Node* node) { return support::showsText(node, text); });
 }
 
 ui::Panel* HubTest::window(std::string_view layout) const {

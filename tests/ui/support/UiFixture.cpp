@@ -10,6 +10,7 @@
 #include "network/FakeServer.h"
 #include "protocol/InboundMessages.h"
 #include "protocol/RequestFactory.h"
+#include "support/SceneSearch.h"
 #include "ui/loaders/FrameworkLoaders.h"
 #include "ui/page/LayoutFile.h"
 #include "ui/support/TestWidgets.h"
@@ -133,22 +134,11 @@ void UiTest::tap(engine::Node* node) {
 }
 
 engine::Node* UiTest::findFirst(const std::function<bool(engine::Node*)>& match) const {
-    std::function<engine::Node*(engine::Node*)> walk = [&](engine::Node* node) -> engine::Node* {
-        if (match(node)) return node;
-        for (const auto& child : node->children())
-            if (engine::Node* found = walk(child.get())) return found;
-        return nullptr;
-    };
-    return scene ? walk(scene.get()) : nullptr;
+    return support::findFirst(scene.get(), match, support::Hidden::searched);
 }
 
 engine::Node* UiTest::findText(std::string_view text) const {
-    return findFirst([&](engine::Node* node) {
-        if (auto* label = dynamic_cast<engine::Label*>(node)) return label->string() == text;
-        if (auto* button = dynamic_cast<engine::ControlButton*>(node))
-            return button->titleForState(engine::ControlState::normal) == text;
-        return false;
-    });
+    return findFirst([&](engine::Node* node) { return support::showsText(node, text); });
 }
 
 std::string UiTest::shot(std::string_view name) {
