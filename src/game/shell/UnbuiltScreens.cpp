@@ -20,9 +20,7 @@ constexpr std::string_view kUnbuilt[] = {
     "mail_main",
     "chat",
     "manager_main",
-    "world_challenge",
     "show_main",
-    "pickcard_common",
     "managerinfo",
     "talent_main",
     "market_main",
@@ -42,6 +40,9 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_lg_apply_1",
     "gui_right_task",
     "MatchScene",
+    "caddy_mycaddy",
+    "kingchallenge",
+    "elitefuben_main",
 };
 
 }  // namespace
