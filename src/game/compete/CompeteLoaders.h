@@ -6,6 +6,7 @@
 
 namespace game {
 
-void registerCompeteLoaders(engine::NodeLoaderLibrary& library = engine::NodeLoaderLibrary::shared());
+void registerCompeteLoaders(
+    engine::NodeLoaderLibrary& library = engine::NodeLoaderLibrary::shared());
 
 }  // namespace game

@@ -27,8 +27,7 @@ engine::Ref<engine::Array> arenaRuleLines(int arenaLevel, const engine::Dictiona
         const std::string key = std::to_string(arenaLevel * kLevelStep + band);
         auto line = engine::Dictionary::create();
         line->setText("rankId", key);
-        if (engine::Dictionary* row = rewards->dict(key))
-            ui::appendOrUpdateDict(line, row);
+        if (engine::Dictionary* row = rewards->dict(key)) ui::appendOrUpdateDict(line, row);
         lines->add(line);
     }
     return lines;

@@ -115,9 +115,8 @@ void PickcardView::showPicture(engine::Control* sender, bool pressed) {
     const Mode* mode = modeOf(sender);
     if (!mode) return;
     auto* picture = dynamic_cast<engine::Sprite*>(getChildByTag(mode->tag - kPictureOffset));
-    engine::Texture* texture =
-        engine::Director::instance().textureCache().addImage(pressed ? mode->pressed
-                                                                     : mode->released);
+    engine::Texture* texture = engine::Director::instance().textureCache().addImage(
+        pressed ? mode->pressed : mode->released);
     if (picture && texture) picture->setTexture(texture);
 }
 

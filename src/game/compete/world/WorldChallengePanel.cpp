@@ -9,10 +9,10 @@
 #include "game/data/JsonData.h"
 #include "game/data/StaticGameData.h"
 #include "network/ConnectorProxy.h"
-#include "ui/page/Panel.h"
 #include "protocol/MessageIds.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/lists/ListContainer.h"
+#include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 
 namespace game {
@@ -176,8 +176,10 @@ void WorldChallengePanel::onSucceed(int tag, Dictionary* reply) {
 void WorldChallengePanel::takeStage(Dictionary* reply) {
     stageId_ = reply->intValue("challengeId");
     const StageTables tables = stageTables();
-    if (reply->array("challengeTeams")) allPassed_ = decorateStage(*reply, tables).allPassed;
-    else decorateStage(*reply, tables);
+    if (reply->array("challengeTeams"))
+        allPassed_ = decorateStage(*reply, tables).allPassed;
+    else
+        decorateStage(*reply, tables);
     Dictionary* root = getRootDict();
     engine::Ref<engine::Array> logs(root ? root->array("logs") : nullptr);
     if (!logs) {
@@ -185,7 +187,8 @@ void WorldChallengePanel::takeStage(Dictionary* reply) {
         reply->set("logs", logs);
     }
     const Dictionary* trainee = reply->dict("current_training_team");
-    const int reward = trainee ? engine::parseInt(ui::textForKeyPath(trainee, "detail.rewardTrainPoint")) : 0;
+    const int reward =
+        trainee ? engine::parseInt(ui::textForKeyPath(trainee, "detail.rewardTrainPoint")) : 0;
     logTraining(*logs, reward, reply->intValue("trainNums"), loggedTrainings_);
     if (const int wait = reply->intValue("needTime") % kReloadPeriod; wait > 0)
         scheduleOnce(&WorldChallengePanel::reloadLater, static_cast<float>(wait));
@@ -211,7 +214,8 @@ void WorldChallengePanel::takeFight() {
     bool allPassed = teams && !teams->empty();
     if (teams)
         for (const auto& item : *teams)
-            if (auto* team = dynamic_cast<Dictionary*>(item.get()); !team || team->intValue("isPass") == 0)
+            if (auto* team = dynamic_cast<Dictionary*>(item.get());
+                !team || team->intValue("isPass") == 0)
                 allPassed = false;
     if (stageId_ < kLastStageToAdvance && allPassed) return loadNextStage(nullptr);
     loadPageData();

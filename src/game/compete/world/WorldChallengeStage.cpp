@@ -52,7 +52,8 @@ void addTrainingTeam(Dictionary& reply, const StageTables& tables) {
 }  // namespace
 
 Ref<Dictionary> npcTeamDetail(const StageTables& tables, int teamId) {
-    const Dictionary* entry = tables.teamNpc ? tables.teamNpc->dict(std::to_string(teamId)) : nullptr;
+    const Dictionary* entry =
+        tables.teamNpc ? tables.teamNpc->dict(std::to_string(teamId)) : nullptr;
     if (!entry) return nullptr;
     Ref<Dictionary> detail = entry->shallowCopy();
     nameTactics(*detail, tables.tactics);
