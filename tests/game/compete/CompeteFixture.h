@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/controls/Control.h"
-#include "game/compete/CompeteLoaders.h"
 #include "game/data/GameTables.h"
 #include "game/hub/HubFixture.h"
 #include "ui/page/PanelPage.h"
@@ -23,7 +22,6 @@ class CompeteTest : public hub_test::HubTest {
   protected:
     void SetUp() override {
         HubTest::SetUp();
-        game::registerCompeteLoaders();
         game::loadJsonData();  // the opponents, tactics, stages and arena rewards
         ui::ScreenHost::install(&reports);
         ASSERT_TRUE(openHub());
