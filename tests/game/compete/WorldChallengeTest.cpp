@@ -108,6 +108,8 @@ TEST_F(WorldChallengeTest, ATrainingRunsAndStops) {
     ASSERT_TRUE(logs && logs->count() >= 2);
     EXPECT_EQ(logs->dictAt(0)->text("text"), "获得训练点50");
     EXPECT_EQ(logs->dictAt(1)->text("text"), "正在进行第3场...");
+    frames(3);
+    EXPECT_TRUE(findText("获得训练点50"));
 
     shot("world_challenge_training");
 
