@@ -5,6 +5,7 @@
 #include "ReportGenerator.h"
 #include "ReportRules.h"
 #include "engine/core/Array.h"
+#include "engine/core/TextNumber.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -18,49 +19,107 @@ constexpr int kTeamsPerStage = 3;
 constexpr int kWorldReportType = 1;
 constexpr int kTrainPointsPerWin = 25;
 
+// Each account remembers its own play.
+std::string noteName(const Exchange& exchange, const char* what) {
+    return exchange.session.token + "/" + what;
+}
+
+std::string note(const Exchange& exchange, const char* what) {
+    return exchange.state.note(noteName(exchange, what));
+}
+
+void setNote(Exchange& exchange, const char* what, std::string value) {
+    exchange.state.setNote(noteName(exchange, what), std::move(value));
+}
+
+engine::Ref<Dictionary> coolDown(long long seconds) {
+    auto buffer = Dictionary::create();
+    buffer->setInt("buffersId", 1);
+    buffer->setInt("overTime", seconds);
+    return buffer;
+}
+
 engine::Ref<engine::Array> oneElement(engine::Ref<Dictionary> element) {
     auto list = engine::Array::create();
     list->add(std::move(element));
     return list;
 }
 
+void arenaLogin(Exchange& exchange) {
+    const std::string end = note(exchange, "arena cool-down end");
+    if (end.empty()) return;
+    const long long left = engine::parseInteger(end) - exchange.now;
+    exchange.reply->set("buffers", left > 0 ? oneElement(coolDown(left)) : engine::Array::create());
+}
+
 void arenaFight(Exchange& exchange) {
-    auto buffer = Dictionary::create();
-    buffer->setInt("buffersId", 1);
-    buffer->setInt("overTime", kArenaCoolDown);
+    setNote(exchange, "arena cool-down end", std::to_string(exchange.now + kArenaCoolDown));
     auto report = Dictionary::create();
     report->setInt("fightId", exchange.request.intValue("objectId"));
-    report->set("buffers", oneElement(buffer));
+    report->set("buffers", oneElement(coolDown(kArenaCoolDown)));
     report->setInt("type", exchange.request.intValue("type"));
     report->setText("status", "1");
     exchange.after.push_back({msg::PushArenaReport, report});
 }
 
+void arenaClearCoolDown(Exchange& exchange) {
+    setNote(exchange, "arena cool-down end", std::to_string(exchange.now));
+}
+
+void arenaAward(Exchange& exchange) {
+    setNote(exchange, "arena award claimed", exchange.request.text("type"));
+}
+
+void arenaAwardList(Exchange& exchange) {
+    const std::string claimed = note(exchange, "arena award claimed");
+    engine::Array* awards = exchange.reply->array("awardList");
+    if (claimed.empty() || !awards) return;
+    for (const auto& item : *awards)
+        if (auto* award = dynamic_cast<Dictionary*>(item.get());
+            award && award->text("type") == claimed)
+            award->setInt("isGet", 1);
+}
+
+bool beaten(const Exchange& exchange, int team) {
+    const std::string list = "," + note(exchange, "world beaten") + ",";
+    return list.find("," + std::to_string(team) + ",") != std::string::npos;
+}
+
 // The stage the club has reached is the data files'; those before it are beaten, in it the
-// first club is, after it none.
+// clubs the files or play beat, after it none.
 void challengeList(Exchange& exchange) {
     const int reached = exchange.reply->intValue("challengeId");
     const int asked = exchange.request.intValue("challengeId");
     const int stage = asked >= 1 ? asked : reached;
-    if (stage == reached) return;
     auto teams = engine::Array::create();
+    bool allBeaten = true;
     for (int i = 0; i < kTeamsPerStage; ++i) {
+        const int id = (stage - 1) * kTeamsPerStage + i + 1;
+        const engine::Array* given = exchange.reply->array("challengeTeams");
+        const Dictionary* known = given && stage == reached ? given->dictAt(i) : nullptr;
+        const bool passed =
+            stage < reached || beaten(exchange, id) || (known && known->intValue("isPass") != 0);
         auto team = Dictionary::create();
-        team->setInt("teamId", (stage - 1) * kTeamsPerStage + i + 1);
-        team->setInt("isPass", stage < reached ? 1 : 0);
+        team->setInt("teamId", id);
+        team->setInt("isPass", passed ? 1 : 0);
         teams->add(team);
+        allBeaten = allBeaten && passed;
     }
     exchange.reply->setInt("challengeId", stage);
     exchange.reply->set("challengeTeams", teams);
-    exchange.reply->setInt("isPass", stage < reached ? 1 : 0);
+    exchange.reply->setInt("isPass", allBeaten ? 1 : 0);
 }
 
 void challengeFight(Exchange& exchange) {
     const int team = exchange.request.intValue("teamId");
+    const std::string before = note(exchange, "world beaten");
+    setNote(exchange, "world beaten",
+            before.empty() ? std::to_string(team) : before + "," + std::to_string(team));
+    const std::string name = "world-" + std::to_string(team);
     auto report = Dictionary::create();
     report->setInt("reportType", kWorldReportType);
-    report->setText("reportName", "world-" + std::to_string(team));
-    report->setText("report", generateReport(seedOfReportName("world-" + std::to_string(team))));
+    report->setText("reportName", name);
+    report->setText("report", generateReport(seedOfReportName(name)));
     exchange.after.push_back({msg::BattleReport, report});
     auto reward = Dictionary::create();
     reward->setInt("teamId", team);
@@ -71,7 +130,11 @@ void challengeFight(Exchange& exchange) {
 }  // namespace
 
 void addCompeteRules(RuleTable& rules) {
+    rules[msg::ArenaLogin] = arenaLogin;
     rules[msg::ArenaFight] = arenaFight;
+    rules[msg::ArenaRemovecd] = arenaClearCoolDown;
+    rules[msg::ArenaAward] = arenaAward;
+    rules[msg::ArenaAwardList] = arenaAwardList;
     rules[msg::ChallengeList] = challengeList;
     rules[msg::ChallengeFight] = challengeFight;
 }

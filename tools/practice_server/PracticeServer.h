@@ -58,7 +58,7 @@ class PracticeServer {
     void reply(uint16_t id, std::string fields, uint16_t result = 0);
     void answer(uint16_t id, Answer answer);
     void forget(uint16_t id);
-    // Every answer put in place, and the responder.
+    // Every answer put in place, the responder, and what play changed.
     void forgetAll();
     // Asked first for every request, on the server's thread; may call push().
     void setResponder(Responder responder);

@@ -20,6 +20,7 @@ void ServerState::forgetAll() {
     Lock lock(mutex_);
     answers_.clear();
     responder_ = nullptr;
+    notes_.clear();
 }
 
 void ServerState::setResponder(Responder responder) {
@@ -84,6 +85,17 @@ std::optional<std::string> ServerState::roleOf(const std::string& token) const {
 void ServerState::addRole(const std::string& token, std::string managerName) {
     Lock lock(mutex_);
     roles_[token] = std::move(managerName);
+}
+
+std::string ServerState::note(const std::string& name) const {
+    Lock lock(mutex_);
+    const auto found = notes_.find(name);
+    return found == notes_.end() ? std::string() : found->second;
+}
+
+void ServerState::setNote(const std::string& name, std::string value) {
+    Lock lock(mutex_);
+    notes_[name] = std::move(value);
 }
 
 void ServerState::setHttpAnswer(const std::string& path, HttpAnswer answer) {

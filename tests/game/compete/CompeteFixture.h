@@ -20,8 +20,10 @@ class ReportHost : public hub_test::HubScreenHost {
 
 class CompeteTest : public hub_test::HubTest {
   protected:
-    void SetUp() override {
-        HubTest::SetUp();
+    void SetUp() override { begin(960, 640); }
+    // At the hub on a screen of that many pixels.
+    void begin(int width, int height) {
+        start(width, height);
         game::loadJsonData();  // the opponents, tactics, stages and arena rewards
         ui::ScreenHost::install(&reports);
         ASSERT_TRUE(openHub());
