@@ -8,7 +8,8 @@ namespace game {
 
 inline constexpr std::string_view kArenaLayout = "arena_main";
 inline constexpr std::string_view kArenaRankLayout = "arena_rank";
-inline constexpr std::string_view kCaddyLayout = "caddy_mycaddy";
+// The caddy window, by the name the cool-down list opens it by.
+inline constexpr std::string_view kCaddyLayout = "caddy_main";
 inline constexpr std::string_view kKingChallengeLayout = "kingchallenge";
 inline constexpr std::string_view kEliteInstancesLayout = "elitefuben_main";
 

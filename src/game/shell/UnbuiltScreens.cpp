@@ -40,7 +40,6 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_lg_apply_1",
     "gui_right_task",
     "MatchScene",
-    "caddy_mycaddy",
     "kingchallenge",
     "elitefuben_main",
 };

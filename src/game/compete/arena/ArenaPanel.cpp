@@ -150,14 +150,13 @@ void ArenaPanel::takeReports(Dictionary* reply) {
     reloadControls(root);
 }
 
+// A cool-down that came with a fight report, without one of the data reply, is cleared too.
 void ArenaPanel::takeCoolDownCleared() {
     Dictionary* root = ensureRoot();
-    if (Dictionary* buffer = root->dict("buffer")) {
-        buffer->setText("overTime", "0");
-        coolDown_ = 0;
-        arrivedAt_ = 0;
-        root->setText("overTime", "0");
-    }
+    if (Dictionary* buffer = root->dict("buffer")) buffer->setText("overTime", "0");
+    coolDown_ = 0;
+    arrivedAt_ = 0;
+    root->setText("overTime", "0");
     reloadControls(root);
     ui::ScreenHost::current().refreshHubTopBar();
 }
