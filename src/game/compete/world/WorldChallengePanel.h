@@ -56,6 +56,7 @@ class WorldChallengePanel : public ui::PanelPage {
     ~WorldChallengePanel() override;
 
   private:
+    // --- replies (WorldChallengeReplies.cpp)
     void takeStage(engine::Dictionary* reply);
     void takeFight();
     void takeTraining(engine::Dictionary* reply);
@@ -63,6 +64,7 @@ class WorldChallengePanel : public ui::PanelPage {
     void takeTrainingEnd(engine::Dictionary* reply);
     void takeFightReward(engine::Dictionary* reply);
     void takeRunningReport(engine::Dictionary* reply);
+    void addTrainingLog(engine::Dictionary& reply);
     void reloadLater(float);
     void sendStage(int stage);
     void send(int id, engine::Dictionary* fields);
