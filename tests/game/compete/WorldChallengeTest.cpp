@@ -44,6 +44,24 @@ TEST_F(WorldChallengeTest, ShowsTheNextClubThenTheBeatenOnes) {
     shot("world_challenge");
 }
 
+TEST_F(WorldChallengeTest, StagesGoBackAndForwardOnceTheirClubsAreBeaten) {
+    WorldChallengePanel* stage = openStage();
+    ASSERT_TRUE(stage);
+    const std::size_t before = server->count(msg::ChallengeList);
+    stage->loadNextStage(nullptr);  // two clubs of this stage are still to beat
+    frames(5);
+    EXPECT_EQ(server->count(msg::ChallengeList), before);
+    tap(button("上一关"));
+    ASSERT_TRUE(arrived(msg::ChallengeList, before + 1));
+    EXPECT_EQ(lastBody(msg::ChallengeList)->text("challengeId"), "2");
+    ASSERT_TRUE(until([&] { return findText("第2关  省级联赛") && findText("黑山棕熊"); }));
+    EXPECT_EQ(stage->getStageId(), 2);
+    tap(button("下一关"));
+    ASSERT_TRUE(arrived(msg::ChallengeList, before + 2));
+    EXPECT_EQ(lastBody(msg::ChallengeList)->text("challengeId"), "3");
+    ASSERT_TRUE(until([&] { return stage->getStageId() == 3; }));
+}
+
 TEST_F(WorldChallengeTest, AFightSendsTheChosenClubAndItsReportIsPlayed) {
     setStamina(120);
     ASSERT_TRUE(openStage());
