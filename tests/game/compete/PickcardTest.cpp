@@ -90,6 +90,7 @@ TEST_F(PickcardTest, APictureFollowsTheFingerAndSlidingOffOpensNothing) {
     auto* picture = dynamic_cast<engine::Sprite*>(picker->getChildByTag(102));
     ASSERT_TRUE(card && picture);
     auto& textures = engine::Director::instance().textureCache();
+    ASSERT_TRUE(textures.addImage("game_pic/xuanxiangka/xxk_button_up2.png"));
     card->sendActionsForControlEvents(engine::ControlEvent::touchDown);
     EXPECT_EQ(picture->texture(), textures.addImage("game_pic/xuanxiangka/xxk_button_up2.png"));
     card->sendActionsForControlEvents(engine::ControlEvent::touchUpOutside);
