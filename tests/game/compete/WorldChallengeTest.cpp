@@ -130,6 +130,9 @@ TEST_F(WorldChallengeTest, ATrainingRunsAndStops) {
     EXPECT_TRUE(findText("获得训练点50"));
 
     shot("world_challenge_training");
+    // A training's match earns its points into the log.
+    ASSERT_GT(server->push(msg::PushChallengeFightReward, R"({"rewardTrainPoint": 25})"), 0);
+    ASSERT_TRUE(until([&] { return findText("获得训练点25"); }));
 
     server->reply(msg::ChallengeList,
                   R"({"challengeId": 3, "challengeTeams": [{"teamId": 7, "isPass": 1},
