@@ -5,6 +5,6 @@
 
 namespace game {
 
-void registerChatLoaders(engine::NodeLoaderLibrary& library);
+void registerChatLoaders(engine::NodeLoaderLibrary& library = engine::NodeLoaderLibrary::shared());
 
 }  // namespace game

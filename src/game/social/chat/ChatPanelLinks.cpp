@@ -67,6 +67,9 @@ void ChatPanel::btn_PressNickName(engine::Control* button) {
     page->setTarget(target->id, target->name);
     page->setChatPage(cell->getPage());
     menu->show();
+    auto shown = engine::Dictionary::create();
+    shown->setText("targetName", target->name);
+    page->reloadControls(shown);
     OpenPopMenu::remember(menu);
     if (table_) table_->setTouchEnabled(false);
 }
