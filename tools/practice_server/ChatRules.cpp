@@ -14,8 +14,8 @@ struct Manager {
     std::string_view name;
 };
 constexpr Manager kManagers[] = {
-    {9001, "赤岩猛犸"}, {9002, "银湾海燕"}, {9003, "墨谷山猫"}, {9004, "金沙旋风"},
-    {9005, "翠岭角鹿"},
+    {9001, "赤岩猛犸"}, {9002, "银湾海燕"}, {9003, "墨谷山猫"},
+    {9004, "金沙旋风"}, {9005, "翠岭角鹿"},
 };
 // On the practice manager's blacklist: their lines never show.
 constexpr int kBlacklisted = 9005;
@@ -58,9 +58,9 @@ engine::Ref<engine::Dictionary> channelLine(int sender, std::string_view name, i
 }
 
 void echoLine(Exchange& exchange) {
-    exchange.reply = channelLine(kPracticeManagerId, playerName(exchange),
-                                 exchange.request.intValue("channel"),
-                                 exchange.request.text("content"));
+    exchange.reply =
+        channelLine(kPracticeManagerId, playerName(exchange), exchange.request.intValue("channel"),
+                    exchange.request.text("content"));
 }
 
 void echoLoudspeaker(Exchange& exchange) {
@@ -95,9 +95,9 @@ void startTalking(Exchange& exchange) {
     exchange.reply->setInt("type", 1);
     for (const Line& line : kOpeningLines) {
         const Manager* sender = managerOf(line.sender);
-        exchange.after.push_back({msg::PlayerChat,
-                                  channelLine(line.sender, sender ? sender->name : "",
-                                              line.channel, line.content)});
+        exchange.after.push_back(
+            {msg::PlayerChat,
+             channelLine(line.sender, sender ? sender->name : "", line.channel, line.content)});
     }
 }
 

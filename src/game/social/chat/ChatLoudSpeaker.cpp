@@ -8,7 +8,9 @@ constexpr int kLabelWidth = 220;
 constexpr int kFontSize = 24;
 constexpr const char* kFont = "Helvetica";
 constexpr uint8_t kNameLines = 1, kTextLines = 3;
-constexpr engine::Vec2 kNamePlace{50, 95}, kTextPlace{35, 75};
+// The name's line ends where the text's first line begins; a label's lines hang below the
+// point it is placed at.
+constexpr engine::Vec2 kNamePlace{50, 104}, kTextPlace{35, 75};
 constexpr int kLabelZ = 3;
 
 }  // namespace

@@ -113,8 +113,7 @@ void ChatPanel::onSucceed(int tag, engine::Dictionary* reply) {
             return showDetailWindow("managerinfo2", reply);
         case msg::PlayerSingle: {
             engine::Ref<engine::Array> players = ui::arrayForKey(reply, "players");
-            auto* first = players && players->count() > 0 ? players->dictAt(0)
-                                                          : nullptr;
+            auto* first = players && players->count() > 0 ? players->dictAt(0) : nullptr;
             if (first) showDetailWindow("team_detail", first);
             return;
         }

@@ -33,9 +33,9 @@ class ChatPanel : public ui::PanelPage,
                   public engine::TableViewDelegate {
   public:
     // Node tags of the "chat" layout.
-    inline static constexpr int kTable = 1, kPrivateTab = 2, kChannelIcon = 4,
-                                kTargetTitle = 21, kTargetName = 22, kRaisedOnFirstLine = 30,
-                                kInput = 1000, kSendButton = 1001;
+    inline static constexpr int kTable = 1, kPrivateTab = 2, kChannelIcon = 4, kTargetTitle = 21,
+                                kTargetName = 22, kRaisedOnFirstLine = 30, kInput = 1000,
+                                kSendButton = 1001;
     // Parts of a line that MakeLabel draws.
     inline static constexpr int kTagPart = 1, kNamePart = 2, kContentPart = 4, kMePart = 8,
                                 kWholeLine = 15;
@@ -71,8 +71,8 @@ class ChatPanel : public ui::PanelPage,
     bool MyInit();
     // Draws parts of a line into the label; the line's channel, or -1 when the line is not
     // drawn (another channel than the filter, a dropped channel, an unknown message).
-    int MakeLabel(int messageId, int channelFilter, engine::Dictionary* line,
-                  ui::ChatLabel* label, int parts);
+    int MakeLabel(int messageId, int channelFilter, engine::Dictionary* line, ui::ChatLabel* label,
+                  int parts);
     void ReloadContent();
 
     // --- tabs (ChatPanelTabs.cpp)

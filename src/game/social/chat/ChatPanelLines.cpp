@@ -217,9 +217,12 @@ void ChatPanel::drawPrivateNames(engine::Dictionary* line, ui::ChatLabel* label,
     addText(*label, ": ", 0);
 }
 
+// Lines taller than the view show their newest at the bottom; fewer start at the top, where
+// the table keeps them whatever it showed before.
 void ChatPanel::ReloadContent() {
     table_->reloadData();
-    if (totalHeight_ <= static_cast<int>(table_->viewSize().height)) return;
+    if (totalHeight_ <= static_cast<int>(table_->viewSize().height))
+        return table_->setContentOffset({0, table_->minContainerOffset().y}, false);
     engine::log("total height:%d", totalHeight_);
     table_->setContentOffset({0, 0}, false);
 }

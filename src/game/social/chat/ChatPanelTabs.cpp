@@ -88,8 +88,10 @@ bool ChatPanel::SetPrivateEdit(std::string_view name, int32_t colour) {
                           static_cast<uint8_t>(colour)});
     const int right = whole(target->position().x) + whole(target->contentSize().width);
     if (!input) return true;
-    const int width = whole(inputSize_.width - static_cast<float>(right - whole(title->position().x)));
-    input->set_content_size({static_cast<float>(width), static_cast<float>(whole(inputSize_.height))});
+    const int width =
+        whole(inputSize_.width - static_cast<float>(right - whole(title->position().x)));
+    input->set_content_size(
+        {static_cast<float>(width), static_cast<float>(whole(inputSize_.height))});
     input->set_postion_x(static_cast<float>(right));
     return true;
 }

@@ -153,7 +153,8 @@ void ChatPopMenu::chatPrivately() {
     auto* page = window ? dynamic_cast<ChatPanel*>(window->getPage()) : nullptr;
     if (page) {
         page->setPrivateTarget(targetId_, targetName_);
-        if (auto* tab = dynamic_cast<engine::Control*>(page->getChildByTag(ChatPanel::kPrivateTab))) {
+        if (auto* tab =
+                dynamic_cast<engine::Control*>(page->getChildByTag(ChatPanel::kPrivateTab))) {
             tab->sendActionsForControlEvents(engine::ControlEvent::touchDown);
             if (!window->parent()) window->show();
         }
@@ -166,8 +167,8 @@ void ChatPopMenu::askFirst(int action) {
         if (asked.tag != action) continue;
         auto alert = ui::AlertPanel::create(question(asked.question, targetName_), true);
         if (!alert) return;
-        alert->setCommand(ui::CommandInfo::create(asked.request,
-                                                  parametersFor(action, targetId_, targetName_)));
+        alert->setCommand(
+            ui::CommandInfo::create(asked.request, parametersFor(action, targetId_, targetName_)));
         alert->setTarget(this);
         alert->setAcceptAction(&ChatPopMenu::AlertOK);
         alert->setCancelAction(&ChatPopMenu::AlertNO);

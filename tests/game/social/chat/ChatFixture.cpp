@@ -37,8 +37,9 @@ std::size_t ChatTest::pushLine(uint16_t id, const std::string& fields) {
 
 void ChatTest::pushMarker() {
     const std::string marker = "记号" + std::to_string(++markers_);
-    server->push(msg::PlayerChat, R"({"senderId": 5000, "channel": 1, "nickname": "记号", "content": ")" +
-                                      marker + "\"}");
+    server->push(
+        msg::PlayerChat,
+        R"({"senderId": 5000, "channel": 1, "nickname": "记号", "content": ")" + marker + "\"}");
     ASSERT_TRUE(until([&] { return lineText(0) == "[世界]记号: " + marker; }));
 }
 

@@ -14,14 +14,15 @@ using game::chat::kAll;
 
 std::string worldLine(int sender, std::string_view name, std::string_view content,
                       int channel = 1) {
-    return "{\"senderId\": " + std::to_string(sender) + ", \"channel\": " +
-           std::to_string(channel) + ", \"nickname\": \"" + std::string(name) +
+    return "{\"senderId\": " + std::to_string(sender) +
+           ", \"channel\": " + std::to_string(channel) + ", \"nickname\": \"" + std::string(name) +
            "\", \"content\": \"" + std::string(content) + "\"}";
 }
 
 TEST_F(ChatTest, EachChannelKeepsItsLinesAndTheAllListKeepsEveryStoredLine) {
     for (const int channel : {1, 3, 4, 5, 6, 7, 10, 11})
-        server->push(msg::PlayerChat, worldLine(9001, "赤岩猛犸", "线" + std::to_string(channel), channel));
+        server->push(msg::PlayerChat,
+                     worldLine(9001, "赤岩猛犸", "线" + std::to_string(channel), channel));
     pushMarker();
     EXPECT_EQ(stored(kAll), 7u) << "channels 1, 3 to 7 and the marker; 10 and 11 are not stored";
     for (const int tab : {3, 4, 5, 6}) {
@@ -40,7 +41,8 @@ TEST_F(ChatTest, ALineReadsTagNameAndTextWithTheNamesAsWritten) {
         std::string reads;
     };
     const Case cases[] = {
-        {msg::PlayerChat, worldLine(9001, "赤岩猛犸", "今晚打一场？"), "[世界]赤岩猛犸: 今晚打一场？"},
+        {msg::PlayerChat, worldLine(9001, "赤岩猛犸", "今晚打一场？"),
+         "[世界]赤岩猛犸: 今晚打一场？"},
         {msg::PlayerChat, worldLine(1, "林远", "好啊", 3), "[联盟]我: 好啊"},
         {msg::PlayerChat, worldLine(9002, "x", "一个字节的名字"), "[世界]一个字节的名字"},
         {msg::PlayerChat, worldLine(9003, "<u>&amp;猫", "a&lt;b&gt;&nbsp;c"),
@@ -61,8 +63,9 @@ TEST_F(ChatTest, ALineReadsTagNameAndTextWithTheNamesAsWritten) {
 TEST_F(ChatTest, LinesOfBlacklistedManagersShowNowhere) {
     server->push(msg::PlayerChat, worldLine(kBlacklisted, "刷屏王", "便宜金币"));
     server->push(msg::PlayerChat, worldLine(kBlacklisted, "刷屏王", "喇叭广告", 10));
-    server->push(msg::PlayerPrivateChat,
-                 R"({"playerId": 77, "recverId": 1, "senderNickname": "刷屏王", "content": "私聊广告"})");
+    server->push(
+        msg::PlayerPrivateChat,
+        R"({"playerId": 77, "recverId": 1, "senderNickname": "刷屏王", "content": "私聊广告"})");
     pushMarker();
     EXPECT_EQ(stored(kAll), 1u);
     EXPECT_FALSE(chat->getLoudSpeaker()->isVisible());

@@ -35,15 +35,17 @@ class ChatLook : public ChatTest, public testing::WithParamInterface<Screen> {
             R"({"senderId": 9004, "channel": 1, "nickname": "金沙旋风", "content": "新秀<a href=\"event:[9004,301]\">林远川</a>三分太准了"})",
         };
         for (const char* line : lines) pushLine(msg::PlayerChat, line);
-        pushLine(msg::PlayerPrivateChat,
-                 R"({"playerId": 9002, "recverId": 1, "senderNickname": "银湾海燕", "recverNickname": "林远", "content": "周末一起打联赛吗？"})");
+        pushLine(
+            msg::PlayerPrivateChat,
+            R"({"playerId": 9002, "recverId": 1, "senderNickname": "银湾海燕", "recverNickname": "林远", "content": "周末一起打联赛吗？"})");
     }
 };
 
 TEST_P(ChatLook, TheChatItsMenuAndTheHubsChatParts) {
     talk();
-    server->push(msg::PlayerChat,
-                 R"({"senderId": 9002, "channel": 10, "nickname": "银湾海燕", "content": "银湾海燕的球队招募队友，一起冲击联赛冠军！"})");
+    server->push(
+        msg::PlayerChat,
+        R"({"senderId": 9002, "channel": 10, "nickname": "银湾海燕", "content": "银湾海燕的球队招募队友，一起冲击联赛冠军！"})");
     pushMarker();
     frames(2);
     EXPECT_TRUE(chat->getLoudSpeaker()->isVisible());

@@ -43,8 +43,9 @@ TEST_F(ChatNames, ANameOpensTheMenuForThePlayerItStandsFor) {
         int target;
     };
     const Case cases[] = {
-        {msg::PlayerChat, R"({"senderId": 9001, "channel": 1, "nickname": "赤岩猛犸", "content": "嗨"})",
-         "赤岩猛犸", 9001},
+        {msg::PlayerChat,
+         R"({"senderId": 9001, "channel": 1, "nickname": "赤岩猛犸", "content": "嗨"})", "赤岩猛犸",
+         9001},
         {msg::PlayerPrivateChat,
          R"({"playerId": 9002, "recverId": 1, "senderNickname": "银湾海燕", "recverNickname": "林远", "content": "嗨"})",
          "银湾海燕", 9002},
@@ -62,13 +63,15 @@ TEST_F(ChatNames, ANameOpensTheMenuForThePlayerItStandsFor) {
         closeMenu();
         EXPECT_FALSE(OpenPopMenu::isOpen());
     }
-    pushLine(msg::PlayerChat, R"({"senderId": 9004, "channel": 5, "nickname": "系统", "content": "维护"})");
+    pushLine(msg::PlayerChat,
+             R"({"senderId": 9004, "channel": 5, "nickname": "系统", "content": "维护"})");
     tapName("系统");
     EXPECT_FALSE(OpenPopMenu::isOpen()) << "a system line's name opens nothing";
 }
 
 TEST_F(ChatNames, BlacklistingAsksFirstAndItsAnswerClosesTheMenu) {
-    pushLine(msg::PlayerChat, R"({"senderId": 9001, "channel": 1, "nickname": "赤岩猛犸", "content": "嗨"})");
+    pushLine(msg::PlayerChat,
+             R"({"senderId": 9001, "channel": 1, "nickname": "赤岩猛犸", "content": "嗨"})");
     tapName("赤岩猛犸");
     ASSERT_TRUE(menu());
     server->reply(msg::AddFriend, R"({"roleId": 9001, "roleName": "赤岩猛犸", "type": 1})");
@@ -85,7 +88,8 @@ TEST_F(ChatNames, BlacklistingAsksFirstAndItsAnswerClosesTheMenu) {
 }
 
 TEST_F(ChatNames, ARefusedActionShowsWhyAndTheMenuStays) {
-    pushLine(msg::PlayerChat, R"({"senderId": 9001, "channel": 1, "nickname": "赤岩猛犸", "content": "嗨"})");
+    pushLine(msg::PlayerChat,
+             R"({"senderId": 9001, "channel": 1, "nickname": "赤岩猛犸", "content": "嗨"})");
     tapName("赤岩猛犸");
     server->reply(msg::InviteFriendTeam, "", 13017);
     pressAction(game::ChatPopMenu::kTeam);
@@ -96,7 +100,8 @@ TEST_F(ChatNames, ARefusedActionShowsWhyAndTheMenuStays) {
 }
 
 TEST_F(ChatNames, TheMenusPrivateChatOpensThePrivateTabAndClosingTheChatClosesTheMenu) {
-    pushLine(msg::PlayerChat, R"({"senderId": 9001, "channel": 1, "nickname": "赤岩猛犸", "content": "嗨"})");
+    pushLine(msg::PlayerChat,
+             R"({"senderId": 9001, "channel": 1, "nickname": "赤岩猛犸", "content": "嗨"})");
     tapName("赤岩猛犸");
     pressAction(game::ChatPopMenu::kPrivateChat);
     EXPECT_FALSE(OpenPopMenu::isOpen());
@@ -114,8 +119,9 @@ TEST_F(ChatNames, TheMenusPrivateChatOpensThePrivateTabAndClosingTheChatClosesTh
 }
 
 TEST_F(ChatNames, LinksInALineOpenTheirPlayerAndManager) {
-    pushLine(msg::PlayerChat,
-             R"({"senderId": 9004, "channel": 6, "nickname": "新闻", "content": "<a href=\"event:[9004,301]\">林远川</a>和<a href=\"event:9004||金沙旋风\">金沙旋风</a>"})");
+    pushLine(
+        msg::PlayerChat,
+        R"({"senderId": 9004, "channel": 6, "nickname": "新闻", "content": "<a href=\"event:[9004,301]\">林远川</a>和<a href=\"event:9004||金沙旋风\">金沙旋风</a>"})");
     engine::Node* player = button(lineLabel(kAll), "林远川");
     engine::Node* manager = button(lineLabel(kAll), "金沙旋风");
     ASSERT_TRUE(player && manager);

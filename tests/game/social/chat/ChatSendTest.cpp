@@ -66,7 +66,8 @@ TEST_F(ChatSend, APrivateLineShowsAtOnceAndTheAnswerFollows) {
     target->setText("playerName", "赤岩猛犸");
     chat->OpenPrivateChat(target);
     EXPECT_EQ(chat->selectedTab(), 2);
-    auto* recipient = dynamic_cast<engine::Label*>(chat->getChildByTag(game::ChatPanel::kTargetName));
+    auto* recipient =
+        dynamic_cast<engine::Label*>(chat->getChildByTag(game::ChatPanel::kTargetName));
     ASSERT_TRUE(recipient);
     EXPECT_TRUE(recipient->isVisible());
     EXPECT_EQ(recipient->string(), "[赤岩猛犸]");
