@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/social/chat/ChatFixture.h"
+#include "engine/layout/LayoutReader.h"
 #include "game/social/chat/ChatTextField.h"
 
 namespace chat_test {
@@ -44,6 +45,20 @@ TEST_F(ChatField, TextBeyondWhatThePreviewShowsIsCutToIt) {
     ASSERT_FALSE(narrow->getStringValue()->empty());
     EXPECT_LT(narrow->getStringValue()->size(), 60u);
     EXPECT_EQ(*narrow->getStringValue(), narrow->preview()->laidOutText());
+}
+
+TEST_F(ChatField, ALayoutGivesItsPictureFontSizeAndLength) {
+    engine::LayoutReader reader;
+    engine::Ref<engine::Node> read = reader.readNodeGraphFromText(
+        R"(<ChatTextField preferred-size="400 60" bg="tongyong/ty_input_bg.png" int:font-size="20"
+                         int:length="4" name="content" int:command="641"/>)",
+        "field.xml");
+    auto* made = dynamic_cast<game::ChatTextField*>(read.get());
+    ASSERT_TRUE(made && made->getEditBox() && made->preview());
+    EXPECT_EQ(made->fontSize(), 20);
+    EXPECT_EQ(made->getCommand(), 641) << "the rest as any button";
+    typeInto(*made, "一二三四五");
+    EXPECT_EQ(*made->getStringValue(), "一二三四");
 }
 
 }  // namespace
