@@ -5,8 +5,9 @@
 // to the hub's loudspeaker strip. The page lives, listening, from the hub's first showing to
 // the logout, whether its window is open or not.
 //
-// Sending (ChatPanelSend.cpp), receiving and drawing lines (ChatPanelLines.cpp), tabs and the
-// private target (ChatPanelTabs.cpp), and taps on names and links (ChatPanelLinks.cpp).
+// Sending (ChatPanelSend.cpp), receiving (ChatPanelLines.cpp) and drawing lines
+// (ChatPanelDrawing.cpp), tabs and the private target (ChatPanelTabs.cpp), and taps on
+// names and links (ChatPanelLinks.cpp).
 #pragma once
 
 #include <set>
@@ -116,6 +117,11 @@ class ChatPanel : public ui::PanelPage,
     bool fromBlacklisted(int messageId, engine::Dictionary* line) const;
     void showOnLoudSpeaker(int messageId, engine::Dictionary* line);
     bool showOnHubLine(int messageId, engine::Dictionary* line);
+    int drawChannelHead(int channelFilter, engine::Dictionary& line, ui::ChatLabel& label,
+                        int parts);
+    int drawPrivateHead(int channelFilter, engine::Dictionary& line, ui::ChatLabel& label,
+                        int parts);
+    void drawContent(engine::Dictionary& line, ui::ChatLabel& label);
     void drawChannelName(engine::Dictionary* line, ui::ChatLabel* label, int parts);
     void drawPrivateNames(engine::Dictionary* line, ui::ChatLabel* label, int parts);
     void showChannelIcon(int tab);

@@ -1,14 +1,11 @@
-// Receiving: the hub's two chat widgets, where each pushed line goes, and how one line is
-// drawn into a rich-text label.
+// Receiving: the hub's two chat widgets and where each pushed line goes.
 #include "engine/core/Log.h"
-#include "game/data/StaticGameData.h"
 #include "game/hub/MainPanel.h"
 #include "game/social/chat/ChatLoudSpeaker.h"
 #include "game/social/chat/ChatPanel.h"
 #include "game/social/chat/QuickChatLabel.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/LayoutFile.h"
-#include "ui/text/CBaseHtmlParser.h"
 
 namespace game {
 
@@ -18,38 +15,8 @@ constexpr engine::Vec2 kStripPlace{750, 600};
 constexpr engine::Vec2 kHubLinePlace{0, 130};
 constexpr int kHubLineAnchorTag = 104;
 constexpr unsigned kHubLineSeconds = 5;
-constexpr const char* kMe = "我";
 
 bool s_firstLineSeen = false;
-
-engine::Dictionary* ownInfo() {
-    return StaticGameData::sharedInstance()->getManagerInfo();
-}
-
-int ownId() {
-    engine::Dictionary* own = ownInfo();
-    return own ? own->intValue("managerId") : 0;
-}
-
-// Names and tags are the players' own text: escaped, they stay text in the markup.
-void addText(ui::ChatLabel& label, std::string_view plain, int32_t colour) {
-    std::string markup(plain);
-    CBaseHtmlParser::AbsoluteURL2Relativity(markup);
-    for (std::size_t left = markup.size() + 1; !markup.empty() && markup.size() < left;) {
-        left = markup.size();
-        label.CreateLabel(markup, colour);
-    }
-}
-
-void addButton(ui::ChatLabel& label, std::string_view plain, int32_t colour,
-               const ui::ChatLabel::LinkAction& action) {
-    std::string markup(plain);
-    CBaseHtmlParser::AbsoluteURL2Relativity(markup);
-    for (std::size_t left = markup.size() + 1; !markup.empty() && markup.size() < left;) {
-        left = markup.size();
-        label.CreateButton(markup, colour, action);
-    }
-}
 
 template <class T>
 engine::Ref<T> loadWidget(std::string_view layout) {
@@ -133,88 +100,6 @@ bool ChatPanel::showOnHubLine(int messageId, engine::Dictionary* line) {
     quickChat_->Hide();
     quickChat_->Show(kHubLineSeconds);
     return true;
-}
-
-int ChatPanel::MakeLabel(int messageId, int channelFilter, engine::Dictionary* line,
-                         ui::ChatLabel* label, int parts) {
-    if (!line || !label) return -1;
-    int channel = -1;
-    if (messageId == msg::PlayerChat) {
-        channel = line->intValue("channel");
-        if (channelFilter != 0 && channelFilter != channel) return -1;
-        label->Clear();
-        if (channel == chat::kDropped) return -1;
-        const chat::ChannelLook look = chat::channelLook(channel);
-        if ((parts & kTagPart) && !look.tag.empty()) addText(*label, look.tag, look.colour);
-        if (parts & kNamePart) drawChannelName(line, label, parts);
-    } else if (messageId == msg::PlayerPrivateChat) {
-        if (channelFilter != 0 && channelFilter != chat::kPrivate) return -1;
-        label->Clear();
-        channel = chat::kPrivate;
-        line->setInt("channel", channel);
-        const chat::ChannelLook look = chat::channelLook(channel);
-        if (parts & kTagPart) addText(*label, look.tag, look.colour);
-        if (parts & kNamePart) drawPrivateNames(line, label, parts);
-    } else {
-        return -1;
-    }
-    label->setLinkData(line);
-    if (parts & kContentPart) {
-        engine::WeakRef<engine::Object> self(this);
-        label->ContentParser(
-            line->text("content"),
-            [self](engine::Control* b) {
-                if (auto* page = dynamic_cast<ChatPanel*>(self.get())) page->btn_PressPlayerData(b);
-            },
-            [self](engine::Control* b) {
-                if (auto* page = dynamic_cast<ChatPanel*>(self.get()))
-                    page->btn_PressManagerData(b);
-            });
-    }
-    return channel;
-}
-
-namespace {
-
-ui::ChatLabel::LinkAction nameTap(ChatPanel* page) {
-    engine::WeakRef<engine::Object> self(page);
-    return [self](engine::Control* button) {
-        if (auto* alive = dynamic_cast<ChatPanel*>(self.get())) alive->btn_PressNickName(button);
-    };
-}
-
-}  // namespace
-
-// A name of fewer than two bytes is no name: the line then starts with its text.
-void ChatPanel::drawChannelName(engine::Dictionary* line, ui::ChatLabel* label, int parts) {
-    const std::string& nickname = line->text("nickname");
-    if (line->intValue("senderId") == ownId()) {
-        addText(*label, (parts & kMePart) ? std::string_view(kMe) : nickname, chat::kOwnNameColour);
-        addText(*label, ": ", 0);
-    } else if (nickname.size() >= 2) {
-        addButton(*label, nickname, chat::kChannelNameColour, nameTap(this));
-        addText(*label, ": ", 0);
-    }
-}
-
-void ChatPanel::drawPrivateNames(engine::Dictionary* line, ui::ChatLabel* label, int parts) {
-    const std::string& sender = line->text("senderNickname");
-    const std::string& receiver = line->text("recverNickname");
-    engine::Dictionary* own = ownInfo();
-    const bool mine = own && sender == own->text("managerName");
-    const auto me = [&](const std::string& name) {
-        return (parts & kMePart) ? std::string_view(kMe) : std::string_view(name);
-    };
-    if (!mine) {
-        addButton(*label, sender, chat::kPrivateNameColour, nameTap(this));
-        addText(*label, "对", 0);
-        addText(*label, me(receiver), chat::kOwnNameColour);
-    } else {
-        addText(*label, me(sender), chat::kOwnNameColour);
-        addText(*label, "对", 0);
-        addButton(*label, receiver, chat::kPrivateNameColour, nameTap(this));
-    }
-    addText(*label, ": ", 0);
 }
 
 // Lines taller than the view show their newest at the bottom; fewer start at the top, where
