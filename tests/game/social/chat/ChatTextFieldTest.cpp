@@ -2,8 +2,8 @@
 // the plain text the preview shows, cut to the limit.
 #include <gtest/gtest.h>
 
-#include "game/social/chat/ChatFixture.h"
 #include "engine/layout/LayoutReader.h"
+#include "game/social/chat/ChatFixture.h"
 #include "game/social/chat/ChatTextField.h"
 
 namespace chat_test {
