@@ -61,6 +61,9 @@ TEST_F(ChatTest, ALineReadsTagNameAndTextWithTheNamesAsWritten) {
 }
 
 TEST_F(ChatTest, LinesOfBlacklistedManagersShowNowhere) {
+    ASSERT_FALSE(server->received(msg::FriendList).empty());
+    EXPECT_EQ(server->received(msg::FriendList).front().fields->text("type"), "1")
+        << "the chat asks for the blacklist as it is made";
     server->push(msg::PlayerChat, worldLine(kBlacklisted, "刷屏王", "便宜金币"));
     server->push(msg::PlayerChat, worldLine(kBlacklisted, "刷屏王", "喇叭广告", 10));
     server->push(
