@@ -17,7 +17,9 @@
 #include "engine/controls/TableView.h"
 #include "engine/core/Ref.h"
 #include "game/social/chat/ChatHistory.h"
+#include "game/social/chat/ChatLoudSpeaker.h"
 #include "game/social/chat/ChatRateLimit.h"
+#include "game/social/chat/QuickChatLabel.h"
 #include "ui/lists/TableView.h"
 #include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/Panel.h"
@@ -25,9 +27,6 @@
 #include "ui/text/ChatLabel.h"
 
 namespace game {
-
-class ChatLoudSpeaker;
-class QuickChatLabel;
 
 class ChatPanel : public ui::PanelPage,
                   public engine::TableViewDataSource,
@@ -104,6 +103,8 @@ class ChatPanel : public ui::PanelPage,
   protected:
     ChatPanel() = default;
     ~ChatPanel() override;
+    // Hands a line to the connector proxy; -1 when the client could not send it.
+    virtual int sendRequest(int id, engine::Dictionary* parameters);
 
   private:
     bool rateLimitRefuses(engine::Control* sender);

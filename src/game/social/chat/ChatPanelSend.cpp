@@ -67,7 +67,7 @@ bool ChatPanel::ChatSend(engine::Dictionary* parameters, bool escape) {
 // A line the client could not send keeps its text in the field, and the player hears of it.
 int ChatPanel::sendLine(engine::Dictionary* parameters, int channel) {
     const int id = *chat::requestForChannel(channel, true);
-    const int sent = ConnectorProxy::Instance()->SendCommand(nullptr, id, parameters, id);
+    const int sent = sendRequest(id, parameters);
     if (sent == -1) {
         toast(kNotSent);
         return -1;
@@ -75,6 +75,10 @@ int ChatPanel::sendLine(engine::Dictionary* parameters, int channel) {
     if (channel == chat::kPrivate) echoPrivateLine(parameters->text("content"));
     clearInput();
     return sent;
+}
+
+int ChatPanel::sendRequest(int id, engine::Dictionary* parameters) {
+    return ConnectorProxy::Instance()->SendCommand(nullptr, id, parameters, id);
 }
 
 // The server tells only the receiver; the sender's own line is drawn from what was sent.

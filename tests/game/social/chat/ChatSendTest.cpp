@@ -109,5 +109,35 @@ TEST_F(ChatSend, ALoudspeakerMessageGoesOutAsAWorldLineAndALoudspeakerLine) {
     ASSERT_TRUE(until([&] { return chat->getLoudSpeaker()->isVisible(); }));
 }
 
+// A chat whose lines the client cannot send, as when the connector proxy refuses them.
+class UnsentChatPanel : public game::ChatPanel {
+  public:
+    static engine::Ref<UnsentChatPanel> create() {
+        auto page = engine::Ref<UnsentChatPanel>::adopt(new UnsentChatPanel);
+        return page->init() ? page : nullptr;
+    }
+
+  protected:
+    int sendRequest(int, engine::Dictionary*) override { return -1; }
+};
+
+TEST_F(ChatSend, ALineTheClientCouldNotSendKeepsItsTextAndSaysSo) {
+    auto page = UnsentChatPanel::create();
+    ASSERT_TRUE(page);
+    auto field = ui::TextField::create("tongyong/ty_input_bg.png");
+    page->addChild(field, 0, game::ChatPanel::kInput);
+    field->setText("发不出去");
+    page->setPrivateTarget(9001, "赤岩猛犸");
+    for (const int channel : {1, 2}) {
+        auto parameters = engine::Dictionary::create();
+        parameters->setInt("channel", channel);
+        parameters->setText("content", "发不出去");
+        EXPECT_FALSE(page->ChatSend(parameters, true)) << channel;
+    }
+    EXPECT_EQ(*field->getStringValue(), "发不出去");
+    EXPECT_TRUE(shows("发送失败, 请稍后再试."));
+    EXPECT_EQ(page->history().list(2)->size(), 0u) << "no private echo of a line not sent";
+}
+
 }  // namespace
 }  // namespace chat_test
