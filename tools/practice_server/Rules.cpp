@@ -1,3 +1,4 @@
+#include "ChatRules.h"
 #include "CompeteRules.h"
 #include "Exchange.h"
 #include "LoginRules.h"
@@ -11,6 +12,7 @@ const RuleTable& allRules() {
         auto* table = new RuleTable;
         addLoginRules(*table);
         addReportRules(*table);
+        addChatRules(*table);
         addCompeteRules(*table);
         return table;
     }();

@@ -7,6 +7,7 @@
 #include "game/login/PreLoginPanel.h"
 #include "game/login/ServerChooser.h"
 #include "game/login/ServerChooserPage.h"
+#include "game/social/chat/ChatLoaders.h"
 #include "ui/loaders/FrameworkLoaders.h"
 #include "ui/loaders/WidgetLoaders.h"
 
@@ -35,6 +36,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     ui::registerWidgetLoaders(library);
     registerShellLoaders(library);
     registerHubLoaders(library);
+    registerChatLoaders(library);
     registerCompeteLoaders(library);
 }
 

@@ -18,7 +18,6 @@ constexpr std::string_view kUnbuilt[] = {
     "task",
     "activity_main",
     "mail_main",
-    "chat",
     "manager_main",
     "show_main",
     "managerinfo",
@@ -42,6 +41,9 @@ constexpr std::string_view kUnbuilt[] = {
     "MatchScene",
     "kingchallenge",
     "elitefuben_main",
+    "managerinfo2",
+    "team_detail",
+    "common_quickpick",
 };
 
 }  // namespace
