@@ -1,3 +1,4 @@
+#include "EconomyRules.h"
 #include "Exchange.h"
 #include "LoginRules.h"
 #include "ReportRules.h"
@@ -10,6 +11,7 @@ const RuleTable& allRules() {
         auto* table = new RuleTable;
         addLoginRules(*table);
         addReportRules(*table);
+        addEconomyRules(*table);
         return table;
     }();
     return *rules;

@@ -1,5 +1,6 @@
 #include "game/shell/GameLoaders.h"
 
+#include "game/economy/EconomyLoaders.h"
 #include "game/hub/HubLoaders.h"
 #include "game/login/CareerSelectPanel.h"
 #include "game/login/LoginPanel.h"
@@ -34,6 +35,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     ui::registerWidgetLoaders(library);
     registerShellLoaders(library);
     registerHubLoaders(library);
+    registerEconomyLoaders(library);
 }
 
 }  // namespace game

@@ -15,7 +15,6 @@ constexpr std::string_view kUnbuilt[] = {
     "squad_main",
     "inventory",
     "league_main",
-    "task",
     "activity_main",
     "mail_main",
     "chat",
@@ -34,13 +33,13 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_fund",
     "activity_financial",
     "elite_main",
+    "coach_main",
+    "kingchallenge",
     "caddy_main",
     "player_setting",
-    "attendance",
     "notice_activity",
     "activity_lg_Competition",
     "activity_lg_apply_1",
-    "gui_right_task",
     "MatchScene",
 };
 
