@@ -52,7 +52,7 @@ void MissionPanel::segmentedButtonAction(engine::Control* sender) {
 
 void MissionPanel::onSucceed(int tag, engine::Dictionary* reply) {
     if (tag == msg::RewardMission) {
-        ui::ScreenHost::current().refreshHubTopBar();
+        if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
         loadPageData();
     } else if (tag == msg::ListDailyMission) {
         onDailyMissions(reply);

@@ -42,7 +42,11 @@ void AttendanceCalendar::fillGrid() {
     int day = 1;
     for (int cell = 0; cell < kCells; ++cell) {
         auto entry = engine::Dictionary::create();
-        if (cell >= firstWeekday_ && day <= daysInMonth_) entry->setInt("day", day++);
+        if (cell >= firstWeekday_ && day <= daysInMonth_) {
+            // The layout marks today's cell.
+            if (day == date_.tm_mday) entry->setText("isToday", "1");
+            entry->setInt("day", day++);
+        }
         dates_->add(entry);
     }
 }
@@ -70,8 +74,6 @@ void AttendanceCalendar::fill(engine::Dictionary& reply) {
     reply.set("dates", dates_);
     reply.setInt("year", year());
     reply.setInt("month", month());
-    // The cells mark today by comparing their day with this one.
-    reply.setInt("today", day());
     if (signedDays) markAccepted(reply.array("awardList"));
 }
 

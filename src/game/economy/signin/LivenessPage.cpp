@@ -13,8 +13,8 @@ namespace game {
 
 namespace {
 
-// The list shows at most this many tasks, and never the second one.
-constexpr std::size_t kLastShownTask = 14, kHiddenTask = 1;
+// The list never shows the fifteenth task and the second one.
+constexpr std::size_t kFifteenthTask = 14, kSecondTask = 1;
 constexpr const char* kTakenIcon = "999999";
 constexpr int kRewardTaken = 2;
 
@@ -28,8 +28,8 @@ void openLayout(std::string_view layout) {
 void prepareLivenessList(engine::Dictionary& reply) {
     reply.setText("totalPoint", "100");
     if (engine::Array* tasks = reply.array("livenessInfo")) {
-        if (tasks->count() > kLastShownTask + 1) tasks->removeAt(kLastShownTask);
-        if (tasks->count() >= 2) tasks->removeAt(kHiddenTask);
+        if (tasks->count() > kFifteenthTask) tasks->removeAt(kFifteenthTask);
+        if (tasks->count() > kSecondTask) tasks->removeAt(kSecondTask);
     }
     if (engine::Array* rewards = reply.array("livenessRewardInfo"))
         for (const auto& element : *rewards)
