@@ -5,7 +5,10 @@
 #include <ctime>
 
 #include "game/economy/EconomyFixture.h"
+#include "game/economy/signin/LivenessPage.h"
 #include "protocol/MessageIds.h"
+#include "support/TextDictionary.h"
+#include "ui/widgets/CcbButton.h"
 
 namespace economy_test {
 namespace {
@@ -125,6 +128,39 @@ TEST_F(EconomyTest, TheLivenessTabTakesARewardAndJumpsToATask) {
     frames(3);
     EXPECT_TRUE(logged("\"show_main\" is not built yet"));
     EXPECT_FALSE(window("activity_active"));
+}
+
+TEST_F(EconomyTest, EachLivenessTaskJumpsWhereItIsDone) {
+    ASSERT_TRUE(openHub());
+    struct Case {
+        const char* navigation;
+        const char* logged;
+    };
+    for (const Case c : {Case{"10", "\"elite_main\" is not built yet"},
+                         {"7", "\"coach_main\" is not built yet"},
+                         {"6", "\"team_main\" is not built yet"},
+                         {"99", "navigation = 99."}}) {
+        openSignIn();
+        tap(findText("活跃度"));
+        ui::Panel* tabs = window("activity_active");
+        auto* page = tabs ? dynamic_cast<game::LivenessPage*>(tabs->getPage()) : nullptr;
+        ASSERT_TRUE(page);
+        auto task = ui::CcbButton::create();
+        task->setDictValue(support::textDictionary({{"navigation", c.navigation}}));
+        log.clear();
+        page->btn_OpenPanel(task);
+        frames(2);
+        EXPECT_TRUE(logged(c.logged)) << c.navigation;
+        EXPECT_FALSE(window("activity_active")) << c.navigation;
+    }
+    openSignIn();
+    tap(findText("活跃度"));
+    auto* page = dynamic_cast<game::LivenessPage*>(window("activity_active")->getPage());
+    auto guildWar = ui::CcbButton::create();
+    guildWar->setDictValue(support::textDictionary({{"navigation", "13"}}));
+    const std::size_t asked = server->count(msg::GuildCraftCheck);
+    page->btn_OpenPanel(guildWar);
+    EXPECT_TRUE(arrived(msg::GuildCraftCheck, asked + 1)) << "the hub asks for the guild war";
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ namespace {
 constexpr std::size_t kFifteenthTask = 14, kSecondTask = 1;
 constexpr const char* kTakenIcon = "999999";
 constexpr int kRewardTaken = 2;
+// The guild war's task asks the hub for its state first.
+constexpr int kGuildWar = 13;
 
 void openLayout(std::string_view layout) {
     if (UnbuiltScreens::refuse(layout)) return;
@@ -67,45 +69,39 @@ void LivenessPage::btn_OpenPanel(engine::Control* sender) {
 }
 
 void LivenessPage::openTarget(int navigation) {
+    // A window of its own by its layout, or one of the hub's openers.
+    struct Jump {
+        int navigation;
+        std::string_view layout;
+        void (MainPanel::*opener)(engine::Control*);
+    };
+    static constexpr Jump kJumps[] = {
+        {1, "activity_sponsorship", nullptr},
+        {2, "team_main", nullptr},  // the club's player window on its tab 1
+        {3, {}, &MainPanel::onManagerMatch},
+        {4, {}, &MainPanel::onShow},
+        {5, "caddy_main", nullptr},
+        {6, {}, &MainPanel::onTeam},
+        {7, "coach_main", nullptr},
+        {8, "team_main", nullptr},  // and on its tab 2
+        {9, {}, &MainPanel::onWorldChallenge},
+        {10, "elite_main", nullptr},
+        {11, "kingchallenge", nullptr},
+        {12, {}, nullptr},
+        {14, {}, &MainPanel::onShop},
+    };
     MainPanel* hub = MainPanel::curMainPanel();
-    switch (navigation) {
-        case 1:
-            return openLayout("activity_sponsorship");
-        case 2:  // the club's player window on its tab 1
-        case 8:  // and on its tab 2
-            UnbuiltScreens::refuse("team_main");
-            return;
-        case 3:
-            if (hub) hub->onManagerMatch(nullptr);
-            return;
-        case 4:
-            if (hub) hub->onShow(nullptr);
-            return;
-        case 5:
-            return openLayout("caddy_main");
-        case 6:
-            if (hub) hub->onTeam(nullptr);
-            return;
-        case 7:
-            return openLayout("coach_main");
-        case 9:
-            if (hub) hub->onWorldChallenge(nullptr);
-            return;
-        case 10:
-            return openLayout("elite_main");
-        case 11:
-            return openLayout("kingchallenge");
-        case 12:
-            return;
-        case 13:
-            if (hub) hub->onActivityLg();
-            return;
-        case 14:
-            if (hub) hub->onShop(nullptr);
-            return;
-        default:
-            engine::log("navigation = %d.", navigation);
+    if (navigation == kGuildWar) {
+        if (hub) hub->onActivityLg();
+        return;
     }
+    for (const Jump& jump : kJumps) {
+        if (jump.navigation != navigation) continue;
+        if (!jump.layout.empty()) openLayout(jump.layout);
+        if (jump.opener && hub) (hub->*jump.opener)(nullptr);
+        return;
+    }
+    engine::log("navigation = %d.", navigation);
 }
 
 engine::ControlHandler LivenessPage::resolveControlSelector(engine::Object* target,
