@@ -68,9 +68,13 @@ TEST_F(EconomyTest, ReSigningInAndAnAwardEachReloadTheCalendar) {
     const std::size_t asked = server->count(msg::AttendanceInfo);
     tap(findText("补 签"));
     ASSERT_TRUE(arrived(msg::AttendanceReattend));
-    ASSERT_TRUE(arrived(msg::AttendanceInfo, asked + 1));
-    if (signedEarlier() < today().tm_mday - 1)  // an earlier day was left to sign
+    if (signedEarlier() < today().tm_mday - 1) {  // an earlier day was left to sign
+        ASSERT_TRUE(arrived(msg::AttendanceInfo, asked + 1));
         EXPECT_TRUE(until([&] { return findText("补签一次 20 券 · 还可补签 2 次") != nullptr; }));
+        EXPECT_TRUE(findText(signedText(signedEarlier() + 1)));
+    } else {
+        EXPECT_TRUE(until([&] { return findText("不能补签") != nullptr; }));
+    }
 
     tap(inRowOf("累计签到 5 天", "领取"));
     ASSERT_TRUE(arrived(msg::AttendanceAcceptAward));
