@@ -67,6 +67,17 @@ TEST_F(EconomyTest, AMissionIsChosenOnlyInTheListThatShowsIt) {
     EXPECT_EQ(panel->list(MissionPanel::kOtherList)->selectedIndex(), -1);
     EXPECT_TRUE(findText("在选秀中签下一名新球员。"));
 
+    // Empty lists: nothing to choose, and nothing breaks.
+    server->reply(msg::ListMission, R"({"m1": [], "m2": [], "m3": []})");
+    panel->loadPageData();
+    ASSERT_TRUE(arrived(msg::ListDailyMission, asked + 2));
+    frames(10);
+    EXPECT_EQ(panel->list(MissionPanel::kMainList)->selectedIndex(), -1);
+    server->forget(msg::ListMission);
+    panel->loadPageData();
+    ASSERT_TRUE(arrived(msg::ListDailyMission, asked + 3));
+    frames(10);
+
     // A mission chosen in one list is no longer chosen in the other.
     tap(findText("竞技场练兵"));
     EXPECT_EQ(panel->list(MissionPanel::kOtherList)->selectedIndex(), 1);
@@ -101,6 +112,13 @@ TEST_F(EconomyTest, TheHubsTaskListShowsThreeTasksAndFollowsAFailedReward) {
     EXPECT_TRUE(arrived(msg::ListMission, before + 1));
     EXPECT_TRUE(until([&] { return findText("任务奖励已领取") != nullptr; }));
 
+    log.clear();
+    tap(findText("经理赛出战"));  // not done: where it is done
+    frames(20);
+    EXPECT_TRUE(logged("\"manager_main\" is not built yet"));
+    EXPECT_FALSE(tasks->isShown());
+    tap(tasks->getChildByTag(game::RightTaskPanel::kShowButton));
+    frames(20);
     tap(findText("首次训练"));  // its reward waits: the mission screen
     frames(20);
     EXPECT_TRUE(window("task"));

@@ -117,7 +117,8 @@ void MissionPanel::choose(const Waiting& waiting) {
     ui::ListContainer* main = list(kMainList);
     ui::ListContainer* other = list(kOtherList);
     if (waiting.index < 0) {
-        if (main) main->selectCellAtIndex(0);
+        // An empty list has no first cell to choose.
+        if (main && main->getItems() && !main->getItems()->empty()) main->selectCellAtIndex(0);
         return;
     }
     const bool chosen =
