@@ -16,13 +16,6 @@ constexpr const char* kServer = "练习一区 星光球馆";
 class EconomyJourney : public ClientJourney {
   protected:
     game::MainPanel* hub() const { return game::MainPanel::curMainPanel(); }
-    ui::Panel* window(std::string_view name) const {
-        for (const auto& child : ui::ScreenHost::current().rootLayer()->children())
-            if (auto* panel = dynamic_cast<ui::Panel*>(child.get());
-                panel && panel->getPanelName() == name)
-                return panel;
-        return nullptr;
-    }
     ui::Panel* hubChild(int tag) const {
         return dynamic_cast<ui::Panel*>(ui::ScreenHost::current().rootLayer()->getChildByTag(tag));
     }
@@ -55,7 +48,7 @@ TEST_F(EconomyJourney, SignInAndAMissionRewardStayDoneAfterLoggingInAgain) {
     ASSERT_TRUE(until([&] { return shows("今日已签到"); }));
     EXPECT_EQ(server->count(msg::AttendanceAttend), 1u);
     shot("signed_in");
-    ASSERT_TRUE(tap(window("activity_signin")->getCloseButton()));
+    ASSERT_TRUE(closeTheSignIn());
 
     ASSERT_TRUE(openMissions());
     ASSERT_TRUE(until([&] { return shows("领取奖励"); })) << "the waiting reward is chosen";
@@ -69,7 +62,7 @@ TEST_F(EconomyJourney, SignInAndAMissionRewardStayDoneAfterLoggingInAgain) {
     logOut();
     logIn();
     EXPECT_TRUE(until([&] { return shows("今日已签到"); })) << "still signed in for the day";
-    ASSERT_TRUE(tap(window("activity_signin")->getCloseButton()));
+    ASSERT_TRUE(closeTheSignIn());
     ASSERT_TRUE(openMissions());
     EXPECT_TRUE(until([&] { return shows("已领取"); }))
         << "the main mission shows its reward taken";

@@ -46,20 +46,7 @@ class HubJourney : public ClientJourney {
         ASSERT_TRUE(tap("开始游戏"));
         ASSERT_TRUE(until([&] { return hub() != nullptr; })) << screenText();
         settle();
-        closeTheSignIn();
-    }
-    // The day's sign-in comes up with the hub; the player closes it.
-    void closeTheSignIn() {
-        ui::Panel* signIn = nullptr;
-        ASSERT_TRUE(until([&] {
-            for (const auto& child : ui::ScreenHost::current().rootLayer()->children())
-                if (auto* window = dynamic_cast<ui::Panel*>(child.get());
-                    window && window->getPanelName() == "activity_signin")
-                    signIn = window;
-            return signIn != nullptr;
-        })) << "the sign-in opens with the hub";
-        ASSERT_TRUE(tap(signIn->getCloseButton()));
-        settle();
+        ASSERT_TRUE(closeTheSignIn()) << "the day's sign-in comes up with the hub";
     }
     void startAtTheHub() {
         server->addRole("qelmor10001", "老经理");
