@@ -94,6 +94,8 @@ TEST_F(EconomyTest, TheHubsTaskListShowsThreeTasksAndFollowsAFailedReward) {
     auto* tasks = dynamic_cast<game::RightTaskPanel*>(drawer->getPage());
     ASSERT_TRUE(tasks);
     EXPECT_FALSE(tasks->isShown());
+    frames(20);
+    const float folded = tasks->position().x;
     const std::size_t asked = server->count(msg::ListMission);
     tap(tasks->getChildByTag(game::RightTaskPanel::kShowButton));
     ASSERT_TRUE(arrived(msg::ListMission, asked + 1));
@@ -103,6 +105,7 @@ TEST_F(EconomyTest, TheHubsTaskListShowsThreeTasksAndFollowsAFailedReward) {
     EXPECT_FALSE(findText("调整阵容"));  // a fourth task
     frames(20);
     EXPECT_TRUE(tasks->isShown());
+    EXPECT_NEAR(folded - tasks->position().x, 286, 0.5);  // in from the right edge
     std::printf("shot: %s\n", shot("hub_tasks_960x640").c_str());
 
     server->reply(msg::RewardMission, "{}", 16002);
