@@ -1,5 +1,6 @@
 #include "game/shell/GameLoaders.h"
 
+#include "game/economy/EconomyLoaders.h"
 #include "game/hub/HubLoaders.h"
 #include "game/login/CareerSelectPanel.h"
 #include "game/login/LoginPanel.h"
@@ -36,6 +37,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerShellLoaders(library);
     registerHubLoaders(library);
     registerChatLoaders(library);
+    registerEconomyLoaders(library);
 }
 
 }  // namespace game
