@@ -28,8 +28,9 @@ class CompeteJourney : public ClientJourney {
         ASSERT_TRUE(tap(kServer));
         ASSERT_TRUE(until([&] { return shows(kServer); }));
         ASSERT_TRUE(tap("开始游戏"));
-        ASSERT_TRUE(until([] { return game::MainPanel::curMainPanel() != nullptr; }));
-        settle();
+        ASSERT_TRUE(
+            until([&] { return game::MainPanel::curMainPanel() != nullptr && shows("386W"); }));
+        ASSERT_TRUE(closeTheSignIn());
         play(3);  // the first start's toast has gone
     }
     engine::Node* pickerCard(int tag) const {

@@ -1,11 +1,12 @@
 #include "CompeteRules.h"
 
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include "ReportGenerator.h"
 #include "ReportRules.h"
 #include "engine/core/Array.h"
-#include "engine/core/TextNumber.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -19,17 +20,23 @@ constexpr int kTeamsPerStage = 3;
 constexpr int kWorldReportType = 1;
 constexpr int kTrainPointsPerWin = 25;
 
-// Each account remembers its own play.
-std::string noteName(const Exchange& exchange, const char* what) {
-    return exchange.session.token + "/" + what;
+// Each account remembers its own play, as marks: the times of its arena fights and of its
+// cool-down clears, the award types it claimed, the world challenge clubs it beat.
+constexpr const char* kFights = "arena fights";
+constexpr const char* kClears = "arena cool-down clears";
+constexpr const char* kAwards = "arena awards";
+constexpr const char* kBeaten = "world challenge beaten";
+
+std::set<int64_t> marks(const Exchange& exchange, const char* name) {
+    return exchange.state.marks(exchange.session.token, name);
 }
 
-std::string note(const Exchange& exchange, const char* what) {
-    return exchange.state.note(noteName(exchange, what));
+void mark(Exchange& exchange, const char* name, int64_t value) {
+    exchange.state.addMark(exchange.session.token, name, value);
 }
 
-void setNote(Exchange& exchange, const char* what, std::string value) {
-    exchange.state.setNote(noteName(exchange, what), std::move(value));
+int64_t latest(const std::set<int64_t>& times) {
+    return times.empty() ? 0 : *times.rbegin();
 }
 
 engine::Ref<Dictionary> coolDown(long long seconds) {
@@ -45,15 +52,17 @@ engine::Ref<engine::Array> oneElement(engine::Ref<Dictionary> element) {
     return list;
 }
 
+// The last fight's cool-down, unless it was cleared since.
 void arenaLogin(Exchange& exchange) {
-    const std::string end = note(exchange, "arena cool-down end");
-    if (end.empty()) return;
-    const long long left = engine::parseInteger(end) - exchange.now;
+    const int64_t fought = latest(marks(exchange, kFights));
+    if (fought == 0) return;
+    const int64_t left =
+        latest(marks(exchange, kClears)) >= fought ? 0 : fought + kArenaCoolDown - exchange.now;
     exchange.reply->set("buffers", left > 0 ? oneElement(coolDown(left)) : engine::Array::create());
 }
 
 void arenaFight(Exchange& exchange) {
-    setNote(exchange, "arena cool-down end", std::to_string(exchange.now + kArenaCoolDown));
+    mark(exchange, kFights, exchange.now);
     auto report = Dictionary::create();
     report->setInt("fightId", exchange.request.intValue("objectId"));
     report->set("buffers", oneElement(coolDown(kArenaCoolDown)));
@@ -63,26 +72,25 @@ void arenaFight(Exchange& exchange) {
 }
 
 void arenaClearCoolDown(Exchange& exchange) {
-    setNote(exchange, "arena cool-down end", std::to_string(exchange.now));
+    mark(exchange, kClears, exchange.now);
 }
 
 void arenaAward(Exchange& exchange) {
-    setNote(exchange, "arena award claimed", exchange.request.text("type"));
+    mark(exchange, kAwards, exchange.request.intValue("type"));
 }
 
 void arenaAwardList(Exchange& exchange) {
-    const std::string claimed = note(exchange, "arena award claimed");
+    const std::set<int64_t> claimed = marks(exchange, kAwards);
     engine::Array* awards = exchange.reply->array("awardList");
     if (claimed.empty() || !awards) return;
     for (const auto& item : *awards)
         if (auto* award = dynamic_cast<Dictionary*>(item.get());
-            award && award->text("type") == claimed)
+            award && claimed.count(award->intValue("type")))
             award->setInt("isGet", 1);
 }
 
 bool beaten(const Exchange& exchange, int team) {
-    const std::string list = "," + note(exchange, "world beaten") + ",";
-    return list.find("," + std::to_string(team) + ",") != std::string::npos;
+    return marks(exchange, kBeaten).count(team) > 0;
 }
 
 // The stage the club has reached is the data files'; those before it are beaten, in it the
@@ -112,9 +120,7 @@ void challengeList(Exchange& exchange) {
 
 void challengeFight(Exchange& exchange) {
     const int team = exchange.request.intValue("teamId");
-    const std::string before = note(exchange, "world beaten");
-    setNote(exchange, "world beaten",
-            before.empty() ? std::to_string(team) : before + "," + std::to_string(team));
+    mark(exchange, kBeaten, team);
     const std::string name = "world-" + std::to_string(team);
     auto report = Dictionary::create();
     report->setInt("reportType", kWorldReportType);

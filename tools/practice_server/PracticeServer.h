@@ -58,12 +58,14 @@ class PracticeServer {
     void reply(uint16_t id, std::string fields, uint16_t result = 0);
     void answer(uint16_t id, Answer answer);
     void forget(uint16_t id);
-    // Every answer put in place, the responder, and what play changed.
+    // Every answer put in place, and the responder.
     void forgetAll();
     // Asked first for every request, on the server's thread; may call push().
     void setResponder(Responder responder);
     // An account that already has a role, as if it had been created before.
     void addRole(const std::string& token, std::string managerName);
+    // What the accounts have changed (days signed in, rewards taken) is forgotten.
+    void forgetMarks();
 
     // Sends a reply or push built from a JSON object to every connection that has logged
     // in; answers how many it reached, or -1 when the id has no reply or push.

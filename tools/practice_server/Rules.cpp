@@ -1,5 +1,6 @@
 #include "ChatRules.h"
 #include "CompeteRules.h"
+#include "EconomyRules.h"
 #include "Exchange.h"
 #include "LoginRules.h"
 #include "ReportRules.h"
@@ -14,6 +15,7 @@ const RuleTable& allRules() {
         addReportRules(*table);
         addChatRules(*table);
         addCompeteRules(*table);
+        addEconomyRules(*table);
         return table;
     }();
     return *rules;

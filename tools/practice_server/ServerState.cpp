@@ -20,7 +20,6 @@ void ServerState::forgetAll() {
     Lock lock(mutex_);
     answers_.clear();
     responder_ = nullptr;
-    notes_.clear();
 }
 
 void ServerState::setResponder(Responder responder) {
@@ -87,15 +86,20 @@ void ServerState::addRole(const std::string& token, std::string managerName) {
     roles_[token] = std::move(managerName);
 }
 
-std::string ServerState::note(const std::string& name) const {
+std::set<int64_t> ServerState::marks(const std::string& token, const std::string& name) const {
     Lock lock(mutex_);
-    const auto found = notes_.find(name);
-    return found == notes_.end() ? std::string() : found->second;
+    const auto found = marks_.find({token, name});
+    return found == marks_.end() ? std::set<int64_t>{} : found->second;
 }
 
-void ServerState::setNote(const std::string& name, std::string value) {
+void ServerState::addMark(const std::string& token, const std::string& name, int64_t value) {
     Lock lock(mutex_);
-    notes_[name] = std::move(value);
+    marks_[{token, name}].insert(value);
+}
+
+void ServerState::forgetMarks() {
+    Lock lock(mutex_);
+    marks_.clear();
 }
 
 void ServerState::setHttpAnswer(const std::string& path, HttpAnswer answer) {

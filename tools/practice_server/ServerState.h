@@ -1,7 +1,6 @@
 // What the practice server's threads share with each other and with the test that runs
-// it: the answers a test put in place, the log of what arrived, the roles created so far,
-// what play changed and the stop mark. Every operation takes the one lock; the responder
-// runs outside it.
+// it: the answers a test put in place, the log of what arrived, the roles created so far
+// and the stop mark. Every operation takes the one lock; the responder runs outside it.
 #pragma once
 
 #include <chrono>
@@ -11,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,10 +42,11 @@ class ServerState {
     std::optional<std::string> roleOf(const std::string& token) const;
     void addRole(const std::string& token, std::string managerName);
 
-    // What play changed and later replies must show (a cool-down's end, a beaten club), by
-    // name; empty when never set. forgetAll forgets them too.
-    std::string note(const std::string& name) const;
-    void setNote(const std::string& name, std::string value);
+    // Numbers that a feature keeps for an account under a name (days signed in, rewards
+    // taken), so that the change is still there when the screen asks again.
+    std::set<int64_t> marks(const std::string& token, const std::string& name) const;
+    void addMark(const std::string& token, const std::string& name, int64_t value);
+    void forgetMarks();
 
     void setHttpAnswer(const std::string& path, HttpAnswer answer);
     void forgetHttp(const std::string& path);
@@ -67,7 +68,7 @@ class ServerState {
     Responder responder_;
     std::vector<ReceivedRequest> received_;
     std::map<std::string, std::string> roles_;
-    std::map<std::string, std::string> notes_;
+    std::map<std::pair<std::string, std::string>, std::set<int64_t>> marks_;
     std::map<std::string, HttpAnswer> httpAnswers_;
     std::vector<HttpReceived> httpReceived_;
     bool stopping_ = false;

@@ -1,6 +1,7 @@
 #include "game/shell/GameLoaders.h"
 
 #include "game/compete/CompeteLoaders.h"
+#include "game/economy/EconomyLoaders.h"
 #include "game/hub/HubLoaders.h"
 #include "game/login/CareerSelectPanel.h"
 #include "game/login/LoginPanel.h"
@@ -38,6 +39,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerHubLoaders(library);
     registerChatLoaders(library);
     registerCompeteLoaders(library);
+    registerEconomyLoaders(library);
 }
 
 }  // namespace game

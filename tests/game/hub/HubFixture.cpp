@@ -127,11 +127,11 @@ void HubTest::TearDown() {
 }
 
 game::MainPanel* HubTest::openHub() {
-    auto window = ui::Panel::create("gui_map2");
-    EXPECT_TRUE(window);
-    if (!window) return nullptr;
-    window->removeChildByTag(ui::kWindowBackgroundTag);
-    hub = dynamic_cast<game::MainPanel*>(window->getPage());
+    auto hubWindow = ui::Panel::create("gui_map2");
+    EXPECT_TRUE(hubWindow);
+    if (!hubWindow) return nullptr;
+    hubWindow->removeChildByTag(ui::kWindowBackgroundTag);
+    hub = dynamic_cast<game::MainPanel*>(hubWindow->getPage());
     EXPECT_TRUE(hub);
     if (!hub) return nullptr;
     hub->show();
@@ -139,6 +139,10 @@ game::MainPanel* HubTest::openHub() {
         const engine::Dictionary* root = hub->getRootDict();
         return root && !root->text("_money").empty() && root->text("nextAwardTime") != "-1";
     }));
+    // The day's sign-in opens with the hub; the player closes it.
+    if (ui::Panel* signIn = window("activity_signin")) signIn->close(false);
+    frames();
+    host.operated.clear();
     return hub;
 }
 
