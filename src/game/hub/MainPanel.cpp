@@ -8,6 +8,7 @@
 #include "game/data/NotificationCenter.h"
 #include "game/hub/LeftCdListPanel.h"
 #include "game/shell/UnbuiltScreens.h"
+#include "game/tutorial/GuideManager.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/Panel.h"
@@ -132,6 +133,8 @@ void MainPanel::sendStartRequests() {
     proxy->SendCommand(nullptr, msg::PlayerList, nullptr, msg::PlayerList);
     send(this, msg::AutoReportInfo);
     send(this, msg::SysHeartBeat);
+    listen(GuideManager::sharedInstance(), msg::PlayerGameData);
+    listen(GuideManager::sharedInstance(), msg::PlayerList);
     registerStandingListeners();
     send(this, msg::GiftNextDayShow);
     listen(this, msg::PlayerLogin);

@@ -1,0 +1,181 @@
+#include "game/tutorial/MaskLayer.h"
+
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Motion.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/Repeat.h"
+#include "engine/scene/Sequence.h"
+#include "game/tutorial/MarkedPlace.h"
+#include "ui/page/PanelScale.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kEmpty = "jingjichang/jjc_emp.png";
+constexpr const char* kCover = "game_pic/guide/guide_cover.png";
+constexpr const char* kCircle1 = "game_pic/guide/guide_circle_1.png";
+constexpr const char* kCircle2 = "game_pic/guide/guide_circle_2.png";
+constexpr const char* kHand = "game_pic/guide/guide_hand_up.png";
+constexpr const char* kOverlay = "game_pic/guide/guide_alpha.png";
+constexpr float kAlphaThreshold = 0.05f;
+constexpr uint8_t kCircle2Opacity = 80;
+constexpr float kCircle2Smallest = 0.1f, kPulseSeconds = 0.8f;
+constexpr float kBobSeconds = 0.6f, kBobHeight = 40;
+
+engine::Ref<MaskLayer>& instance() {
+    static engine::Ref<MaskLayer> mask;
+    return mask;
+}
+
+// A missing picture leaves an empty sprite, so the mask still works.
+engine::Ref<engine::Sprite> picture(const char* file) {
+    auto sprite = engine::Sprite::create(file);
+    if (!sprite) sprite = engine::Sprite::create();
+    sprite->setAnchorPoint({0.5f, 0.5f});
+    return sprite;
+}
+
+void setTransparentBackgrounds(engine::ControlButton& button) {
+    for (auto state : {engine::ControlState::highlighted, engine::ControlState::disabled})
+        if (auto empty = engine::NineSliceSprite::create(kEmpty))
+            button.setBackgroundForState(empty, state);
+}
+
+}  // namespace
+
+MaskLayer* MaskLayer::sharedInstance() {
+    auto& mask = instance();
+    if (!mask) {
+        mask = engine::Ref<MaskLayer>::adopt(new MaskLayer);
+        if (!mask->init()) mask = nullptr;
+    }
+    return mask;
+}
+
+MaskLayer* MaskLayer::attachedTo(engine::Node* root) {
+    MaskLayer* mask = sharedInstance();
+    if (mask && root && !mask->parent()) {
+        mask->setVisible(false);
+        root->addChild(mask, kZOrder);
+    }
+    return mask;
+}
+
+void MaskLayer::killInstance() {
+    if (auto mask = std::exchange(instance(), nullptr)) mask->removeFromParent();
+}
+
+bool MaskLayer::init() {
+    if (!ControlButton::init()) return false;
+    setTransparentBackgrounds(*this);
+    setPreferredSize(engine::Director::instance().winSize());
+    setAnchorPoint({0, 0});
+    setZoomOnTouchDown(false);
+    addMarks();
+    addBlockingButton();
+    return true;
+}
+
+void MaskLayer::addMarks() {
+    circle1_ = picture(kCircle1);
+    addChild(circle1_);
+    hand_ = picture(kHand);
+    stencil_ = picture(kCover);
+    stencil_->setOpacity(0);
+    auto holder = engine::Node::create();
+    holder->addChild(hand_);
+    holder->addChild(stencil_);
+    addChild(holder);
+    auto bob = engine::MoveBy::create(kBobSeconds, {0, kBobHeight});
+    hand_->runAction(
+        engine::RepeatForever::create(engine::Sequence::create({bob, bob->reverse()})));
+    circle2_ = picture(kCircle2);
+    circle2_->setOpacity(kCircle2Opacity);
+    circle2_->setScale(kCircle2Smallest);
+    circle2_->runAction(engine::RepeatForever::create(engine::Sequence::create({
+        engine::ScaleTo::create(kPulseSeconds * ui::getPanelScale(), 1.0f),
+        engine::ScaleTo::create(0, kCircle2Smallest),
+    })));
+    addChild(circle2_);
+    addOverlay(holder);
+}
+
+// Dark everywhere but where the hole's shape and the hand are.
+void MaskLayer::addOverlay(engine::Node* stencil) {
+    auto clip = engine::ClippingNode::create(stencil);
+    clip->setInverted(true);
+    clip->setAlphaThreshold(kAlphaThreshold);
+    auto overlay = engine::NineSliceSprite::create(kOverlay);
+    if (overlay) {
+        overlay->setAnchorPoint({0, 0});
+        overlay->setContentSize(contentSize());
+        clip->addChild(overlay, 0, kOverlayTag);
+        overlay_ = overlay;
+    }
+    addChild(clip, 0, kClipTag);
+}
+
+void MaskLayer::addBlockingButton() {
+    auto empty = engine::NineSliceSprite::create(kEmpty);
+    auto blocker = empty ? engine::ControlButton::create(empty) : engine::ControlButton::create();
+    blocker->setZoomOnTouchDown(false);
+    blocker->setAnchorPoint({0, 0});
+    blocker->setPreferredSize(contentSize());
+    blocker->setTouchPriority(kBlockingPriority);
+    addChild(blocker);
+}
+
+void MaskLayer::showMarks(bool shown) {
+    for (engine::Node* mark : {circle2_.get(), stencil_.get(), circle1_.get(), hand_.get()})
+        mark->setVisible(shown);
+    if (tipSprite_) tipSprite_->setVisible(shown);
+    if (overlay_) overlay_->setVisible(shown);
+}
+
+void MaskLayer::markControl(engine::Node* node) {
+    setVisible(true);
+    showMarks(node != nullptr);
+    if (!node) return removeChildByTag(kTipTag);
+    const MarkedPlace place = markedPlaceOf(*node);
+    placeMarks(convertToNodeSpace(place.world), place.scale);
+    // Raised above the blocking button, at once, even while this very touch is dispatched.
+    if (auto* layer = dynamic_cast<engine::Layer*>(node)) {
+        layer->setTouchPriority(kMarkedPriority);
+        engine::Director::instance().touchDispatcher().forceHandler(layer, kMarkedPriority, true);
+    }
+}
+
+void MaskLayer::placeMarks(engine::Vec2 centre, float scale) {
+    stencil_->setScale(scale);
+    stencil_->setPosition(centre);
+    circle1_->setScale(scale);
+    circle1_->setPosition(centre);
+    circle2_->setPosition(centre);
+    hand_->setPosition(centre.x, centre.y - stencil_->contentSize().height / 3);
+    hand_->setScale(scale);
+}
+
+void MaskLayer::markWithTip(std::string_view picture, int placement) {
+    removeChildByTag(kTipTag);
+    if (picture.empty()) return;
+    auto tip = engine::Sprite::create(picture);
+    if (!tip) return;
+    const engine::Size third{stencil_->contentSize().width / 3, stencil_->contentSize().height / 3};
+    const TipPlace place = tipPlace(picture, placement, stencil_->position(), third);
+    tip->setScale(ui::getPanelScale());
+    tip->setAnchorPoint(place.anchor);
+    tip->setPosition(place.position);
+    addChild(tip, 0, kTipTag);
+}
+
+void MaskLayer::cancelMark() {
+    setVisible(false);
+}
+
+void MaskLayer::resetCircle2Scale() {
+    circle2_->setScale(kCircle2Smallest);
+}
+
+}  // namespace game
