@@ -130,7 +130,8 @@ void GuideManager::playMark(const GuideAction& action) {
 
 bool GuideManager::cannotReach(std::string_view path) const {
     if (path == kCourtClosePath) return courtCloseButton() == nullptr;
-    return UnbuiltScreens::contains(windowOf(path));
+    const std::string_view window = windowOf(path);
+    return !openPanel(window) && UnbuiltScreens::contains(window);
 }
 
 void GuideManager::markControl(std::string_view path, int index) {
@@ -201,6 +202,7 @@ void GuideManager::closePanels() {
 void GuideManager::resetForNextAccount() {
     guideStatus_ = 0;
     currentStep_ = 0;
+    suitVariant_ = -1;
     openPanels_.clear();
     releaseMarkedControl();
     if (auto page = tipPanel_.lock()) page->removeFromParent();

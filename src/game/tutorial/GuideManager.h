@@ -15,13 +15,13 @@
 #include "engine/core/Array.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Node.h"
 #include "game/tutorial/GuideTipPanelDelegate.h"
 #include "network/ProtocolCallback.h"
 
 namespace engine {
 class Dictionary;
-class Node;
-}  // namespace engine
+}
 
 namespace ui {
 class Panel;

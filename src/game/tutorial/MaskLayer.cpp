@@ -1,5 +1,7 @@
 #include "game/tutorial/MaskLayer.h"
 
+#include <algorithm>
+
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Motion.h"
@@ -167,7 +169,17 @@ void MaskLayer::markWithTip(std::string_view picture, int placement) {
     tip->setScale(ui::getPanelScale());
     tip->setAnchorPoint(place.anchor);
     tip->setPosition(place.position);
+    keepOnScreen(*tip);
     addChild(tip, 0, kTipTag);
+}
+
+// A tip beside a control near the edge would stand partly off the screen: it moves in.
+void MaskLayer::keepOnScreen(engine::Node& tip) const {
+    const engine::Rect box = tip.boundingBox();
+    const engine::Size screen = contentSize();
+    const float dx = box.minX() < 0 ? -box.minX() : std::min(0.f, screen.width - box.maxX());
+    const float dy = box.minY() < 0 ? -box.minY() : std::min(0.f, screen.height - box.maxY());
+    tip.setPosition(tip.position().x + dx, tip.position().y + dy);
 }
 
 void MaskLayer::cancelMark() {

@@ -57,6 +57,7 @@ class MaskLayer : public engine::ControlButton {
     void addBlockingButton();
     void showMarks(bool shown);
     void placeMarks(engine::Vec2 centre, float scale);
+    void keepOnScreen(engine::Node& tip) const;
 
     engine::Ref<engine::Sprite> stencil_, circle1_, circle2_, hand_, tipSprite_;
     engine::Ref<engine::Node> overlay_;
