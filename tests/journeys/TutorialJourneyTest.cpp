@@ -112,7 +112,8 @@ TEST_F(TutorialJourney, TheLastChapterPlaysToItsEndAndALogoutLeavesNothingToTheN
     EXPECT_FALSE(tipPage());
     EXPECT_GT(guide().getGuideStatus(), 0) << "only the mission list ends it";
 
-    ASSERT_TRUE(tap(hub()->getChildByTag(game::MainPanel::kTopRight)
+    ASSERT_TRUE(tap(hub()
+                        ->getChildByTag(game::MainPanel::kTopRight)
                         ->getChildByTag(game::MainPanel::kOpenSettings)));
     auto* list = dynamic_cast<ui::Panel*>(
         ui::ScreenHost::current().rootLayer()->getChildByTag(game::MainPanel::kSettingsList));

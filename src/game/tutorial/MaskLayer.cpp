@@ -26,6 +26,17 @@ constexpr uint8_t kCircle2Opacity = 80;
 constexpr float kCircle2Smallest = 0.1f, kPulseSeconds = 0.8f;
 constexpr float kBobSeconds = 0.6f, kBobHeight = 40;
 
+// What the screen shows around the design, which the director keeps in the middle of a
+// wider or taller surface: the mask dims and blocks all of it.
+engine::Rect shownRect() {
+    const auto& director = engine::Director::instance();
+    const engine::Size design = director.winSize();
+    const float scale = director.contentScale() > 0 ? director.contentScale() : 1;
+    const float width = std::max(design.width, director.surfaceSize().width / scale);
+    const float height = std::max(design.height, director.surfaceSize().height / scale);
+    return {(design.width - width) / 2, (design.height - height) / 2, width, height};
+}
+
 engine::Ref<MaskLayer>& instance() {
     static engine::Ref<MaskLayer> mask;
     return mask;
@@ -111,8 +122,10 @@ void MaskLayer::addOverlay(engine::Node* stencil) {
     clip->setAlphaThreshold(kAlphaThreshold);
     auto overlay = engine::NineSliceSprite::create(kOverlay);
     if (overlay) {
+        const engine::Rect shown = shownRect();
         overlay->setAnchorPoint({0, 0});
-        overlay->setContentSize(contentSize());
+        overlay->setPosition(shown.x, shown.y);
+        overlay->setContentSize({shown.width, shown.height});
         clip->addChild(overlay, 0, kOverlayTag);
         overlay_ = overlay;
     }
@@ -123,8 +136,10 @@ void MaskLayer::addBlockingButton() {
     auto empty = engine::NineSliceSprite::create(kEmpty);
     auto blocker = empty ? engine::ControlButton::create(empty) : engine::ControlButton::create();
     blocker->setZoomOnTouchDown(false);
+    const engine::Rect shown = shownRect();
     blocker->setAnchorPoint({0, 0});
-    blocker->setPreferredSize(contentSize());
+    blocker->setPosition(shown.x, shown.y);
+    blocker->setPreferredSize({shown.width, shown.height});
     blocker->setTouchPriority(kBlockingPriority);
     addChild(blocker);
 }
