@@ -101,16 +101,9 @@ void MaskLayer::addMarks() {
     holder->addChild(hand_);
     holder->addChild(stencil_);
     addChild(holder);
-    auto bob = engine::MoveBy::create(kBobSeconds, {0, kBobHeight});
-    hand_->runAction(
-        engine::RepeatForever::create(engine::Sequence::create({bob, bob->reverse()})));
     circle2_ = picture(kCircle2);
     circle2_->setOpacity(kCircle2Opacity);
     circle2_->setScale(kCircle2Smallest);
-    circle2_->runAction(engine::RepeatForever::create(engine::Sequence::create({
-        engine::ScaleTo::create(kPulseSeconds * ui::getPanelScale(), 1.0f),
-        engine::ScaleTo::create(0, kCircle2Smallest),
-    })));
     addChild(circle2_);
     addOverlay(holder);
 }
@@ -144,6 +137,22 @@ void MaskLayer::addBlockingButton() {
     addChild(blocker);
 }
 
+// The hand bobs and the circle pulses only while they are shown: moving hidden marks would
+// still make every frame draw.
+void MaskLayer::animateMarks(bool animated) {
+    hand_->stopAllActions();
+    circle2_->stopAllActions();
+    if (!animated) return;
+    auto bob = engine::MoveBy::create(kBobSeconds, {0, kBobHeight});
+    hand_->runAction(
+        engine::RepeatForever::create(engine::Sequence::create({bob, bob->reverse()})));
+    resetCircle2Scale();
+    circle2_->runAction(engine::RepeatForever::create(engine::Sequence::create({
+        engine::ScaleTo::create(kPulseSeconds * ui::getPanelScale(), 1.0f),
+        engine::ScaleTo::create(0, kCircle2Smallest),
+    })));
+}
+
 void MaskLayer::showMarks(bool shown) {
     for (engine::Node* mark : {circle2_.get(), stencil_.get(), circle1_.get(), hand_.get()})
         mark->setVisible(shown);
@@ -154,9 +163,11 @@ void MaskLayer::showMarks(bool shown) {
 void MaskLayer::markControl(engine::Node* node) {
     setVisible(true);
     showMarks(node != nullptr);
+    animateMarks(false);
     if (!node) return removeChildByTag(kTipTag);
     const MarkedPlace place = markedPlaceOf(*node);
     placeMarks(convertToNodeSpace(place.world), place.scale);
+    animateMarks(true);
     // Raised above the blocking button, at once, even while this very touch is dispatched.
     if (auto* layer = dynamic_cast<engine::Layer*>(node)) {
         layer->setTouchPriority(kMarkedPriority);
@@ -198,6 +209,7 @@ void MaskLayer::keepOnScreen(engine::Node& tip) const {
 }
 
 void MaskLayer::cancelMark() {
+    animateMarks(false);
     setVisible(false);
 }
 

@@ -56,6 +56,7 @@ class MaskLayer : public engine::ControlButton {
     void addOverlay(engine::Node* stencil);
     void addBlockingButton();
     void showMarks(bool shown);
+    void animateMarks(bool animated);
     void placeMarks(engine::Vec2 centre, float scale);
     void keepOnScreen(engine::Node& tip) const;
 

@@ -107,6 +107,7 @@ TEST_F(GuideDriver, OnlyTheHighlightedControlTakesTouchesAndOperatingItAdvances)
     EXPECT_TRUE(mask()->isVisible());
     EXPECT_TRUE(mask()->getChildByTag(game::MaskLayer::kTipTag)) << "the tip beside it";
     EXPECT_EQ(touchPriority(market), game::MaskLayer::kMarkedPriority);
+    EXPECT_GT(mask()->getHand()->numberOfRunningActions(), 0u) << "the hand bobs";
     shot("tutorial_mask_on_hub");
 
     tap(at("gui_map2.dock.team"));
@@ -120,6 +121,7 @@ TEST_F(GuideDriver, OnlyTheHighlightedControlTakesTouchesAndOperatingItAdvances)
     EXPECT_EQ(step(), 61);
     EXPECT_TRUE(tipPage());
     EXPECT_FALSE(mask()->isVisible());
+    EXPECT_EQ(mask()->getHand()->numberOfRunningActions(), 0u) << "hidden, nothing moves";
     EXPECT_EQ(guide().getMarkedControl(), nullptr);
     EXPECT_EQ(touchPriority(market), before);
 }
