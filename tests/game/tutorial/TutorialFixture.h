@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/hub/HubFixture.h"
 #include "game/shell/ShellScreenHost.h"
