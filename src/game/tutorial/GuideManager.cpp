@@ -127,7 +127,26 @@ void GuideManager::markControl(std::string_view path, int index) {
     if (auto* layer = dynamic_cast<engine::Layer*>(control))
         savedTouchPriority_ = layer->touchPriority();
     markedControl_ = control;
-    if (MaskLayer* m = mask()) m->markControl(control);
+    MaskLayer* m = mask();
+    if (!m) return;
+    m->markControl(control);
+    m->scheduleCall(
+        watchKey(), [](float) { sharedInstance()->checkMarkedControl(); }, 0,
+        engine::kRepeatForever, 0);
+}
+
+const engine::ScheduleKey& GuideManager::watchKey() {
+    static const engine::ScheduleKey key = engine::ScheduleKey::named("highlighted control");
+    return key;
+}
+
+// A highlighted control that went unoperated (its window or the court closed by itself)
+// would leave the screen blocked for good: its step is over.
+void GuideManager::checkMarkedControl() {
+    if (markedControl_) return;
+    if (MaskLayer* m = MaskLayer::currentInstance()) m->cancelMark();
+    releaseMarkedControl();
+    playNextAction();
 }
 
 void GuideManager::markWithTip(std::string_view path, std::string_view picture, int placement) {
@@ -144,6 +163,7 @@ void GuideManager::finishOperatingControl(engine::Node* control) {
 
 // The control gets back its own place among the touch handlers.
 void GuideManager::releaseMarkedControl() {
+    if (MaskLayer* m = MaskLayer::currentInstance()) m->unscheduleCall(watchKey());
     const engine::Ref<engine::Node> control = markedControl_.lock();
     markedControl_.reset();
     if (auto* layer = dynamic_cast<engine::Layer*>(control.get())) {

@@ -97,6 +97,8 @@ class GuideManager final : public engine::Object,
     void playMark(const GuideAction& action);
     bool cannotReach(std::string_view path) const;
     void releaseMarkedControl();
+    static const engine::ScheduleKey& watchKey();
+    void checkMarkedControl();
     MaskLayer* mask() const;
     void onRoleData(const engine::Dictionary& d);
     void onPlayerList(const engine::Dictionary& d);

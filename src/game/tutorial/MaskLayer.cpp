@@ -67,6 +67,10 @@ MaskLayer* MaskLayer::sharedInstance() {
     return mask;
 }
 
+MaskLayer* MaskLayer::currentInstance() {
+    return instance();
+}
+
 MaskLayer* MaskLayer::attachedTo(engine::Node* root) {
     MaskLayer* mask = sharedInstance();
     if (mask && root && !mask->parent()) {

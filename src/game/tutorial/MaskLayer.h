@@ -22,6 +22,8 @@ class MaskLayer : public engine::ControlButton {
 
     // Made on first use; a new one after killInstance.
     static MaskLayer* sharedInstance();
+    // The instance, without making one: null before the first use or after killInstance.
+    static MaskLayer* currentInstance();
     // The instance, added hidden to the root layer at kZOrder if it has no parent yet.
     static MaskLayer* attachedTo(engine::Node* root);
     // Off the scene and forgotten: the tutorial is over.

@@ -157,18 +157,21 @@ TEST_F(GuideDriver, AControlThatCannotBeFoundIsReportedAndTheStepWaits) {
     EXPECT_EQ(guide().getMarkedControl(), nullptr);
 }
 
-TEST_F(GuideDriver, AClosedWindowAndItsHighlightedControlLeaveNothingDangling) {
+TEST_F(GuideDriver, AWindowThatGoesWithItsHighlightedControlLeavesNothingDangling) {
     ui::Panel* window = openFixture("fixture_win", kFixture);
     script({GuideAction::create(1, GuideAction::kMark, "", "fixture_win.hire", 0),
             GuideAction::create(2, GuideAction::kTip, "guide/guide_words_2.png", "", 0)});
     playFrom(1);
     ASSERT_TRUE(guide().getMarkedControl());
     window->removeFromParent();  // gone without telling the driver
-    frames(2);
-    EXPECT_EQ(guide().getMarkedControl(), nullptr);
+    frames(3);
     EXPECT_EQ(guide().openPanel("fixture_win"), nullptr);
+    EXPECT_EQ(guide().getMarkedControl(), nullptr);
+    EXPECT_EQ(step(), 1) << "a highlight that went away ends its step";
+    EXPECT_FALSE(mask()->isVisible()) << "the screen is not left blocked";
+    EXPECT_TRUE(tipPage());
     guide().finishOperatingControl(nullptr);
-    EXPECT_EQ(step(), 0);
+    EXPECT_EQ(step(), 1);
     guide().closePanels();
 }
 
