@@ -307,8 +307,11 @@ def bubble(recipe):
 
 
 def hand(recipe):
-    """A gloved hand pointing up, for the tutorial. Colours: glove, outline."""
-    w, h = recipe.width, recipe.height
+    """A gloved hand pointing up, for the tutorial. Colours: glove, outline. The hand keeps its
+    proportions and stands at the bottom: a taller picture leaves room above the fingertip."""
+    w, full = recipe.width, recipe.height
+    h = min(full, w * 1.3125)
+    top = full - h
     glove, line = _colour(recipe, 0, ("#F3F6FB", 1.0)), _colour(recipe, 1, ("#0E1726", 1.0))
     paint = f'{_paint(glove)} {_paint(line, "stroke")} stroke-width="3" stroke-linejoin="round"'
     finger = (f'<rect x="{w * 0.38:g}" y="{h * 0.04:g}" width="{w * 0.22:g}" height="{h * 0.56:g}" '
@@ -321,7 +324,7 @@ def hand(recipe):
                        f'stroke-width="2" stroke-linecap="round"/>' for x in (0.66, 0.78))
     cuff = (f'<rect x="{w * 0.26:g}" y="{h * 0.84:g}" width="{w * 0.58:g}" height="{h * 0.12:g}" '
             f'rx="3" fill="#F5872B" {_paint(line, "stroke")} stroke-width="3"/>')
-    return _document(recipe, palm + finger + knuckles + cuff)
+    return _document(recipe, f'<g transform="translate(0 {top:g})">{palm + finger + knuckles + cuff}</g>')
 
 
 SHAPES = {

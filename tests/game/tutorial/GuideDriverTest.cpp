@@ -281,5 +281,33 @@ TEST_F(GuideDriver, OnlyAMissionListThatArrivesDuringATutorialEndsIt) {
     EXPECT_TRUE(mask()->isVisible());
 }
 
+// A phone wider than the design: the hub reaches its edges, and so does the mask.
+class WideScreenGuide : public GuideDriver {
+  protected:
+    void SetUp() override {
+        start(1386, 640);
+        prepare();
+    }
+};
+
+TEST_F(WideScreenGuide, TheMaskDimsAndBlocksTheScreenEdgeToEdge) {
+    ASSERT_TRUE(openHub());
+    playFrom(20001);
+    frames(20);
+    shot("tutorial_mask_wide");
+    const auto& director = engine::Director::instance();
+    engine::Node* overlay = mask()
+                                ->getChildByTag(game::MaskLayer::kClipTag)
+                                ->getChildByTag(game::MaskLayer::kOverlayTag);
+    const engine::Size size = overlay->contentSize();
+    const engine::Vec2 low = director.worldToSurface(overlay->convertToWorldSpace({0, 0}));
+    const engine::Vec2 high =
+        director.worldToSurface(overlay->convertToWorldSpace({size.width, size.height}));
+    EXPECT_LE(std::min(low.x, high.x), 0.5f);
+    EXPECT_GE(std::max(low.x, high.x), 1385.5f);
+    EXPECT_LE(std::min(low.y, high.y), 0.5f);
+    EXPECT_GE(std::max(low.y, high.y), 639.5f);
+}
+
 }  // namespace
 }  // namespace tutorial_test

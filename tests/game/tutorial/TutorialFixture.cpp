@@ -14,6 +14,10 @@ namespace tutorial_test {
 
 void TutorialTest::SetUp() {
     HubTest::SetUp();
+    prepare();
+}
+
+void TutorialTest::prepare() {
     ui::ScreenHost::install(&shell);
     const std::string root = layouts.path();
     engine::setResourceFinder([root](std::string_view name) {

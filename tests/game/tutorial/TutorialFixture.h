@@ -20,6 +20,8 @@ class TutorialTest : public hub_test::HubTest {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // The shell's hosts, the fixture layouts, the script and a mask for the screen started.
+    void prepare();
 
     game::GuideManager& guide() { return *game::GuideManager::sharedInstance(); }
     // The mask on the scene, shown or not; null when there is none.
