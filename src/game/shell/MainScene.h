@@ -1,8 +1,8 @@
 // The one root layer of the game: every window, alert, toast and overlay goes on it. Its
 // start-up prepares all that must exist before the first connection (search paths, layout
-// loaders, tables, the pre-login screen, the tutorial's script and mask) and it offers the screens
-// the platform login, the hub and its heartbeat, the entry to a match replay, the way back to the
-// pre-login screen, the back key and the tutorial's waits.
+// loaders, tables, the pre-login screen, the tutorial's script and mask) and it offers the
+// screens the platform login, the hub and its heartbeat, the entry to a match replay, the way
+// back to the pre-login screen, the back key and the tutorial's waits.
 #pragma once
 
 #include <cstdint>
