@@ -73,8 +73,8 @@ void MatchResultView::showTeam(const match::MatchResultInfo& info, match::Side s
     const std::string total = engine::format("%lld", static_cast<long long>(team.total()));
     show(view.total, total);
     if (view.bigScore) {
+        view.bigScore->reloadData(nullptr);  // takes its strip and shows its digits
         view.bigScore->setString(total);
-        if (view.bigScore->getLabel()) view.bigScore->getLabel()->setVisible(true);
         view.bigScore->setAnchorPoint(side == kLeft ? engine::Vec2{1, 0.5f}
                                                     : engine::Vec2{0, 0.5f});
     }

@@ -1,11 +1,9 @@
 #include "game/match/result/MatchResultView.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/String.h"
 #include "engine/layout/SelectorTable.h"
 #include "game/data/DataDmc.h"
 #include "game/match/MatchStatistics.h"
-#include "game/shell/MainScene.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/ScreenHost.h"
@@ -18,6 +16,8 @@ MatchResultView* current = nullptr;
 
 // The control the tutorial waits for when the page goes: the window's close button.
 constexpr int kTutorialControlTag = 99;
+// The server time with which a report plays from its first attack.
+constexpr int64_t kFromTheStart = 0;
 
 }  // namespace
 
@@ -84,12 +84,12 @@ void MatchResultView::onDetail(engine::Control*) {
     panel->show();
 }
 
-// The replay starts before this window goes, so that the hub never sees neither.
+// The main scene plays it again (through the screens' host); the replay starts before this
+// window goes, so the hub never sees neither.
 void MatchResultView::onReplay(engine::Control*) {
     const engine::Ref<MatchResultView> keep(this);
     if (jsonReport_.empty()) return;
-    if (MainScene* scene = MainScene::currentScene())
-        scene->showWolrdClgReport(engine::String::create(jsonReport_), 0);
+    ui::ScreenHost::current().playMatchReport(jsonReport_, kFromTheStart);
     if (ui::PanelPage* page = ui::findPanelPage(this)) page->close(false);
 }
 
