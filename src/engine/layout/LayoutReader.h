@@ -5,8 +5,8 @@
 // its children, each complete with its whole subtree before it joins the node through the
 // three-argument addChild. The file's root resolves the handler names of control events
 // and takes the nodes named with `member`; a name the root does not know goes to the
-// innermost enclosing node that is itself a member assigner, the owner of its subtree. A missing or broken file, or an unknown class,
-// gives null and one log line with file and line.
+// innermost enclosing node that is itself a member assigner, the owner of its subtree. A missing or
+// broken file, or an unknown class, gives null and one log line with file and line.
 #pragma once
 
 #include <string>

@@ -1,7 +1,9 @@
 #include "PlayThrough.h"
 
 #include "MatchFixtures.h"
+#include "engine/core/String.h"
 #include "engine/scene/Director.h"
+#include "game/match/MatchStatistics.h"
 #include "game/match/ReplayEngine.h"
 
 namespace match_test {
@@ -13,10 +15,27 @@ struct Reader : Recorder {
     void cardChanged(std::size_t, const game::match::ReplayCard& card) override {
         if (card.player) sum += card.player->getName().size() + card.ability;
     }
+    // And what the result pages read of the end: every period's score and tactics, the
+    // leaders, the most valuable player and the statistics table with its totals.
     void matchEnded(const game::match::ReplayOutcome& outcome) override {
         Recorder::matchEnded(outcome);
-        for (auto side : {game::match::kLeft, game::match::kRight})
-            sum += outcome.result->team(side).total() + outcome.result->team(side).pts.name.size();
+        for (auto side : {game::match::kLeft, game::match::kRight}) {
+            const auto& team = outcome.result->team(side);
+            sum += team.total() + team.pts.name.size() + team.stl.name.size();
+            for (std::size_t q = 0; q < game::match::TeamSummary::kShownPeriods; ++q)
+                sum += team.quarter(q) + team.attackTactic(q).size() + team.defenceTactic(q).size();
+        }
+        if (const engine::Dictionary* mvp = outcome.result->getMvpDict())
+            sum += mvp->text("score").size() + (mvp->object("playerInfo") != nullptr);
+        readAll(game::match::MatchStatistics::detailPage(outcome.resultDetail));
+    }
+    void readAll(const engine::Object* value) {
+        if (const auto* dict = dynamic_cast<const engine::Dictionary*>(value))
+            for (const auto& [key, item] : *dict) sum += key.text.size(), readAll(item.get());
+        if (const auto* list = dynamic_cast<const engine::Array*>(value))
+            for (const auto& item : *list) readAll(item.get());
+        if (const auto* text = dynamic_cast<const engine::String*>(value))
+            sum += text->text().size();
     }
     std::size_t sum = 0;
 };

@@ -81,7 +81,8 @@ void MatchResultView::showTeam(const match::MatchResultInfo& info, match::Side s
     const match::Leader* leaders[] = {&team.pts, &team.reb, &team.ast, &team.stl};
     for (std::size_t i = 0; i < view.leaderName.size(); ++i) {
         show(view.leaderName[i], leaders[i]->name);
-        show(view.leaderValue[i], engine::format("%lld", static_cast<long long>(leaders[i]->value)));
+        show(view.leaderValue[i],
+             engine::format("%lld", static_cast<long long>(leaders[i]->value)));
     }
 }
 
@@ -114,8 +115,8 @@ void MatchResultView::showMvp(const engine::Dictionary* mvp) {
     auto* face = dynamic_cast<engine::Sprite*>(getChildByTag(kMvpPicture));
     auto* frame = dynamic_cast<engine::Sprite*>(getChildByTag(kMvpFrame));
     showPicture(face, engine::format("game_pic/S_touxiang/%s.png", player->getIcon().c_str()));
-    showPicture(frame, engine::format("game_pic/tongyong/ty_player_colo0%d.png",
-                                      player->getAppraise()));
+    showPicture(frame,
+                engine::format("game_pic/tongyong/ty_player_colo0%d.png", player->getAppraise()));
 }
 
 }  // namespace game

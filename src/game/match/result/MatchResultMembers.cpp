@@ -44,29 +44,45 @@ struct MatchResultView::MemberNames {
                                    return take(field(view.sides_[s]), n);
                                }});
         };
-        one(s == match::kLeft ? "icon_left" : "icon_right", [](Side& v) -> auto& { return v.icon; });
-        one(s == match::kLeft ? "score_left" : "score_right",
-            [](Side& v) -> auto& { return v.bigScore; });
-        one(engine::format("teamname%s", lr), [](Side& v) -> auto& { return v.name; });
-        one(engine::format("teamname%s", tb), [](Side& v) -> auto& { return v.nameRow; });
-        one(engine::format("score%s", tb), [](Side& v) -> auto& { return v.total; });
+        one(
+            s == match::kLeft ? "icon_left" : "icon_right",
+            [](Side & v) -> auto& { return v.icon; });
+        one(
+            s == match::kLeft ? "score_left" : "score_right",
+            [](Side & v) -> auto& { return v.bigScore; });
+        one(
+            engine::format("teamname%s", lr), [](Side & v) -> auto& { return v.name; });
+        one(
+            engine::format("teamname%s", tb), [](Side & v) -> auto& { return v.nameRow; });
+        one(
+            engine::format("score%s", tb), [](Side & v) -> auto& { return v.total; });
         for (int q = 0; q < kPeriods; ++q) {
-            one(engine::format("scoreQuarter%d%s", q + 1, tb),
-                [q](Side& v) -> auto& { return v.score[q]; });
+            one(
+                engine::format("scoreQuarter%d%s", q + 1, tb), [q](Side & v) -> auto& {
+                    return v.score[q];
+                });
             const bool odd = s == match::kRight && q == kPeriods - 1;
-            one(engine::format("%satktactQ%d%s", odd ? "_" : "", q + 1, tb),
-                [q](Side& v) -> auto& { return v.attack[q]; });
-            one(engine::format("deftactQ%d%s", q + 1, tb),
-                [q](Side& v) -> auto& { return v.defence[q]; });
+            one(
+                engine::format("%satktactQ%d%s", odd ? "_" : "", q + 1, tb),
+                [q](Side & v) -> auto& { return v.attack[q]; });
+            one(
+                engine::format("deftactQ%d%s", q + 1, tb), [q](Side & v) -> auto& {
+                    return v.defence[q];
+                });
         }
-        static constexpr const char* kLeaders[][2] = {
-            {"PTSname", "points"}, {"REBname", "rebound"}, {"ASTname", "assists"},
-            {"STLname", "steals"}};
+        static constexpr const char* kLeaders[][2] = {{"PTSname", "points"},
+                                                      {"REBname", "rebound"},
+                                                      {"ASTname", "assists"},
+                                                      {"STLname", "steals"}};
         for (int i = 0; i < 4; ++i) {
-            one(engine::format("%s%s", kLeaders[i][0], lr),
-                [i](Side& v) -> auto& { return v.leaderName[i]; });
-            one(engine::format("%s%s", kLeaders[i][1], lr),
-                [i](Side& v) -> auto& { return v.leaderValue[i]; });
+            one(
+                engine::format("%s%s", kLeaders[i][0], lr), [i](Side & v) -> auto& {
+                    return v.leaderName[i];
+                });
+            one(
+                engine::format("%s%s", kLeaders[i][1], lr), [i](Side & v) -> auto& {
+                    return v.leaderValue[i];
+                });
         }
     }
 };

@@ -32,8 +32,15 @@ class MatchResultView : public ui::SubPage, public engine::MemberAssigner {
     static constexpr const char* kContentName = "content";
     static constexpr float kFillDelay = 0.5f;
     // Children of the most valuable player's card.
-    enum MvpTag { kMvpPicture = 1001, kMvpFrame, kMvpPosition, kMvpPoints, kMvpRebounds,
-                  kMvpBlocks, kMvpName };
+    enum MvpTag {
+        kMvpPicture = 1001,
+        kMvpFrame,
+        kMvpPosition,
+        kMvpPoints,
+        kMvpRebounds,
+        kMvpBlocks,
+        kMvpName
+    };
     static constexpr int kPeriods = 5;
 
     static engine::Ref<MatchResultView> create();

@@ -43,8 +43,8 @@ const engine::Dictionary* RegistryTables::row(std::string_view table, long long 
 
 const engine::Dictionary* RegistryTables::playerFile(std::string_view folder,
                                                      long long npcId) const {
-    const std::string name = engine::format("%.*s/%lld", static_cast<int>(folder.size()),
-                                            folder.data(), npcId);
+    const std::string name =
+        engine::format("%.*s/%lld", static_cast<int>(folder.size()), folder.data(), npcId);
     auto [at, fresh] = files_.try_emplace(name);
     if (fresh) at->second = game::JsonData::readDictionaryTable(name);
     return at->second;

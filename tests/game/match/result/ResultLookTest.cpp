@@ -49,8 +49,8 @@ TEST_P(ResultLook, BothPagesFilledAndOnTheScreen) {
     frames(30);
     EXPECT_TRUE(onScreen(result));
     expectFilled(result);
-    const std::string size = std::to_string(GetParam().width) + "x" +
-                             std::to_string(GetParam().height);
+    const std::string size =
+        std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
     std::printf("shot: %s\n", shot("result_" + size).c_str());
 
     tap(findText("数据统计"));
@@ -64,8 +64,7 @@ TEST_P(ResultLook, BothPagesFilledAndOnTheScreen) {
     std::printf("shot: %s\n", shot("result_detail_opponent_" + size).c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ResultLook,
-                         testing::Values(Screen{960, 640}, Screen{2400, 1080}),
+INSTANTIATE_TEST_SUITE_P(Screens, ResultLook, testing::Values(Screen{960, 640}, Screen{2400, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

@@ -64,7 +64,9 @@ TEST_F(ResultPageTest, ShowsClubsScoresByPeriodTacticsLeadersAndTheMostValuableP
     const std::string text = overtimeReport();
     MatchReport report = *game::match::ReportReader::read(text);
     const auto records = game::match::ReplayRecords::build(report, tables);
-    const auto nameOf = [&](const StatRow* row) { return records.player(row->playerId)->getName(); };
+    const auto nameOf = [&](const StatRow* row) {
+        return records.player(row->playerId)->getName();
+    };
     MatchResultView* view = openFrom(text);
     ASSERT_TRUE(view);
     EXPECT_EQ(MatchResultView::curMatchResultView(), view);
@@ -81,9 +83,10 @@ TEST_F(ResultPageTest, ShowsClubsScoresByPeriodTacticsLeadersAndTheMostValuableP
             sum += team.sectionScore(q);
             EXPECT_EQ(textOf(view, format("scoreQuarter%d%s", q + 1, tb[side])),
                       std::to_string(team.sectionScore(q)));
-            const std::string attack = format("%satktactQ%d%s", side && q == 4 ? "_" : "", q + 1,
-                                              tb[side]);
-            EXPECT_EQ(textOf(view, attack), game::match::tacticName(tables, team.forms[q].offTactic));
+            const std::string attack =
+                format("%satktactQ%d%s", side && q == 4 ? "_" : "", q + 1, tb[side]);
+            EXPECT_EQ(textOf(view, attack),
+                      game::match::tacticName(tables, team.forms[q].offTactic));
             EXPECT_FALSE(textOf(view, attack).empty());
             EXPECT_EQ(textOf(view, format("deftactQ%d%s", q + 1, tb[side])),
                       game::match::tacticName(tables, team.forms[q].defTactic));
@@ -93,13 +96,13 @@ TEST_F(ResultPageTest, ShowsClubsScoresByPeriodTacticsLeadersAndTheMostValuableP
         ASSERT_TRUE(scorer);
         EXPECT_EQ(textOf(view, format("points%s", lr[side])), std::to_string(scorer->points()));
         EXPECT_EQ(textOf(view, format("PTSname%s", lr[side])), nameOf(scorer));
-        const StatRow* stealer = best(report, [](const StatRow& r) { return int64_t{r.steal}; },
-                                      {side});
+        const StatRow* stealer =
+            best(report, [](const StatRow& r) { return int64_t{r.steal}; }, {side});
         EXPECT_EQ(textOf(view, format("steals%s", lr[side])),
                   std::to_string(stealer ? stealer->steal : 0));
     }
-    const StatRow* mvp = best(report, [](const StatRow& r) { return int64_t{r.mvp}; },
-                              {kLeft, kRight});
+    const StatRow* mvp =
+        best(report, [](const StatRow& r) { return int64_t{r.mvp}; }, {kLeft, kRight});
     ASSERT_TRUE(mvp);
     EXPECT_EQ(textOf(view, "mvp1007"), nameOf(mvp));
     EXPECT_EQ(textOf(view, "mvp1004"), std::to_string(mvp->points()));
@@ -110,9 +113,9 @@ TEST_F(ResultPageTest, ShowsClubsScoresByPeriodTacticsLeadersAndTheMostValuableP
     // A player's club shows its own badge, found by its number.
     auto* badge = dynamic_cast<engine::Sprite*>(named(view, "icon_left"));
     ASSERT_TRUE(badge);
-    EXPECT_EQ(badge->texture(), engine::Director::instance().textureCache().addImage(
-                                    "game_pic/S_duihui/players_team/pt_" +
-                                    report.teams[kLeft].club.badge + ".png"));
+    EXPECT_EQ(badge->texture(),
+              engine::Director::instance().textureCache().addImage(
+                  "game_pic/S_duihui/players_team/pt_" + report.teams[kLeft].club.badge + ".png"));
 }
 
 TEST_F(ResultPageTest, TheDetailShowsEachTeamsPlayersAndTotalsByTaps) {
@@ -132,9 +135,9 @@ TEST_F(ResultPageTest, TheDetailShowsEachTeamsPlayersAndTotalsByTaps) {
         }
         const engine::Dictionary* totals = data->array(totalsKey)->dictAt(0);
         EXPECT_GE(countIn(detail, totals->text("p2") + "%"), 1) << "the totals row";
-        EXPECT_GE(countIn(detail, totals->text("shot2PointHit") + "/" +
-                                      totals->text("shot2PointCount")),
-                  1);
+        EXPECT_GE(
+            countIn(detail, totals->text("shot2PointHit") + "/" + totals->text("shot2PointCount")),
+            1);
     };
     shows("managerStats", "total1");
     EXPECT_EQ(countIn(detail, "· 我方球员"), 1);
@@ -214,20 +217,31 @@ TEST_F(ResultPageTest, DamagedSummariesShowBlanksOrZeros) {
         std::vector<std::pair<const char*, std::string>> shows;  // member, text
     };
     const Case cases[] = {
-        {"two period scores and one form", base,
-         {{"scoreQuarter1T", "2"}, {"scoreQuarter2T", "0"}, {"scoreQuarter5T", "0"},
-          {"scoreT", "2"}, {"scoreQuarter3B", "0"}, {"atktactQ1T", "快攻"},
-          {"atktactQ2T", ""}, {"_atktactQ5B", ""}, {"deftactQ4B", ""}}},
-        {"no most valuable player", std::regex_replace(base, std::regex(R"("mvp":\d+)"), R"("mvp":0)"),
+        {"two period scores and one form",
+         base,
+         {{"scoreQuarter1T", "2"},
+          {"scoreQuarter2T", "0"},
+          {"scoreQuarter5T", "0"},
+          {"scoreT", "2"},
+          {"scoreQuarter3B", "0"},
+          {"atktactQ1T", "快攻"},
+          {"atktactQ2T", ""},
+          {"_atktactQ5B", ""},
+          {"deftactQ4B", ""}}},
+        {"no most valuable player",
+         std::regex_replace(base, std::regex(R"("mvp":\d+)"), R"("mvp":0)"),
          {{"mvp1007", ""}, {"mvp1004", ""}, {"mvp1003", ""}}},
-        {"an unknown computer club", std::regex_replace(base, std::regex("10002"), "77777"),
+        {"an unknown computer club",
+         std::regex_replace(base, std::regex("10002"), "77777"),
          {{"teamnameR", ""}, {"teamnameB", ""}}},
         {"mistyped names and scores",
-         std::regex_replace(std::regex_replace(base, std::regex(R"("teamName":"主队")"), R"("teamName":5)"),
-                            std::regex(R"(\[2,0\])"), R"(["x",{}])"),
+         std::regex_replace(
+             std::regex_replace(base, std::regex(R"("teamName":"主队")"), R"("teamName":5)"),
+             std::regex(R"(\[2,0\])"), R"(["x",{}])"),
          {{"teamnameL", ""}, {"scoreQuarter1T", "0"}, {"scoreT", "0"}}},
-        {"no statistics rows", std::regex_replace(base, std::regex(R"("managerStats":\[[^\]]*\])"),
-                                                  R"("managerStats":[])"),
+        {"no statistics rows",
+         std::regex_replace(base, std::regex(R"("managerStats":\[[^\]]*\])"),
+                            R"("managerStats":[])"),
          {{"PTSnameL", ""}, {"pointsL", "0"}, {"assistsL", "0"}}},
     };
     for (const Case& c : cases) {
@@ -236,7 +250,17 @@ TEST_F(ResultPageTest, DamagedSummariesShowBlanksOrZeros) {
         ASSERT_TRUE(view);
         for (const auto& [member, text] : c.shows) EXPECT_EQ(textOf(view, member), text) << member;
         tap(findText("数据统计"));
-        EXPECT_TRUE(window(MatchResultView::kDetailPanel));
+        ui::Panel* detail = window(MatchResultView::kDetailPanel);
+        ASSERT_TRUE(detail);
+        // Hits without attempts, or a team with no percentage at all, divide by nothing.
+        const engine::Dictionary* data = detail->getPage()->getRootDict();
+        for (const char* totals : {"total1", "total2"})
+            for (const char* key : {"p1", "p2", "p3"})
+                EXPECT_TRUE(std::regex_match(data->array(totals)->dictAt(0)->text(key),
+                                             std::regex(R"(0|\d+\.\d)")))
+                    << totals << " " << key;
+        if (const engine::Array* rows = data->array("managerStats"); rows && rows->count() > 0)
+            EXPECT_EQ(rows->dictAt(0)->text("p2"), "0") << "one hit of no attempts";
         scene->removeAllChildren();
         frames();
     }
