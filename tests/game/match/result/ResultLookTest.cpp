@@ -7,7 +7,9 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "game/match/result/ResultDetailPanel.h"
 #include "support/SceneSearch.h"
+#include "ui/lists/ListContainer.h"
 
 namespace result_test {
 namespace {
@@ -62,6 +64,14 @@ TEST_P(ResultLook, BothPagesFilledAndOnTheScreen) {
     tap(findText("看对手"));
     frames(5);
     std::printf("shot: %s\n", shot("result_detail_opponent_" + size).c_str());
+    // The table's far end, scrolled there with its header and totals.
+    auto* table = dynamic_cast<ui::ListContainer*>(
+        detail->getPage()->getChildByTag(game::ResultDetailPanel::kStatistics));
+    ASSERT_TRUE(table && table->getTableView());
+    engine::ScrollView* view = table->getTableView();
+    view->setContentOffset({view->minContainerOffset().x, view->contentOffset().y});
+    frames(2);
+    std::printf("shot: %s\n", shot("result_detail_far_end_" + size).c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ResultLook, testing::Values(Screen{960, 640}, Screen{2400, 1080}),
