@@ -14,8 +14,6 @@ namespace {
 
 MatchResultView* current = nullptr;
 
-// The control the tutorial waits for when the page goes: the window's close button.
-constexpr int kTutorialControlTag = 99;
 // The server time with which a report plays from its first attack.
 constexpr int64_t kFromTheStart = 0;
 
@@ -56,16 +54,6 @@ bool MatchResultView::init() {
 
 MatchResultView::~MatchResultView() {
     if (current == this) current = nullptr;
-}
-
-void MatchResultView::onExit() {
-    if (ui::ScreenHost::current().guideStatus() > 0) {
-        ui::PanelPage* page = ui::findPanelPage(this);
-        auto* panel = dynamic_cast<ui::Panel*>(page ? page->parent() : nullptr);
-        if (engine::Node* control = panel ? panel->getChildByTag(kTutorialControlTag) : nullptr)
-            ui::ScreenHost::current().finishOperatingControl(control);
-    }
-    SubPage::onExit();
 }
 
 engine::Dictionary* MatchResultView::getResultDetial() {

@@ -5,7 +5,8 @@
 // statistics ("match_detail") and watch the match again. Everything comes from the player
 // data cache, where the replay left its summary ("result") and statistics ("result_detail").
 //
-// T (top) and L are the manager's team, B (bottom) and R the opponent.
+// T (top) and L are the manager's team, B (bottom) and R the opponent. The tutorial learns
+// of the page's end from its window, which reports its close button (tag 99) as it closes.
 #pragma once
 
 #include <array>
@@ -51,8 +52,6 @@ class MatchResultView : public ui::SubPage, public engine::MemberAssigner {
     static MatchResultView* curMatchResultView();
 
     bool init() override;
-    // Leaving the screen during the tutorial reports the window's close button to it.
-    void onExit() override;
     const std::string& getJsonReport() const { return jsonReport_; }
     void setJsonReport(std::string report) { jsonReport_ = std::move(report); }
     // The data cache's statistics, null when absent.
