@@ -1,5 +1,7 @@
 #include "PlayThrough.h"
 
+#include <algorithm>
+
 #include "MatchFixtures.h"
 #include "engine/core/String.h"
 #include "engine/scene/Director.h"
@@ -57,6 +59,36 @@ bool playThrough(std::string_view text, bool watched) {
     const bool ended = replay->hasEnded() && shown.ended == 1;
     scheduler.clear();
     return ended;
+}
+
+std::string damaged(std::string text, std::mt19937& random) {
+    static const std::string tokens[] = {"{",     "}",  "[",  "]",        "\"",
+                                         ",",     ":",  "-1", "1e9",      "null",
+                                         "\"x\"", "{}", "[]", "\"data\"", "99999999999"};
+    const auto at = [&](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size)(random);
+    };
+    const std::size_t where = at(text.size());
+    const std::size_t length = std::min<std::size_t>(at(64), text.size() - where);
+    switch (random() % 5) {
+        case 0:
+            for (std::size_t i = where; i < where + length; ++i)
+                text[i] = static_cast<char>(random());
+            break;
+        case 1:
+            text.erase(where, length);
+            break;
+        case 2:
+            text.insert(where, text.substr(where, length));
+            break;
+        case 3:
+            text.insert(where, tokens[random() % std::size(tokens)]);
+            break;
+        default:
+            text.resize(where);
+            break;
+    }
+    return text;
 }
 
 }  // namespace match_test

@@ -2,9 +2,11 @@
 // end opens them, and driven by taps.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <regex>
 
 #include "MatchFixtures.h"
+#include "PlayThrough.h"
 #include "ReportGenerator.h"
 #include "ResultFixture.h"
 #include "engine/core/Format.h"
@@ -270,6 +272,27 @@ TEST_F(ResultPageTest, DamagedSummariesShowBlanksOrZeros) {
         scene->removeAllChildren();
         frames();
     }
+}
+
+// A seeded mutation run: damaged reports that still play open both pages, and each side
+// of the statistics shows, without a crash.
+TEST_F(ResultPageTest, DamagedReportsOpenBothPages) {
+    std::mt19937 random(20261229);
+    int opened = 0;
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        const std::string report = practice::generateReport(seed, 6);
+        for (int round = 0; round < 25; ++round) {
+            const std::string text = match_test::damaged(report, random);
+            if (!openFrom(text)) continue;
+            ++opened;
+            tap(findText("数据统计"));
+            ASSERT_TRUE(window(MatchResultView::kDetailPanel)) << seed << " " << round;
+            tap(findText("看对手"));
+            scene->removeAllChildren();
+            frames();
+        }
+    }
+    EXPECT_GT(opened, 15);
 }
 
 }  // namespace
