@@ -89,9 +89,9 @@ TEST_F(CompeteJourney, AnArenaFightStartsItsCoolDownAndItsReplayGoesToTheCourt) 
 TEST_F(CompeteJourney, AWorldChallengeFightSendsItsReportToTheCourt) {
     startAtTheHub();
     ASSERT_TRUE(tap("世界挑战"));
-    ASSERT_TRUE(until([&] { return shows("金城雄狮") && shows("传切配合"); }));
+    ASSERT_TRUE(until([&] { return shows("金城雄狮") && shows("挡拆"); }));
     shot("world_challenge");
-    ASSERT_TRUE(tap("挑 战"));
+    ASSERT_TRUE(tap("出 战"));
     ASSERT_TRUE(until([&] { return server->count(msg::ChallengeFight) == 1; }));
     EXPECT_EQ(lastField(msg::ChallengeFight, "teamId"), "8");
     EXPECT_EQ(lastField(msg::ChallengeFight, "challengeId"), "3");

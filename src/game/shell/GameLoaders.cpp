@@ -8,6 +8,7 @@
 #include "game/login/PreLoginPanel.h"
 #include "game/login/ServerChooser.h"
 #include "game/login/ServerChooserPage.h"
+#include "game/match/result/ResultLoaders.h"
 #include "game/social/chat/ChatLoaders.h"
 #include "ui/loaders/FrameworkLoaders.h"
 #include "ui/loaders/WidgetLoaders.h"
@@ -37,6 +38,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     ui::registerWidgetLoaders(library);
     registerShellLoaders(library);
     registerHubLoaders(library);
+    registerResultLoaders(library);
     registerChatLoaders(library);
     registerCompeteLoaders(library);
     registerEconomyLoaders(library);

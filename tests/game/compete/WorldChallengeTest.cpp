@@ -38,9 +38,10 @@ TEST_F(WorldChallengeTest, ShowsTheNextClubThenTheBeatenOnes) {
     EXPECT_FALSE(findText("青崖仙鹤"));  // behind the next club
     EXPECT_TRUE(findText("已击败 1 支球队"));
     EXPECT_TRUE(findText("剩余训练 6 次"));
-    EXPECT_TRUE(findText("传切配合"));  // the shown club's tactic by name
+    EXPECT_TRUE(findText("挡拆"));  // the shown club's tactics by name
+    EXPECT_TRUE(findText("联防"));
     EXPECT_EQ(game::JsonData::curDataJson()->dictionary("team_npc")->dict("8")->text("offTactic"),
-              "2");
+              "3");
     shot("world_challenge");
 }
 
@@ -65,13 +66,13 @@ TEST_F(WorldChallengeTest, StagesGoBackAndForwardOnceTheirClubsAreBeaten) {
 TEST_F(WorldChallengeTest, AFightSendsTheChosenClubAndItsReportIsPlayed) {
     setStamina(120);
     ASSERT_TRUE(openStage());
-    tap(button("挑 战"));
+    tap(button("出 战"));
     ASSERT_TRUE(arrived(msg::ChallengeFight));
     EXPECT_EQ(lastBody(msg::ChallengeFight)->text("teamId"), "8");
     EXPECT_EQ(lastBody(msg::ChallengeFight)->text("challengeId"), "3");
     ASSERT_TRUE(until([&] { return !reports.reports.empty(); }));
     EXPECT_EQ(game::StaticGameData::sharedInstance()->getManagerInfo()->intValue("stamina"), 119);
-    EXPECT_TRUE(button("挑 战")->isEnabled());
+    EXPECT_TRUE(button("出 战")->isEnabled());
 }
 
 TEST_F(WorldChallengeTest, WithNoClubToFightTheButtonStaysUsable) {
@@ -79,7 +80,7 @@ TEST_F(WorldChallengeTest, WithNoClubToFightTheButtonStaysUsable) {
     hub->onWorldChallenge(nullptr);
     ASSERT_TRUE(arrived(msg::ChallengeList));
     frames(10);
-    engine::Control* fight = button("挑 战");
+    engine::Control* fight = button("出 战");
     ASSERT_TRUE(fight);
     tap(fight);
     frames(5);
