@@ -16,7 +16,6 @@
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/page/SoonMessage.h"
-#include "ui/widgets/CcbButton.h"
 
 namespace game {
 
