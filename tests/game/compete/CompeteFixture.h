@@ -14,8 +14,12 @@ namespace compete_test {
 
 class ReportHost : public hub_test::HubScreenHost {
   public:
-    void playMatchReport(const std::string& report, int64_t) override { reports.push_back(report); }
+    void playMatchReport(const std::string& report, int64_t start) override {
+        reports.push_back(report);
+        starts.push_back(start);
+    }
     std::vector<std::string> reports;
+    std::vector<int64_t> starts;  // 0: from the start
 };
 
 class CompeteTest : public hub_test::HubTest {

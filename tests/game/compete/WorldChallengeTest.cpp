@@ -75,6 +75,22 @@ TEST_F(WorldChallengeTest, AFightSendsTheChosenClubAndItsReportIsPlayed) {
     EXPECT_TRUE(button("出 战")->isEnabled());
 }
 
+// A fight still being played on the server is joined where it stands.
+TEST_F(WorldChallengeTest, ARunningFightIsWatchedFromWhereItStands) {
+    server->reply(msg::ChallengeList, R"({"challengeId": 3, "challengeFightEndTime": "@now+300",
+        "challengeTeams": [{"teamId": 7, "isPass": 1}, {"teamId": 8, "isPass": 0}]})");
+    server->reply(msg::AutoReportInfo, R"({"reportInfo": [{"type": 1, "endTime": 0,
+        "reportUrl": "world-8"}]})");
+    ASSERT_TRUE(openStage());
+    tap(button("观看比赛"));
+    ASSERT_TRUE(arrived(msg::AutoReportInfo));
+    ASSERT_TRUE(arrived(msg::BattleReport));
+    EXPECT_EQ(lastBody(msg::BattleReport)->text("reportType"), "1");
+    EXPECT_EQ(lastBody(msg::BattleReport)->text("reportName"), "world-8");
+    ASSERT_TRUE(until([&] { return !reports.reports.empty(); }));
+    EXPECT_GT(reports.starts.front(), 0);
+}
+
 TEST_F(WorldChallengeTest, WithNoClubToFightTheButtonStaysUsable) {
     server->reply(msg::ChallengeList, R"({"challengeId": 3, "challengeTeams": []})");
     hub->onWorldChallenge(nullptr);
