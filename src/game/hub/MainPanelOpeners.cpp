@@ -7,6 +7,7 @@
 #include "game/hub/MainPanel.h"
 #include "game/shell/PlatformManager.h"
 #include "game/shell/UnbuiltScreens.h"
+#include "game/team/lineup/FormInfoPanel.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/Panel.h"
@@ -86,8 +87,18 @@ void MainPanel::onTeam(engine::Control* sender) {
     reportOperated(sender);
 }
 
-void MainPanel::onLineup(engine::Control* s) {
-    openByRule(s, "squad_main", true);
+// The line-up is a tab window made in code; its pages are "squad_main".
+FormInfoPanel* MainPanel::openLineup() {
+    auto window = FormInfoPanel::create();
+    if (!window) return nullptr;
+    window->show();
+    return window;
+}
+
+void MainPanel::onLineup(engine::Control* sender) {
+    if (isPanelContainsWithName(FormInfoPanel::kPageLayout)) return;
+    openLineup();
+    reportOperated(sender);
 }
 void MainPanel::onPackage(engine::Control* s) {
     openByRule(s, "inventory", true);
@@ -190,7 +201,7 @@ int MainPanel::missonGuide(int type) {
             openLayout("team_main", nullptr, false);
             break;
         case 8:
-            openLayout("squad_main", nullptr, false);
+            if (FormInfoPanel* lineup = openLineup()) lineup->autoOpenPanel();
             break;
         case 10:
             onShow(nullptr);

@@ -5,6 +5,7 @@
 #include "game/data/StaticGameData.h"
 #include "game/hub/MainPanel.h"
 #include "game/shell/MainScene.h"
+#include "game/team/lineup/FormInfoPanel.h"
 
 namespace game {
 
@@ -40,6 +41,14 @@ void ShellScreenHost::refreshHubCoolDowns() {
 
 void ShellScreenHost::joinLeagueMatch() {
     if (auto* hub = MainPanel::curMainPanel()) hub->onLeagueMatch();
+}
+
+}  // namespace game
+
+namespace game {
+
+ProtocolCallback* ShellScreenHost::formationScreen() {
+    return FormInfoPanel::curFormInfoPanel();
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ class ShellScreenHost final : public ui::ScreenHost {
     void refreshHubTopBar() override;
     void refreshHubCoolDowns() override;
     void joinLeagueMatch() override;
+    ProtocolCallback* formationScreen() override;
 };
 
 }  // namespace game

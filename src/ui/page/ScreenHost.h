@@ -50,6 +50,10 @@ class ScreenHost {
     // The control the current step waits for was operated; any other node, null included,
     // changes nothing.
     virtual void finishOperatingControl(engine::Node*) {}
+    // Whether the node is the control the current step highlights.
+    virtual bool isGuideControl(const engine::Node*) { return false; }
+    // Goes back one step and plays it again (a step the player undid).
+    virtual void replayPreviousGuideStep() {}
 
     // --- links in rich text (the chat's player and manager links)
     virtual void playerLinkTapped(engine::Control*) {}
