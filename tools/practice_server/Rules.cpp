@@ -1,4 +1,5 @@
 #include "Exchange.h"
+#include "FormationRules.h"
 #include "LoginRules.h"
 #include "ReportRules.h"
 
@@ -10,6 +11,7 @@ const RuleTable& allRules() {
         auto* table = new RuleTable;
         addLoginRules(*table);
         addReportRules(*table);
+        addFormationRules(*table);
         return table;
     }();
     return *rules;

@@ -20,6 +20,14 @@ void ServerState::forgetAll() {
     Lock lock(mutex_);
     answers_.clear();
     responder_ = nullptr;
+    kept_.clear();
+}
+
+engine::Dictionary& ServerState::kept(const std::string& feature) {
+    Lock lock(mutex_);
+    engine::Ref<engine::Dictionary>& held = kept_[feature];
+    if (!held) held = engine::Dictionary::create();
+    return *held;
 }
 
 void ServerState::setResponder(Responder responder) {

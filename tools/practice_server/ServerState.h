@@ -1,6 +1,7 @@
 // What the practice server's threads share with each other and with the test that runs
-// it: the answers a test put in place, the log of what arrived, the roles created so far
-// and the stop mark. Every operation takes the one lock; the responder runs outside it.
+// it: the answers a test put in place, the log of what arrived, the roles created so far,
+// what the feature rules keep, and the stop mark. Every operation takes the one lock; the
+// responder runs outside it.
 #pragma once
 
 #include <chrono>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "Answer.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 #include "Frames.h"
 #include "Received.h"
 
@@ -38,6 +41,10 @@ class ServerState {
     bool waitFor(uint16_t id, std::size_t count, std::chrono::milliseconds timeout) const;
     void clearReceived();
 
+    // What a feature's rules keep of the players' changes (a line-up, a tactic), made empty
+    // on first use and forgotten with the answers. Only the server's thread touches it.
+    engine::Dictionary& kept(const std::string& feature);
+
     std::optional<std::string> roleOf(const std::string& token) const;
     void addRole(const std::string& token, std::string managerName);
 
@@ -61,6 +68,7 @@ class ServerState {
     Responder responder_;
     std::vector<ReceivedRequest> received_;
     std::map<std::string, std::string> roles_;
+    std::map<std::string, engine::Ref<engine::Dictionary>> kept_;
     std::map<std::string, HttpAnswer> httpAnswers_;
     std::vector<HttpReceived> httpReceived_;
     bool stopping_ = false;
