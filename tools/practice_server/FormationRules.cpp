@@ -37,26 +37,34 @@ void showForms(Exchange& exchange) {
     if (Array* all = forms(exchange)) exchange.reply->set("forms", Ref<Array>(all));
 }
 
+// The data files' numbers are JSON numbers, the rules' own changes texts: ids compare as
+// numbers.
+std::string idText(const Dictionary& dict, const char* key) {
+    return std::to_string(dict.intValue(key));
+}
+
 void showPlayers(Exchange& exchange) {
     showForms(exchange);
     const Dictionary* present = lineup(exchange).dict("present");
     Array* players = exchange.reply->array("players");
     if (!present || !players) return;
-    for (const auto& item : *players)
-        if (auto* player = dynamic_cast<Dictionary*>(item.get());
-            player && present->has(player->text("playerId")))
-            player->setText("present", present->text(player->text("playerId")));
+    for (const auto& item : *players) {
+        auto* player = dynamic_cast<Dictionary*>(item.get());
+        const std::string id = player ? idText(*player, "playerId") : std::string();
+        if (player && present->has(id)) player->setText("present", present->text(id));
+    }
 }
 
 void exchangePlayer(Exchange& exchange) {
     Dictionary* form = quarter(exchange, exchange.request.intValue("section"));
     const int pos = exchange.request.intValue("pos");
     if (!form || pos < 1 || pos > 5) return void(exchange.result = 1);
-    const std::string player = exchange.request.text("playerId"), at = kPositions[pos - 1];
-    const std::string displaced = form->text(at);
+    const int player = exchange.request.intValue("playerId");
+    const char* at = kPositions[pos - 1];
+    const int displaced = form->intValue(at);
     for (const char* other : kPositions)
-        if (form->text(other) == player) form->setText(other, displaced);
-    form->setText(at, player);
+        if (form->intValue(other) == player) form->setInt(other, displaced);
+    form->setInt(at, player);
 }
 
 void markPresent(Exchange& exchange, const std::string& id, const char* present) {
@@ -71,13 +79,13 @@ void registerPlayer(Exchange& exchange) {
     const Array* cleared = exchange.request.array("clearPlayers");
     if (!presented || !cleared || presented->empty() || cleared->empty())
         return void(exchange.result = 1);
-    const std::string in = presented->textAt(0), out = cleared->textAt(0);
-    markPresent(exchange, in, "1");
-    markPresent(exchange, out, "3");
+    const int in = numberAt(*presented, 0), out = numberAt(*cleared, 0);
+    markPresent(exchange, std::to_string(in), "1");
+    markPresent(exchange, std::to_string(out), "3");
     for (const auto& item : forms(exchange) ? *forms(exchange) : *Array::create())
         if (auto* form = dynamic_cast<Dictionary*>(item.get()))
             for (const char* at : kPositions)
-                if (form->text(at) == out) form->setText(at, in);
+                if (form->intValue(at) == out) form->setInt(at, in);
     exchange.reply->set("presentPlayers", Ref<Array>(const_cast<Array*>(presented)));
     exchange.reply->set("clearPlayers", Ref<Array>(const_cast<Array*>(cleared)));
     showForms(exchange);
@@ -97,7 +105,7 @@ void copySection(Exchange& exchange) {
     Dictionary* to = quarter(exchange, exchange.request.intValue("toSection"));
     if (!from || !to) return void(exchange.result = 1);
     for (const char* key : {"pg", "sg", "sf", "pf", "c", "offTactic", "defTactic"})
-        to->setText(key, from->text(key));
+        to->set(key, Ref<engine::Object>(from->object(key)));
     exchange.reply->setText("fromSection", exchange.request.text("fromSection"));
     exchange.reply->setText("toSection", exchange.request.text("toSection"));
 }

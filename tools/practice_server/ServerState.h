@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "Answer.h"
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
 #include "Frames.h"
 #include "Received.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 
 namespace practice {
 

@@ -21,10 +21,11 @@ constexpr int kMaxTacticPoint = 100;
 Dictionary& points(Exchange& exchange) {
     Dictionary& kept = exchange.state.kept("tactic points");
     if (!kept.has("tacticPoint") && exchange.reply->has("tacticPoint")) {
-        kept.setText("tacticPoint", exchange.reply->text("tacticPoint"));
+        kept.setInt("tacticPoint", exchange.reply->intValue("tacticPoint"));
         auto list = Array::create();
         if (const Array* given = exchange.reply->array("tacticPointList"))
-            for (std::size_t i = 0; i < given->count(); ++i) list->addText(given->textAt(i));
+            for (std::size_t i = 0; i < given->count(); ++i)
+                list->addText(std::to_string(numberAt(*given, i)));
         kept.set("tacticPointList", list);
     }
     return kept;
@@ -47,10 +48,12 @@ void addPoints(Exchange& exchange) {
         const auto* info = dynamic_cast<Dictionary*>(item.get());
         const int type = info ? info->intValue("type") : 0;
         if (type < 1 || static_cast<std::size_t>(type) > list->count()) continue;
-        const int now = list->intAt(static_cast<std::size_t>(type - 1));
-        const int added = std::clamp(info->intValue("point"), 0, std::min(free, kMaxTacticPoint - now));
+        const int now = numberAt(*list, static_cast<std::size_t>(type - 1));
+        const int added =
+            std::clamp(info->intValue("point"), 0, std::min(free, kMaxTacticPoint - now));
         list->removeAt(static_cast<std::size_t>(type - 1));
-        list->insert(static_cast<std::size_t>(type - 1), engine::String::create(std::to_string(now + added)));
+        list->insert(static_cast<std::size_t>(type - 1),
+                     engine::String::create(std::to_string(now + added)));
         free -= added;
     }
     kept.setInt("tacticPoint", free);
@@ -61,7 +64,7 @@ void resetPoints(Exchange& exchange) {
     Array* list = kept.array("tacticPointList");
     if (!list) return;
     int free = kept.intValue("tacticPoint");
-    for (std::size_t i = 0; i < list->count(); ++i) free += list->intAt(i);
+    for (std::size_t i = 0; i < list->count(); ++i) free += numberAt(*list, i);
     const std::size_t count = list->count();
     list->clear();
     for (std::size_t i = 0; i < count; ++i) list->addText("0");
@@ -81,14 +84,15 @@ void showMascots(Exchange& exchange) {
     for (const auto& item : mascots ? *mascots : *Array::create()) {
         auto* mascot = dynamic_cast<Dictionary*>(item.get());
         if (!mascot) continue;
-        const std::string id = mascot->text("mascotId");
-        if (first) kept.setText(id, mascot->text("section"));
+        const std::string id = std::to_string(mascot->intValue("mascotId"));
+        if (first) kept.setInt(id, mascot->intValue("section"));
         mascot->setText("section", kept.text(id));
     }
 }
 
 void mascotAction(Exchange& exchange) {
-    const std::string id = exchange.request.text("mascotId"), section = exchange.request.text("section");
+    const std::string id = exchange.request.text("mascotId"),
+                      section = exchange.request.text("section");
     Dictionary& kept = sections(exchange);
     if (exchange.request.intValue("type") == 2) {
         kept.setText(id, "0");

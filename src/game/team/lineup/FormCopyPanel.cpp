@@ -59,6 +59,8 @@ void FormCopyPanel::onSelected(engine::Control* sender) {
 void FormCopyPanel::onSave(engine::Control*) {
     if (!btnStatus_ || source_ == 0 || waiting_ > 0) return;
     copied_ = refused_ = send_ = false;
+    // One listener waits for one reply of an id; a registration for good hears them all.
+    ConnectorProxy::Instance()->PushCommand(this, msg::FormCopySection, msg::FormCopySection);
     for (int i = 1; i <= kSections; ++i) {
         if (i == source_ || btnStatus_->textAt(static_cast<std::size_t>(i - 1)) != "1") continue;
         auto fields = Dictionary::create();

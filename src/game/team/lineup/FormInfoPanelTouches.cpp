@@ -110,7 +110,8 @@ void FormInfoPanel::dropCard(Vec2 point) {
     const engine::Ref<FormPlayerCard> dragged = curCard_;
     sendHome(dragged);
     if (!isReload_) return void(curCard_ = nullptr);
-    for (const auto& item : std::vector<engine::Ref<engine::Object>>(arr1_->begin(), arr1_->end())) {
+    for (const auto& item :
+         std::vector<engine::Ref<engine::Object>>(arr1_->begin(), arr1_->end())) {
         auto* card = dynamic_cast<FormPlayerCard*>(item.get());
         if (!card) continue;
         if (card->parent()) card->parent()->reorderChild(card, kDroppedZ);
@@ -131,8 +132,8 @@ bool FormInfoPanel::dropOn(FormPlayerCard& target) {
         curCard_ = nullptr;
         return true;
     }
-    const auto exchange =
-        model_.dropCard(curCard_->getSuit(), curCard_->getDict(), target.getSuit(), target.getDict());
+    const auto exchange = model_.dropCard(curCard_->getSuit(), curCard_->getDict(),
+                                          target.getSuit(), target.getDict());
     if (!exchange) return false;
     send(*exchange);
     if (tutorialRunning() && host.isGuideControl(&target)) guideSaveNode_ = &target;
@@ -144,8 +145,8 @@ void FormInfoPanel::sendHome(FormPlayerCard* card) const {
     const ui::PanelPage* page = getPage();
     if (!card || !page) return;
     const std::string& suit = card->getSuit();
-    const int tag = isBenchSuit(suit) ? kBenchAnchor + std::atoi(suit.c_str())
-                                      : kCourtAnchor + formatPos(suit);
+    const int tag =
+        isBenchSuit(suit) ? kBenchAnchor + std::atoi(suit.c_str()) : kCourtAnchor + formatPos(suit);
     const engine::Node* anchor = page->getChildByTag(tag);
     card->setPosition(anchor ? anchor->position() : card->getSavePoint());
 }

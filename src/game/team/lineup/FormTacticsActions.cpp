@@ -39,8 +39,8 @@ void FormTacticsPanel::onSelected(engine::Control* sender) {
     const std::string id = entry->text("tacticID");
     const char* key = offence ? "offTactic" : "defTactic";
     const char* nameKey = offence ? "offname" : "defname";
-    assignment_ = Assignment{Ref<Dictionary>(form), key, form->text(key), nameKey,
-                             form->text(nameKey)};
+    assignment_ =
+        Assignment{Ref<Dictionary>(form), key, form->text(key), nameKey, form->text(nameKey)};
     form->setText(key, id);
     form->setText(nameKey, entry->text("nameCn"));
     auto fields = Dictionary::create();
@@ -121,7 +121,8 @@ void FormTacticsPanel::onPointList(Dictionary* reply) {
     if (!tacticsRoot_) return;
     const bool first = oldArr_.empty();
     applyPointList(*tacticsRoot_, *reply);
-    if (first) tacticsRoot_->set("tacticPointList", Ref<engine::Object>(reply->object("tacticPointList")));
+    if (first)
+        tacticsRoot_->set("tacticPointList", Ref<engine::Object>(reply->object("tacticPointList")));
     oldArr_ = currentPoints(*tacticsRoot_);
     reloadControls(tacticsRoot_);
     if (ui::ListContainer* tactics = list()) reloadRelatedControls(tactics);

@@ -62,7 +62,8 @@ ui::ListContainer* FormTacticsPanel::list() {
 // The root is built once, from the line-up's data; every later reload shows it.
 void FormTacticsPanel::reloadControls(Dictionary* data) {
     if (!tacticsRoot_) {
-        tacticsRoot_ = buildTacticsRoot(JsonData::curDataJson()->dictionary("setting_tactics"), data);
+        tacticsRoot_ =
+            buildTacticsRoot(JsonData::curDataJson()->dictionary("setting_tactics"), data);
         for (const int tag : {kOffenceMode, kDefenceMode})
             if (auto* tab = dynamic_cast<engine::ControlButton*>(getChildByTag(tag)))
                 tab->setTouchPriority(kTabTouchPriority);
@@ -88,7 +89,8 @@ void FormTacticsPanel::segmentedButtonAction(engine::Control* sender) {
     mode_ = sender->tag() == kDefenceMode ? kDefenceMode : kOffenceMode;
     tacticsRoot_->setInt("select", mode_);
     if (ui::ListContainer* tactics = list()) {
-        if (const Node* place = getChildByTag(kListPlaceTag)) tactics->setPosition(place->position());
+        if (const Node* place = getChildByTag(kListPlaceTag))
+            tactics->setPosition(place->position());
         tactics->setKey(tacticsKey(mode_));
     }
     showTabLooks();

@@ -5,6 +5,7 @@
 
 namespace game {
 
-void registerLineupLoaders(engine::NodeLoaderLibrary& library = engine::NodeLoaderLibrary::shared());
+void registerLineupLoaders(
+    engine::NodeLoaderLibrary& library = engine::NodeLoaderLibrary::shared());
 
 }  // namespace game

@@ -19,7 +19,6 @@ constexpr int64_t kOutOfPositionTenths = 3;
 // Bench sizes below the full seven leave the last slots ("pos5" to "pos7") empty.
 constexpr std::size_t kFullBench = 7, kFewestFlagged = 4;
 
-
 }  // namespace
 
 Array& arrayAt(Dictionary& root, std::string_view key) {

@@ -50,8 +50,7 @@ void markQuarters(Dictionary& entry, int id, const Array* forms) {
     const std::size_t count = forms ? forms->count() : 0;
     for (std::size_t j = 0; j < count; ++j) {
         const Dictionary* form = forms->dictAt(j);
-        entry.setText("pos" + std::to_string(j + 1),
-                      form && form->intValue(key) == id ? "1" : "0");
+        entry.setText("pos" + std::to_string(j + 1), form && form->intValue(key) == id ? "1" : "0");
     }
 }
 

@@ -67,8 +67,8 @@ class LineupModelTest : public testing::Test {
 };
 
 TEST(FormatPos, NamesTheFivePositions) {
-    const std::pair<const char*, int> cases[] = {{"pg", 1}, {"sg", 2}, {"sf", 3}, {"pf", 4},
-                                                 {"c", 5},  {"PG", -1}, {"", -1}, {"0", -1}};
+    const std::pair<const char*, int> cases[] = {{"pg", 1}, {"sg", 2},  {"sf", 3}, {"pf", 4},
+                                                 {"c", 5},  {"PG", -1}, {"", -1},  {"0", -1}};
     for (const auto& [name, number] : cases) EXPECT_EQ(game::formatPos(name), number) << name;
 }
 
@@ -185,8 +185,8 @@ TEST_F(LineupModelTest, RegistrationsMoveThePlayersTheAnswerNames) {
     ASSERT_EQ(ids(root().array("players2")), (std::vector<std::string>{"8", "12"}));
 
     // Reserve 12 onto bench slot 0 (player 6), then reserve 8 onto the court (player 4).
-    model.applyRegistration(support::messageJson(
-        R"({"presentPlayers": [12], "clearPlayers": [6], "forms": []})"));
+    model.applyRegistration(
+        support::messageJson(R"({"presentPlayers": [12], "clearPlayers": [6], "forms": []})"));
     EXPECT_EQ(ids(root().array("players3")), (std::vector<std::string>{"12", "7", "9"}));
     EXPECT_EQ(ids(root().array("players2")), (std::vector<std::string>{"8", "6"}));
     EXPECT_EQ(player(model, 12)->text("present"), "1");
