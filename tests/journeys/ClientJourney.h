@@ -62,6 +62,9 @@ class ClientJourney : public ::testing::Test {
     bool tap(std::string_view text);
     // Taps the middle of a node, a button without text for instance; false when it is null.
     bool tap(const engine::Node* node);
+    // A finger down on the middle of one node, moved over ten frames onto the middle of
+    // another, and up there; false when either is null.
+    bool drag(const engine::Node* from, const engine::Node* to);
     // The screen as a PNG under the build's journey folder; its path.
     std::string shot(std::string_view name);
 
