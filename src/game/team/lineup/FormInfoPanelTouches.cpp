@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/team/lineup/FormInfoPanel.h"
 #include "ui/lists/FormList.h"
+#include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/ScreenHost.h"
 
@@ -37,7 +38,24 @@ FormPlayerCard* FormInfoPanel::cardAt(Vec2 point) const {
     return nullptr;
 }
 
+// The screen goes first for every touch, so it must leave alone those on a window above it
+// (its own tactics, mascot and copy pages among them).
+bool FormInfoPanel::coveredByAnotherWindow() const {
+    const engine::Node* root = parent();
+    if (!root) return false;
+    bool above = false;
+    for (const auto& child : root->children()) {
+        if (child.get() == this) {
+            above = true;
+        } else if (above && child->isVisible() && dynamic_cast<ui::Panel*>(child.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool FormInfoPanel::touchBegan(engine::Touch& touch) {
+    if (coveredByAnotherWindow()) return false;
     revertLock_ = false;
     skipMascotReload_ = false;
     if (arr1_->empty() || !getPage()) return true;

@@ -159,6 +159,17 @@ TEST_F(LineupPages, NoTargetCopiesNothing) {
     EXPECT_TRUE(window("squad_copy"));
 }
 
+// A finger on a page above the line-up moves none of the cards below it.
+TEST_F(LineupPages, ThePagesAboveTheLineupKeepItsCardsStill) {
+    ASSERT_TRUE(openLineup());
+    ASSERT_TRUE(openFromLineup("squad_tractics2", "squad_tractics2"));
+    const engine::Vec2 home = card("pf")->position();
+    drag(card("pf"), card("c"));
+    frames(10);
+    EXPECT_EQ(server->count(msg::FormExchangePlayer), 0u);
+    EXPECT_EQ(card("pf")->position(), home);
+}
+
 // --- the tactics page
 
 TEST_F(LineupPages, ATacticChosenForAQuarterIsSentAndTheLineupRefreshed) {
