@@ -3,6 +3,7 @@
 // window and do not cover each other.
 #include <gtest/gtest.h>
 
+#include "engine/scene/Director.h"
 #include "game/team/lineup/FormTacticsPanel.h"
 #include "game/team/lineup/LineupFixture.h"
 #include "ui/lists/ListContainer.h"
@@ -52,6 +53,17 @@ TEST_P(LineupLook, EveryPageWithAFullRoster) {
             EXPECT_FALSE(overlap(cards[i], cards[j]));
     }
     shotOf("lineup");
+
+    // A bench player held up: his natural positions light on the court.
+    auto& touches = engine::Director::instance().touchDispatcher();
+    const engine::Vec2 held = centreOf(card("player2"));
+    touches.touchBegan(1, held);
+    touches.touchMoved(1, {held.x + 30, held.y + 60});
+    frames(2);
+    EXPECT_TRUE(page()->getChildByTag(game::FormInfoPanel::kLitFrame));
+    shotOf("lineup_drag");
+    touches.touchEnded(1, {held.x + 30, held.y + 60});
+    frames();
 
     ASSERT_TRUE(openFromLineup("mascot", "squad_mascot"));
     frames(10);
