@@ -102,13 +102,16 @@ TEST_F(LineupPages, AFailedRemovalLeavesTheNextRemovalARemoval) {
     tapRow(listIn(mascots, "mascotBaseInfo"), 1);
     tap(button(mascots, "装备"));
     ASSERT_TRUE(arrived(msg::MascotSectionAction, 2));
-    frames(10);
-    EXPECT_TRUE(dynamic_cast<game::FormChooseMascotPanel*>(mascots)->getClose());
+    auto* page = dynamic_cast<game::FormChooseMascotPanel*>(mascots);
+    EXPECT_TRUE(until([&] { return page->getClose(); }));
 
     tapRow(listIn(mascots, "mascotBaseInfo"), 0);
+    const std::size_t lists = server->count(msg::MascotList);
     tap(button(mascots, "卸下"));
     ASSERT_TRUE(arrived(msg::MascotSectionAction, 3));
-    frames(20);
+    // The removal's answer asks for the list; an equip would have gone out before it.
+    ASSERT_TRUE(arrived(msg::MascotList, lists + 1));
+    frames(5);
     EXPECT_EQ(sent(msg::MascotSectionAction, "type"), (std::vector<std::string>{"1", "2", "2"}));
 }
 
@@ -140,9 +143,9 @@ TEST_F(LineupPages, ACopyRefusedForOneQuarterKeepsThePageOpenAfterAllAnswered) {
     ASSERT_TRUE(copy);
     answerInTurn(msg::FormCopySection, {Answer::reply("{}"), Answer::failure(1)});
     for (const int quarter : {2, 3, 4}) tap(copy->getChildByTag(quarter));
+    const std::size_t lists = server->count(msg::PlayerList);
     tap(button(copy, "复制"));
     ASSERT_TRUE(arrived(msg::FormCopySection, 3));
-    const std::size_t lists = server->count(msg::PlayerList);
     ASSERT_TRUE(arrived(msg::PlayerList, lists + 1));
     frames(20);
     EXPECT_TRUE(window("squad_copy"));
