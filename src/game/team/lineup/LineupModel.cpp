@@ -52,7 +52,7 @@ void LineupModel::takeFormList(Dictionary* reply, Dictionary* roster) {
         root->set(key, list ? list : Array::create());
     }
     root->setText("comprehensive", roster ? roster->text("comprehensive") : std::string());
-    root_ = root;
+    setRoot(root);
 }
 
 Dictionary* LineupModel::shownForm() const {

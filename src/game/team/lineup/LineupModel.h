@@ -38,7 +38,11 @@ class LineupModel {
     bool hasData() const { return root_ != nullptr; }
     engine::Dictionary* root() const { return root_; }
     // A full reply (the club's players with every quarter's line-up) becomes the data.
-    void setRoot(engine::Ref<engine::Dictionary> root) { root_ = std::move(root); }
+    // A drop waiting for its answer cannot be undone into new data.
+    void setRoot(engine::Ref<engine::Dictionary> root) {
+        root_ = std::move(root);
+        undo_.reset();
+    }
     // The line-up reply (1793) with the players of the roster cache.
     void takeFormList(engine::Dictionary* reply, engine::Dictionary* roster);
 
