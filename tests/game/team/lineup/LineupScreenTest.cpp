@@ -164,3 +164,58 @@ TEST_F(LineupTest, TheHubsButtonClosesTheOpenLineup) {
 
 }  // namespace
 }  // namespace lineup_test
+
+namespace lineup_test {
+namespace {
+
+// A tutorial that highlights one control after another, as its steps do.
+class GuideHost : public hub_test::HubScreenHost {
+  public:
+    bool isGuideControl(const engine::Node* node) override { return node && node == steps.front(); }
+    void finishOperatingControl(engine::Node* node) override {
+        HubScreenHost::finishOperatingControl(node);
+        if (isGuideControl(node) && steps.size() > 1) steps.erase(steps.begin());
+    }
+    void replayPreviousGuideStep() override { ++replayed; }
+
+    std::vector<const engine::Node*> steps{nullptr};
+    int replayed = 0;
+};
+
+class LineupInTutorial : public LineupTest {
+  protected:
+    void SetUp() override {
+        LineupTest::SetUp();
+        guide.guide = 1;
+        ui::ScreenHost::install(&guide);
+    }
+    GuideHost guide;
+};
+
+TEST_F(LineupInTutorial, OnlyTheHighlightedCardMovesAndAWrongTargetStepsBack) {
+    ASSERT_TRUE(openLineup());
+    guide.steps = {card("player1"), card("pg")};
+    drag(card("pf"), card("c"));
+    EXPECT_EQ(card("pf")->position(), page()->getChildByTag(404)->position());
+    EXPECT_EQ(server->count(msg::FormExchangePlayer), 0u);
+
+    guide.steps = {card("player1"), card("pg")};
+    drag(card("player1"), card("sf"));
+    frames(5);
+    EXPECT_EQ(server->count(msg::FormExchangePlayer), 0u);
+    EXPECT_EQ(guide.replayed, 1);
+    EXPECT_EQ(card("player1")->position(), page()->getChildByTag(406)->position());
+}
+
+TEST_F(LineupInTutorial, TheHighlightedDropIsReportedWhenTheServerAnswers) {
+    ASSERT_TRUE(openLineup());
+    engine::Node* target = card("pg");
+    guide.steps = {card("player1"), target, nullptr};
+    drag(card("player1"), target);
+    ASSERT_TRUE(arrived(msg::FormExchangePlayer));
+    EXPECT_TRUE(until([&] { return guide.steps.front() == nullptr; }));
+    EXPECT_EQ(guide.operated.back(), target);
+}
+
+}  // namespace
+}  // namespace lineup_test
