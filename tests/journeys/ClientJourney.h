@@ -19,6 +19,10 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
+namespace ui {
+class Panel;
+}
+
 namespace journeys {
 
 class ClientJourney : public ::testing::Test {
@@ -52,6 +56,8 @@ class ClientJourney : public ::testing::Test {
     void play(double gameSeconds);
     // The back key, as the phone's would come.
     void back() { send("back"); }
+    // Types into the open text entry and presses return, as the keyboard would.
+    void type(const std::string& text) { send("type " + text); }
 
     // The topmost visible node on the scene that shows exactly this text.
     engine::Node* find(std::string_view text) const;
@@ -65,6 +71,11 @@ class ClientJourney : public ::testing::Test {
     // A finger down on the middle of one node, moved over ten frames onto the middle of
     // another, and up there; false when either is null.
     bool drag(const engine::Node* from, const engine::Node* to);
+    // The open window of that name on the scene, or null.
+    ui::Panel* window(std::string_view name) const;
+    // The day's sign-in comes up with the hub: waits for it and closes it as a player
+    // would; false when it never comes.
+    bool closeTheSignIn();
     // The screen as a PNG under the build's journey folder; its path.
     std::string shot(std::string_view name);
 

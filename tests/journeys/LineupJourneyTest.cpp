@@ -30,6 +30,7 @@ class LineupJourney : public ClientJourney {
         ASSERT_TRUE(until([&] { return shows(kServer); }));
         ASSERT_TRUE(tap("开始游戏"));
         ASSERT_TRUE(until([&] { return shows("386W"); }));
+        ASSERT_TRUE(closeTheSignIn()) << "the day's sign-in comes up with the hub";
         play(3);
     }
     engine::Node* named(std::string_view name, engine::Node* in = nullptr) const {
@@ -55,13 +56,6 @@ class LineupJourney : public ClientJourney {
     engine::Node* reserveRow(int row) const {
         auto* list = dynamic_cast<ui::FormList*>(onLineup("list"));
         return list ? list->getTableView()->cellAtIndex(static_cast<std::size_t>(row)) : nullptr;
-    }
-    ui::Panel* windowNamed(std::string_view layout) const {
-        for (const auto& child : ui::ScreenHost::current().rootLayer()->children())
-            if (auto* panel = dynamic_cast<ui::Panel*>(child.get());
-                panel && panel->getPanelName() == layout)
-                return panel;
-        return nullptr;
     }
     bool closeWindow(engine::Node* window) {
         auto* panel = dynamic_cast<ui::Panel*>(window);
@@ -96,8 +90,8 @@ TEST_F(LineupJourney, ChangesToTheLineupAndItsTacticsAreThereWhenItOpensAgain) {
     ASSERT_TRUE(until([&] { return server->count(msg::FormTaticePointList) >= 2; }));
     settle();
     shot("tactics_picked");
-    ASSERT_TRUE(closeWindow(windowNamed("squad_tractics2")));
-    ASSERT_TRUE(until([&] { return windowNamed("squad_tractics2") == nullptr; }));
+    ASSERT_TRUE(closeWindow(window("squad_tractics2")));
+    ASSERT_TRUE(until([&] { return window("squad_tractics2") == nullptr; }));
 
     // Closed and opened again: the server's answers show every change.
     ASSERT_TRUE(closeWindow(lineup()));

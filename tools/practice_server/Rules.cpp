@@ -1,3 +1,5 @@
+#include "ChatRules.h"
+#include "EconomyRules.h"
 #include "Exchange.h"
 #include "FormationRules.h"
 #include "LoginRules.h"
@@ -12,6 +14,8 @@ const RuleTable& allRules() {
         addLoginRules(*table);
         addReportRules(*table);
         addFormationRules(*table);
+        addChatRules(*table);
+        addEconomyRules(*table);
         return table;
     }();
     return *rules;

@@ -8,6 +8,7 @@
 #include "game/shell/PlatformManager.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "game/team/lineup/FormInfoPanel.h"
+#include "game/social/chat/ChattingPanel.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/Panel.h"
@@ -137,7 +138,7 @@ void MainPanel::onActivity(engine::Control* sender) {
 
 void MainPanel::onChat(engine::Control* sender) {
     if (matchIsShown()) return;
-    UnbuiltScreens::refuse("chat");
+    ChattingPanel::ToggleVisible();
     reportOperated(sender);
 }
 

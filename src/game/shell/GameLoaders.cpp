@@ -1,5 +1,6 @@
 #include "game/shell/GameLoaders.h"
 
+#include "game/economy/EconomyLoaders.h"
 #include "game/hub/HubLoaders.h"
 #include "game/login/CareerSelectPanel.h"
 #include "game/login/LoginPanel.h"
@@ -7,6 +8,7 @@
 #include "game/login/ServerChooser.h"
 #include "game/login/ServerChooserPage.h"
 #include "game/team/lineup/LineupLoaders.h"
+#include "game/social/chat/ChatLoaders.h"
 #include "ui/loaders/FrameworkLoaders.h"
 #include "ui/loaders/WidgetLoaders.h"
 
@@ -36,6 +38,8 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerShellLoaders(library);
     registerHubLoaders(library);
     registerLineupLoaders(library);
+    registerChatLoaders(library);
+    registerEconomyLoaders(library);
 }
 
 }  // namespace game
