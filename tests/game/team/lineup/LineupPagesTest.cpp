@@ -132,9 +132,9 @@ TEST_F(LineupPages, CopyingSendsOneRequestATargetAndRefreshesTheLineupOnce) {
     EXPECT_EQ(sent(msg::FormCopySection, "fromSection"), (std::vector<std::string>{"1", "1", "1"}));
     EXPECT_TRUE(until([&] { return !window("squad_copy"); }));
     ASSERT_TRUE(arrived(msg::PlayerList, lists + 1));
-    frames(20);
+    EXPECT_TRUE(until([&] { return form(1)->text("pg") == "101"; }));
+    frames(10);
     EXPECT_EQ(server->count(msg::PlayerList), lists + 1);
-    EXPECT_EQ(form(1)->text("pg"), "101");
 }
 
 TEST_F(LineupPages, ACopyRefusedForOneQuarterKeepsThePageOpenAfterAllAnswered) {
