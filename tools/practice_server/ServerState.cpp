@@ -20,7 +20,16 @@ void ServerState::forgetAll() {
     Lock lock(mutex_);
     answers_.clear();
     responder_ = nullptr;
+    ++keptGeneration_;
+}
+
+// Forgotten here, on the server's thread, which alone touches what is kept, and never
+// while a rule holds some of it.
+void ServerState::startExchange() {
+    Lock lock(mutex_);
+    if (keptClearedAt_ == keptGeneration_) return;
     kept_.clear();
+    keptClearedAt_ = keptGeneration_;
 }
 
 engine::Dictionary& ServerState::kept(const std::string& feature) {

@@ -43,8 +43,10 @@ class ServerState {
     void clearReceived();
 
     // What a feature's rules keep of the players' changes (a line-up, a tactic), made empty
-    // on first use and forgotten with the answers. Only the server's thread touches it.
+    // on first use and forgotten with the answers, before the next exchange starts. Only
+    // the server's thread calls them.
     engine::Dictionary& kept(const std::string& feature);
+    void startExchange();
 
     std::optional<std::string> roleOf(const std::string& token) const;
     void addRole(const std::string& token, std::string managerName);
@@ -76,6 +78,7 @@ class ServerState {
     std::vector<ReceivedRequest> received_;
     std::map<std::string, std::string> roles_;
     std::map<std::string, engine::Ref<engine::Dictionary>> kept_;
+    uint64_t keptGeneration_ = 0, keptClearedAt_ = 0;
     std::map<std::pair<std::string, std::string>, std::set<int64_t>> marks_;
     std::map<std::string, HttpAnswer> httpAnswers_;
     std::vector<HttpReceived> httpReceived_;
