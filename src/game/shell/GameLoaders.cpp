@@ -7,8 +7,8 @@
 #include "game/login/PreLoginPanel.h"
 #include "game/login/ServerChooser.h"
 #include "game/login/ServerChooserPage.h"
-#include "game/team/lineup/LineupLoaders.h"
 #include "game/social/chat/ChatLoaders.h"
+#include "game/team/lineup/LineupLoaders.h"
 #include "ui/loaders/FrameworkLoaders.h"
 #include "ui/loaders/WidgetLoaders.h"
 
