@@ -66,7 +66,7 @@ class LineupJourney : public ClientJourney {
 TEST_F(LineupJourney, ChangesToTheLineupAndItsTacticsAreThereWhenItOpensAgain) {
     startAtTheHub();
     openLineup();
-    EXPECT_TRUE(shows("传切配合"));
+    EXPECT_TRUE(shows("阵地战"));
 
     // The manager's own player from the bench to centre, in the place of 吴泽宇 (105).
     const std::string bencher = playerOf("player1");

@@ -6,6 +6,7 @@
 #include "game/hub/MainPanel.h"
 #include "game/shell/MainScene.h"
 #include "game/team/lineup/FormInfoPanel.h"
+#include "game/tutorial/GuideManager.h"
 
 namespace game {
 
@@ -25,6 +26,36 @@ int64_t ShellScreenHost::serverTime() {
 void ShellScreenHost::playMatchReport(const std::string& report, int64_t startTime) {
     if (auto* scene = MainScene::currentScene())
         scene->showWolrdClgReport(engine::String::create(report), startTime);
+}
+
+int ShellScreenHost::guideStatus() {
+    return GuideManager::sharedInstance()->getGuideStatus();
+}
+
+void ShellScreenHost::registerPanel(ui::Panel* panel) {
+    GuideManager::sharedInstance()->registerPanel(panel);
+}
+
+void ShellScreenHost::removePanel(ui::Panel* panel) {
+    GuideManager::sharedInstance()->removePanel(panel);
+}
+
+void ShellScreenHost::finishOperatingControl(engine::Node* node) {
+    GuideManager::sharedInstance()->finishOperatingControl(node);
+}
+
+ProtocolCallback* ShellScreenHost::guideListener() {
+    return GuideManager::sharedInstance();
+}
+
+bool ShellScreenHost::isGuideControl(const engine::Node* node) {
+    GuideManager* guide = GuideManager::sharedInstance();
+    return node && guide->isRunning() && guide->getMarkedControl() == node;
+}
+
+void ShellScreenHost::replayPreviousGuideStep() {
+    GuideManager* guide = GuideManager::sharedInstance();
+    guide->playStep(guide->getCurrentStep() - 1);
 }
 
 ProtocolCallback* ShellScreenHost::hubListener() {

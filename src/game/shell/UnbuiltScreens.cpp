@@ -42,6 +42,16 @@ constexpr std::string_view kUnbuilt[] = {
     "managerinfo2",
     "team_detail",
     "common_quickpick",
+    // Windows that only the screens above open; the tutorial visits them.
+    "squad_tractics2",
+    "team_powerup",
+    "team_AddPoint1",
+    "team_star",
+    "team_inspire",
+    "manager_room",
+    "market_lv3_buy",
+    "inventory_lv3_use",
+    "match_result",
 };
 
 }  // namespace

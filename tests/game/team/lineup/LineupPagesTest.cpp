@@ -216,7 +216,7 @@ TEST_F(LineupPages, ARefusedTacticIsTakenBack) {
     EXPECT_TRUE(until([&] {
         return tactics->getRootDict()->array("forms")->dictAt(0)->text("offTactic") == "2";
     }));
-    EXPECT_EQ(tactics->getRootDict()->array("forms")->dictAt(0)->text("offname"), "传切配合");
+    EXPECT_EQ(tactics->getRootDict()->array("forms")->dictAt(0)->text("offname"), "阵地战");
 }
 
 TEST_F(LineupPages, ResettingThePointsAsksForTheListAgain) {

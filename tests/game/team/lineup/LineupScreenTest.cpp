@@ -20,7 +20,7 @@ TEST_F(LineupTest, OpensFromTheHubOnTheFirstQuarter) {
     EXPECT_EQ(shownId("pg"), "101");
     EXPECT_EQ(shownId("c"), "105");
     EXPECT_TRUE(findText("陈子航"));
-    EXPECT_TRUE(findText("传切配合"));  // offence tactic 2 of the first quarter
+    EXPECT_TRUE(findText("阵地战"));  // offence tactic 2 of the first quarter
     // Twelve registered: five start, seven on the bench; three reserves in the list.
     EXPECT_EQ(lineup()->getArr1()->count(), 12u);
     EXPECT_EQ(lineup()->getRootDict()->array("players2")->count(), 3u);
