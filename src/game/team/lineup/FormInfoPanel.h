@@ -62,7 +62,7 @@ class FormInfoPanel : public ui::TabPanel, public ProtocolCallback, public FormP
     void showMascotName();
 
     // Touches (FormInfoPanelTouches.cpp).
-    bool coveredByAnotherWindow() const;
+    bool coveredAt(engine::Vec2 world) const;
     engine::Vec2 onPage(const engine::Touch& touch) const;
     FormPlayerCard* cardAt(engine::Vec2 point) const;
     void liftReserve(engine::Vec2 point);

@@ -39,15 +39,17 @@ FormPlayerCard* FormInfoPanel::cardAt(Vec2 point) const {
 }
 
 // The screen goes first for every touch, so it must leave alone those on a window above it
-// (its own tactics, mascot and copy pages among them).
-bool FormInfoPanel::coveredByAnotherWindow() const {
+// (its own tactics, mascot and copy pages, an alert).
+bool FormInfoPanel::coveredAt(Vec2 world) const {
     const engine::Node* root = parent();
     if (!root) return false;
+    const Vec2 point = root->convertToNodeSpace(world);
     bool above = false;
     for (const auto& child : root->children()) {
         if (child.get() == this) {
             above = true;
-        } else if (above && child->isVisible() && dynamic_cast<ui::Panel*>(child.get())) {
+        } else if (above && child->isVisible() && dynamic_cast<ui::Panel*>(child.get()) &&
+                   child->boundingBox().contains(point)) {
             return true;
         }
     }
@@ -55,7 +57,7 @@ bool FormInfoPanel::coveredByAnotherWindow() const {
 }
 
 bool FormInfoPanel::touchBegan(engine::Touch& touch) {
-    if (coveredByAnotherWindow()) return false;
+    if (coveredAt(touch.location)) return false;
     revertLock_ = false;
     skipMascotReload_ = false;
     if (arr1_->empty() || !getPage()) return true;
