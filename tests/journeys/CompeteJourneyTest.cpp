@@ -89,7 +89,7 @@ TEST_F(CompeteJourney, AnArenaFightStartsItsCoolDownAndItsReplayGoesToTheCourt) 
 TEST_F(CompeteJourney, AWorldChallengeFightSendsItsReportToTheCourt) {
     startAtTheHub();
     ASSERT_TRUE(tap("世界挑战"));
-    ASSERT_TRUE(until([&] { return shows("金城雄狮") && shows("挡拆"); }));
+    ASSERT_TRUE(until([&] { return shows("金城雄狮") && shows("阵地战"); }));
     shot("world_challenge");
     ASSERT_TRUE(tap("出 战"));
     ASSERT_TRUE(until([&] { return server->count(msg::ChallengeFight) == 1; }));

@@ -2,6 +2,7 @@
 #include "CompeteRules.h"
 #include "EconomyRules.h"
 #include "Exchange.h"
+#include "FormationRules.h"
 #include "LoginRules.h"
 #include "ReportRules.h"
 
@@ -13,6 +14,7 @@ const RuleTable& allRules() {
         auto* table = new RuleTable;
         addLoginRules(*table);
         addReportRules(*table);
+        addFormationRules(*table);
         addChatRules(*table);
         addCompeteRules(*table);
         addEconomyRules(*table);

@@ -10,6 +10,7 @@
 #include "game/login/ServerChooserPage.h"
 #include "game/match/result/ResultLoaders.h"
 #include "game/social/chat/ChatLoaders.h"
+#include "game/team/lineup/LineupLoaders.h"
 #include "ui/loaders/FrameworkLoaders.h"
 #include "ui/loaders/WidgetLoaders.h"
 
@@ -38,6 +39,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     ui::registerWidgetLoaders(library);
     registerShellLoaders(library);
     registerHubLoaders(library);
+    registerLineupLoaders(library);
     registerResultLoaders(library);
     registerChatLoaders(library);
     registerCompeteLoaders(library);

@@ -61,7 +61,7 @@ TEST_P(CompeteLook, EachScreenShowsItsDataOnScreen) {
     ASSERT_TRUE(openHub());
 
     hub->onWorldChallenge(nullptr);
-    ASSERT_TRUE(until([&] { return findText("金城雄狮") && findText("挡拆"); }));
+    ASSERT_TRUE(until([&] { return findText("金城雄狮") && findText("阵地战"); }));
     expectOnScreen(window("world_challenge"));
     shot(named("world_challenge"));
 }

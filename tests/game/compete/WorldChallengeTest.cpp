@@ -38,10 +38,10 @@ TEST_F(WorldChallengeTest, ShowsTheNextClubThenTheBeatenOnes) {
     EXPECT_FALSE(findText("青崖仙鹤"));  // behind the next club
     EXPECT_TRUE(findText("已击败 1 支球队"));
     EXPECT_TRUE(findText("剩余训练 6 次"));
-    EXPECT_TRUE(findText("挡拆"));  // the shown club's tactics by name
-    EXPECT_TRUE(findText("联防"));
+    EXPECT_TRUE(findText("阵地战"));  // the shown club's tactics by name
+    EXPECT_TRUE(findText("全场紧逼"));
     EXPECT_EQ(game::JsonData::curDataJson()->dictionary("team_npc")->dict("8")->text("offTactic"),
-              "3");
+              "2");
     shot("world_challenge");
 }
 
