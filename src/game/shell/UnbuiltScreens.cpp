@@ -41,7 +41,7 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_lg_Competition",
     "activity_lg_apply_1",
     "gui_right_task",
-    "MatchScene",
+    "match_result",
 };
 
 }  // namespace
