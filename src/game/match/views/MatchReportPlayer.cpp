@@ -80,6 +80,7 @@ bool MatchReportPlayer::init() {
     JsonData::curDataJson()->load(engine::String::create(replay_->report().text), JsonData::kReport);
     roundView_ = MatchRoundView::view();
     if (roundView_) {
+        roundView_->setIgnoreAnchorPointForPosition(false);
         roundView_->setAnchorPoint({0.5f, 0});
         roundView_->setPosition(engine::Director::instance().winSize().width / 2, 0);
         addChild(roundView_);

@@ -61,6 +61,7 @@ void MatchRoundView::makeColumn(Side side, engine::Node*) {
     for (std::size_t i = 0; i < 5; ++i) {
         auto card = PlayerCardView::view(side == kLeft ? "left" : "right");
         if (!card) continue;
+        card->setIgnoreAnchorPointForPosition(false);
         card->setAnchorPoint({side == kLeft ? 0.0f : 1.0f, 0});
         card->setPosition(at.x, at.y + static_cast<float>(i) * card->contentSize().height);
         court->addChild(card);

@@ -70,8 +70,10 @@ engine::Ref<MatchScene> MatchScene::createMatchScene() {
     }
     const engine::Node* root = ui::ScreenHost::current().rootLayer();
     const engine::Size main = root ? root->contentSize() : engine::Director::instance().winSize();
+    court->setIgnoreAnchorPointForPosition(false);
     court->setAnchorPoint({0.5f, 0.5f});
     court->setPosition(main.width / 2, main.height / 2);
+    court->handHeldMembersToScoreBar();
     court->addLayers();
     court->fitEdges();
     if (engine::Node* normal = court->getChildByTag(kNormalSpeed)) normal->setVisible(false);
@@ -119,7 +121,26 @@ engine::MemberResult MatchScene::assignMemberVariable(engine::Object* target,
         {"result", &MatchScene::result_},
         {"arrow", &MatchScene::arrow_},
     };
-    return members.assign(this, target, name, node);
+    const auto result = members.assign(this, target, name, node);
+    if (result != engine::MemberResult::unknown || !node || target != this) return result;
+    return holdForScoreBar(name, node);
+}
+
+// The score bar's own members are written inside it in the court's layout, so they reach
+// the court first; it hands them on once the bar itself arrives, which is after them.
+engine::MemberResult MatchScene::holdForScoreBar(std::string_view name, engine::Node* node) {
+    if (name == "scorebar") return engine::MemberResult::unknown;
+    if (scoreBar_) return scoreBar_->assignMemberVariable(scoreBar_, name, node);
+    if (!ScoreBarView::hasMember(name)) return engine::MemberResult::unknown;
+    heldForScoreBar_.emplace_back(std::string(name), node);
+    return engine::MemberResult::taken;
+}
+
+void MatchScene::handHeldMembersToScoreBar() {
+    if (!scoreBar_) return;
+    for (const auto& [name, node] : heldForScoreBar_)
+        scoreBar_->assignMemberVariable(scoreBar_, name, node);
+    heldForScoreBar_.clear();
 }
 
 void MatchScene::onSpeedX2(engine::Control* sender) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/controls/Control.h"
@@ -85,6 +86,8 @@ class MatchScene : public engine::Layer,
     ~MatchScene() override;
 
   private:
+    engine::MemberResult holdForScoreBar(std::string_view name, engine::Node* node);
+    void handHeldMembersToScoreBar();
     void addLayers();
     void fitEdges();
     void swapSpeedButtons(engine::Control* pressed, int shown, float step);
@@ -103,6 +106,7 @@ class MatchScene : public engine::Layer,
     std::vector<std::string> posCount_;
     engine::Ref<engine::Sprite> ball_;
     engine::Ref<engine::Control> saveSender_;
+    std::vector<std::pair<std::string, engine::Ref<engine::Node>>> heldForScoreBar_;
 };
 
 using MatchSceneLoader = engine::LoaderFor<MatchScene, engine::LayerLoader>;

@@ -75,6 +75,7 @@ void PlayerCardView::placePopup(engine::Node* popup, bool left) {
     const engine::Node* anchor = getChildByTag(kPopupAnchor);
     const engine::Vec2 by = anchor ? anchor->position() : engine::Vec2{};
     const engine::Vec2 at = position();
+    popup->setIgnoreAnchorPointForPosition(false);
     if (left) {
         popup->setAnchorPoint({0, 0.6f});
         popup->setPosition(at + by);

@@ -1,5 +1,6 @@
 #include "game/match/views/ScoreBarView.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -30,6 +31,14 @@ std::vector<std::string> opponentBadges(const std::string& id) {
 engine::Ref<ScoreBarView> ScoreBarView::create() {
     auto bar = engine::Ref<ScoreBarView>::adopt(new ScoreBarView);
     return bar->init() ? bar : nullptr;
+}
+
+bool ScoreBarView::hasMember(std::string_view name) {
+    static const std::vector<std::string> names = [] {
+        auto probe = create();
+        return engine::memberNamesOf(*probe, probe.get());
+    }();
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 engine::MemberResult ScoreBarView::assignMemberVariable(engine::Object* target,

@@ -20,6 +20,8 @@ namespace game::match {
 class ScoreBarView : public engine::Layer, public engine::MemberAssigner {
   public:
     static engine::Ref<ScoreBarView> create();
+    // Whether its layout members include the name.
+    static bool hasMember(std::string_view name);
 
     // One part of one side from a dictionary as its key needs it: a tactic record for
     // "adkTactics" and "defTactics", a form for "offAbility" and "defAbility", the player
