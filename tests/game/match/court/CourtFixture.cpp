@@ -4,6 +4,7 @@
 
 #include "support/SceneSearch.h"
 #include "engine/core/Log.h"
+#include "engine/io/Audio.h"
 #include "engine/io/ResourceLocator.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Resources.h"
@@ -22,7 +23,36 @@ void useBuiltResources() {
         [](std::string_view name) { return engine::resolveResource(name).value_or(""); });
 }
 
+class RecordingAudio final : public engine::Audio {
+  public:
+    explicit RecordingAudio(std::vector<std::string>& played) : played_(played) {}
+    int playEffect(std::string_view name, bool) override {
+        played_.emplace_back(name);
+        return 1;
+    }
+    void playMusic(std::string_view, bool) override {}
+    void stopMusic() override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+    bool isMusicPlaying() const override { return false; }
+    void stopEffect(int) override {}
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+    void stopAllEffects() override {}
+
+  protected:
+    void applyMusicVolume(float) override {}
+    void applyEffectsVolume(float) override {}
+
+  private:
+    std::vector<std::string>& played_;
+};
+
 }  // namespace
+
+void CourtTest::installRecordingAudio(std::vector<std::string>& played) {
+    engine::installAudio(std::make_unique<RecordingAudio>(played));
+}
 
 void CourtTest::start(int width, int height) {
     engine::setLogSink([this](std::string_view line) { log.emplace_back(line); });
@@ -55,6 +85,7 @@ void CourtTest::TearDown() {
     engine::setResourceFinder(nullptr);
     ui::ScreenHost::install(nullptr);
     engine::setLogSink(nullptr);
+    engine::installAudio(nullptr);
 }
 
 bool CourtTest::show(const std::string& report, int64_t serverTime) {

@@ -46,6 +46,8 @@ class CourtTest : public testing::Test {
     game::match::PlayerCardView* card(std::size_t index) const;
     std::string shot(std::string_view name);
     bool logged(std::string_view text) const;
+    // Effects played from now on are written down here.
+    void installRecordingAudio(std::vector<std::string>& played);
     // A shown label with that text, anywhere on the scene.
     bool showsText(std::string_view text) const;
 
