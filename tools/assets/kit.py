@@ -380,9 +380,9 @@ def effect(recipe):
         body += (f'<rect x="{w * 0.44:g}" y="{hand_y:g}" width="{w * 0.12:g}" height="{h * 0.2:g}" '
                  f'rx="{w * 0.05:g}" fill="#C68A5C"/>')
     if recipe.text and t >= 0.55:
-        size = _number(recipe, "font", h * 0.14)
-        body += _text(recipe.text, w / 2, h * 0.88, size, ("#0E1726", 0.7))
-        body += _text(recipe.text, w / 2, h * 0.87, size, words)
+        size = _number(recipe, "font", h * 0.11)
+        body += _text(recipe.text, w / 2, h * 0.67, size, ("#0E1726", 0.7))
+        body += _text(recipe.text, w / 2, h * 0.66, size, words)
     return _document(recipe, body)
 
 

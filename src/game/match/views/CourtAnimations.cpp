@@ -38,7 +38,8 @@ engine::ScheduleKey soundKey(Animation kind) {
 }  // namespace
 
 CourtAnimations::~CourtAnimations() {
-    for (Animation kind : {Animation::Shot, Animation::Dunk, Animation::Block, Animation::ShockWave})
+    for (Animation kind :
+         {Animation::Shot, Animation::Dunk, Animation::Block, Animation::ShockWave})
         owner_.unscheduleCall(soundKey(kind));
 }
 
@@ -61,7 +62,8 @@ engine::Animation* CourtAnimations::animationOf(Animation kind) {
 
 // Tall enough to fill the main scene's height, whatever the court's own scale.
 float CourtAnimations::scaleFor(engine::Node*) const {
-    engine::Texture* reference = engine::Director::instance().textureCache().addImage(kSizeReference);
+    engine::Texture* reference =
+        engine::Director::instance().textureCache().addImage(kSizeReference);
     const float height = reference ? reference->height() : 0;
     const float panel = ui::getPanelScale();
     if (height <= 0 || panel <= 0) return 1;

@@ -36,8 +36,7 @@ void tellHubMatchIsPlaying(bool playing) {
 
 }  // namespace
 
-bool MatchReportPlayer::showReport(std::string_view json, int64_t serverTime,
-                                   engine::Node* root) {
+bool MatchReportPlayer::showReport(std::string_view json, int64_t serverTime, engine::Node* root) {
     if (curMatchReportPlayer() || MatchScene::curMatchScene()) {
         engine::log("match report ignored: a replay is playing");
         return false;
@@ -77,7 +76,8 @@ MatchReportPlayer::~MatchReportPlayer() {
 bool MatchReportPlayer::init() {
     if (!Node::init()) return false;
     preloadCardPictures();
-    JsonData::curDataJson()->load(engine::String::create(replay_->report().text), JsonData::kReport);
+    JsonData::curDataJson()->load(engine::String::create(replay_->report().text),
+                                  JsonData::kReport);
     roundView_ = MatchRoundView::view();
     if (roundView_) {
         roundView_->setIgnoreAnchorPointForPosition(false);

@@ -47,9 +47,9 @@ void MatchReportPlayer::cardFlies(std::size_t card, const std::string& text) {
 
 void MatchReportPlayer::vsBarShown(const VsBar& bar) {
     if (MatchScene* court = court_.get())
-        court->addVsBar(bar.side, bar.result, bar.attackerName, bar.defenderName,
-                        bar.attackerIcon, bar.defenderIcon, bar.attackerMove, bar.defenderMove,
-                        bar.attackerQuality, bar.defenderQuality);
+        court->addVsBar(bar.side, bar.result, bar.attackerName, bar.defenderName, bar.attackerIcon,
+                        bar.defenderIcon, bar.attackerMove, bar.defenderMove, bar.attackerQuality,
+                        bar.defenderQuality);
 }
 
 void MatchReportPlayer::commentaryChanged(const std::string& line) {

@@ -55,8 +55,8 @@ engine::MemberResult MatchRoundView::assignMemberVariable(engine::Object* target
 void MatchRoundView::makeColumn(Side side, engine::Node*) {
     MatchScene* court = MatchScene::curMatchScene();
     if (!court) return;
-    const engine::Node* base = court->getChildByTag(side == kLeft ? MatchScene::kLeftCards
-                                                                  : MatchScene::kRightCards);
+    const engine::Node* base =
+        court->getChildByTag(side == kLeft ? MatchScene::kLeftCards : MatchScene::kRightCards);
     const engine::Vec2 at = base ? base->position() : engine::Vec2{};
     for (std::size_t i = 0; i < 5; ++i) {
         auto card = PlayerCardView::view(side == kLeft ? "left" : "right");

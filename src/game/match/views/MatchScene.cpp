@@ -112,8 +112,7 @@ engine::ControlHandler MatchScene::resolveControlSelector(engine::Object* target
     return selectors.bind(this, target, name);
 }
 
-engine::MemberResult MatchScene::assignMemberVariable(engine::Object* target,
-                                                      std::string_view name,
+engine::MemberResult MatchScene::assignMemberVariable(engine::Object* target, std::string_view name,
                                                       engine::Node* node) {
     static const engine::MemberTable<MatchScene> members{
         {"scorebar", &MatchScene::scoreBar_},

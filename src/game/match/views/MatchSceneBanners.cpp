@@ -44,8 +44,7 @@ void MatchScene::removeShowBar() {
 void MatchScene::addVsBar(int side, int result, std::string_view attackerName,
                           std::string_view defenderName, std::string_view attackerIcon,
                           std::string_view defenderIcon, std::string_view attackerMove,
-                          std::string_view defenderMove, int attackerQuality,
-                          int defenderQuality) {
+                          std::string_view defenderMove, int attackerQuality, int defenderQuality) {
     if (!vsBarLayer_) return;
     if (vsBarLayer_->children().size() > kMostVsPanels) vsBarLayer_->removeAllChildren();
     auto left = PlayerInfoView::view("left");
@@ -55,10 +54,10 @@ void MatchScene::addVsBar(int side, int result, std::string_view attackerName,
         if (const engine::Node* at = getChildByTag(tag)) panel->setPosition(at->position());
     PlayerInfoView* attacker = side == 0 ? left.get() : right.get();
     PlayerInfoView* defender = side == 0 ? right.get() : left.get();
-    attacker->setVsBarInfo(PlayerInfoView::kAttacker, attackerQuality, attackerIcon,
-                           attackerMove, attackerName);
-    defender->setVsBarInfo(PlayerInfoView::kDefender, defenderQuality, defenderIcon,
-                           defenderMove, defenderName);
+    attacker->setVsBarInfo(PlayerInfoView::kAttacker, attackerQuality, attackerIcon, attackerMove,
+                           attackerName);
+    defender->setVsBarInfo(PlayerInfoView::kDefender, defenderQuality, defenderIcon, defenderMove,
+                           defenderName);
     showPicture(arrow_, side == 0 ? "game_pic/zhandou/zd_arrow_blue.png"
                                   : "game_pic/zhandou/zd_arrow_red.png");
     showPicture(result_, resultPicture(result));
@@ -76,7 +75,8 @@ void MatchScene::playVsBarAction(engine::Node* left, engine::Node* right) {
     }
     if (!result_) return;
     result_->stopAllActions();
-    if (const engine::Node* start = getChildByTag(kVsResult)) result_->setPosition(start->position());
+    if (const engine::Node* start = getChildByTag(kVsResult))
+        result_->setPosition(start->position());
     result_->runAction(engine::MoveBy::create(kVsFade, kResultRise));
     result_->runAction(engine::FadeOut::create(kVsFade));
 }

@@ -39,9 +39,9 @@ void PlayerCardView::playReportWithString(std::string_view text, std::string_vie
     label_->setPosition(left ? size.width : 0, size.height / 2);
     label_->setString(text);
     label_->runAction(engine::FadeOut::create(kFade));
-    label_->runAction(engine::Sequence::create(
-        {engine::MoveBy::create(kFlight, {left ? kReach : -kReach, kRise}),
-         engine::CallFunc::create([this] { resetReportPos(); })}));
+    label_->runAction(
+        engine::Sequence::create({engine::MoveBy::create(kFlight, {left ? kReach : -kReach, kRise}),
+                                  engine::CallFunc::create([this] { resetReportPos(); })}));
     actionLock_ = true;
 }
 
@@ -59,8 +59,8 @@ void PlayerCardView::onSelect(engine::Control* sender) {
     if (tag != kLeftButton && tag != kRightButton) return;
     MatchScene* court = MatchScene::curMatchScene();
     const bool left = tag == kLeftButton;
-    auto popup = ui::Panel::create(left ? "match_info_left" : "match_info_right",
-                                   left ? "101" : "102");
+    auto popup =
+        ui::Panel::create(left ? "match_info_left" : "match_info_right", left ? "101" : "102");
     if (!popup || !court) return;
     court->closePopup();
     popup->setLoadsPageOnShow(false);

@@ -46,9 +46,9 @@ engine::MemberResult PlayerCardView::assignMemberVariable(engine::Object* target
                                                           std::string_view name,
                                                           engine::Node* node) {
     static const engine::MemberTable<PlayerCardView> members{
-        {"nengli", &PlayerCardView::nengli_},     {"tili_left", &PlayerCardView::tiliL_},
-        {"tili_right", &PlayerCardView::tiliR_},  {"weizhi", &PlayerCardView::weizhi_},
-        {"pinzhi", &PlayerCardView::pinzhi_},     {"touxiang", &PlayerCardView::touxiang_},
+        {"nengli", &PlayerCardView::nengli_},       {"tili_left", &PlayerCardView::tiliL_},
+        {"tili_right", &PlayerCardView::tiliR_},    {"weizhi", &PlayerCardView::weizhi_},
+        {"pinzhi", &PlayerCardView::pinzhi_},       {"touxiang", &PlayerCardView::touxiang_},
         {"zhuangtai", &PlayerCardView::zhuangTai_}, {"spr_status", &PlayerCardView::sprStatus_},
         {"name", &PlayerCardView::name_},
     };
@@ -69,11 +69,9 @@ void PlayerCardView::setCardInfoWithKey(const MatchPlayerInfo* player, std::stri
             if (key == engine::format("zhuangtai%d%s", on, side ? "R" : "L"))
                 return (void)showPicture(zhuangTai_, kStatusMarks[side][on]);
     if (!player) return;
-    if (key == "icon")
-        showPicture(touxiang_, picture::portrait(player->getIcon()));
+    if (key == "icon") showPicture(touxiang_, picture::portrait(player->getIcon()));
     if (key == "Appraise") showText(nengli_, engine::format("%d", player->getComprehensive()));
-    if (key == "comprehensive")
-        showPicture(pinzhi_, picture::quality(player->getAppraise()));
+    if (key == "comprehensive") showPicture(pinzhi_, picture::quality(player->getAppraise()));
 }
 
 void PlayerCardView::setMyDict(const MatchPlayerInfo* player) {

@@ -69,8 +69,7 @@ class PlayerCardView : public engine::Layer,
     void placePopup(engine::Node* popup, bool left);
 
     engine::Ref<engine::Label> label_, nengli_, name_;
-    engine::Ref<engine::Sprite> tiliL_, tiliR_, weizhi_, pinzhi_, touxiang_, zhuangTai_,
-        sprStatus_;
+    engine::Ref<engine::Sprite> tiliL_, tiliR_, weizhi_, pinzhi_, touxiang_, zhuangTai_, sprStatus_;
     bool actionLock_ = false;
     engine::Ref<engine::Dictionary> dict_;
 };

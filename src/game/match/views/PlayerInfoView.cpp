@@ -32,8 +32,8 @@ engine::MemberResult PlayerInfoView::assignMemberVariable(engine::Object* target
                                                           std::string_view name,
                                                           engine::Node* node) {
     static const engine::MemberTable<PlayerInfoView> members{
-        {"icon", &PlayerInfoView::icon_},     {"name", &PlayerInfoView::name_},
-        {"atk", &PlayerInfoView::atkOrDef_},  {"action", &PlayerInfoView::action_},
+        {"icon", &PlayerInfoView::icon_},       {"name", &PlayerInfoView::name_},
+        {"atk", &PlayerInfoView::atkOrDef_},    {"action", &PlayerInfoView::action_},
         {"apprise", &PlayerInfoView::apprise_},
     };
     return members.assign(this, target, name, node);

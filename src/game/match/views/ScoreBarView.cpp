@@ -42,8 +42,7 @@ bool ScoreBarView::hasMember(std::string_view name) {
 }
 
 engine::MemberResult ScoreBarView::assignMemberVariable(engine::Object* target,
-                                                        std::string_view name,
-                                                        engine::Node* node) {
+                                                        std::string_view name, engine::Node* node) {
     static const engine::MemberTable<ScoreBarView> members{
         {"atk_tactics_left", &ScoreBarView::atkTactL_},
         {"atk_tactics_right", &ScoreBarView::atkTactR_},
@@ -70,9 +69,8 @@ engine::MemberResult ScoreBarView::assignMemberVariable(engine::Object* target,
 }
 
 engine::Sprite* ScoreBarView::getDigit(bool left, int place) const {
-    const engine::Ref<engine::Sprite>* side[] = {left ? &score1L_ : &score1R_,
-                                                 left ? &score2L_ : &score2R_,
-                                                 left ? &score3L_ : &score3R_};
+    const engine::Ref<engine::Sprite>* side[] = {
+        left ? &score1L_ : &score1R_, left ? &score2L_ : &score2R_, left ? &score3L_ : &score3R_};
     return place >= 0 && place < 3 ? side[place]->get() : nullptr;
 }
 
@@ -118,7 +116,8 @@ void ScoreBarView::showName(std::string_view name, bool left) {
 void ScoreBarView::showIcon(std::string_view icon, bool left) {
     const std::string id(icon);
     if (left) {
-        showPicture(teamIconL_, engine::format("game_pic/S_duihui/players_team/%s.png", id.c_str()));
+        showPicture(teamIconL_,
+                    engine::format("game_pic/S_duihui/players_team/%s.png", id.c_str()));
         return;
     }
     for (const std::string& file : opponentBadges(id))

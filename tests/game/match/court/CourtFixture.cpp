@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "support/SceneSearch.h"
 #include "engine/core/Log.h"
 #include "engine/io/Audio.h"
 #include "engine/io/ResourceLocator.h"
@@ -11,6 +10,7 @@
 #include "game/data/GameTables.h"
 #include "game/shell/GameLoaders.h"
 #include "game/shell/SearchPaths.h"
+#include "support/SceneSearch.h"
 
 namespace court_test {
 

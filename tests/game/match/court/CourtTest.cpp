@@ -21,8 +21,17 @@ using match_test::eventJson;
 using match_test::reportJson;
 
 std::string shotAt(int type, int result, int left, int right, int comment = 3) {
-    return eventJson({{"Y", type}, {"H", 0}, {"P", 11}, {"O", 21}, {"SA", left}, {"SB", right},
-                      {"R", result}, {"D", comment}, {"CA", 3}, {"CB", 4}, {"T", 600}});
+    return eventJson({{"Y", type},
+                      {"H", 0},
+                      {"P", 11},
+                      {"O", 21},
+                      {"SA", left},
+                      {"SB", right},
+                      {"R", result},
+                      {"D", comment},
+                      {"CA", 3},
+                      {"CB", 4},
+                      {"T", 600}});
 }
 
 bool shows(engine::Sprite* sprite, const std::string& file) {
@@ -94,7 +103,8 @@ TEST_F(CourtTest, ASecondReportWhileOnePlaysIsIgnored) {
     EXPECT_TRUE(logged("ignored"));
     EXPECT_EQ(court(), first);
     int courts = 0;
-    for (const auto& child : scene->children()) courts += dynamic_cast<MatchScene*>(child.get()) != nullptr;
+    for (const auto& child : scene->children())
+        courts += dynamic_cast<MatchScene*>(child.get()) != nullptr;
     EXPECT_EQ(courts, 1);
 
     player()->stopPlay();
@@ -155,16 +165,20 @@ TEST_F(CourtTest, EveryAnimationKindPlaysWithItsSoundEachTime) {
     installRecordingAudio(played);
     const auto block = eventJson({{"Y", 6}, {"H", 1}, {"P", 21}, {"O", 12}, {"T", 500}});
     const auto wave = eventJson({{"Y", 13}, {"S", 40}});
-    ASSERT_TRUE(show(reportJson({{shotAt(2, 1, 3, 0), shotAt(1, 1, 5, 0, 14), block,
-                                  shotAt(2, 0, 5, 0), wave, shotAt(2, 1, 8, 0), shotAt(1, 0, 8, 0)}})));
+    ASSERT_TRUE(
+        show(reportJson({{shotAt(2, 1, 3, 0), shotAt(1, 1, 5, 0, 14), block, shotAt(2, 0, 5, 0),
+                          wave, shotAt(2, 1, 8, 0), shotAt(1, 0, 8, 0)}})));
     play(1.05), play(1.05), play(1.05);
     const auto& animations = player()->animations();
-    for (Animation kind : {Animation::Shot, Animation::Dunk, Animation::Block, Animation::ShockWave})
+    for (Animation kind :
+         {Animation::Shot, Animation::Dunk, Animation::Block, Animation::ShockWave})
         EXPECT_NE(animations.cached(kind), nullptr) << static_cast<int>(kind);
     ASSERT_NE(animations.wavePicture(), nullptr) << "a late shock wave still shows its wave";
     EXPECT_TRUE(shows(animations.wavePicture(), "game_pic/frames/wave_32.png"));
     play(1.5);
-    const auto count = [&](const char* sound) { return std::count(played.begin(), played.end(), sound); };
+    const auto count = [&](const char* sound) {
+        return std::count(played.begin(), played.end(), sound);
+    };
     EXPECT_EQ(count("game_pic/sound/match_shoot.mp3"), 2);
     EXPECT_EQ(count("game_pic/sound/match_dunk.mp3"), 1);
     EXPECT_EQ(count("game_pic/sound/match_block.mp3"), 1);
@@ -203,7 +217,8 @@ TEST_F(CourtTest, JoiningARunningMatchPlaysOneAttackASecondAtOnce) {
     ASSERT_TRUE(show(text, start + 10));
     EXPECT_EQ(player()->replay().getCountTime(), 11);
     EXPECT_FALSE(player()->replay().getPlayLock());
-    EXPECT_EQ(court()->getVsBarLayer()->children().size(), 0u) << "no effects while running through";
+    EXPECT_EQ(court()->getVsBarLayer()->children().size(), 0u)
+        << "no effects while running through";
     shot("court_joined");
 }
 
