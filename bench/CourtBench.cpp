@@ -116,10 +116,11 @@ void ReplayFrame(benchmark::State& state) {
 }
 BENCHMARK(ReplayFrame)->Unit(benchmark::kMicrosecond);
 
-// Joining two attacks before the end: the court is built and everything before runs at once.
+// Joining two attacks before the end: the court is built and everything before runs at once,
+// with the pictures cached by a first showing.
 void JoinNearTheEndOnTheCourt(benchmark::State& state) {
-    bench::CountingBackend backend;
-    Court court(backend);
+    auto backend = engine::SdlBackend::createHeadless(960, 640);
+    Court court(*backend);
     const std::string text = practice::generateLongReport(7, static_cast<int>(state.range(0)));
     court.show(text);
     auto& replay = MatchReportPlayer::curMatchReportPlayer()->replay();

@@ -30,8 +30,9 @@ bool showPicture(engine::Sprite* sprite, std::string_view file) {
     return true;
 }
 
+// A label measures its text whenever it is set, so the same text is not set again.
 void showText(engine::Label* label, std::string_view text) {
-    if (label) label->setString(text);
+    if (label && label->string() != text) label->setString(text);
 }
 
 }  // namespace game::match

@@ -1,6 +1,7 @@
 // What the replay shows, on the court's views.
 #include "game/data/DataDmc.h"
 #include "game/hub/MainPanel.h"
+#include "game/match/views/CourtPictures.h"
 #include "game/match/views/MatchReportPlayer.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "ui/page/Panel.h"
@@ -54,7 +55,7 @@ void MatchReportPlayer::vsBarShown(const VsBar& bar) {
 
 void MatchReportPlayer::commentaryChanged(const std::string& line) {
     if (MatchScene* court = court_.get())
-        if (engine::Label* comment = court->getComment()) comment->setString(line);
+        showText(court->getComment(), line);
 }
 
 void MatchReportPlayer::formationRedrawn(int attackingSide) {

@@ -64,9 +64,11 @@ engine::ControlHandler PlayerCardView::resolveControlSelector(engine::Object* ta
 }
 
 void PlayerCardView::setCardInfoWithKey(const MatchPlayerInfo* player, std::string_view key) {
+    static constexpr std::string_view kStatusKeys[2][2] = {{"zhuangtai0L", "zhuangtai1L"},
+                                                           {"zhuangtai0R", "zhuangtai1R"}};
     for (int side = 0; side < 2; ++side)
         for (int on = 0; on < 2; ++on)
-            if (key == engine::format("zhuangtai%d%s", on, side ? "R" : "L"))
+            if (key == kStatusKeys[side][on])
                 return (void)showPicture(zhuangTai_, kStatusMarks[side][on]);
     if (!player) return;
     if (key == "icon") showPicture(touxiang_, picture::portrait(player->getIcon()));
@@ -99,9 +101,15 @@ void PlayerCardView::updateDict(int kind, int amount) {
 void PlayerCardView::show(const ReplayCard& card, bool left) {
     const MatchPlayerInfo* player = card.player;
     setVisible(player != nullptr);
-    setCardInfoWithKey(nullptr, engine::format("zhuangtai%d%s", card.tacticOn, left ? "L" : "R"));
-    setCardInfoWithKey(player, "icon");
-    setCardInfoWithKey(player, "comprehensive");
+    static constexpr std::string_view kStatus[2][2] = {{"zhuangtai0R", "zhuangtai1R"},
+                                                       {"zhuangtai0L", "zhuangtai1L"}};
+    setCardInfoWithKey(nullptr, kStatus[left][card.tacticOn]);
+    // A new player brings his own picture and frame; the same one keeps them.
+    if (player != shownPlayer_) {
+        setCardInfoWithKey(player, "icon");
+        setCardInfoWithKey(player, "comprehensive");
+        shownPlayer_ = player;
+    }
     setMyDict(player);
     showText(nengli_, engine::format("%d", card.ability));
     if (nengli_) {

@@ -72,6 +72,8 @@ class PlayerCardView : public engine::Layer,
     engine::Ref<engine::Sprite> tiliL_, tiliR_, weizhi_, pinzhi_, touxiang_, zhuangTai_, sprStatus_;
     bool actionLock_ = false;
     engine::Ref<engine::Dictionary> dict_;
+    // Compared only: the card and the replay's players end together.
+    const MatchPlayerInfo* shownPlayer_ = nullptr;
 };
 
 using PlayerCardViewLoader = engine::LoaderFor<PlayerCardView, engine::LayerLoader>;
