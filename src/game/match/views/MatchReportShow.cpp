@@ -54,8 +54,7 @@ void MatchReportPlayer::vsBarShown(const VsBar& bar) {
 }
 
 void MatchReportPlayer::commentaryChanged(const std::string& line) {
-    if (MatchScene* court = court_.get())
-        showText(court->getComment(), line);
+    if (MatchScene* court = court_.get()) showText(court->getComment(), line);
 }
 
 void MatchReportPlayer::formationRedrawn(int attackingSide) {
