@@ -7,6 +7,7 @@
 #include "game/login/ServerChooser.h"
 #include "game/login/ServerChooserPage.h"
 #include "game/match/views/MatchLoaders.h"
+#include "game/social/chat/ChatLoaders.h"
 #include "ui/loaders/FrameworkLoaders.h"
 #include "ui/loaders/WidgetLoaders.h"
 
@@ -36,6 +37,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerShellLoaders(library);
     registerHubLoaders(library);
     registerMatchLoaders(library);
+    registerChatLoaders(library);
 }
 
 }  // namespace game
