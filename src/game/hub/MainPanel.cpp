@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "game/data/NotificationCenter.h"
+#include "game/economy/missions/RightTaskPanel.h"
 #include "game/hub/LeftCdListPanel.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChattingPanel.h"
@@ -211,21 +212,36 @@ void MainPanel::updateLeftBarInfo() {
 void MainPanel::openLeftRightBar() {
     engine::Node* root = rootLayer();
     if (!root || ui::ScreenHost::current().guideStatus() > 0) return;
-    if (!root->getChildByTag(kCoolDownList)) {
-        auto window = ui::Panel::create("gui_left_cdlist", std::to_string(kCoolDownList));
-        auto* list = window ? dynamic_cast<LeftCdListPanel*>(window->getPage()) : nullptr;
-        if (list) {
-            window->setLoadsPageOnShow(false);
-            window->show();
-            const engine::Rect shown = screenRect();
-            window->setAnchorPoint({0, 0.5f});
-            window->setPosition(shown.x, shown.y + shown.height / 2);
-            list->reloadControls(nullptr);
-            list->onUnshow(dynamic_cast<engine::Control*>(
-                list->getChildByTag(LeftCdListPanel::kCollapseButton)));
-        }
-    }
-    if (!root->getChildByTag(kTaskList)) UnbuiltScreens::refuse("gui_right_task");
+    if (!root->getChildByTag(kCoolDownList)) openCoolDownList();
+    if (!root->getChildByTag(kTaskList)) openTaskList();
+}
+
+void MainPanel::openCoolDownList() {
+    auto window = ui::Panel::create("gui_left_cdlist", std::to_string(kCoolDownList));
+    auto* list = window ? dynamic_cast<LeftCdListPanel*>(window->getPage()) : nullptr;
+    if (!list) return;
+    window->setLoadsPageOnShow(false);
+    window->show();
+    const engine::Rect shown = screenRect();
+    window->setAnchorPoint({0, 0.5f});
+    window->setPosition(shown.x, shown.y + shown.height / 2);
+    list->reloadControls(nullptr);
+    list->onUnshow(
+        dynamic_cast<engine::Control*>(list->getChildByTag(LeftCdListPanel::kCollapseButton)));
+}
+
+// The task list fills itself from the mission lists it hears for good.
+void MainPanel::openTaskList() {
+    auto window = ui::Panel::create("gui_right_task", std::to_string(kTaskList));
+    auto* list = window ? dynamic_cast<RightTaskPanel*>(window->getPage()) : nullptr;
+    if (!list) return;
+    window->setLoadsPageOnShow(false);
+    window->show();
+    const engine::Rect shown = screenRect();
+    window->setAnchorPoint({1, 0.5f});
+    window->setPosition(shown.x + shown.width, shown.y + shown.height / 2);
+    list->onUnshow(
+        dynamic_cast<engine::Control*>(list->getChildByTag(RightTaskPanel::kHideButton)));
 }
 
 void MainPanel::onActivityLg() {

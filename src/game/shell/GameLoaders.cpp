@@ -1,5 +1,6 @@
 #include "game/shell/GameLoaders.h"
 
+#include "game/economy/EconomyLoaders.h"
 #include "game/hub/HubLoaders.h"
 #include "game/login/CareerSelectPanel.h"
 #include "game/login/LoginPanel.h"
@@ -38,6 +39,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerHubLoaders(library);
     registerMatchLoaders(library);
     registerChatLoaders(library);
+    registerEconomyLoaders(library);
 }
 
 }  // namespace game
