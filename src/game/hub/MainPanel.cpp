@@ -10,6 +10,7 @@
 #include "game/hub/LeftCdListPanel.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChattingPanel.h"
+#include "game/tutorial/GuideManager.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/Panel.h"
@@ -135,6 +136,8 @@ void MainPanel::sendStartRequests() {
     proxy->SendCommand(nullptr, msg::PlayerList, nullptr, msg::PlayerList);
     send(this, msg::AutoReportInfo);
     send(this, msg::SysHeartBeat);
+    listen(GuideManager::sharedInstance(), msg::PlayerGameData);
+    listen(GuideManager::sharedInstance(), msg::PlayerList);
     registerStandingListeners();
     send(this, msg::GiftNextDayShow);
     listen(this, msg::PlayerLogin);

@@ -7,6 +7,7 @@
 #include "game/login/PreLoginPanel.h"
 #include "game/login/ServerChooser.h"
 #include "game/login/ServerChooserPage.h"
+#include "game/match/result/ResultLoaders.h"
 #include "game/match/views/MatchLoaders.h"
 #include "game/social/chat/ChatLoaders.h"
 #include "ui/loaders/FrameworkLoaders.h"
@@ -38,6 +39,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerShellLoaders(library);
     registerHubLoaders(library);
     registerMatchLoaders(library);
+    registerResultLoaders(library);
     registerChatLoaders(library);
     registerEconomyLoaders(library);
 }

@@ -39,10 +39,18 @@ constexpr std::string_view kUnbuilt[] = {
     "notice_activity",
     "activity_lg_Competition",
     "activity_lg_apply_1",
-    "match_result",
     "managerinfo2",
     "team_detail",
     "common_quickpick",
+    // Windows that only the screens above open; the tutorial visits them.
+    "squad_tractics2",
+    "team_powerup",
+    "team_AddPoint1",
+    "team_star",
+    "team_inspire",
+    "manager_room",
+    "market_lv3_buy",
+    "inventory_lv3_use",
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/economy/missions/RightTaskPanel.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
+#include "support/SceneSearch.h"
 
 namespace economy_test {
 namespace {
@@ -55,7 +56,10 @@ TEST_F(EconomyTest, AMissionIsChosenOnlyInTheListThatShowsIt) {
     ASSERT_TRUE(panel);
     tap(findText("日常任务"));
     ASSERT_TRUE(until([&] { return findText("竞技场练兵") != nullptr; }));
-    EXPECT_FALSE(findText("经理赛出战"));
+    // The hub's task drawer beside it may list the side missions; the mission window does not.
+    EXPECT_FALSE(support::findFirst(
+        window("task"), [](engine::Node* node) { return support::showsText(node, "经理赛出战"); },
+        support::Hidden::skipped));
 
     server->reply(msg::ListMission, R"({"m1": [{"missionId": 3}],
         "m3": [{"missionId": 4}, {"missionId": 5}, {"missionId": 6, "isComplete": 1}]})");

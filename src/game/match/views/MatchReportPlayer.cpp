@@ -3,11 +3,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
-#include "game/data/DataDmc.h"
 #include "game/data/JsonData.h"
 #include "game/hub/MainPanel.h"
 #include "game/match/views/RegistryTables.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 

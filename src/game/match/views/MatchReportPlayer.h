@@ -1,7 +1,7 @@
 // Plays one match report on the court: an invisible node above the court that owns the
 // replay engine and the card row and shows what the engine tells it on the court's views.
-// At the end it hands the summary and the statistics to the data cache, opens the result
-// page and goes, taking the court with it.
+// At the end it opens the result page with the summary and the statistics and goes,
+// taking the court with it.
 //
 //     MatchReportPlayer::showReport(text, serverTime, rootLayer);
 #pragma once
@@ -21,8 +21,6 @@ namespace game::match {
 
 class MatchReportPlayer final : public engine::Node, public ReplayListener {
   public:
-    static constexpr const char* kResultPanel = "match_result";
-
     // The court and the player on the root layer, joined at the server time (0: from the
     // start), playing. False, with a log line and nothing shown, for a report that cannot
     // be read, or while another replay plays.
@@ -63,7 +61,6 @@ class MatchReportPlayer final : public engine::Node, public ReplayListener {
     void loadResources();
     void initPlayercardView();
     ScoreBarView* scoreBar() const;
-    void openResultPage(const ReplayOutcome& outcome);
 
     engine::Ref<ReplayEngine> replay_;
     engine::Ref<MatchRoundView> roundView_;

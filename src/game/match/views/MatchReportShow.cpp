@@ -1,10 +1,8 @@
 // What the replay shows, on the court's views.
-#include "game/data/DataDmc.h"
 #include "game/hub/MainPanel.h"
+#include "game/match/result/MatchResultView.h"
 #include "game/match/views/CourtPictures.h"
 #include "game/match/views/MatchReportPlayer.h"
-#include "game/shell/UnbuiltScreens.h"
-#include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 
 namespace game::match {
@@ -70,19 +68,11 @@ void MatchReportPlayer::animationPlayed(Animation kind, int waveNumber) {
     animations_.play(kind, waveNumber, court_.get());
 }
 
+// The result page keeps the summary and the statistics in the data cache and opens.
 void MatchReportPlayer::matchEnded(const ReplayOutcome& outcome) {
     if (!court_.get()) return;
-    if (DataDmc* cache = DataDmc::curDataDmc()) {
-        cache->set(DataDmc::kResult, outcome.result);
-        cache->set(DataDmc::kResultDetail, outcome.resultDetail);
-    }
-    openResultPage(outcome);
+    game::MatchResultView::showResult(outcome);
     ui::ScreenHost::current().finishOperatingControl(court_.get()->getSaveSender());
-}
-
-void MatchReportPlayer::openResultPage(const ReplayOutcome&) {
-    if (UnbuiltScreens::refuse(kResultPanel)) return;
-    if (auto panel = ui::Panel::create(kResultPanel)) panel->show();
 }
 
 void MatchReportPlayer::replayClosed() {

@@ -8,9 +8,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Resources.h"
 #include "game/data/GameTables.h"
+#include "game/match/result/MatchResultView.h"
 #include "game/shell/GameLoaders.h"
 #include "game/shell/SearchPaths.h"
 #include "support/SceneSearch.h"
+#include "ui/page/Panel.h"
 
 namespace court_test {
 
@@ -100,6 +102,17 @@ void CourtTest::play(double seconds) {
 game::match::PlayerCardView* CourtTest::card(std::size_t index) const {
     auto* shown = player();
     return shown && shown->getRoundView() ? shown->getRoundView()->card(index) : nullptr;
+}
+
+bool CourtTest::closeResultPage() {
+    for (const auto& child : scene->children())
+        if (auto* window = dynamic_cast<ui::Panel*>(child.get());
+            window && window->layoutName() == game::MatchResultView::kPanel) {
+            window->close(false);
+            play(0.1);
+            return true;
+        }
+    return false;
 }
 
 std::string CourtTest::shot(std::string_view name) {

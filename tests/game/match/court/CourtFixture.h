@@ -44,6 +44,8 @@ class CourtTest : public testing::Test {
         return game::match::MatchReportPlayer::curMatchReportPlayer();
     }
     game::match::PlayerCardView* card(std::size_t index) const;
+    // The result page that the end of a replay opened; false when none is open.
+    bool closeResultPage();
     std::string shot(std::string_view name);
     bool logged(std::string_view text) const;
     // Effects played from now on are written down here.

@@ -140,6 +140,7 @@ TEST_F(CourtTest, ClosingEndsAtOnceOutsideTheTutorialAndAfterTheMatchWithinIt) {
     EXPECT_EQ(court(), nullptr);
     EXPECT_TRUE(game::DataDmc::curDataDmc()->object(game::DataDmc::kResult));
     EXPECT_TRUE(game::DataDmc::curDataDmc()->dict(game::DataDmc::kResultDetail));
+    EXPECT_TRUE(closeResultPage()) << "the result page opens at once";
 
     host.guide = 1;
     ASSERT_TRUE(show(text));
@@ -165,10 +166,14 @@ TEST_F(CourtTest, EveryAnimationKindPlaysWithItsSoundEachTime) {
     installRecordingAudio(played);
     const auto block = eventJson({{"Y", 6}, {"H", 1}, {"P", 21}, {"O", 12}, {"T", 500}});
     const auto wave = eventJson({{"Y", 13}, {"S", 40}});
+    const auto closeUp = eventJson({{"Y", 14}, {"P", 11}, {"C", 1}, {"S", 5}, {"T", 550}});
     ASSERT_TRUE(
-        show(reportJson({{shotAt(2, 1, 3, 0), shotAt(1, 1, 5, 0, 14), block, shotAt(2, 0, 5, 0),
-                          wave, shotAt(2, 1, 8, 0), shotAt(1, 0, 8, 0)}})));
-    play(1.05), play(1.05), play(1.05);
+        show(reportJson({{shotAt(2, 1, 3, 0), closeUp, shotAt(1, 1, 5, 0, 14), block,
+                          shotAt(2, 0, 5, 0), wave, shotAt(2, 1, 8, 0), shotAt(1, 0, 8, 0)}})));
+    play(1.05);
+    EXPECT_TRUE(showsText("得5分")) << "the close-up's banner";
+    shot("court_dunk_and_banner");
+    play(1.05), play(1.05);
     const auto& animations = player()->animations();
     for (Animation kind :
          {Animation::Shot, Animation::Dunk, Animation::Block, Animation::ShockWave})
@@ -229,6 +234,7 @@ TEST_F(CourtTest, TwentyReplaysInARowLeaveNoObjectsBehind) {
         court()->onSpeedX2(nullptr);
         player()->stopPlay();
         play(0.1);
+        closeResultPage();
     };
     watchOnce();
     const auto live = engine::Object::liveObjects();
