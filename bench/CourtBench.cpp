@@ -65,8 +65,10 @@ class Court {
     bool show(const std::string& text, int64_t serverTime = 0) {
         return MatchReportPlayer::showReport(text, serverTime, scene_);
     }
+    // The match ends and the result page it opened goes too.
     void end() {
         if (auto* player = MatchReportPlayer::curMatchReportPlayer()) player->stopPlay();
+        scene_->removeAllChildren();
         frame();
     }
     static void frame() { engine::Director::instance().stepFrame(); }
