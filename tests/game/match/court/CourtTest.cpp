@@ -229,7 +229,9 @@ TEST_F(CourtTest, JoiningARunningMatchPlaysOneAttackASecondAtOnce) {
 
 TEST_F(CourtTest, TwentyReplaysInARowLeaveNoObjectsBehind) {
     const auto text = practice::generateReport(8);
+    // The same chance every time, so that the texture and text caches hold the same pictures.
     const auto watchOnce = [&] {
+        engine::seedRandom(8);
         ASSERT_TRUE(show(text));
         court()->onSpeedX2(nullptr);
         player()->stopPlay();
