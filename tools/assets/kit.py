@@ -383,6 +383,25 @@ def effect(recipe):
         size = _number(recipe, "font", h * 0.11)
         body += _text(recipe.text, w / 2, h * 0.67, size, ("#0E1726", 0.7))
         body += _text(recipe.text, w / 2, h * 0.66, size, words)
+
+
+def halfcourt(recipe):
+    """Half a court seen from above, the basket at the top: floor, lines, the painted key,
+    the three-point arc and half the centre circle. Colours: floor, lines, key."""
+    w, h = recipe.width, recipe.height
+    floor = _colour(recipe, 0, ("#D9A566", 1.0))
+    line = _paint(_colour(recipe, 1, ("#F3F6FB", 1.0)), "stroke")
+    key = _colour(recipe, 2, ("#F5872B", 1.0))
+    cx, kw, kh, arc = w / 2, w * 0.28, h * 0.5, w * 0.42
+    stroke = f'fill="none" {line} stroke-width="3"'
+    body = _rounded(0, 0, w, h, _number(recipe, "radius", 14), _paint(floor))
+    body += _rounded(cx - kw / 2, 0, kw, kh, 0, f'{_paint(key)} {line} stroke-width="3"')
+    body += f'<circle cx="{cx:g}" cy="{kh:g}" r="{kw / 2:g}" {stroke}/>'
+    body += (f'<path d="M{cx - arc:g} 0 V{h * 0.28:g} A{arc:g} {arc:g} 0 0 0 {cx + arc:g} '
+             f'{h * 0.28:g} V0" {stroke}/>')
+    body += f'<path d="M{cx - kw / 2:g} {h:g} A{kw / 2:g} {kw / 2:g} 0 0 1 {cx + kw / 2:g} {h:g}" {stroke}/>'
+    body += f'<circle cx="{cx:g}" cy="{h * 0.08:g}" r="{h * 0.035:g}" {stroke}/>'
+    body += f'<rect x="1.5" y="1.5" width="{w - 3:g}" height="{h - 3:g}" rx="12" {stroke}/>'
     return _document(recipe, body)
 
 
@@ -460,6 +479,7 @@ SHAPES = {
     "court": court,
     "arrow": arrow,
     "effect": effect,
+    "halfcourt": halfcourt,
     "bubble": bubble,
     "hand": hand,
 }

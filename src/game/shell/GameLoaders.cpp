@@ -10,6 +10,7 @@
 #include "game/match/result/ResultLoaders.h"
 #include "game/match/views/MatchLoaders.h"
 #include "game/social/chat/ChatLoaders.h"
+#include "game/team/lineup/LineupLoaders.h"
 #include "ui/loaders/FrameworkLoaders.h"
 #include "ui/loaders/WidgetLoaders.h"
 
@@ -39,6 +40,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerShellLoaders(library);
     registerHubLoaders(library);
     registerMatchLoaders(library);
+    registerLineupLoaders(library);
     registerResultLoaders(library);
     registerChatLoaders(library);
     registerEconomyLoaders(library);

@@ -12,7 +12,6 @@ namespace {
 // By the layout that would open (for windows made in code, the layout of their first page).
 constexpr std::string_view kUnbuilt[] = {
     "team_main",
-    "squad_main",
     "inventory",
     "league_main",
     "activity_main",
