@@ -383,6 +383,7 @@ def effect(recipe):
         size = _number(recipe, "font", h * 0.11)
         body += _text(recipe.text, w / 2, h * 0.67, size, ("#0E1726", 0.7))
         body += _text(recipe.text, w / 2, h * 0.66, size, words)
+    return _document(recipe, body)
 
 
 def halfcourt(recipe):
