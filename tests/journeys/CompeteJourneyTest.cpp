@@ -1,5 +1,5 @@
 // From the hub into a fight: the arena through the mode picker, and the world challenge,
-// each ending on its match report handed to the court.
+// each ending on its match played on the court.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "game/compete/picker/PickcardView.h"
 #include "game/hub/MainPanel.h"
+#include "game/match/views/MatchScene.h"
 #include "protocol/MessageIds.h"
 #include "support/SceneSearch.h"
 #include "ui/page/Panel.h"
@@ -17,7 +18,6 @@ namespace journeys {
 namespace {
 
 constexpr const char* kServer = "练习一区 星光球馆";
-constexpr const char* kToTheCourt = "\"MatchScene\" is not built yet";
 
 class CompeteJourney : public ClientJourney {
   protected:
@@ -53,7 +53,7 @@ class CompeteJourney : public ClientJourney {
     }
 };
 
-TEST_F(CompeteJourney, AnArenaFightStartsItsCoolDownAndItsReplayGoesToTheCourt) {
+TEST_F(CompeteJourney, AnArenaFightStartsItsCoolDownAndItsReplayPlaysOnTheCourt) {
     startAtTheHub();
     ASSERT_TRUE(tap("竞技场"));
     ASSERT_TRUE(until([&] { return pickerCard(game::PickcardView::kArenaButton) != nullptr; }));
@@ -71,22 +71,25 @@ TEST_F(CompeteJourney, AnArenaFightStartsItsCoolDownAndItsReplayGoesToTheCourt) 
     ASSERT_TRUE(until([&] { return findContaining("需要10券"); }));
     ASSERT_TRUE(tap("取 消"));
 
-    ASSERT_TRUE(tap("回放"));
-    ASSERT_TRUE(until([&] { return server->count(msg::BattleReport) == 1; }));
-    EXPECT_EQ(lastField(msg::BattleReport, "reportType"), "400");
-    EXPECT_TRUE(until([&] { return log.contains(kToTheCourt); }));
-
     // Opened again, the arena still counts the fight's cool-down down.
     ASSERT_TRUE(tap(closeButton("arena_main")));
     ASSERT_TRUE(until([&] { return closeButton("arena_main") == nullptr; }));
     ASSERT_TRUE(tap("竞技场"));
     ASSERT_TRUE(until([&] { return pickerCard(game::PickcardView::kArenaButton) != nullptr; }));
     ASSERT_TRUE(tap(pickerCard(game::PickcardView::kArenaButton)));
-    ASSERT_TRUE(until([&] { return shows("赤岩猛犸"); }));
+    ASSERT_TRUE(until([&] { return shows("赤岩猛犸") && shows("回放"); }));
     EXPECT_TRUE(until([&] { return findContaining("00:09:") || shows("00:10:00"); }));
+
+    // A line of the log plays its match on the court.
+    ASSERT_TRUE(tap("回放"));
+    ASSERT_TRUE(until([&] { return server->count(msg::BattleReport) == 1; }));
+    EXPECT_EQ(lastField(msg::BattleReport, "reportType"), "400");
+    ASSERT_TRUE(until([] { return game::match::MatchScene::curMatchScene() != nullptr; }));
+    play(2);
+    shot("arena_replay");
 }
 
-TEST_F(CompeteJourney, AWorldChallengeFightSendsItsReportToTheCourt) {
+TEST_F(CompeteJourney, AWorldChallengeFightIsPlayedOnTheCourt) {
     startAtTheHub();
     ASSERT_TRUE(tap("世界挑战"));
     ASSERT_TRUE(until([&] { return shows("金城雄狮") && shows("阵地战"); }));
@@ -95,7 +98,9 @@ TEST_F(CompeteJourney, AWorldChallengeFightSendsItsReportToTheCourt) {
     ASSERT_TRUE(until([&] { return server->count(msg::ChallengeFight) == 1; }));
     EXPECT_EQ(lastField(msg::ChallengeFight, "teamId"), "8");
     EXPECT_EQ(lastField(msg::ChallengeFight, "challengeId"), "3");
-    EXPECT_TRUE(until([&] { return log.contains(kToTheCourt); }));
+    ASSERT_TRUE(until([] { return game::match::MatchScene::curMatchScene() != nullptr; }));
+    play(2);
+    shot("world_challenge_match");
 
     // The club stays beaten: the stage now leads with the next one.
     ASSERT_TRUE(until([&] { return shows("青崖仙鹤"); }));

@@ -69,7 +69,7 @@ class TutorialJourney : public ClientJourney {
     }
 };
 
-TEST_F(TutorialJourney, TheWorldChallengeChapterWaitsOnItsOwnAndPassesTheUnbuiltCourt) {
+TEST_F(TutorialJourney, TheWorldChallengeChapterFightsWaitsOnItsOwnAndClosesTheCourt) {
     startAtTheHub(13004);
     ASSERT_TRUE(until([&] { return tipPage() != nullptr; })) << "the checkpoint starts a chapter";
     EXPECT_EQ(guide().getCurrentStep(), 21);
@@ -98,8 +98,13 @@ TEST_F(TutorialJourney, TheWorldChallengeChapterWaitsOnItsOwnAndPassesTheUnbuilt
 
     play(10);
     ASSERT_TRUE(next()) << "after ten seconds, with no touch, the next tip";
-    EXPECT_EQ(guide().getCurrentStep(), 27) << "no court to close: on to its reward";
-    EXPECT_TRUE(tipPage());
+    ASSERT_TRUE(until([&] { return guide().getMarkedControl() != nullptr; }))
+        << "step " << guide().getCurrentStep();
+    EXPECT_EQ(guide().getCurrentStep(), 26) << "the court's close button";
+    shot("tutorial_court_close");
+    ASSERT_TRUE(tap(guide().getMarkedControl()));
+    ASSERT_TRUE(until([&] { return tipPage() != nullptr; })) << "step " << guide().getCurrentStep();
+    EXPECT_EQ(guide().getCurrentStep(), 27) << "the court closed: on to its reward";
     play(0.5);
     shot("tutorial_reward_tip");
 }

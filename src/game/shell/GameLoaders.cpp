@@ -9,6 +9,7 @@
 #include "game/login/ServerChooser.h"
 #include "game/login/ServerChooserPage.h"
 #include "game/match/result/ResultLoaders.h"
+#include "game/match/views/MatchLoaders.h"
 #include "game/social/chat/ChatLoaders.h"
 #include "game/team/lineup/LineupLoaders.h"
 #include "ui/loaders/FrameworkLoaders.h"
@@ -39,6 +40,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     ui::registerWidgetLoaders(library);
     registerShellLoaders(library);
     registerHubLoaders(library);
+    registerMatchLoaders(library);
     registerLineupLoaders(library);
     registerResultLoaders(library);
     registerChatLoaders(library);

@@ -36,7 +36,6 @@ constexpr std::string_view kUnbuilt[] = {
     "notice_activity",
     "activity_lg_Competition",
     "activity_lg_apply_1",
-    "MatchScene",
     "kingchallenge",
     "elitefuben_main",
     "managerinfo2",
@@ -51,7 +50,6 @@ constexpr std::string_view kUnbuilt[] = {
     "manager_room",
     "market_lv3_buy",
     "inventory_lv3_use",
-    "match_result",
 };
 
 }  // namespace
