@@ -70,8 +70,7 @@ void MainPanel::wireSettingsOnce() {
 std::optional<engine::Vec2> MainPanel::speakerPlace() const {
     const engine::Node* corner = group(kTopRight);
     if (!corner) return std::nullopt;
-    return engine::Vec2{corner->position().x,
-                        corner->position().y - corner->contentSize().height};
+    return engine::Vec2{corner->position().x, corner->position().y - corner->contentSize().height};
 }
 
 void MainPanel::onSettings(engine::Control*) {
