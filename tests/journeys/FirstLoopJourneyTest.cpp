@@ -150,10 +150,11 @@ TEST_F(FirstLoopJourney, EveryChangeOfTheFirstDayIsStillThereWhenItsScreenOpensA
     closeChat();
 
     // Each screen again, in this session.
-    const auto everyChangeIsThere = [&](bool sameSession) {
+    const auto everyChangeIsThere = [&](bool sameSession, std::string_view lineupShot) {
         openLineup();
         EXPECT_EQ(playerOn("c"), bencher) << "the line-up";
         EXPECT_TRUE(until([&] { return shows("内线强攻"); })) << "the first quarter's tactic";
+        shot(lineupShot);
         openTactics();
         ASSERT_TRUE(closes(window("squad_tractics2")));
         ASSERT_TRUE(closes(lineup()));
@@ -166,18 +167,16 @@ TEST_F(FirstLoopJourney, EveryChangeOfTheFirstDayIsStillThereWhenItsScreenOpensA
             closeChat();
         }
     };
-    everyChangeIsThere(true);
-    shot("loop_9_reopened");
+    everyChangeIsThere(true, "loop_9_lineup_reopened");
 
     // And after logging out and in again.
     logOut();
     logIn();
     ASSERT_TRUE(until([&] { return window("activity_signin") != nullptr; }));
     EXPECT_TRUE(until([&] { return shows("今日已签到"); })) << "the day's sign-in";
+    shot("loop_10_signin_after_logging_in_again");
     ASSERT_TRUE(closeTheSignIn());
-    play(3);
-    everyChangeIsThere(false);
-    shot("loop_10_after_logging_in_again");
+    everyChangeIsThere(false, "loop_11_lineup_after_logging_in_again");
     EXPECT_EQ(server->count(msg::AttendanceAttend), 1u);
     EXPECT_EQ(server->count(msg::RewardMission), 1u);
     EXPECT_EQ(server->count(msg::FormExchangePlayer), 1u);
