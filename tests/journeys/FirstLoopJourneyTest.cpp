@@ -91,6 +91,7 @@ TEST_F(FirstLoopJourney, EveryChangeOfTheFirstDayIsStillThereWhenItsScreenOpensA
     ASSERT_TRUE(until([&] { return playerOn("c") == bencher; }));
     EXPECT_EQ(server->count(msg::FormExchangePlayer), 1u);
     EXPECT_EQ(lastField(msg::FormExchangePlayer, "playerId"), bencher);
+    EXPECT_EQ(lastField(msg::FormExchangePlayer, "section"), "1") << "the first quarter's";
     shot("loop_2_lineup");
 
     // 内线强攻 for the first quarter.
@@ -133,7 +134,7 @@ TEST_F(FirstLoopJourney, EveryChangeOfTheFirstDayIsStillThereWhenItsScreenOpensA
     openMissions();
     ASSERT_TRUE(tap("领取奖励"));
     ASSERT_TRUE(until([&] { return server->count(msg::RewardMission) == 1; }));
-    EXPECT_FALSE(lastField(msg::RewardMission, "missionId").empty());
+    EXPECT_EQ(lastField(msg::RewardMission, "missionId"), "1") << "the main mission, 首次训练";
     ASSERT_TRUE(until([&] { return shows("在阵容中为首发换上一名新球员。"); }));
     shot("loop_7_mission_reward");
     ASSERT_TRUE(closes(window("task")));
