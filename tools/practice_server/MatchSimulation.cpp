@@ -52,7 +52,8 @@ void MatchSimulation::makeTeams() {
     std::iota(clubIds.begin(), clubIds.end(), 1);
     std::iota(teamIds.begin(), teamIds.end(), kFirstTeamNpc);
     std::iota(ownNames.begin(), ownNames.end(), 0);
-    for (auto* ids : {&clubIds, &teamIds, &ownNames}) std::shuffle(ids->begin(), ids->end(), random_);
+    for (auto* ids : {&clubIds, &teamIds, &ownNames})
+        std::shuffle(ids->begin(), ids->end(), random_);
     for (int side = 0; side < 2; ++side) {
         SimTeam& team = match_.teams[side];
         team.playerClub = side == 0 || percent(30);
@@ -226,7 +227,8 @@ void MatchSimulation::closeUp() {
     const SimPlayer& star = onCourt(side, chance(0, 4));
     std::vector<std::pair<int, int>> feats;  // banner kind, count
     for (int kind = 1; kind <= 8; ++kind)
-        if (const int count = featCount(star.stats, kind); count > 0) feats.push_back({kind, count});
+        if (const int count = featCount(star.stats, kind); count > 0)
+            feats.push_back({kind, count});
     if (feats.empty()) return;
     const auto [kind, count] = feats[chance(0, static_cast<int>(feats.size()) - 1)];
     SimEvent e = event(kCloseUp, side);
@@ -239,15 +241,24 @@ void MatchSimulation::closeUp() {
 int MatchSimulation::featCount(const SimStats& s, int kind) {
     const int shots = s.shot2Count + s.shot3Count, hits = s.shot2Hit + s.shot3Hit;
     switch (kind) {
-        case 1: return s.points();
-        case 2: return s.offenceRebound + s.defenceRebound;
-        case 3: return s.offenceRebound;
-        case 4: return s.assist;
-        case 5: return s.steal;
-        case 6: return hits == shots ? shots : 0;
-        case 7: return s.block;
-        case 8: return hits == 0 ? shots : 0;
-        default: return 0;
+        case 1:
+            return s.points();
+        case 2:
+            return s.offenceRebound + s.defenceRebound;
+        case 3:
+            return s.offenceRebound;
+        case 4:
+            return s.assist;
+        case 5:
+            return s.steal;
+        case 6:
+            return hits == shots ? shots : 0;
+        case 7:
+            return s.block;
+        case 8:
+            return hits == 0 ? shots : 0;
+        default:
+            return 0;
     }
 }
 

@@ -96,8 +96,9 @@ void expectCloseUpsCountTheirFeats(const MatchReport& report, uint64_t seed) {
             ASSERT_TRUE(rows.count(e.player)) << seed;
             const auto& row = *rows[e.player];
             const int64_t shots = row.shot2Count + row.shot3Count;
-            const int64_t finals[] = {0, row.points(), row.rebounds(), row.offenceRebound,
-                                      row.assist, row.steal, shots, row.block, shots};
+            const int64_t finals[] = {0,          row.points(), row.rebounds(), row.offenceRebound,
+                                      row.assist, row.steal,    shots,          row.block,
+                                      shots};
             ASSERT_GE(e.banner, 1) << seed;
             ASSERT_LE(e.banner, 8) << seed;
             EXPECT_GT(e.strength, 0) << seed << " kind " << e.banner;
