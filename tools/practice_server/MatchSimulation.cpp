@@ -43,7 +43,7 @@ int MatchSimulation::chance(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random_);
 }
 
-// The twenty-odd people of one match never share a name or a picture: a club's players are
+// The sixteen players of one match never share a name or a picture: a club's players are
 // drawn from the player table's first ids (distinct names and pictures), a computer team's
 // from the team files whose pictures no club player wears, and the players with names of
 // their own take unused names and pictures from a pool of their own.
@@ -54,11 +54,16 @@ void MatchSimulation::makeTeams() {
     std::iota(ownNames.begin(), ownNames.end(), 0);
     for (auto* ids : {&clubIds, &teamIds, &ownNames})
         std::shuffle(ids->begin(), ids->end(), random_);
+    int firstClub = 0, firstBadge = 0;
     for (int side = 0; side < 2; ++side) {
         SimTeam& team = match_.teams[side];
         team.playerClub = side == 0 || percent(30);
-        team.badge = std::to_string(chance(1, 12));
-        team.teamName = kClubNames[chance(0, 7)];
+        // The two clubs never share a name or a badge either.
+        const int club = side == 0 ? chance(0, 7) : (firstClub + chance(1, 7)) % 8;
+        const int badge = side == 0 ? chance(1, 12) : (firstBadge + chance(0, 10)) % 12 + 1;
+        if (side == 0) firstClub = club, firstBadge = badge;
+        team.badge = std::to_string(badge);
+        team.teamName = kClubNames[club];
         team.managerId = team.playerClub ? chance(100000, 999999) : chance(10001, 10006);
         for (int i = 0; i < kPlayersPerTeam; ++i) {
             SimPlayer player;

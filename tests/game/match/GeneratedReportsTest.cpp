@@ -108,12 +108,16 @@ void expectCloseUpsCountTheirFeats(const MatchReport& report, uint64_t seed) {
         }
 }
 
-TEST(GeneratedReports, CloseUpsCountTheirFeatsAndNoTwoPlayersShareANameOrPicture) {
+TEST(GeneratedReports, CloseUpsCountTheirFeatsAndNoTwoPlayersOrClubsLookAlike) {
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         const auto text = practice::generateReport(seed);
         const auto report = game::match::ReportReader::read(text);
         ASSERT_TRUE(report) << seed;
         expectCloseUpsCountTheirFeats(*report, seed);
+        const auto& clubs = report->teams;
+        EXPECT_NE(clubs[0].club.teamName, clubs[1].club.teamName) << seed;
+        if (clubs[0].club.hasBadge && clubs[1].club.hasBadge)
+            EXPECT_NE(clubs[0].club.badge, clubs[1].club.badge) << seed;
         std::set<std::pair<bool, int>> npcs;
         std::set<std::string> names, pictures;
         for (const auto& team : report->teams)
