@@ -14,6 +14,11 @@ constexpr int kQuarters = 4;
 enum { kFreeThrow, kTwo, kThree, kSteal, kRebound, kFoul, kBlock };
 enum { kStamina = 12, kWave = 13, kCloseUp = 14 };
 constexpr int kDunk = 14;
+// Npc ids: the player table's 1 to 24 have names and pictures of their own; the team files
+// from 5025 on wear pictures that no player table row wears.
+constexpr int kClubNpcs = 24;
+constexpr int kFirstTeamNpc = 5025, kTeamNpcs = 36;
+constexpr int kOwnNames = 60;  // each with a picture of its own
 
 constexpr const char* kSurnames[] = {"林", "周", "韩", "陆", "沈", "顾", "叶", "程", "孟", "许"};
 constexpr const char* kGivenNames[] = {"海川", "子墨", "远航", "星野", "一鸣",
@@ -38,28 +43,47 @@ int MatchSimulation::chance(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random_);
 }
 
+// The sixteen players of one match never share a name or a picture: a club's players are
+// drawn from the player table's first ids (distinct names and pictures), a computer team's
+// from the team files whose pictures no club player wears, and the players with names of
+// their own take unused names and pictures from a pool of their own.
 void MatchSimulation::makeTeams() {
+    std::vector<int> clubIds(kClubNpcs), teamIds(kTeamNpcs), ownNames(kOwnNames);
+    std::iota(clubIds.begin(), clubIds.end(), 1);
+    std::iota(teamIds.begin(), teamIds.end(), kFirstTeamNpc);
+    std::iota(ownNames.begin(), ownNames.end(), 0);
+    for (auto* ids : {&clubIds, &teamIds, &ownNames})
+        std::shuffle(ids->begin(), ids->end(), random_);
+    int firstClub = 0, firstBadge = 0;
     for (int side = 0; side < 2; ++side) {
         SimTeam& team = match_.teams[side];
         team.playerClub = side == 0 || percent(30);
-        team.badge = std::to_string(chance(1, 12));
-        team.teamName = kClubNames[chance(0, 7)];
+        // The two clubs never share a name or a badge either.
+        const int club = side == 0 ? chance(0, 7) : (firstClub + chance(1, 7)) % 8;
+        const int badge = side == 0 ? chance(1, 12) : (firstBadge + chance(0, 10)) % 12 + 1;
+        if (side == 0) firstClub = club, firstBadge = badge;
+        team.badge = std::to_string(badge);
+        team.teamName = kClubNames[club];
         team.managerId = team.playerClub ? chance(100000, 999999) : chance(10001, 10006);
-        std::vector<int> npcIds;  // a team fields each player once
         for (int i = 0; i < kPlayersPerTeam; ++i) {
             SimPlayer player;
             player.playerId = (side + 1) * 1000 + i + 1;
-            do {
-                player.npcId = team.playerClub ? chance(1, 24) : chance(5001, 5024);
-            } while (std::find(npcIds.begin(), npcIds.end(), player.npcId) != npcIds.end());
-            npcIds.push_back(player.npcId);
+            auto& ids = team.playerClub ? clubIds : teamIds;
+            player.npcId = ids.back();
+            ids.pop_back();
             player.comprehensive = chance(55, 99);
             player.ownName = percent(25);
-            player.name = std::string(kSurnames[chance(0, 9)]) + kGivenNames[chance(0, 9)];
-            player.icon = std::to_string(11000000 + chance(1, 60));
+            if (player.ownName) takeOwnName(player, ownNames);
             team.players.push_back(player);
         }
     }
+}
+
+void MatchSimulation::takeOwnName(SimPlayer& player, std::vector<int>& pool) {
+    const int n = pool.back();
+    pool.pop_back();
+    player.name = std::string(kSurnames[n / 10]) + kGivenNames[n % 10];
+    player.icon = std::to_string(11000001 + n);
 }
 
 SimForm MatchSimulation::formFor(const SimTeam& team) {
@@ -199,14 +223,47 @@ void MatchSimulation::extras() {
         wave.keys.push_back({"S", chance(0, 40)});
         add(wave);
     }
-    if (first || percent(40)) {
-        const int side = chance(0, 1);
-        SimEvent closeUp = event(kCloseUp, side);
-        const SimPlayer& star = onCourt(side, chance(0, 4));
-        closeUp.keys.insert(
-            closeUp.keys.end(),
-            {{"P", star.playerId}, {"C", chance(1, 9)}, {"S", star.stats.points()}});
-        add(closeUp);
+    if (first || percent(40)) closeUp();
+}
+
+// A close-up names a feat the player has shown so far in this match, with its count.
+void MatchSimulation::closeUp() {
+    const int side = chance(0, 1);
+    const SimPlayer& star = onCourt(side, chance(0, 4));
+    std::vector<std::pair<int, int>> feats;  // banner kind, count
+    for (int kind = 1; kind <= 8; ++kind)
+        if (const int count = featCount(star.stats, kind); count > 0)
+            feats.push_back({kind, count});
+    if (feats.empty()) return;
+    const auto [kind, count] = feats[chance(0, static_cast<int>(feats.size()) - 1)];
+    SimEvent e = event(kCloseUp, side);
+    e.keys.insert(e.keys.end(), {{"P", star.playerId}, {"C", kind}, {"S", count}});
+    add(e);
+}
+
+// Kinds 6 and 8 read "n投n中" and "n投未中": they count field goals only when every one,
+// or none, went in.
+int MatchSimulation::featCount(const SimStats& s, int kind) {
+    const int shots = s.shot2Count + s.shot3Count, hits = s.shot2Hit + s.shot3Hit;
+    switch (kind) {
+        case 1:
+            return s.points();
+        case 2:
+            return s.offenceRebound + s.defenceRebound;
+        case 3:
+            return s.offenceRebound;
+        case 4:
+            return s.assist;
+        case 5:
+            return s.steal;
+        case 6:
+            return hits == shots ? shots : 0;
+        case 7:
+            return s.block;
+        case 8:
+            return hits == 0 ? shots : 0;
+        default:
+            return 0;
     }
 }
 

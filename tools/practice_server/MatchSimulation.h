@@ -66,6 +66,7 @@ class MatchSimulation {
     bool percent(int p) { return chance(1, 100) <= p; }
 
     void makeTeams();
+    void takeOwnName(SimPlayer& player, std::vector<int>& pool);
     SimForm formFor(const SimTeam& team);
     void playPeriod(int attacks, bool overtime);
     void attack(int side);
@@ -73,6 +74,8 @@ class MatchSimulation {
     void freeThrow(int side, int shooter, bool made);
     void rebound(int side);
     void extras();
+    void closeUp();
+    static int featCount(const SimStats& stats, int kind);
     void staminaUpdate();
     void finish();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -71,6 +72,64 @@ TEST(GeneratedReports, ReadBackConsistentForManySeeds) {
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 12, 13, 14})) << "every kind of event";
     EXPECT_GT(overtimes, 5);
     EXPECT_LT(overtimes, 100);
+}
+
+// A close-up's number is the count its banner names, so far in the match: points, rebounds,
+// steals and blocks as the events before it add them up, the rest within the final rows.
+void expectCloseUpsCountTheirFeats(const MatchReport& report, uint64_t seed) {
+    std::map<int, std::array<int64_t, 9>> counts;  // by player, by banner kind
+    std::map<int, const game::match::StatRow*> rows;
+    for (const auto& team : report.teams)
+        for (const auto& row : team.stats) rows[row.playerId] = &row;
+    std::array<int, 2> score{};
+    for (const auto& period : report.periods)
+        for (const auto& e : period.events) {
+            if (e.type == game::match::kFreeThrow || game::match::isAttack(e.type)) {
+                const std::array<int, 2> now{e.scoreLeft, e.scoreRight};
+                counts[e.player][1] += now[e.side] - score[e.side];
+                score = now;
+            }
+            if (e.type == game::match::kRebound) counts[e.player][2]++;
+            if (e.type == game::match::kSteal) counts[e.opponent][5]++;
+            if (e.type == game::match::kBlock) counts[e.opponent][7]++;
+            if (e.type != game::match::kCloseUp) continue;
+            ASSERT_TRUE(rows.count(e.player)) << seed;
+            const auto& row = *rows[e.player];
+            const int64_t shots = row.shot2Count + row.shot3Count;
+            const int64_t finals[] = {0,          row.points(), row.rebounds(), row.offenceRebound,
+                                      row.assist, row.steal,    shots,          row.block,
+                                      shots};
+            ASSERT_GE(e.banner, 1) << seed;
+            ASSERT_LE(e.banner, 8) << seed;
+            EXPECT_GT(e.strength, 0) << seed << " kind " << e.banner;
+            EXPECT_LE(e.strength, finals[e.banner]) << seed << " kind " << e.banner;
+            if (const int kind = e.banner; kind == 1 || kind == 2 || kind == 5 || kind == 7)
+                EXPECT_EQ(e.strength, counts[e.player][kind]) << seed << " kind " << kind;
+        }
+}
+
+TEST(GeneratedReports, CloseUpsCountTheirFeatsAndNoTwoPlayersOrClubsLookAlike) {
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        const auto text = practice::generateReport(seed);
+        const auto report = game::match::ReportReader::read(text);
+        ASSERT_TRUE(report) << seed;
+        expectCloseUpsCountTheirFeats(*report, seed);
+        const auto& clubs = report->teams;
+        EXPECT_NE(clubs[0].club.teamName, clubs[1].club.teamName) << seed;
+        if (clubs[0].club.hasBadge && clubs[1].club.hasBadge)
+            EXPECT_NE(clubs[0].club.badge, clubs[1].club.badge) << seed;
+        std::set<std::pair<bool, int>> npcs;
+        std::set<std::string> names, pictures;
+        for (const auto& team : report->teams)
+            for (const auto& player : team.players) {
+                if (player.hasName) {
+                    EXPECT_TRUE(names.insert(player.name).second) << seed << " " << player.name;
+                    EXPECT_TRUE(pictures.insert(player.icon).second) << seed << " " << player.icon;
+                } else {
+                    EXPECT_TRUE(npcs.insert({team.club.hasBadge, player.npcId}).second) << seed;
+                }
+            }
+    }
 }
 
 TEST(GeneratedReports, TheSameSeedGivesTheSameMatchAndLongOnesStayUnderTheCap) {

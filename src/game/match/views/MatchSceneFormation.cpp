@@ -21,7 +21,9 @@ constexpr float kCardScale = 0.85f, kBallScale = 0.2f;
 constexpr float kRun = 0.1f, kBounce = 0.1f;
 constexpr engine::Vec2 kBounceBy{0, 60};
 constexpr int kSpotsPerSide = 8, kJitter = 48;
-constexpr float kMarking = 15;
+// The marker stands level beside his man, on the side of the basket he defends,
+// so that both cards and the ball on either stay in sight.
+constexpr engine::Vec2 kMarking{48, 0};
 
 int chance(int below) {
     return engine::randomInt(0, below - 1);
@@ -108,11 +110,10 @@ void MatchScene::placePair(int i, int side) {
     d->setPosition(spot(1 - side) + jitter());
     const engine::Vec2 j = jitter();
     const float t = static_cast<float>((k + 1) % 5) * 0.1f;
-    const float mark = side == 0 ? kMarking : -kMarking;
+    const engine::Vec2 mark = side == 0 ? kMarking : engine::Vec2{-kMarking.x, -kMarking.y};
     const engine::Vec2 marked = spot(1 - side);
     d->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(t + 0.1f),
-         engine::MoveTo::create(kRun, marked + engine::Vec2{mark, mark} + j)}));
+        {engine::DelayTime::create(t + 0.1f), engine::MoveTo::create(kRun, marked + mark + j)}));
     const engine::Node* waypoint = getChildByTag(kWaypoints + i);
     a->runAction(engine::Sequence::create(
         {engine::DelayTime::create(t),

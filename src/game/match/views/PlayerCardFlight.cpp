@@ -13,7 +13,9 @@ namespace game::match {
 namespace {
 
 constexpr float kFlight = 1.0f, kFade = 2.0f;
-constexpr float kReach = 100, kRise = 10;
+// The text rises on the card from beside its court-side edge and never leaves the card,
+// so that it covers neither the court nor the buttons under the card.
+constexpr float kRise = 20, kInset = 4;
 constexpr float kLabelSize = 18;
 constexpr engine::Color3B kLabelColour{255, 255, 0};
 
@@ -33,24 +35,31 @@ void PlayerCardView::playReportWithString(std::string_view text, std::string_vie
         label_->setAnchorPoint({0.5f, 0.5f});
         addChild(label_);
     }
-    const engine::Size size = contentSize();
-    const bool left = side == "left";
     label_->stopAllActions();
-    label_->setPosition(left ? size.width : 0, size.height / 2);
     label_->setString(text);
+    placeLabel(side == "left");
     label_->runAction(engine::FadeOut::create(kFade));
     label_->runAction(
-        engine::Sequence::create({engine::MoveBy::create(kFlight, {left ? kReach : -kReach, kRise}),
+        engine::Sequence::create({engine::MoveBy::create(kFlight, {0, kRise}),
                                   engine::CallFunc::create([this] { resetReportPos(); })}));
     actionLock_ = true;
+}
+
+// Left cards face the court with their right edge, right cards with their left one; a text
+// wider than the card shrinks to fit it.
+void PlayerCardView::placeLabel(bool left) {
+    const engine::Size size = contentSize();
+    const float room = size.width - 2 * kInset, width = label_->contentSize().width;
+    label_->setScale(width > room && width > 0 ? room / width : 1.0f);
+    label_->setAnchorPoint({left ? 1.0f : 0.0f, 0.5f});
+    label_->setPosition(left ? size.width - kInset : kInset, size.height / 2);
 }
 
 void PlayerCardView::resetReportPos() {
     actionLock_ = false;
     if (!label_) return;
     label_->stopAllActions();
-    const engine::Size size = contentSize();
-    label_->setPosition(size.width, size.height / 2);
+    placeLabel(label_->anchorPoint().x > 0.5f);
     label_->setOpacity(0);
 }
 

@@ -65,6 +65,7 @@ class PlayerCardView : public engine::Layer,
 
   private:
     void playReportWithString(std::string_view text, std::string_view side);
+    void placeLabel(bool left);
     void showStamina(const ReplayCard& card, bool left);
     void placePopup(engine::Node* popup, bool left);
 

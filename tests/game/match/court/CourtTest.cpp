@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,36 @@ TEST_F(CourtTest, AGeneratedMatchShowsItsClubsScoreClockCardsAndCommentary) {
     }
     play(12);
     shot("court_later");
+}
+
+// Wherever the formation puts them, the ten players stand on the court apart enough to be
+// seen, each marker beside his man, and the ball rides on an attacker.
+TEST_F(CourtTest, EveryFormationKeepsAllTenPlayersAndTheBallInSight) {
+    engine::seedRandom(11);
+    const std::vector<std::string> misses(80, shotAt(2, 0, 0, 0));
+    ASSERT_TRUE(show(reportJson({misses})));
+    const engine::Rect floor{150, 196, 660, 352};  // the court picture
+    for (int formation = 0; formation < 60; ++formation) {
+        const int side = formation % 2;
+        ASSERT_TRUE(court());
+        court()->addDotImage(side);
+        play(0.6);
+        std::vector<engine::Vec2> at;
+        for (int team : {0, 1})
+            for (const auto& card : court()->getTeam(team)) at.push_back(card->position());
+        ASSERT_EQ(at.size(), 10u);
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            EXPECT_TRUE(floor.contains(at[i])) << formation << " card " << i;
+            for (std::size_t k = i + 1; k < at.size(); ++k) {
+                const engine::Vec2 d = at[i] - at[k];
+                EXPECT_GE(std::hypot(d.x, d.y), 30.0f) << formation << " cards " << i << " " << k;
+            }
+        }
+        const auto& attackers = court()->getTeam(side);
+        EXPECT_TRUE(std::any_of(attackers.begin(), attackers.end(), [&](const auto& card) {
+            return court()->getBall()->parent() == card.get();
+        })) << formation;
+    }
 }
 
 TEST_F(CourtTest, ScoresShowThreeDigitsOnTheirOwnSide) {
