@@ -117,6 +117,8 @@ TEST_F(FirstLoopJourney, EveryChangeOfTheFirstDayIsStillThereWhenItsScreenOpensA
         *game::match::MatchReportPlayer::curMatchReportPlayer()->replay().records().resultInfo;
     const game::match::TeamSummary teams[] = {summary.team(game::match::kLeft),
                                               summary.team(game::match::kRight)};
+    EXPECT_EQ(teams[0].teamName, "江城飞龙") << "the player's own club";
+    EXPECT_EQ(teams[1].teamName, "金城雄狮") << "against the club it fought";
     play(5);
     shot("loop_5_court");
     const std::string result = resultPage();

@@ -7,6 +7,7 @@
 #include "ReportGenerator.h"
 #include "ReportRules.h"
 #include "engine/core/Array.h"
+#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -118,6 +119,14 @@ void challengeList(Exchange& exchange) {
     exchange.reply->setInt("isPass", allBeaten ? 1 : 0);
 }
 
+// The manager's club as the role data names it, so that a fight shows the player's own club.
+std::string ownClub(const Exchange& exchange) {
+    const std::string* fields =
+        exchange.data ? exchange.data->fields(msg::PlayerGameData) : nullptr;
+    auto data = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    return data ? data->text("teamName") : std::string();
+}
+
 void challengeFight(Exchange& exchange) {
     const int team = exchange.request.intValue("teamId");
     mark(exchange, kBeaten, team);
@@ -125,7 +134,8 @@ void challengeFight(Exchange& exchange) {
     auto report = Dictionary::create();
     report->setInt("reportType", kWorldReportType);
     report->setText("reportName", name);
-    report->setText("report", generateReport(seedOfReportName(name)));
+    const MatchSides sides{ownClub(exchange), team};
+    report->setText("report", generateReport(seedOfReportName(name), 0, sides));
     exchange.after.push_back({msg::BattleReport, report});
     auto reward = Dictionary::create();
     reward->setInt("teamId", team);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PracticeData.h"
 #include "ServerState.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
@@ -36,6 +37,8 @@ struct Exchange {
         engine::Ref<engine::Dictionary> fields;
     };
     std::vector<Push> after;
+    // The data files, for a rule whose answer quotes another reply's fields.
+    const PracticeData* data = nullptr;
 };
 
 using Rule = void (*)(Exchange&);

@@ -28,10 +28,11 @@ constexpr const char* kClubNames[] = {"星河猎鹰", "北港潮汐", "赤焰飞
 
 }  // namespace
 
-SimulatedMatch MatchSimulation::play(uint64_t seed, int attacksPerPeriod) {
+SimulatedMatch MatchSimulation::play(uint64_t seed, int attacksPerPeriod, const MatchSides& sides) {
     MatchSimulation sim(seed);
     sim.match_.timestamp = 1700000000 + static_cast<long long>(seed % 100000);
     sim.makeTeams();
+    sim.placeSides(sides);
     const int attacks = attacksPerPeriod > 0 ? attacksPerPeriod : sim.chance(16, 28);
     for (int q = 0; q < kQuarters; ++q) sim.playPeriod(attacks, false);
     if (sim.score(0) == sim.score(1)) sim.playPeriod(std::max(2, attacks / 3), true);
@@ -77,6 +78,16 @@ void MatchSimulation::makeTeams() {
             team.players.push_back(player);
         }
     }
+}
+
+// A named side keeps the players the seed gave it; a computer team is known to the client by
+// its id, which names it and gives its badge.
+void MatchSimulation::placeSides(const MatchSides& sides) {
+    if (!sides.club.empty()) match_.teams[0].teamName = sides.club;
+    if (sides.opponentTeam <= 0) return;
+    SimTeam& opponent = match_.teams[1];
+    opponent.playerClub = false;
+    opponent.managerId = sides.opponentTeam;
 }
 
 void MatchSimulation::takeOwnName(SimPlayer& player, std::vector<int>& pool) {

@@ -49,6 +49,12 @@ struct SimEvent {
     std::vector<double> stamina;
 };
 
+// Who a fight puts on court, where the request names them; left empty, the seed chooses.
+struct MatchSides {
+    std::string club;      // the manager's club name
+    int opponentTeam = 0;  // a computer team's id in "team_npc"
+};
+
 struct SimulatedMatch {
     long long timestamp = 0;
     std::array<SimTeam, 2> teams;  // the manager, the opponent
@@ -58,7 +64,8 @@ struct SimulatedMatch {
 class MatchSimulation {
   public:
     // attacksPerPeriod 0 lets the seed choose (between 16 and 28).
-    static SimulatedMatch play(uint64_t seed, int attacksPerPeriod = 0);
+    static SimulatedMatch play(uint64_t seed, int attacksPerPeriod = 0,
+                               const MatchSides& sides = {});
 
   private:
     explicit MatchSimulation(uint64_t seed) : random_(seed) {}
@@ -66,6 +73,7 @@ class MatchSimulation {
     bool percent(int p) { return chance(1, 100) <= p; }
 
     void makeTeams();
+    void placeSides(const MatchSides& sides);
     void takeOwnName(SimPlayer& player, std::vector<int>& pool);
     SimForm formFor(const SimTeam& team);
     void playPeriod(int attacks, bool overtime);

@@ -130,15 +130,15 @@ std::string reportText(const SimulatedMatch& match) {
 
 }  // namespace
 
-std::string generateReport(uint64_t seed, int attacksPerPeriod) {
-    std::string text = generateLongReport(seed, attacksPerPeriod);
+std::string generateReport(uint64_t seed, int attacksPerPeriod, const MatchSides& sides) {
+    std::string text = generateLongReport(seed, attacksPerPeriod, sides);
     for (int attacks = 24; text.size() > kReportTextCap && attacks > 1; attacks /= 2)
-        text = generateLongReport(seed, attacks);
+        text = generateLongReport(seed, attacks, sides);
     return text;
 }
 
-std::string generateLongReport(uint64_t seed, int attacksPerPeriod) {
-    return reportText(MatchSimulation::play(seed, attacksPerPeriod));
+std::string generateLongReport(uint64_t seed, int attacksPerPeriod, const MatchSides& sides) {
+    return reportText(MatchSimulation::play(seed, attacksPerPeriod, sides));
 }
 
 }  // namespace practice

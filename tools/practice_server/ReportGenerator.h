@@ -7,15 +7,17 @@
 #include <cstdint>
 #include <string>
 
+#include "MatchSimulation.h"
+
 namespace practice {
 
 inline constexpr std::size_t kReportTextCap = 65499;
 
 // attacksPerPeriod 0 lets the seed choose; a match too long for the cap is played again
 // with fewer attacks.
-std::string generateReport(uint64_t seed, int attacksPerPeriod = 0);
+std::string generateReport(uint64_t seed, int attacksPerPeriod = 0, const MatchSides& sides = {});
 
 // The same match without the cap, for measuring the client on long reports.
-std::string generateLongReport(uint64_t seed, int attacksPerPeriod);
+std::string generateLongReport(uint64_t seed, int attacksPerPeriod, const MatchSides& sides = {});
 
 }  // namespace practice

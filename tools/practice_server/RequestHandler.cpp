@@ -61,7 +61,7 @@ Outcome RequestHandler::fromData(Session& session, uint16_t id, const Dictionary
     auto reply = parsed(data_.fields(id));
     Exchange exchange{
         id, request, session, state_, engine::wallSeconds(), reply ? reply : Dictionary::create(),
-        0,  {}};
+        0,  {},      &data_};
     const auto rule = allRules().find(id);
     state_.startExchange();
     if (rule != allRules().end()) rule->second(exchange);
