@@ -37,6 +37,8 @@ class ServerState {
     std::size_t count(uint16_t id) const;
     bool waitFor(uint16_t id, std::size_t count, std::chrono::milliseconds timeout) const;
     void clearReceived();
+    // Every frame recorded since the start; clearReceived leaves it.
+    std::size_t framesIn() const;
 
     std::optional<std::string> roleOf(const std::string& token) const;
     void addRole(const std::string& token, std::string managerName);
@@ -60,6 +62,7 @@ class ServerState {
     std::map<uint16_t, Answer> answers_;
     Responder responder_;
     std::vector<ReceivedRequest> received_;
+    std::size_t framesIn_ = 0;
     std::map<std::string, std::string> roles_;
     std::map<std::string, HttpAnswer> httpAnswers_;
     std::vector<HttpReceived> httpReceived_;
