@@ -65,8 +65,6 @@ class ConnectorProxy final : public engine::Object {
     void DispatchCommand(float elapsed);
     // The network thread's hand-over of one decoded reply: 0 when queued, else -1.
     int RecvCommand(ac_package_head* head, AcProtocol* reply);
-    // Nothing handed over waits for the dispatcher: no reply, dropped request or signal.
-    bool Settled() { return replies_.idle() && dropped_.empty(); }
 
   private:
     ConnectorProxy();

@@ -37,11 +37,6 @@ bool ReplyQueue::empty() {
     return replies_.empty();
 }
 
-bool ReplyQueue::idle() {
-    std::lock_guard guard(s_cmd_lock);
-    return replies_.empty() && reconnects_.empty() && !woken_;
-}
-
 void ReplyQueue::clear() {
     std::deque<DCOMMANDER> dropped;
     {

@@ -33,8 +33,6 @@ class ReplyQueue {
     Signals takeSignals();
     std::optional<DCOMMANDER> pop();
     bool empty();
-    // Nothing queued at all: no reply, reconnect request or wake-up mark.
-    bool idle();
     // Drops every queued reply (logout); the replies' dictionaries go with them.
     void clear();
 

@@ -30,9 +30,8 @@ std::string number(Random& random) {
 
 // Records repeat in long lists, so their texts stay short enough for a frame.
 std::string text(Random& random, bool inRecord) {
-    static const std::array<std::string, 5> texts{
-        "", "<font color='#FF0000'>&amp;^%s%n</font>&^", "../../../etc/passwd", "-1",
-        repeated("篮", 400)};
+    static const std::array<std::string, 5> texts{"", "<font color='#FF0000'>&amp;^%s%n</font>&^",
+                                                  "../../../etc/passwd", "-1", repeated("篮", 400)};
     std::string chosen = pick(texts, random);
     if (inRecord && chosen.size() > 40) chosen.resize(39);  // a whole character: 3 bytes each
     return "\"" + chosen + "\"";

@@ -1,0 +1,71 @@
+// A picture of every built screen, filled with practice data, for looking at them side by
+// side: tools/screenshots.sh OUT runs it. The screens are the packaged layouts whose root is
+// a page, less the ones still to be built; the login and the hub are taken on the way in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "SteadyJourney.h"
+#include "game/shell/UnbuiltScreens.h"
+#include "ui/page/Panel.h"
+
+namespace journeys {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kFilling = 1.5;  // game seconds for the page's data to come and show
+
+bool takenOnTheWayIn(const fs::path& layout) {
+    const auto folder = layout.lexically_relative(TIPOFF_ASSETS).begin()->string();
+    return folder == "login" || folder == "hub" || folder == "layouts";
+}
+
+std::vector<std::string> builtScreens() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(TIPOFF_ASSETS)) {
+        if (entry.path().extension() != ".xml" || entry.path().parent_path().filename() != "layouts")
+            continue;
+        const auto name = entry.path().stem().string();
+        if (!takenOnTheWayIn(entry.path()) && !game::UnbuiltScreens::contains(name))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class Screenshots : public SteadyJourney {
+  protected:
+    void picture(const fs::path& folder, const std::string& name) {
+        const auto answer = send("shot " + (folder / (name + ".png")).string());
+        EXPECT_TRUE(answer.starts_with("{\"ok\":true")) << name << ": " << answer;
+        std::printf("%s\n", (folder / (name + ".png")).c_str());
+    }
+};
+
+TEST_F(Screenshots, DISABLED_EveryBuiltScreen) {
+    const char* out = std::getenv("TIPOFF_SCREENSHOTS");
+    const fs::path folder = out && *out ? out : "screenshots";
+    fs::create_directories(folder);
+
+    startAtTheHub();
+    ASSERT_FALSE(HasFatalFailure());
+    picture(folder, "hub");
+    for (const auto& name : builtScreens()) {
+        auto window = ui::Panel::create(name);
+        if (!window || !window->getPage()) continue;  // a card or a list row
+        window->show();
+        frames(kFilling);
+        picture(folder, name);
+        window->close(false);
+        frames(0.5);
+    }
+}
+
+}  // namespace
+}  // namespace journeys

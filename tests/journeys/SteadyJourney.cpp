@@ -1,0 +1,113 @@
+#include "SteadyJourney.h"
+
+#include <cmath>
+#include <thread>
+
+#include "engine/io/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "game/hub/MainPanel.h"
+#include "network/AcConnector.h"
+#include "network/Traffic.h"
+
+namespace journeys {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr auto kStall = std::chrono::seconds(2);
+constexpr int kPatienceFrames = 60 * 60;
+constexpr std::size_t kRecentLines = 40;
+constexpr const char* kServer = "练习一区 星光球馆";
+
+engine::Director& director() {
+    return engine::Director::instance();
+}
+
+}  // namespace
+
+SteadyJourney::SteadyJourney() {
+    previousSink_ = engine::setLogSink([this](std::string_view line) {
+        std::lock_guard guard(logLock_);
+        recentLog_.emplace_back(line);
+        if (recentLog_.size() > kRecentLines) recentLog_.pop_front();
+    });
+    // A local connect is made at once; the usual second of waiting only slows reconnects.
+    AcConnector::SetConnectWait([] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+}
+
+SteadyJourney::~SteadyJourney() {
+    engine::setLogSink(previousSink_);
+}
+
+std::deque<std::string> SteadyJourney::recentLog() const {
+    std::lock_guard guard(logLock_);
+    return recentLog_;
+}
+
+bool SteadyJourney::inFlight() const {
+    const auto seen = server->traffic();
+    return static_cast<int64_t>(Traffic::framesSent) - offsets_.sent !=
+               static_cast<int64_t>(seen.framesIn) ||
+           static_cast<int64_t>(Traffic::framesReceived) - offsets_.received !=
+               static_cast<int64_t>(seen.framesOut) ||
+           static_cast<int64_t>(Traffic::socketsClosed) - offsets_.closed !=
+               static_cast<int64_t>(seen.connectionsClosed);
+}
+
+void SteadyJourney::rebase() {
+    const auto seen = server->traffic();
+    offsets_ = {
+        static_cast<int64_t>(Traffic::framesSent) - static_cast<int64_t>(seen.framesIn),
+        static_cast<int64_t>(Traffic::framesReceived) - static_cast<int64_t>(seen.framesOut),
+        static_cast<int64_t>(Traffic::socketsClosed) -
+            static_cast<int64_t>(seen.connectionsClosed)};
+    ++unsettled_;
+}
+
+// Everything that answers the frames so far waits in the client's queues, for the frames
+// to come to hand out in their own order.
+void SteadyJourney::quiet() {
+    const auto start = std::chrono::steady_clock::now();
+    while (inFlight() || engine::HttpClient::shared().unanswered() > 0) {
+        if (std::chrono::steady_clock::now() - start > kStall) return rebase();
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
+void SteadyJourney::frames(double gameSeconds) {
+    const long count = std::max(1L, std::lround(gameSeconds / kFrame));
+    for (long i = 1; i <= count; ++i) {
+        quiet();
+        director().stepFrame(static_cast<float>(kFrame), i == count);
+        ++frames_;
+    }
+    quiet();
+}
+
+bool SteadyJourney::framesUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < kPatienceFrames; ++i) {
+        if (done()) return true;
+        frames(kFrame);
+    }
+    return done();
+}
+
+bool SteadyJourney::tapWhenShown(std::string_view text) {
+    if (!framesUntil([&] { return shows(text); })) return false;
+    tap(find(text));
+    quiet();
+    return true;
+}
+
+void SteadyJourney::startAtTheHub() {
+    server->addRole("qelmor10001", "老经理");
+    start();
+    ASSERT_TRUE(tapWhenShown("选择服务器"));
+    ASSERT_TRUE(tapWhenShown(kServer));
+    ASSERT_TRUE(framesUntil([&] { return shows(kServer); }));
+    ASSERT_TRUE(tapWhenShown("开始游戏"));
+    ASSERT_TRUE(framesUntil([] { return game::MainPanel::curMainPanel() != nullptr; }));
+    frames(3);  // the first start's toast (no server chosen yet) has gone
+}
+
+}  // namespace journeys
