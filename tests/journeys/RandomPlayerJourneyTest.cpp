@@ -38,6 +38,7 @@ constexpr double kFaultShare = 0.1;
 constexpr double kBetweenActions = 0.2;  // game seconds after each action
 constexpr auto kHang = std::chrono::seconds(20);
 constexpr std::size_t kStoryLength = 12;
+constexpr long kProgressEvery = 5000;
 
 // Read by the sanitizers' last words, which can only call a plain function.
 std::atomic<uint64_t> runningSeed{0};
@@ -69,6 +70,7 @@ class RandomPlayerJourney : public SteadyJourney {
         actionsDone = 0;
         std::printf("random player: seed %llu, %ld actions\n",
                     static_cast<unsigned long long>(seed), actions);
+        std::fflush(stdout);
 #ifdef TIPOFF_SANITIZED
         __sanitizer_set_death_callback(printReplay);
 #endif
@@ -85,16 +87,22 @@ class RandomPlayerJourney : public SteadyJourney {
             const RandomAction action = player.next(*scene);
             remember(action.describe());
             if (trace) std::printf("%ld %s\n", i + 1, action.describe().c_str());
+            if ((i + 1) % kProgressEvery == 0) progress(i + 1);
             perform(action);
             actionsDone = i + 1;
         }
         shot("random_player_seed_" + std::to_string(seed));
         EXPECT_TRUE(send("tree").starts_with("{\"ok\":true")) << story("the driver has no answer");
-        std::printf("random player: %ld actions, %d waits that did not settle\n", actions,
-                    unsettled());
+        if (actions % kProgressEvery != 0) progress(actions);
     }
 
   private:
+    void progress(long done) {
+        std::printf("random player: %ld actions, %d waits that did not settle\n", done,
+                    unsettled());
+        std::fflush(stdout);
+    }
+
     void perform(const RandomAction& action) {
         using Kind = RandomAction::Kind;
         switch (action.kind) {

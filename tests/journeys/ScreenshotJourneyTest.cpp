@@ -29,7 +29,8 @@ bool takenOnTheWayIn(const fs::path& layout) {
 std::vector<std::string> builtScreens() {
     std::vector<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(TIPOFF_ASSETS)) {
-        if (entry.path().extension() != ".xml" || entry.path().parent_path().filename() != "layouts")
+        if (entry.path().extension() != ".xml" ||
+            entry.path().parent_path().filename() != "layouts")
             continue;
         const auto name = entry.path().stem().string();
         if (!takenOnTheWayIn(entry.path()) && !game::UnbuiltScreens::contains(name))
