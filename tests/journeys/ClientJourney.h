@@ -52,6 +52,8 @@ class ClientJourney : public ::testing::Test {
     void play(double gameSeconds);
     // The back key, as the phone's would come.
     void back() { send("back"); }
+    // Types into the open text entry and presses return, as the keyboard would.
+    void type(const std::string& text) { send("type " + text); }
 
     // The topmost visible node on the scene that shows exactly this text.
     engine::Node* find(std::string_view text) const;

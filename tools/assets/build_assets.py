@@ -5,7 +5,8 @@
     assets/tables/    -> JSON/                   copied
     assets/art/recipes.tsv -> ui/Resources/game_pic/<name>   drawn from the SVG kit
     assets/sound/sounds.tsv -> ui/Resources/game_pic/<name>  synthesised
-    assets/<feature>/{layouts,tables,art,sound}/ the same, for each feature folder
+    assets/<feature>/{layouts,tables,art,sound}/ the same, for each feature folder, also
+                      inside a group of features (assets/social/chat/)
     assets/practice/  the practice server's data; not part of the tree
 
 Only what changed is rebuilt: a manifest in the tree remembers the signature of every file
@@ -154,15 +155,28 @@ def kind_jobs(kind, folder, problems):
         yield from sound_jobs(folder / "sounds.tsv", problems, code_signature(synth))
 
 
+KINDS = ("layouts", "tables", "art", "sound")
+
+
+def kind_folders(top):
+    """(kind, folder) of a top folder: itself, or a feature's folders, or those of the
+    features in a group of features (assets/social/chat/layouts)."""
+    if top.name in KINDS:
+        return [(top.name, top)]
+    found = []
+    for sub in sorted(p for p in top.iterdir() if p.is_dir()):
+        found += [(sub.name, sub)] if sub.name in KINDS else \
+            [(kind.name, kind) for kind in sorted(sub.iterdir()) if kind.is_dir() and kind.name in KINDS]
+    return found
+
+
 def all_jobs(assets, problems):
     """Every file of the tree: {output: (signature, how, where it was asked for)}."""
     jobs = {}
     for top in sorted(p for p in assets.iterdir() if p.is_dir()):
         if top.name in NOT_IN_TREE:
             continue
-        kinds = [(top.name, top)] if top.name in ("layouts", "tables", "art", "sound") else \
-            [(sub.name, sub) for sub in sorted(top.iterdir()) if sub.is_dir()]
-        for kind, folder in kinds:
+        for kind, folder in kind_folders(top):
             for output, signature, how, where in kind_jobs(kind, folder, problems):
                 if output in jobs:
                     problems.add(where, f"{output} is already made by {jobs[output][2]}")

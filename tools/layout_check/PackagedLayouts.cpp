@@ -29,14 +29,19 @@ std::vector<std::string> layoutsUnder(const fs::path& folder) {
     return names;
 }
 
-// assets/layouts and assets/<feature>/layouts, as the asset build gathers them.
+// assets/layouts, assets/<feature>/layouts and assets/<group>/<feature>/layouts, as the
+// asset build gathers them.
 std::vector<fs::path> assetLayoutFolders(const fs::path& assets) {
     std::vector<fs::path> folders;
     std::error_code error;
     if (!fs::is_directory(assets, error)) return folders;
     folders.push_back(assets / "layouts");
-    for (const auto& entry : fs::directory_iterator(assets, error))
-        if (entry.is_directory()) folders.push_back(entry.path() / "layouts");
+    for (const auto& entry : fs::directory_iterator(assets, error)) {
+        if (!entry.is_directory()) continue;
+        folders.push_back(entry.path() / "layouts");
+        for (const auto& inner : fs::directory_iterator(entry.path(), error))
+            if (inner.is_directory()) folders.push_back(inner.path() / "layouts");
+    }
     return folders;
 }
 

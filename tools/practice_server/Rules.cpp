@@ -1,3 +1,4 @@
+#include "ChatRules.h"
 #include "Exchange.h"
 #include "LoginRules.h"
 #include "ReportRules.h"
@@ -10,6 +11,7 @@ const RuleTable& allRules() {
         auto* table = new RuleTable;
         addLoginRules(*table);
         addReportRules(*table);
+        addChatRules(*table);
         return table;
     }();
     return *rules;

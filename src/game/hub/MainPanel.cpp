@@ -8,6 +8,7 @@
 #include "game/data/NotificationCenter.h"
 #include "game/hub/LeftCdListPanel.h"
 #include "game/shell/UnbuiltScreens.h"
+#include "game/social/chat/ChattingPanel.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/Panel.h"
@@ -110,7 +111,6 @@ engine::Rect MainPanel::screenRect() const {
 
 void MainPanel::show() {
     playNormalMusic();
-    UnbuiltScreens::refuse("chat");
     sendStartRequests();
     fitToScreen();
     auto* window = dynamic_cast<ui::Panel*>(parent());
@@ -119,6 +119,8 @@ void MainPanel::show() {
             close->setVisible(false);
         window->show();
     }
+    // After the hub is on screen: the chat puts its strip and line on it.
+    ChattingPanel::Instance();
     NotificationCenter::sharedInstance()->registerNotifications();
 }
 

@@ -7,6 +7,7 @@
 #include "game/hub/MainPanel.h"
 #include "game/shell/PlatformManager.h"
 #include "game/shell/UnbuiltScreens.h"
+#include "game/social/chat/ChattingPanel.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/Panel.h"
@@ -126,7 +127,7 @@ void MainPanel::onActivity(engine::Control* sender) {
 
 void MainPanel::onChat(engine::Control* sender) {
     if (matchIsShown()) return;
-    UnbuiltScreens::refuse("chat");
+    ChattingPanel::ToggleVisible();
     reportOperated(sender);
 }
 

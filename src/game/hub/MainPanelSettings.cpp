@@ -8,6 +8,7 @@
 #include "game/shell/MainScene.h"
 #include "game/shell/PlatformManager.h"
 #include "game/shell/UnbuiltScreens.h"
+#include "game/social/chat/ChattingPanel.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/Panel.h"
@@ -159,7 +160,7 @@ void MainPanel::onlogout(engine::Control*) {
         if (preLogin->getPage()) preLogin->getPage()->reloadControls(nullptr);
     }
     if (MainScene* scene = MainScene::currentScene()) scene->RemoveHeart();
-    UnbuiltScreens::refuse("chat");
+    ChattingPanel::Destroy();
 }
 
 }  // namespace game

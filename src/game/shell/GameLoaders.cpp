@@ -6,6 +6,7 @@
 #include "game/login/PreLoginPanel.h"
 #include "game/login/ServerChooser.h"
 #include "game/login/ServerChooserPage.h"
+#include "game/social/chat/ChatLoaders.h"
 #include "ui/loaders/FrameworkLoaders.h"
 #include "ui/loaders/WidgetLoaders.h"
 
@@ -34,6 +35,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     ui::registerWidgetLoaders(library);
     registerShellLoaders(library);
     registerHubLoaders(library);
+    registerChatLoaders(library);
 }
 
 }  // namespace game

@@ -18,7 +18,6 @@ constexpr std::string_view kUnbuilt[] = {
     "task",
     "activity_main",
     "mail_main",
-    "chat",
     "manager_main",
     "world_challenge",
     "show_main",
@@ -42,6 +41,9 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_lg_apply_1",
     "gui_right_task",
     "MatchScene",
+    "managerinfo2",
+    "team_detail",
+    "common_quickpick",
 };
 
 }  // namespace

@@ -73,6 +73,8 @@ class ChatLabel : public engine::Node, public ControlConfigure {
     // Where link ids are recorded, for the owner to read on a tap; held weakly, and
     // forgotten by Clear.
     void setLinkData(engine::Dictionary* data) { linkData_ = data; }
+    uint8_t maxLines() const { return maxLines_; }
+    void setMaxLines(uint8_t lines) { maxLines_ = lines; }
     int fontSize() const { return fontSize_; }
     const std::string& fontName() const { return fontName_; }
     const FontMetrics& metrics() const { return *metrics_; }

@@ -1,0 +1,30 @@
+// The hub's chat line: the latest chat line of any channel but the loudspeaker, in one
+// line, for five seconds.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/scene/Node.h"
+#include "ui/text/ChatLabel.h"
+
+namespace game {
+
+class QuickChatLabel : public engine::Node {
+  public:
+    static engine::Ref<QuickChatLabel> create();
+    bool init() override;
+
+    ui::ChatLabel* label() const { return label_; }
+    // Visible for that long; a new Show starts the time again.
+    void Show(unsigned seconds);
+    void Hide(float unused = 0);
+
+  private:
+    QuickChatLabel() = default;
+
+    engine::Ref<ui::ChatLabel> label_;
+};
+
+using QuickChatLabelLoader = engine::LoaderFor<QuickChatLabel, engine::NodeLoader>;
+
+}  // namespace game

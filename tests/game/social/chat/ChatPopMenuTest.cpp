@@ -1,0 +1,138 @@
+// Taps on names and links in chat lines: whom the name menu is for, its actions, its
+// refusals, and that closing the chat closes it.
+#include <gtest/gtest.h>
+
+#include "game/social/chat/ChatFixture.h"
+#include "game/social/chat/ChatPopMenu.h"
+#include "game/social/chat/ChattingPanel.h"
+#include "protocol/MessageIds.h"
+
+namespace chat_test {
+namespace {
+
+using game::OpenPopMenu;
+using game::chat::kAll;
+
+class ChatNames : public ChatTest {
+  protected:
+    game::ChatPopMenu* menu() const {
+        ui::Panel* open = OpenPopMenu::panel();
+        return open ? dynamic_cast<game::ChatPopMenu*>(open->getPage()) : nullptr;
+    }
+    // Taps the name in the newest line of the all list.
+    void tapName(std::string_view name) {
+        engine::Node* found = button(lineLabel(kAll), name);
+        ASSERT_TRUE(found) << name;
+        dynamic_cast<engine::Control*>(found)->sendActionsForControlEvents(
+            engine::ControlEvent::touchDown);
+    }
+    void pressAction(int tag) {
+        auto* action = dynamic_cast<engine::Control*>(menu()->getChildByTag(tag));
+        ASSERT_TRUE(action);
+        action->sendActionsForControlEvents(engine::ControlEvent::touchUpInside);
+    }
+    void closeMenu() {
+        if (ui::Panel* open = OpenPopMenu::panel()) open->close(false);
+    }
+};
+
+TEST_F(ChatNames, ANameOpensTheMenuForThePlayerItStandsFor) {
+    struct Case {
+        uint16_t id;
+        std::string line, name;
+        int target;
+    };
+    const Case cases[] = {
+        {msg::PlayerChat,
+         R"({"senderId": 9001, "channel": 1, "nickname": "赤岩猛犸", "content": "嗨"})", "赤岩猛犸",
+         9001},
+        {msg::PlayerPrivateChat,
+         R"({"playerId": 9002, "recverId": 1, "senderNickname": "银湾海燕", "recverNickname": "林远", "content": "嗨"})",
+         "银湾海燕", 9002},
+        {msg::PlayerPrivateChat,
+         R"({"playerId": 1, "recverId": 9003, "senderNickname": "林远", "recverNickname": "墨谷山猫", "content": "嗨"})",
+         "墨谷山猫", 9003},
+    };
+    for (const Case& c : cases) {
+        pushLine(c.id, c.line);
+        tapName(c.name);
+        ASSERT_TRUE(menu()) << c.name;
+        EXPECT_EQ(menu()->getTargetId(), c.target);
+        EXPECT_EQ(menu()->getTargetName(), c.name);
+        EXPECT_TRUE(shows(c.name));
+        closeMenu();
+        EXPECT_FALSE(OpenPopMenu::isOpen());
+    }
+    pushLine(msg::PlayerChat,
+             R"({"senderId": 9004, "channel": 5, "nickname": "系统", "content": "维护"})");
+    tapName("系统");
+    EXPECT_FALSE(OpenPopMenu::isOpen()) << "a system line's name opens nothing";
+}
+
+TEST_F(ChatNames, BlacklistingAsksFirstAndItsAnswerClosesTheMenu) {
+    pushLine(msg::PlayerChat,
+             R"({"senderId": 9001, "channel": 1, "nickname": "赤岩猛犸", "content": "嗨"})");
+    tapName("赤岩猛犸");
+    ASSERT_TRUE(menu());
+    server->reply(msg::AddFriend, R"({"roleId": 9001, "roleName": "赤岩猛犸", "type": 1})");
+    pressAction(game::ChatPopMenu::kBlacklist);
+    ASSERT_TRUE(shows("是否把[赤岩猛犸]放入黑名单"));
+    tap(findText("确 定"));
+    ASSERT_TRUE(arrived(msg::AddFriend));
+    const auto sent = server->received(msg::AddFriend).back().fields;
+    EXPECT_EQ(sent->text("roleId"), "9001");
+    EXPECT_EQ(sent->text("type"), "1");
+    ASSERT_TRUE(until([&] { return !OpenPopMenu::isOpen(); }));
+    EXPECT_TRUE(chat->isBlacklisted(9001));
+    EXPECT_FALSE(window("chat_lv3"));
+}
+
+TEST_F(ChatNames, ARefusedActionShowsWhyAndTheMenuStays) {
+    pushLine(msg::PlayerChat,
+             R"({"senderId": 9001, "channel": 1, "nickname": "赤岩猛犸", "content": "嗨"})");
+    tapName("赤岩猛犸");
+    server->reply(msg::InviteFriendTeam, "", 13017);
+    pressAction(game::ChatPopMenu::kTeam);
+    tap(findText("确 定"));
+    ASSERT_TRUE(until([&] { return shows("经理不在线"); }));
+    EXPECT_TRUE(OpenPopMenu::isOpen());
+    EXPECT_TRUE(window("chat_lv3"));
+}
+
+TEST_F(ChatNames, TheMenusPrivateChatOpensThePrivateTabAndClosingTheChatClosesTheMenu) {
+    pushLine(msg::PlayerChat,
+             R"({"senderId": 9001, "channel": 1, "nickname": "赤岩猛犸", "content": "嗨"})");
+    tapName("赤岩猛犸");
+    pressAction(game::ChatPopMenu::kPrivateChat);
+    EXPECT_FALSE(OpenPopMenu::isOpen());
+    EXPECT_EQ(chat->getPrivateTargetId(), 9001);
+    EXPECT_EQ(chat->selectedTab(), 2);
+    EXPECT_TRUE(window("chat")) << "the chat shows";
+
+    pressTab(kAll);
+    tapName("赤岩猛犸");
+    ASSERT_TRUE(window("chat_lv3"));
+    game::ChattingPanel::ToggleVisible();
+    EXPECT_FALSE(window("chat"));
+    EXPECT_FALSE(window("chat_lv3")) << "the menu went with the chat";
+    EXPECT_FALSE(OpenPopMenu::isOpen());
+}
+
+TEST_F(ChatNames, LinksInALineOpenTheirPlayerAndManager) {
+    pushLine(
+        msg::PlayerChat,
+        R"({"senderId": 9004, "channel": 6, "nickname": "新闻", "content": "<a href=\"event:[9004,301]\">林远川</a>和<a href=\"event:9004||金沙旋风\">金沙旋风</a>"})");
+    engine::Node* player = button(lineLabel(kAll), "林远川");
+    engine::Node* manager = button(lineLabel(kAll), "金沙旋风");
+    ASSERT_TRUE(player && manager);
+    dynamic_cast<engine::Control*>(player)->sendActionsForControlEvents(
+        engine::ControlEvent::touchDown);
+    EXPECT_TRUE(logged("screen \"team_detail\" is not built yet"));
+    dynamic_cast<engine::Control*>(manager)->sendActionsForControlEvents(
+        engine::ControlEvent::touchDown);
+    EXPECT_TRUE(logged("screen \"managerinfo\" is not built yet"));
+    EXPECT_EQ(chat->history().list(kAll)->back().cell->line()->text("manager_id"), "9004");
+}
+
+}  // namespace
+}  // namespace chat_test

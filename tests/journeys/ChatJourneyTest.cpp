@@ -1,0 +1,92 @@
+// The chat as a player meets it: the talk already going on when the hub comes up, a line
+// said to everyone, a private word with another manager through the name menu, and all of
+// it still there when the chat is opened again.
+#include <gtest/gtest.h>
+
+#include "ClientJourney.h"
+#include "game/hub/MainPanel.h"
+#include "game/social/chat/ChatLoudSpeaker.h"
+#include "game/social/chat/ChatPanel.h"
+#include "game/social/chat/ChattingPanel.h"
+#include "protocol/MessageIds.h"
+
+namespace journeys {
+namespace {
+
+constexpr const char* kServer = "练习一区 星光球馆";
+
+class ChatJourney : public ClientJourney {
+  protected:
+    game::MainPanel* hub() const { return game::MainPanel::curMainPanel(); }
+    game::ChatPanel* chat() const { return game::ChattingPanel::page(); }
+    bool chatShown() const {
+        game::ChattingPanel* window = game::ChattingPanel::Instance();
+        return window && window->parent();
+    }
+    void startAtTheHub() {
+        server->addRole("qelmor10001", "老经理");
+        start();
+        ASSERT_TRUE(tap("选择服务器"));
+        ASSERT_TRUE(tap(kServer));
+        ASSERT_TRUE(until([&] { return shows(kServer); }));
+        ASSERT_TRUE(tap("开始游戏"));
+        ASSERT_TRUE(until([&] { return hub() != nullptr && shows("386W"); }));
+        play(3);  // the first start's toast has gone
+    }
+    void openChat() {
+        engine::Node* dock = hub()->getChildByTag(game::MainPanel::kBottomBar);
+        ASSERT_TRUE(
+            tap(hub()->getControlByName("chat", dock ? dock->getChildByTag(103) : nullptr)));
+        ASSERT_TRUE(until([&] { return chatShown(); }));
+    }
+    bool says(std::string_view words) {
+        return until([&] { return findContaining(words); });
+    }
+};
+
+TEST_F(ChatJourney, ThePlayerJoinsTheTalkAndHasAPrivateWord) {
+    startAtTheHub();
+    ASSERT_TRUE(until([&] {
+        game::ChatLoudSpeaker* strip = chat() ? chat()->getLoudSpeaker() : nullptr;
+        return strip && strip->isVisible() && strip->shown().text &&
+               strip->shown().text->laidOutText() ==
+                   "[喇叭]银湾海燕的球队招募队友，一起冲击联赛冠军！";
+    })) << "a loudspeaker message on the hub";
+    shot("chat_hub_strip");
+
+    openChat();
+    ASSERT_TRUE(says("今晚竞技场谁来切磋"));
+    EXPECT_TRUE(findContaining("联盟赛今晚八点开打"));
+    EXPECT_FALSE(findContaining("低价出售金币")) << "the blacklisted manager's line";
+    shot("chat_opening_talk");
+
+    ASSERT_TRUE(tap(chat()->getChildByTag(game::ChatPanel::kInput)));
+    type("八点竞技场见");
+    ASSERT_TRUE(tap("发 送"));
+    ASSERT_TRUE(until([&] { return server->count(msg::PlayerChat) == 1; }));
+    EXPECT_EQ(server->received(msg::PlayerChat).back().fields->text("content"), "八点竞技场见");
+    ASSERT_TRUE(says("八点竞技场见")) << "the line comes back and shows";
+
+    ASSERT_TRUE(tap("赤岩猛犸"));
+    ASSERT_TRUE(says("查看资料"));
+    shot("chat_name_menu");
+    ASSERT_TRUE(tap("私 聊"));
+    ASSERT_TRUE(says("[赤岩猛犸]"));
+    ASSERT_TRUE(tap(chat()->getChildByTag(game::ChatPanel::kInput)));
+    type("来一场？");
+    ASSERT_TRUE(tap("发 送"));
+    ASSERT_TRUE(says("来一场？"));
+    ASSERT_TRUE(says("收到！打完这场比赛就回你。"));
+    EXPECT_EQ(server->received(msg::PlayerPrivateChat).back().fields->text("recverId"), "9001");
+    shot("chat_private_word");
+
+    ASSERT_TRUE(tap(chat()->getControlByName("close")));
+    ASSERT_TRUE(until([&] { return !chatShown(); }));
+    openChat();
+    ASSERT_TRUE(tap("综合"));
+    EXPECT_TRUE(says("八点竞技场见")) << "still there when opened again";
+    EXPECT_TRUE(findContaining("今晚竞技场谁来切磋"));
+}
+
+}  // namespace
+}  // namespace journeys
