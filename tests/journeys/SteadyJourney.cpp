@@ -14,7 +14,7 @@ namespace journeys {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr auto kStall = std::chrono::seconds(2);
+constexpr auto kStall = std::chrono::seconds(1);
 constexpr int kPatienceFrames = 60 * 60;
 constexpr std::size_t kRecentLines = 40;
 constexpr const char* kServer = "练习一区 星光球馆";
