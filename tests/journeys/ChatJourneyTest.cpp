@@ -31,6 +31,7 @@ class ChatJourney : public ClientJourney {
         ASSERT_TRUE(until([&] { return shows(kServer); }));
         ASSERT_TRUE(tap("开始游戏"));
         ASSERT_TRUE(until([&] { return hub() != nullptr && shows("386W"); }));
+        ASSERT_TRUE(closeTheSignIn());
         play(3);  // the first start's toast has gone
     }
     void openChat() {

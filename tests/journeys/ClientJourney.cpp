@@ -9,6 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "game/shell/GameSettings.h"
 #include "host/desktop/DesktopHostBridge.h"
+#include "ui/page/Panel.h"
+#include "ui/page/ScreenHost.h"
 
 namespace journeys {
 
@@ -126,6 +128,23 @@ bool ClientJourney::tap(const engine::Node* node) {
     const auto middle = node->convertToWorldSpace({size.width / 2, size.height / 2});
     send("tap " + std::to_string(middle.x) + " " + std::to_string(kHeight - middle.y));
     return true;
+}
+
+ui::Panel* ClientJourney::window(std::string_view name) const {
+    engine::Node* root = ui::ScreenHost::current().rootLayer();
+    if (!root) return nullptr;
+    for (const auto& child : root->children())
+        if (auto* panel = dynamic_cast<ui::Panel*>(child.get());
+            panel && panel->getPanelName() == name)
+            return panel;
+    return nullptr;
+}
+
+bool ClientJourney::closeTheSignIn() {
+    if (!until([&] { return window("activity_signin") != nullptr; })) return false;
+    const bool tapped = tap(window("activity_signin")->getCloseButton());
+    settle();
+    return tapped && window("activity_signin") == nullptr;
 }
 
 std::string ClientJourney::shot(std::string_view name) {

@@ -19,6 +19,10 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
+namespace ui {
+class Panel;
+}
+
 namespace journeys {
 
 class ClientJourney : public ::testing::Test {
@@ -64,6 +68,11 @@ class ClientJourney : public ::testing::Test {
     bool tap(std::string_view text);
     // Taps the middle of a node, a button without text for instance; false when it is null.
     bool tap(const engine::Node* node);
+    // The open window of that name on the scene, or null.
+    ui::Panel* window(std::string_view name) const;
+    // The day's sign-in comes up with the hub: waits for it and closes it as a player
+    // would; false when it never comes.
+    bool closeTheSignIn();
     // The screen as a PNG under the build's journey folder; its path.
     std::string shot(std::string_view name);
 

@@ -46,6 +46,7 @@ class HubJourney : public ClientJourney {
         ASSERT_TRUE(tap("开始游戏"));
         ASSERT_TRUE(until([&] { return hub() != nullptr; })) << screenText();
         settle();
+        ASSERT_TRUE(closeTheSignIn()) << "the day's sign-in comes up with the hub";
     }
     void startAtTheHub() {
         server->addRole("qelmor10001", "老经理");

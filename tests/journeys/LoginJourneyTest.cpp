@@ -95,6 +95,7 @@ TEST_F(LoginJourney, FirstStartChoosesAServerCreatesTheRoleAndAsksForTheHub) {
     settle();
     EXPECT_FALSE(shows("创建经理"));
     EXPECT_FALSE(shows("开始游戏")) << "the pre-login screen has gone";
+    EXPECT_TRUE(until([&] { return shows("每日签到"); })) << "the day's sign-in comes up";
     shot("hub");
 }
 

@@ -268,6 +268,65 @@ def arena(recipe):
     return _document(recipe, body)
 
 
+_TAILS = {
+    # corner: the tail's three points, as fractions of (width, height) and offsets in points
+    "bl": lambda w, h, r: f"M{r + 6:g} {h - 12:g} L{r - 6:g} {h:g} L{r + 26:g} {h - 12:g} Z",
+    "br": lambda w, h, r: f"M{w - r - 26:g} {h - 12:g} L{w - r + 6:g} {h:g} L{w - r - 6:g} {h - 12:g} Z",
+    "tl": lambda w, h, r: f"M{r + 6:g} 12 L{r - 6:g} 0 L{r + 26:g} 12 Z",
+    "tr": lambda w, h, r: f"M{w - r - 26:g} 12 L{w - r + 6:g} 0 L{w - r - 6:g} 12 Z",
+    "right": lambda w, h, r: f"M{w - 12:g} {h * 0.4:g} L{w:g} {h * 0.55:g} L{w - 12:g} {h * 0.62:g} Z",
+}
+
+
+def bubble(recipe):
+    """A speech bubble with lines of words and a tail towards what it speaks of.
+    Colours: fill, edge, text, first line (default: text). Text: the lines, split at "|".
+    Options: radius, font, tail (bl, br, tl, tr, right; none without)."""
+    if not recipe.text:
+        raise ShapeError("a bubble needs its words in the text column")
+    w, h = recipe.width, recipe.height
+    tail = recipe.options.get("tail", "")
+    if tail and tail not in _TAILS:
+        raise ShapeError(f"no tail {tail!r}; the kit has {', '.join(sorted(_TAILS))}")
+    radius = _number(recipe, "radius", 16)
+    fill, edge = _colour(recipe, 0, ("#17243A", 1.0)), _colour(recipe, 1, ("#F5872B", 1.0))
+    text = _colour(recipe, 2, ("#F3F6FB", 1.0))
+    first = _colour(recipe, 3, text)
+    inset = 12  # room for the tail on every side
+    paint = f'{_paint(fill)} {_paint(edge, "stroke")} stroke-width="3"'
+    body = _rounded(inset, inset, w - 2 * inset, h - 2 * inset, radius, paint)
+    if tail:
+        body += f'<path d="{_TAILS[tail](w, h, radius + inset)}" {_paint(edge)}/>'
+    lines = recipe.text.split("|")
+    size = _number(recipe, "font", 20)
+    gap = size * 1.45
+    top = h / 2 - gap * (len(lines) - 1) / 2
+    for index, line in enumerate(lines):
+        body += _text(line, w / 2, top + index * gap, size, first if index == 0 else text)
+    return _document(recipe, body)
+
+
+def hand(recipe):
+    """A gloved hand pointing up, for the tutorial. Colours: glove, outline. The hand keeps its
+    proportions and stands at the bottom: a taller picture leaves room above the fingertip."""
+    w, full = recipe.width, recipe.height
+    h = min(full, w * 1.3125)
+    top = full - h
+    glove, line = _colour(recipe, 0, ("#F3F6FB", 1.0)), _colour(recipe, 1, ("#0E1726", 1.0))
+    paint = f'{_paint(glove)} {_paint(line, "stroke")} stroke-width="3" stroke-linejoin="round"'
+    finger = (f'<rect x="{w * 0.38:g}" y="{h * 0.04:g}" width="{w * 0.22:g}" height="{h * 0.56:g}" '
+              f'rx="{w * 0.11:g}" {paint}/>')
+    palm = (f'<path d="M{w * 0.2:g} {h * 0.5:g} Q{w * 0.2:g} {h * 0.42:g} {w * 0.3:g} {h * 0.42:g} '
+            f'H{w * 0.82:g} Q{w * 0.9:g} {h * 0.42:g} {w * 0.9:g} {h * 0.52:g} V{h * 0.78:g} '
+            f'Q{w * 0.9:g} {h * 0.96:g} {w * 0.66:g} {h * 0.96:g} H{w * 0.42:g} '
+            f'Q{w * 0.2:g} {h * 0.96:g} {w * 0.2:g} {h * 0.74:g} Z" {paint}/>')
+    knuckles = "".join(f'<path d="M{w * x:g} {h * 0.44:g} V{h * 0.56:g}" {_paint(line, "stroke")} '
+                       f'stroke-width="2" stroke-linecap="round"/>' for x in (0.66, 0.78))
+    cuff = (f'<rect x="{w * 0.26:g}" y="{h * 0.84:g}" width="{w * 0.58:g}" height="{h * 0.12:g}" '
+            f'rx="3" fill="#F5872B" {_paint(line, "stroke")} stroke-width="3"/>')
+    return _document(recipe, f'<g transform="translate(0 {top:g})">{palm + finger + knuckles + cuff}</g>')
+
+
 SHAPES = {
     "plain": plain,
     "frame": frame,
@@ -280,4 +339,6 @@ SHAPES = {
     "glow": glow,
     "ball": ball,
     "arena": arena,
+    "bubble": bubble,
+    "hand": hand,
 }

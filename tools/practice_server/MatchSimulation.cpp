@@ -48,7 +48,7 @@ void MatchSimulation::makeTeams() {
         for (int i = 0; i < kPlayersPerTeam; ++i) {
             SimPlayer player;
             player.playerId = (side + 1) * 1000 + i + 1;
-            player.npcId = team.playerClub ? chance(1, 60) : chance(5001, 5060);
+            player.npcId = team.playerClub ? chance(1, 24) : chance(5001, 5024);
             player.comprehensive = chance(55, 99);
             player.ownName = percent(25);
             player.name = std::string(kSurnames[chance(0, 9)]) + kGivenNames[chance(0, 9)];

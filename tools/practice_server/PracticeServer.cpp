@@ -94,6 +94,10 @@ void PracticeServer::addRole(const std::string& token, std::string managerName) 
     state_->addRole(token, std::move(managerName));
 }
 
+void PracticeServer::forgetMarks() {
+    state_->forgetMarks();
+}
+
 int PracticeServer::push(uint16_t id, const std::string& fields, uint16_t result) {
     const auto frame = RequestHandler::message(id, fields, result);
     if (!frame) return -1;

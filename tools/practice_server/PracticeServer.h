@@ -64,6 +64,8 @@ class PracticeServer {
     void setResponder(Responder responder);
     // An account that already has a role, as if it had been created before.
     void addRole(const std::string& token, std::string managerName);
+    // What the accounts have changed (days signed in, rewards taken) is forgotten.
+    void forgetMarks();
 
     // Sends a reply or push built from a JSON object to every connection that has logged
     // in; answers how many it reached, or -1 when the id has no reply or push.

@@ -1,4 +1,5 @@
 #include "ChatRules.h"
+#include "EconomyRules.h"
 #include "Exchange.h"
 #include "LoginRules.h"
 #include "ReportRules.h"
@@ -12,6 +13,7 @@ const RuleTable& allRules() {
         addLoginRules(*table);
         addReportRules(*table);
         addChatRules(*table);
+        addEconomyRules(*table);
         return table;
     }();
     return *rules;

@@ -92,6 +92,22 @@ void ServerState::addRole(const std::string& token, std::string managerName) {
     roles_[token] = std::move(managerName);
 }
 
+std::set<int64_t> ServerState::marks(const std::string& token, const std::string& name) const {
+    Lock lock(mutex_);
+    const auto found = marks_.find({token, name});
+    return found == marks_.end() ? std::set<int64_t>{} : found->second;
+}
+
+void ServerState::addMark(const std::string& token, const std::string& name, int64_t value) {
+    Lock lock(mutex_);
+    marks_[{token, name}].insert(value);
+}
+
+void ServerState::forgetMarks() {
+    Lock lock(mutex_);
+    marks_.clear();
+}
+
 void ServerState::setHttpAnswer(const std::string& path, HttpAnswer answer) {
     Lock lock(mutex_);
     httpAnswers_[path] = std::move(answer);

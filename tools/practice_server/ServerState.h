@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ class ServerState {
     std::optional<std::string> roleOf(const std::string& token) const;
     void addRole(const std::string& token, std::string managerName);
 
+    // Numbers that a feature keeps for an account under a name (days signed in, rewards
+    // taken), so that the change is still there when the screen asks again.
+    std::set<int64_t> marks(const std::string& token, const std::string& name) const;
+    void addMark(const std::string& token, const std::string& name, int64_t value);
+    void forgetMarks();
+
     void setHttpAnswer(const std::string& path, HttpAnswer answer);
     void forgetHttp(const std::string& path);
     std::optional<HttpAnswer> httpAnswerFor(const std::string& path) const;
@@ -64,6 +71,7 @@ class ServerState {
     std::vector<ReceivedRequest> received_;
     std::size_t framesIn_ = 0;
     std::map<std::string, std::string> roles_;
+    std::map<std::pair<std::string, std::string>, std::set<int64_t>> marks_;
     std::map<std::string, HttpAnswer> httpAnswers_;
     std::vector<HttpReceived> httpReceived_;
     bool stopping_ = false;

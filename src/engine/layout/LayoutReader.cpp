@@ -176,7 +176,11 @@ Ref<Node> LayoutReader::readElement(const LayoutElement& element, Node* parent) 
     if (const std::string name = valueOf(element, "name"); !name.empty())
         stamps().of(node).name = name;
     if (!applyProperties(element, *loader, node, parent)) return nullptr;
-    if (!addChildren(element, node)) return nullptr;
+    const bool owns = node != root_ && dynamic_cast<MemberAssigner*>(node.get());
+    if (owns) owners_.push_back(node.get());
+    const bool complete = addChildren(element, node);
+    if (owns) owners_.pop_back();
+    if (!complete) return nullptr;
     if (!element.member.empty() && node != root_) assignMember(element, node);
     return node;
 }
@@ -294,6 +298,11 @@ bool LayoutReader::applyBinding(const Property& p, NodeLoader& loader, Node* nod
     binding.name = p.attribute->value;
     if (auto* resolver = dynamic_cast<SelectorResolver*>(root_.get()))
         binding.handler = resolver->resolveControlSelector(binding.target, binding.name);
+    for (auto owner = owners_.rbegin(); !binding.handler && owner != owners_.rend(); ++owner) {
+        auto* resolver = dynamic_cast<SelectorResolver*>(*owner);
+        if (resolver) binding.handler = resolver->resolveControlSelector(*owner, binding.name);
+        if (binding.handler) binding.target = *owner;
+    }
     if (!binding.handler && resolver_)
         binding.handler = resolver_->resolveControlSelector(binding.target, binding.name);
     if (!binding.handler) fail(line_, format("no handler \"%s\"", binding.name.c_str()));
@@ -322,6 +331,10 @@ void LayoutReader::assignMember(const LayoutElement& element, Node* node) {
     MemberResult result = MemberResult::unknown;
     if (auto* assigner = dynamic_cast<MemberAssigner*>(root_.get()))
         result = assigner->assignMemberVariable(root_.get(), element.member, node);
+    for (auto owner = owners_.rbegin(); result == MemberResult::unknown && owner != owners_.rend();
+         ++owner)
+        result = dynamic_cast<MemberAssigner*>(*owner)->assignMemberVariable(*owner, element.member,
+                                                                             node);
     if (result == MemberResult::unknown && assigner_)
         result = assigner_->assignMemberVariable(root_.get(), element.member, node);
     if (result == MemberResult::taken) takenMembers_.push_back(element.member);

@@ -4,8 +4,9 @@
 // built-in attributes apply in its kind's order, then its custom ones in file order; then
 // its children, each complete with its whole subtree before it joins the node through the
 // three-argument addChild. The file's root resolves the handler names of control events
-// and takes the nodes named with `member`. A missing or broken file, or an unknown class,
-// gives null and one log line with file and line.
+// and takes the nodes named with `member`; a name the root does not know goes to the
+// innermost enclosing node that is itself a member assigner, the owner of its subtree. A missing or
+// broken file, or an unknown class, gives null and one log line with file and line.
 #pragma once
 
 #include <string>
@@ -83,6 +84,8 @@ class LayoutReader {
     const std::string* propertyClass_ = nullptr;
     bool propertyTaken_ = false;
     std::vector<std::string> takenMembers_;
+    // The enclosing member assigners below the root, outermost first.
+    std::vector<Node*> owners_;
 };
 
 }  // namespace engine

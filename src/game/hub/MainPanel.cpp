@@ -6,9 +6,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "game/data/NotificationCenter.h"
+#include "game/economy/missions/RightTaskPanel.h"
 #include "game/hub/LeftCdListPanel.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChattingPanel.h"
+#include "game/tutorial/GuideManager.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/Panel.h"
@@ -134,6 +136,8 @@ void MainPanel::sendStartRequests() {
     proxy->SendCommand(nullptr, msg::PlayerList, nullptr, msg::PlayerList);
     send(this, msg::AutoReportInfo);
     send(this, msg::SysHeartBeat);
+    listen(GuideManager::sharedInstance(), msg::PlayerGameData);
+    listen(GuideManager::sharedInstance(), msg::PlayerList);
     registerStandingListeners();
     send(this, msg::GiftNextDayShow);
     listen(this, msg::PlayerLogin);
@@ -211,21 +215,36 @@ void MainPanel::updateLeftBarInfo() {
 void MainPanel::openLeftRightBar() {
     engine::Node* root = rootLayer();
     if (!root || ui::ScreenHost::current().guideStatus() > 0) return;
-    if (!root->getChildByTag(kCoolDownList)) {
-        auto window = ui::Panel::create("gui_left_cdlist", std::to_string(kCoolDownList));
-        auto* list = window ? dynamic_cast<LeftCdListPanel*>(window->getPage()) : nullptr;
-        if (list) {
-            window->setLoadsPageOnShow(false);
-            window->show();
-            const engine::Rect shown = screenRect();
-            window->setAnchorPoint({0, 0.5f});
-            window->setPosition(shown.x, shown.y + shown.height / 2);
-            list->reloadControls(nullptr);
-            list->onUnshow(dynamic_cast<engine::Control*>(
-                list->getChildByTag(LeftCdListPanel::kCollapseButton)));
-        }
-    }
-    if (!root->getChildByTag(kTaskList)) UnbuiltScreens::refuse("gui_right_task");
+    if (!root->getChildByTag(kCoolDownList)) openCoolDownList();
+    if (!root->getChildByTag(kTaskList)) openTaskList();
+}
+
+void MainPanel::openCoolDownList() {
+    auto window = ui::Panel::create("gui_left_cdlist", std::to_string(kCoolDownList));
+    auto* list = window ? dynamic_cast<LeftCdListPanel*>(window->getPage()) : nullptr;
+    if (!list) return;
+    window->setLoadsPageOnShow(false);
+    window->show();
+    const engine::Rect shown = screenRect();
+    window->setAnchorPoint({0, 0.5f});
+    window->setPosition(shown.x, shown.y + shown.height / 2);
+    list->reloadControls(nullptr);
+    list->onUnshow(
+        dynamic_cast<engine::Control*>(list->getChildByTag(LeftCdListPanel::kCollapseButton)));
+}
+
+// The task list fills itself from the mission lists it hears for good.
+void MainPanel::openTaskList() {
+    auto window = ui::Panel::create("gui_right_task", std::to_string(kTaskList));
+    auto* list = window ? dynamic_cast<RightTaskPanel*>(window->getPage()) : nullptr;
+    if (!list) return;
+    window->setLoadsPageOnShow(false);
+    window->show();
+    const engine::Rect shown = screenRect();
+    window->setAnchorPoint({1, 0.5f});
+    window->setPosition(shown.x + shown.width, shown.y + shown.height / 2);
+    list->onUnshow(
+        dynamic_cast<engine::Control*>(list->getChildByTag(RightTaskPanel::kHideButton)));
 }
 
 void MainPanel::onActivityLg() {

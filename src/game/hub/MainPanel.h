@@ -138,6 +138,8 @@ class MainPanel : public ui::PanelPage {
     void request(int id);
     void sendStartRequests();
     void registerStandingListeners();
+    void openCoolDownList();
+    void openTaskList();
     void fitToScreen();
     void fitBottomBar(engine::Node* bar, float width, float down);
     engine::Node* group(int tag) const { return getChildByTag(tag); }

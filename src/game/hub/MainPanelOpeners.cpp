@@ -146,9 +146,10 @@ void MainPanel::onInfo(engine::Control*) {
     window->show();
 }
 
-void MainPanel::onShop(engine::Control*) {
+void MainPanel::onShop(engine::Control* sender) {
     if (isPanelContainsWithName("market_main")) return;
-    openLayout("market_main", nullptr, true);
+    // The market tells the tutorial itself once it has loaded; without it, the hub does.
+    if (!openLayout("market_main", nullptr, true)) reportOperated(sender);
 }
 
 void MainPanel::onSchedule(engine::Control* sender) {

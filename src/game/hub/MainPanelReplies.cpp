@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/data/DataDmc.h"
 #include "game/data/StaticGameData.h"
+#include "game/economy/signin/AttendancePage.h"
 #include "game/hub/MainPanel.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "network/ConnectorProxy.h"
@@ -145,7 +146,7 @@ void MainPanel::onRoleData(engine::Dictionary* d) {
     request(msg::GiftOnlineShow);
     reloadControls(d);
     if (d->intValue("isNewHand") == 0 && ui::ScreenHost::current().guideStatus() == 0)
-        UnbuiltScreens::refuse("attendance");
+        AttendancePage::NewTab();
 }
 
 void MainPanel::onManagerInfo(engine::Dictionary* d) {

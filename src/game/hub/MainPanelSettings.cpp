@@ -9,6 +9,7 @@
 #include "game/shell/PlatformManager.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChattingPanel.h"
+#include "game/tutorial/GuideManager.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/Panel.h"
@@ -152,6 +153,8 @@ void MainPanel::onlogout(engine::Control*) {
         for (const int tag : {kCoolDownList, kTaskList, kSettingsList}) root->removeChildByTag(tag);
     stopAllMusic();
     close(false);
+    // The next account starts with its own tutorial status and no window of this one.
+    GuideManager::sharedInstance()->resetForNextAccount();
     PlatformManager::sharedInstance()->logout();
     // Nothing of this account reaches the next one.
     clearAccountCaches();

@@ -1,11 +1,13 @@
 #include "game/shell/GameLoaders.h"
 
+#include "game/economy/EconomyLoaders.h"
 #include "game/hub/HubLoaders.h"
 #include "game/login/CareerSelectPanel.h"
 #include "game/login/LoginPanel.h"
 #include "game/login/PreLoginPanel.h"
 #include "game/login/ServerChooser.h"
 #include "game/login/ServerChooserPage.h"
+#include "game/match/result/ResultLoaders.h"
 #include "game/social/chat/ChatLoaders.h"
 #include "ui/loaders/FrameworkLoaders.h"
 #include "ui/loaders/WidgetLoaders.h"
@@ -35,7 +37,9 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     ui::registerWidgetLoaders(library);
     registerShellLoaders(library);
     registerHubLoaders(library);
+    registerResultLoaders(library);
     registerChatLoaders(library);
+    registerEconomyLoaders(library);
 }
 
 }  // namespace game

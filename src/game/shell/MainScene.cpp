@@ -13,6 +13,8 @@
 #include "game/shell/SearchPaths.h"
 #include "game/shell/ShellHosts.h"
 #include "game/shell/UnbuiltScreens.h"
+#include "game/tutorial/GuideManager.h"
+#include "game/tutorial/MaskLayer.h"
 #include "network/ConnectorProxy.h"
 #include "ui/page/Panel.h"
 
@@ -58,6 +60,8 @@ bool MainScene::init() {
     registerGameLoaders();
     loadJsonData();
     showPreLoginPanel();
+    GuideManager::sharedInstance()->initGuideSteps();
+    MaskLayer::attachedTo(this);
     schedule(&MainScene::deliverWebAnswers);
     PlatformManager::sharedInstance()->setBackToStartView([] {
         if (auto* scene = currentScene()) scene->backToPreLoginPanel();
@@ -137,9 +141,12 @@ void MainScene::playNextActionAfterSeconds(float delay) {
     scheduleOnce(&MainScene::playNextGuideStep, delay);
 }
 
-// The tutorial's driver is not built yet; its wait steps end here.
+void MainScene::cancelNextGuideStep() {
+    unschedule(&MainScene::playNextGuideStep);
+}
+
 void MainScene::playNextGuideStep(float) {
-    engine::log("the tutorial is not built yet");
+    GuideManager::sharedInstance()->playNextAction();
 }
 
 }  // namespace game

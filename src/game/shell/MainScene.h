@@ -1,8 +1,8 @@
 // The one root layer of the game: every window, alert, toast and overlay goes on it. Its
 // start-up prepares all that must exist before the first connection (search paths, layout
-// loaders, tables, the pre-login screen) and it offers the screens the platform login, the
-// hub and its heartbeat, the entry to a match replay, the way back to the pre-login screen
-// and the back key.
+// loaders, tables, the pre-login screen, the tutorial's script and mask) and it offers the
+// screens the platform login, the hub and its heartbeat, the entry to a match replay, the way
+// back to the pre-login screen, the back key and the tutorial's waits.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +40,10 @@ class MainScene : public engine::Layer, public ProtocolCallback {
     // Removes the platform login window, uncovering the pre-login screen.
     void backToPreLoginPanel();
     virtual void keyBackClicked();
+    // The tutorial's wait: its next action after the delay.
     void playNextActionAfterSeconds(float delay);
+    // Forgets a wait still running, when the account's tutorial is dropped.
+    void cancelNextGuideStep();
 
     int Callback(int, engine::Dictionary*, int) override { return 0; }
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
+#include "game/tutorial/GuideManager.h"
 #include "ui/page/AlertPanel.h"
-#include "ui/page/ScreenHost.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void ShellProxyHost::showNotice(const std::string& text) {
 }
 
 bool ShellProxyHost::tutorialRunning() const {
-    return ui::ScreenHost::current().guideStatus() > 0;
+    return GuideManager::sharedInstance()->isRunning();
 }
 
 }  // namespace game

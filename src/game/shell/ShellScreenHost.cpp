@@ -5,6 +5,7 @@
 #include "game/data/StaticGameData.h"
 #include "game/hub/MainPanel.h"
 #include "game/shell/MainScene.h"
+#include "game/tutorial/GuideManager.h"
 
 namespace game {
 
@@ -24,6 +25,26 @@ int64_t ShellScreenHost::serverTime() {
 void ShellScreenHost::playMatchReport(const std::string& report, int64_t startTime) {
     if (auto* scene = MainScene::currentScene())
         scene->showWolrdClgReport(engine::String::create(report), startTime);
+}
+
+int ShellScreenHost::guideStatus() {
+    return GuideManager::sharedInstance()->getGuideStatus();
+}
+
+void ShellScreenHost::registerPanel(ui::Panel* panel) {
+    GuideManager::sharedInstance()->registerPanel(panel);
+}
+
+void ShellScreenHost::removePanel(ui::Panel* panel) {
+    GuideManager::sharedInstance()->removePanel(panel);
+}
+
+void ShellScreenHost::finishOperatingControl(engine::Node* node) {
+    GuideManager::sharedInstance()->finishOperatingControl(node);
+}
+
+ProtocolCallback* ShellScreenHost::guideListener() {
+    return GuideManager::sharedInstance();
 }
 
 ProtocolCallback* ShellScreenHost::hubListener() {

@@ -1,6 +1,6 @@
 // What the screen framework asks of the game, answered by the shell: windows go on the main
 // scene, the manager's information is the static store's, the clock is the server's, and
-// match reports go to the main scene's replay entry.
+// match reports go to the main scene's replay entry, and the tutorial is the driver's.
 #pragma once
 
 #include "ui/page/ScreenHost.h"
@@ -13,6 +13,11 @@ class ShellScreenHost final : public ui::ScreenHost {
     const engine::Dictionary* managerInfo() override;
     int64_t serverTime() override;
     void playMatchReport(const std::string& report, int64_t startTime) override;
+    int guideStatus() override;
+    void registerPanel(ui::Panel* panel) override;
+    void removePanel(ui::Panel* panel) override;
+    void finishOperatingControl(engine::Node* node) override;
+    ProtocolCallback* guideListener() override;
     ProtocolCallback* hubListener() override;
     void refreshHubTopBar() override;
     void refreshHubCoolDowns() override;

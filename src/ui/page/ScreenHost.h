@@ -50,6 +50,9 @@ class ScreenHost {
     // The control the current step waits for was operated; any other node, null included,
     // changes nothing.
     virtual void finishOperatingControl(engine::Node*) {}
+    // The tutorial's driver as a listener: the daily mission list ends the tutorial, and the
+    // mission screen has the driver hear it. Null without a tutorial.
+    virtual ProtocolCallback* guideListener() { return nullptr; }
 
     // --- links in rich text (the chat's player and manager links)
     virtual void playerLinkTapped(engine::Control*) {}

@@ -182,6 +182,19 @@ TEST_F(LayoutReaderTest, TheRootResolvesHandlersAndTakesMembers) {
     EXPECT_EQ(probe->hits, 1);
 }
 
+// A block that is itself an assigner owns the names of its subtree that the root lacks.
+TEST_F(LayoutReaderTest, AnEnclosingAssignerTakesWhatTheRootDoesNotKnow) {
+    const auto root = read(R"(<Layer>
+  <Probe id="block"><Node><BindingButton on-tap="hit" member="button"/></Node></Probe>
+</Layer>)");
+    ASSERT_TRUE(root);
+    auto* block = dynamic_cast<Probe*>(root->children().front().get());
+    ASSERT_TRUE(block && block->button);
+    block->button->sendActionsForControlEvents(ControlEvent::touchUpInside);
+    EXPECT_EQ(block->hits, 1);
+    EXPECT_FALSE(loggedLine("page.xml:2: no handler \"hit\""));
+}
+
 TEST_F(LayoutReaderTest, AMemberOfTheWrongKindIsReportedWithFileAndLine) {
     const auto root =
         read("<Probe>\n\n  <Label member=\"button\"/>\n  <Node member=\"ghost\"/>\n</Probe>");

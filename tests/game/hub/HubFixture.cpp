@@ -14,6 +14,7 @@
 #include "game/data/JsonData.h"
 #include "game/data/NotificationCenter.h"
 #include "game/data/StaticGameData.h"
+#include "game/economy/EconomyLoaders.h"
 #include "game/hub/HubLoaders.h"
 #include "game/shell/SearchPaths.h"
 #include "network/AcModuleManager.h"
@@ -74,6 +75,7 @@ void HubTest::start(int width, int height) {
     ui::registerFrameworkLoaders();
     ui::registerWidgetLoaders();
     game::registerHubLoaders();
+    game::registerEconomyLoaders();
     game::JsonData::curDataJson()->load("managerExp_info");
 
     // One server and one login for the whole program: the network module is process-wide.
@@ -131,11 +133,11 @@ void HubTest::TearDown() {
 }
 
 game::MainPanel* HubTest::openHub() {
-    auto window = ui::Panel::create("gui_map2");
-    EXPECT_TRUE(window);
-    if (!window) return nullptr;
-    window->removeChildByTag(ui::kWindowBackgroundTag);
-    hub = dynamic_cast<game::MainPanel*>(window->getPage());
+    auto hubWindow = ui::Panel::create("gui_map2");
+    EXPECT_TRUE(hubWindow);
+    if (!hubWindow) return nullptr;
+    hubWindow->removeChildByTag(ui::kWindowBackgroundTag);
+    hub = dynamic_cast<game::MainPanel*>(hubWindow->getPage());
     EXPECT_TRUE(hub);
     if (!hub) return nullptr;
     hub->show();
@@ -143,6 +145,10 @@ game::MainPanel* HubTest::openHub() {
         const engine::Dictionary* root = hub->getRootDict();
         return root && !root->text("_money").empty() && root->text("nextAwardTime") != "-1";
     }));
+    // The day's sign-in opens with the hub; the player closes it.
+    if (ui::Panel* signIn = window("activity_signin")) signIn->close(false);
+    frames();
+    host.operated.clear();
     return hub;
 }
 

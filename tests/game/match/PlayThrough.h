@@ -4,10 +4,15 @@
 // to play and counts as ended.
 #pragma once
 
+#include <random>
+#include <string>
 #include <string_view>
 
 namespace match_test {
 
 bool playThrough(std::string_view text, bool watched);
+
+// One random damage: bytes changed, cut out, repeated or inserted, or the text cut short.
+std::string damaged(std::string text, std::mt19937& random);
 
 }  // namespace match_test

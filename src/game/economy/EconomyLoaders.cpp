@@ -1,0 +1,17 @@
+#include "game/economy/EconomyLoaders.h"
+
+#include "game/economy/missions/MissionPanel.h"
+#include "game/economy/missions/RightTaskPanel.h"
+#include "game/economy/signin/AttendancePage.h"
+#include "game/economy/signin/LivenessPage.h"
+
+namespace game {
+
+void registerEconomyLoaders(engine::NodeLoaderLibrary& library) {
+    library.registerNodeLoader("AttendancePage", AttendancePageLoader::loader());
+    library.registerNodeLoader("LivenessPage", LivenessPageLoader::loader());
+    library.registerNodeLoader("MissionPanel", MissionPanelLoader::loader());
+    library.registerNodeLoader("RightTaskPanel", RightTaskPanelLoader::loader());
+}
+
+}  // namespace game

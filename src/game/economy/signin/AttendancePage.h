@@ -1,0 +1,44 @@
+// The sign-in calendar, the first tab of the sign-in window: the current month as six weeks
+// from a Sunday, the days the player has signed in, the sign-in, re-sign-in and monthly
+// awards. The month comes from the server's time notice (771); the sign-in state (16897) is
+// asked for once the month is laid out, and again after every sign-in, re-sign-in and award,
+// whose buttons the layout sends.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/economy/signin/AttendanceCalendar.h"
+#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PanelPage.h"
+
+namespace game {
+
+class AttendancePage : public ui::PanelPage {
+  public:
+    static engine::Ref<AttendancePage> create();
+    // The sign-in window with its two tabs, shown at once, the calendar chosen.
+    static void NewTab();
+
+    // Listens for the time notice for good and asks for the time, then the base load.
+    void loadPageData() override;
+    void onSucceed(int tag, engine::Dictionary* reply) override;
+
+    // Lays out the month of the notice's time (the device's when it has none).
+    void UpdateDate(engine::Dictionary* notice);
+    int CalAttendance(engine::Array* days) { return calendar_.markSigned(days); }
+    void MakeData(engine::Dictionary* reply);
+
+    const AttendanceCalendar& calendar() const { return calendar_; }
+
+  protected:
+    AttendancePage() = default;
+    ~AttendancePage() override;
+
+  private:
+    void askForState();
+
+    AttendanceCalendar calendar_;
+};
+
+using AttendancePageLoader = ui::PageLoaderFor<AttendancePage>;
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "game/economy/signin/LivenessPage.h"
+
+#include "engine/core/Log.h"
+#include "engine/layout/SelectorTable.h"
+#include "game/hub/MainPanel.h"
+#include "game/shell/UnbuiltScreens.h"
+#include "network/ConnectorProxy.h"
+#include "protocol/MessageIds.h"
+#include "ui/config/ControlConfigure.h"
+#include "ui/page/Panel.h"
+
+namespace game {
+
+namespace {
+
+// The list never shows the fifteenth task and the second one.
+constexpr std::size_t kFifteenthTask = 14, kSecondTask = 1;
+constexpr const char* kTakenIcon = "999999";
+constexpr int kRewardTaken = 2;
+// The guild war's task asks the hub for its state first.
+constexpr int kGuildWar = 13;
+
+void openLayout(std::string_view layout) {
+    if (UnbuiltScreens::refuse(layout)) return;
+    if (auto window = ui::Panel::create(layout)) window->show();
+}
+
+}  // namespace
+
+void prepareLivenessList(engine::Dictionary& reply) {
+    reply.setText("totalPoint", "100");
+    if (engine::Array* tasks = reply.array("livenessInfo")) {
+        if (tasks->count() > kFifteenthTask) tasks->removeAt(kFifteenthTask);
+        if (tasks->count() > kSecondTask) tasks->removeAt(kSecondTask);
+    }
+    if (engine::Array* rewards = reply.array("livenessRewardInfo"))
+        for (const auto& element : *rewards)
+            if (auto* reward = dynamic_cast<engine::Dictionary*>(element.get());
+                reward && reward->intValue("status") == kRewardTaken)
+                reward->setText("itemIcon", kTakenIcon);
+}
+
+engine::Ref<LivenessPage> LivenessPage::create() {
+    auto page = engine::Ref<LivenessPage>::adopt(new LivenessPage);
+    return page->init() ? page : nullptr;
+}
+
+LivenessPage::~LivenessPage() {
+    ConnectorProxy::Instance()->EraseCommand(this);
+}
+
+void LivenessPage::loadPageData() {
+    ConnectorProxy::Instance()->SendCommand(nullptr, msg::LivenessList, nullptr, msg::LivenessList);
+}
+
+void LivenessPage::onSucceed(int tag, engine::Dictionary* reply) {
+    if (tag == msg::LivenessList && reply) prepareLivenessList(*reply);
+    if (tag == msg::LivenessReward) loadPageData();
+    PanelPage::onSucceed(tag, reply);
+}
+
+void LivenessPage::btn_OpenPanel(engine::Control* sender) {
+    const auto* config = ui::configureOf(sender);
+    const engine::Dictionary* task = config ? config->getDictValue() : nullptr;
+    if (!task || task->intValue("completed") == 1) return;
+    const engine::Ref<LivenessPage> keep(this);
+    openTarget(task->intValue("navigation"));
+    close(false);
+}
+
+void LivenessPage::openTarget(int navigation) {
+    // A window of its own by its layout, or one of the hub's openers.
+    struct Jump {
+        int navigation;
+        std::string_view layout;
+        void (MainPanel::*opener)(engine::Control*);
+    };
+    static constexpr Jump kJumps[] = {
+        {1, "activity_sponsorship", nullptr},
+        {2, "team_main", nullptr},  // the club's player window on its tab 1
+        {3, {}, &MainPanel::onManagerMatch},
+        {4, {}, &MainPanel::onShow},
+        {5, "caddy_main", nullptr},
+        {6, {}, &MainPanel::onTeam},
+        {7, "coach_main", nullptr},
+        {8, "team_main", nullptr},  // and on its tab 2
+        {9, {}, &MainPanel::onWorldChallenge},
+        {10, "elite_main", nullptr},
+        {11, "kingchallenge", nullptr},
+        {12, {}, nullptr},
+        {14, {}, &MainPanel::onShop},
+    };
+    MainPanel* hub = MainPanel::curMainPanel();
+    if (navigation == kGuildWar) {
+        if (hub) hub->onActivityLg();
+        return;
+    }
+    for (const Jump& jump : kJumps) {
+        if (jump.navigation != navigation) continue;
+        if (!jump.layout.empty()) openLayout(jump.layout);
+        if (jump.opener && hub) (hub->*jump.opener)(nullptr);
+        return;
+    }
+    engine::log("navigation = %d.", navigation);
+}
+
+engine::ControlHandler LivenessPage::resolveControlSelector(engine::Object* target,
+                                                            std::string_view name) {
+    static const engine::SelectorTable<LivenessPage> selectors{
+        {"BtnOpenPanel", &LivenessPage::btn_OpenPanel},
+    };
+    return selectors.bind(this, target, name).orElse([&] {
+        return PanelPage::resolveControlSelector(target, name);
+    });
+}
+
+}  // namespace game

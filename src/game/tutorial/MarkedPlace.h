@@ -1,0 +1,32 @@
+// Where the tutorial's mask draws its marks: the middle of the highlighted control on the
+// screen with the scale it is drawn at, and where the tip picture goes beside the hole.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Geometry.h"
+#include "engine/scene/Node.h"
+
+namespace game {
+
+struct MarkedPlace {
+    engine::Vec2 world;  // the control's middle, in world points
+    float scale = 1;     // the hole's and the hand's scale
+};
+
+// The scale multiplies the scales of the control's ancestors up to its window, or up to the
+// sub-page that holds it, whose scale counts twice. A window's close button and tab buttons
+// count the window too.
+MarkedPlace markedPlaceOf(const engine::Node& control);
+
+struct TipPlace {
+    engine::Vec2 anchor;
+    engine::Vec2 position;
+};
+
+// Placements: 0 up right of the hole (the drag hints at the hole's middle), 1 down left,
+// 2 and 4 below on the right, 3 up left; any other centred on the hole. `third` is a third
+// of the hole's unscaled size.
+TipPlace tipPlace(std::string_view picture, int placement, engine::Vec2 hole, engine::Size third);
+
+}  // namespace game

@@ -1,0 +1,138 @@
+// A new manager's tutorial, played through on the whole client: tip pages, highlighted hub
+// buttons, the steps in screens still to be built, a wait, and a logout that leaves nothing
+// of it to the next account.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ClientJourney.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/hub/MainPanel.h"
+#include "game/tutorial/GuideManager.h"
+#include "game/tutorial/GuideTipPanel.h"
+#include "protocol/MessageIds.h"
+#include "support/SceneSearch.h"
+#include "ui/page/Panel.h"
+#include "ui/page/ScreenHost.h"
+
+namespace journeys {
+namespace {
+
+constexpr const char* kServer = "练习一区 星光球馆";
+
+// The practice club's role data with a tutorial checkpoint.
+std::string roleData(int checkpoint) {
+    return R"({"userId": 10001, "managerId": 1, "level": 62, "exp": 152000, "money": 3860000,
+        "gold": 4560, "ticket": 1280, "stamina": 120, "arenaPoint": 1500, "seat": 15,
+        "managerName": "新经理", "teamName": "江城飞龙", "isNewHand": )" +
+           std::to_string(checkpoint) + "}";
+}
+
+class TutorialJourney : public ClientJourney {
+  protected:
+    game::GuideManager& guide() { return *game::GuideManager::sharedInstance(); }
+    game::MainPanel* hub() const { return game::MainPanel::curMainPanel(); }
+    engine::Node* tipPage() const {
+        return support::findFirst(engine::Director::instance().runningScene(), [](auto* node) {
+            return dynamic_cast<game::GuideTipPanel*>(node) != nullptr;
+        });
+    }
+    // Reads the tip page and presses its "next"; false when none shows.
+    bool next() {
+        if (!until([&] { return tipPage() != nullptr; })) return false;
+        play(0.4);  // the pieces slide in
+        engine::Node* page = tipPage();
+        engine::Node* background = page->getChildByTag(game::GuideTipPanel::kBackgroundTag);
+        tap(background ? background->getChildByTag(game::GuideTipPanel::kNextTag) : nullptr);
+        play(0.4);  // and out
+        return true;
+    }
+    engine::Node* hubControl(std::string_view path) { return guide().findControl(path, -1); }
+    void startAtTheHub(int checkpoint) {
+        server->addRole("qelmor10001", "新经理");
+        server->reply(msg::PlayerGameData, roleData(checkpoint));
+        start();
+        ASSERT_TRUE(tap("选择服务器"));
+        ASSERT_TRUE(tap(kServer));
+        logIn();
+    }
+    void logIn() {
+        ASSERT_TRUE(until([&] { return shows(kServer); }));
+        ASSERT_TRUE(tap("开始游戏"));
+        ASSERT_TRUE(until([&] { return hub() != nullptr; }));
+        settle();
+    }
+    bool drawerShown() {
+        engine::Node* root = ui::ScreenHost::current().rootLayer();
+        return root && root->getChildByTag(game::MainPanel::kCoolDownList);
+    }
+};
+
+TEST_F(TutorialJourney, TheWorldChallengeChapterWaitsOnItsOwnAndPassesTheUnbuiltCourt) {
+    startAtTheHub(13004);
+    ASSERT_TRUE(until([&] { return tipPage() != nullptr; })) << "the checkpoint starts a chapter";
+    EXPECT_EQ(guide().getCurrentStep(), 21);
+    EXPECT_FALSE(drawerShown()) << "no side panels during the tutorial";
+    ASSERT_TRUE(next());
+    engine::Node* challenge = hubControl("gui_map2.world_challenge");
+    ASSERT_EQ(guide().getMarkedControl(), challenge);
+    play(3);  // the first start's toast (no server chosen yet) has gone
+    shot("tutorial_world_challenge");
+
+    ASSERT_TRUE(tap("球队"));
+    EXPECT_FALSE(log.contains("\"team_main\"")) << "only the highlighted button takes a touch";
+    ASSERT_TRUE(tap(challenge));
+    EXPECT_TRUE(log.contains("\"world_challenge\" is not built yet"));
+    EXPECT_EQ(guide().getCurrentStep(), 24) << "its fight step passes; the wait begins";
+    ASSERT_TRUE(tap("球队"));
+    EXPECT_FALSE(log.contains("\"team_main\"")) << "the wait blocks the hub";
+
+    play(10);
+    ASSERT_TRUE(next()) << "after ten seconds, with no touch, the next tip";
+    EXPECT_EQ(guide().getCurrentStep(), 27) << "no court to close: on to its reward";
+    EXPECT_TRUE(tipPage());
+    play(0.5);
+    shot("tutorial_reward_tip");
+}
+
+TEST_F(TutorialJourney, TheLastChapterPlaysToItsEndAndALogoutLeavesNothingToTheNextAccount) {
+    startAtTheHub(1);
+    for (int turn = 0; turn < 40 && guide().getCurrentStep() < 75; ++turn) {
+        if (tipPage()) {
+            ASSERT_TRUE(next());
+        } else {
+            ASSERT_TRUE(guide().getMarkedControl()) << "step " << guide().getCurrentStep();
+            ASSERT_TRUE(tap(guide().getMarkedControl()));
+            settle(0.1);
+        }
+    }
+    ASSERT_TRUE(next()) << "the last tip";
+    EXPECT_EQ(guide().getCurrentStep(), 75);
+    EXPECT_FALSE(tipPage());
+    ASSERT_TRUE(until([&] { return guide().getGuideStatus() == 0; }))
+        << "the mission list that the last highlight opened ends it";
+    ASSERT_TRUE(until([&] { return window("task") != nullptr; }));
+    ASSERT_TRUE(tap(window("task")->getCloseButton()));
+    settle();
+
+    ASSERT_TRUE(tap(hub()
+                        ->getChildByTag(game::MainPanel::kTopRight)
+                        ->getChildByTag(game::MainPanel::kOpenSettings)));
+    auto* list = dynamic_cast<ui::Panel*>(
+        ui::ScreenHost::current().rootLayer()->getChildByTag(game::MainPanel::kSettingsList));
+    ASSERT_TRUE(list && list->getPage());
+    ASSERT_TRUE(tap(list->getPage()->getChildByTag(10006)));
+    ASSERT_TRUE(until([&] { return shows("开始游戏"); }));
+    EXPECT_EQ(guide().getGuideStatus(), 0);
+
+    server->reply(msg::PlayerGameData, roleData(0));
+    server->addRole("qelmor20002", "乙经理");
+    signInAs("20002");
+    logIn();
+    ASSERT_TRUE(until([&] { return drawerShown(); })) << "the second account is past its tutorial";
+    EXPECT_FALSE(tipPage());
+}
+
+}  // namespace
+}  // namespace journeys

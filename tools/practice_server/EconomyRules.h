@@ -1,0 +1,27 @@
+// The economy feature's rules: the day's sign-in and re-sign-in, the month's awards, the
+// day's liveness rewards and the mission rewards are kept per account, so that a screen
+// opened again shows them taken. The calendar starts mid-month: every earlier day but each
+// fourth is signed in already.
+#pragma once
+
+#include "Exchange.h"
+
+namespace practice {
+
+void addEconomyRules(RuleTable& rules);
+
+// Result codes the rules answer with.
+inline constexpr uint16_t kMissionRewardTaken = 16002;
+inline constexpr uint16_t kSignedInToday = 35001;
+inline constexpr uint16_t kNoReattendLeft = 35003;
+inline constexpr uint16_t kNothingToReattend = 35006;
+inline constexpr uint16_t kAwardTaken = 35007;
+inline constexpr uint16_t kLivenessRewardTaken = 39002;
+
+// Whether the practice account signed in on that earlier day of the month without doing so
+// on this server.
+constexpr bool signedBeforeTheServer(int day, int today) {
+    return day < today && day % 4 != 0;
+}
+
+}  // namespace practice
