@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "SteadyJourney.h"
+#include "game/hub/MainPanel.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "ui/page/Panel.h"
+#include "ui/page/ScreenHost.h"
 
 namespace journeys {
 namespace {
@@ -42,6 +44,29 @@ std::vector<std::string> builtScreens() {
 
 class Screenshots : public SteadyJourney {
   protected:
+    static std::vector<engine::Ref<engine::Node>> windows() {
+        engine::Node* root = ui::ScreenHost::current().rootLayer();
+        return root ? root->children() : std::vector<engine::Ref<engine::Node>>{};
+    }
+    // What the hub opened by itself on top (the day's sign-in): the framed windows, those
+    // with a close button, but the hub's own.
+    void closePopUps() {
+        for (const auto& node : windows())
+            if (auto* window = dynamic_cast<ui::Panel*>(node.get());
+                window && window->getChildByTag(ui::kCloseButtonTag) &&
+                !dynamic_cast<game::MainPanel*>(window->getPage()))
+                window->close(false);
+        frames(0.5);
+    }
+    // Every window that came after those, as the screen and what it opened.
+    void closeAllBut(const std::vector<engine::Ref<engine::Node>>& before) {
+        for (const auto& node : windows())
+            if (auto* window = dynamic_cast<ui::Panel*>(node.get());
+                window && std::find(before.begin(), before.end(), node) == before.end())
+                window->close(false);
+        frames(0.5);
+    }
+
     void picture(const fs::path& folder, const std::string& name) {
         const auto answer = send("shot " + (folder / (name + ".png")).string());
         EXPECT_TRUE(answer.starts_with("{\"ok\":true")) << name << ": " << answer;
@@ -56,15 +81,21 @@ TEST_F(Screenshots, DISABLED_EveryBuiltScreen) {
 
     startAtTheHub();
     ASSERT_FALSE(HasFatalFailure());
+    closePopUps();
     picture(folder, "hub");
     for (const auto& name : builtScreens()) {
+        const auto before = windows();
+        if (std::any_of(before.begin(), before.end(), [&](const auto& node) {
+                auto* open = dynamic_cast<ui::Panel*>(node.get());
+                return open && open->getPanelName() == name;
+            }))
+            continue;  // the hub's own, in its picture
         auto window = ui::Panel::create(name);
         if (!window || !window->getPage()) continue;  // a card or a list row
         window->show();
         frames(kFilling);
         picture(folder, name);
-        window->close(false);
-        frames(0.5);
+        closeAllBut(before);
     }
 }
 
