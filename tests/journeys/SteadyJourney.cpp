@@ -3,6 +3,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/core/Clock.h"
 #include "engine/io/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "game/hub/MainPanel.h"
@@ -18,6 +19,8 @@ constexpr auto kStall = std::chrono::seconds(1);
 constexpr int kPatienceFrames = 60 * 60;
 constexpr std::size_t kRecentLines = 40;
 constexpr const char* kServer = "练习一区 星光球馆";
+// The clocks stand still but for the frames, from an afternoon in December 2026.
+constexpr auto kStartTime = std::chrono::seconds(1'798'034'400);
 
 engine::Director& director() {
     return engine::Director::instance();
@@ -26,6 +29,7 @@ engine::Director& director() {
 }  // namespace
 
 SteadyJourney::SteadyJourney() {
+    engine::testclock::freeze(engine::WallTime(kStartTime));
     previousSink_ = engine::setLogSink([this](std::string_view line) {
         std::lock_guard guard(logLock_);
         recentLog_.emplace_back(line);
@@ -37,6 +41,7 @@ SteadyJourney::SteadyJourney() {
 
 SteadyJourney::~SteadyJourney() {
     engine::setLogSink(previousSink_);
+    engine::testclock::release();
 }
 
 std::deque<std::string> SteadyJourney::recentLog() const {
@@ -79,9 +84,15 @@ void SteadyJourney::frames(double gameSeconds) {
     for (long i = 1; i <= count; ++i) {
         quiet();
         director().stepFrame(static_cast<float>(kFrame), i == count);
-        ++frames_;
+        advanceClocks();
     }
     quiet();
+}
+
+void SteadyJourney::advanceClocks() {
+    const auto due = std::chrono::milliseconds(std::lround(++frames_ * kFrame * 1000));
+    engine::testclock::advance(due - clockMoved_);
+    clockMoved_ = due;
 }
 
 bool SteadyJourney::framesUntil(const std::function<bool()>& done) {

@@ -1,13 +1,17 @@
 // A journey whose game time moves in fixed frames of 1/60 s and which waits, before each
 // frame, until nothing is in flight between the client and the practice server: the frames
 // the client sent have arrived, the answers have come and been dispatched, and every close
-// is known to both ends. The same inputs then give the same run, frame by frame.
+// is known to both ends. The clocks move with the frames only (from a fixed afternoon), and
+// the practice server in the process reads them too. The same inputs then give the same
+// run, frame by frame.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -41,12 +45,14 @@ class SteadyJourney : public ClientJourney {
   private:
     bool inFlight() const;
     void rebase();
+    void advanceClocks();
 
     struct Offsets {
         int64_t sent = 0, received = 0, closed = 0;
     } offsets_;
     int unsettled_ = 0;
     std::atomic<uint64_t> frames_{0};
+    std::chrono::milliseconds clockMoved_{0};
     mutable std::mutex logLock_;
     std::deque<std::string> recentLog_;
     engine::LogSink previousSink_;
