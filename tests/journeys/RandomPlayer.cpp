@@ -72,18 +72,21 @@ RandomPlayer::Targets RandomPlayer::targetsOn(engine::Node& scene) {
     return targets;
 }
 
+// A tenth drags, a tenth types, less presses back, taps anywhere or waits; the rest, and
+// what finds nothing to drag or type into, taps a control.
 RandomAction RandomPlayer::next(engine::Node& scene) {
     const Targets targets = targetsOn(scene);
     using Kind = RandomAction::Kind;
     const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
-    if (roll < 60 && !targets.controls.empty())
-        return {Kind::Tap, inside(pick(targets.controls)), {}, {}, 0};
-    if (roll < 70 && !targets.scrollers.empty()) return drag(pick(targets.scrollers));
-    if (roll < 78 && !targets.editBoxes.empty())
+    if (roll < 10 && !targets.scrollers.empty()) return drag(pick(targets.scrollers));
+    if (roll >= 10 && roll < 20 && !targets.editBoxes.empty())
         return {Kind::Type, inside(pick(targets.editBoxes)), {}, someText(), 0};
-    if (roll < 85) return {Kind::Back, {}, {}, {}, 0};
-    if (roll < 93) return {Kind::Tap, anywhere(), {}, {}, 0};
-    return {Kind::Wait, {}, {}, {}, std::uniform_real_distribution<double>(0.5, 4)(random_)};
+    if (roll >= 20 && roll < 25) return {Kind::Back, {}, {}, {}, 0};
+    if ((roll >= 25 && roll < 32) || targets.controls.empty())
+        return {Kind::Tap, anywhere(), {}, {}, 0};
+    if (roll >= 32 && roll < 38)
+        return {Kind::Wait, {}, {}, {}, std::uniform_real_distribution<double>(0.5, 4)(random_)};
+    return {Kind::Tap, inside(pick(targets.controls)), {}, {}, 0};
 }
 
 Vec2 RandomPlayer::inside(const Rect& box) {
