@@ -130,6 +130,18 @@ bool ClientJourney::tap(const engine::Node* node) {
     return true;
 }
 
+bool ClientJourney::drag(const engine::Node* from, const engine::Node* to) {
+    if (!from || !to) return false;
+    const auto middle = [](const engine::Node* node) {
+        const auto size = node->contentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    };
+    const auto start = middle(from), end = middle(to);
+    send("drag " + std::to_string(start.x) + " " + std::to_string(kHeight - start.y) + " " +
+         std::to_string(end.x) + " " + std::to_string(kHeight - end.y));
+    return true;
+}
+
 ui::Panel* ClientJourney::window(std::string_view name) const {
     engine::Node* root = ui::ScreenHost::current().rootLayer();
     if (!root) return nullptr;

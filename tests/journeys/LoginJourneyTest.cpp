@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "game/hub/MainPanel.h"
 #include "game/login/PreLoginPanel.h"
+#include "game/match/views/MatchScene.h"
 #include "game/shell/MainScene.h"
 #include "game/shell/PlatformManager.h"
 #include "network/AcModuleManager.h"
@@ -190,7 +191,7 @@ TEST_F(LoginJourney, ABadServerEntryIsRefusedAndKeepsTheStoredOne) {
     EXPECT_EQ(stored->text("id"), "1") << "a refused entry does not replace the good one";
 }
 
-TEST_F(LoginJourney, TheBackKeyGoesToTheHostAndAReplayWaitsForItsCourt) {
+TEST_F(LoginJourney, TheBackKeyGoesToTheHostAndABrokenReportShowsNoCourt) {
     start();
     play(0.1);
     back();
@@ -198,9 +199,10 @@ TEST_F(LoginJourney, TheBackKeyGoesToTheHostAndAReplayWaitsForItsCourt) {
     auto* scene = game::MainScene::currentScene();
     ASSERT_TRUE(scene);
     scene->showWolrdClgReport(nullptr, 0);
-    EXPECT_FALSE(log.contains("MatchScene"));
+    EXPECT_FALSE(log.contains("match report"));
     scene->showWolrdClgReport(engine::String::create(R"({"report": []})"), 0);
-    EXPECT_TRUE(log.contains("screen \"MatchScene\" is not built yet"));
+    EXPECT_TRUE(log.contains("match report refused"));
+    EXPECT_EQ(game::match::MatchScene::curMatchScene(), nullptr);
 }
 
 TEST_F(LoginJourney, TheSimplerChooserHandsTheNewServerToThePlatformAndTheConnection) {

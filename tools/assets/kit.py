@@ -4,6 +4,7 @@ Each shape takes a recipe (size, colours, text, options) and returns one SVG doc
 colours a shape reads, in order, and its options are listed in its docstring; docs/assets.md
 repeats them for people who write recipes.
 """
+import math
 from xml.sax.saxutils import escape
 
 FONT = "WenQuanYi Micro Hei"
@@ -268,6 +269,143 @@ def arena(recipe):
     return _document(recipe, body)
 
 
+def court(recipe):
+    """A basketball court seen from above: wooden floor, keys, arcs, circles and hoops.
+    Colours: floor, lines, keys."""
+    w, h = recipe.width, recipe.height
+    floor = _colour(recipe, 0, ("#D9A566", 1.0))
+    line = _colour(recipe, 1, ("#F3F6FB", 1.0))
+    key = _colour(recipe, 2, ("#F5872B", 1.0))
+    m, lw = h * 0.04, max(2.0, h * 0.008)
+    stroke = f'fill="none" {_paint(line, "stroke")} stroke-width="{lw:g}"'
+    body = _rounded(0, 0, w, h, h * 0.03, _paint(floor))
+    for i in range(1, 12):
+        body += (f'<line x1="0" y1="{h * i / 12:g}" x2="{w:g}" y2="{h * i / 12:g}" '
+                 f'stroke="#000000" stroke-opacity="0.05" stroke-width="1"/>')
+    body += f'<rect x="{m:g}" y="{m:g}" width="{w - 2 * m:g}" height="{h - 2 * m:g}" {stroke}/>'
+    body += f'<line x1="{w / 2:g}" y1="{m:g}" x2="{w / 2:g}" y2="{h - m:g}" {stroke}/>'
+    body += f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{h * 0.15:g}" {stroke}/>'
+    kw, kh = w * 0.19, h * 0.34
+    for side in (0, 1):
+        x0 = m if side == 0 else w - m - kw
+        body += f'<rect x="{x0:g}" y="{(h - kh) / 2:g}" width="{kw:g}" height="{kh:g}" {_paint(key)}/>'
+        body += f'<rect x="{x0:g}" y="{(h - kh) / 2:g}" width="{kw:g}" height="{kh:g}" {stroke}/>'
+        edge = m + kw if side == 0 else w - m - kw
+        sweep = 1 if side == 0 else 0
+        body += (f'<path d="M{edge:g} {h / 2 - h * 0.15:g} A{h * 0.15:g} {h * 0.15:g} 0 0 {sweep} '
+                 f'{edge:g} {h / 2 + h * 0.15:g}" {stroke}/>')
+        base = m if side == 0 else w - m
+        reach = w * 0.3 if side == 0 else -w * 0.3
+        body += (f'<path d="M{base:g} {h * 0.1:g} H{base + reach * 0.45:g} '
+                 f'Q{base + reach * 1.05:g} {h / 2:g} {base + reach * 0.45:g} {h * 0.9:g} H{base:g}" {stroke}/>')
+        hoop = m + w * 0.05 if side == 0 else w - m - w * 0.05
+        body += f'<circle cx="{hoop:g}" cy="{h / 2:g}" r="{h * 0.025:g}" {stroke}/>'
+    return _document(recipe, body)
+
+
+def arrow(recipe):
+    """An arrow pointing along the attack. Colours: fill. Options: dir (left or right)."""
+    w, h = recipe.width, recipe.height
+    fill = _colour(recipe, 0, ("#3F8CFF", 1.0))
+    points = [(0, h * 0.3), (w * 0.6, h * 0.3), (w * 0.6, 0), (w, h / 2), (w * 0.6, h),
+              (w * 0.6, h * 0.7), (0, h * 0.7)]
+    if recipe.options.get("dir") == "left":
+        points = [(w - x, y) for x, y in points]
+    path = " ".join(f"{x:g},{y:g}" for x, y in points)
+    return _document(recipe, f'<polygon points="{path}" {_paint(fill)}/>')
+
+
+def _hoop(cx, cy, r):
+    net = "".join(f'<line x1="{cx - r + i * r / 2:g}" y1="{cy:g}" x2="{cx - r * 0.6 + i * r * 0.3:g}" '
+                  f'y2="{cy + r * 1.1:g}" stroke="#F3F6FB" stroke-width="{r * 0.08:g}"/>' for i in range(5))
+    return (f'<rect x="{cx - r * 0.2:g}" y="{cy - r * 1.6:g}" width="{r * 1.9:g}" height="{r * 1.3:g}" '
+            f'fill="#F3F6FB" fill-opacity="0.85" rx="{r * 0.1:g}"/>' + net +
+            f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{r:g}" ry="{r * 0.28:g}" fill="none" '
+            f'stroke="#FF5470" stroke-width="{r * 0.14:g}"/>')
+
+
+def _burst(cx, cy, r, colour, rays=12):
+    hex_colour, opacity = colour
+    body = ""
+    for i in range(rays):
+        a = math.tau * i / rays
+        body += (f'<line x1="{cx + math.cos(a) * r * 0.45:g}" y1="{cy + math.sin(a) * r * 0.45:g}" '
+                 f'x2="{cx + math.cos(a) * r:g}" y2="{cy + math.sin(a) * r:g}" stroke="{hex_colour}" '
+                 f'stroke-opacity="{opacity:g}" stroke-width="{r * 0.08:g}" stroke-linecap="round"/>')
+    return body
+
+
+def effect(recipe):
+    """One frame of a court animation. Colours: accent, words. Text: the words of its last
+    frames. Options: kind (shot, dunk, block, wave), frame, frames."""
+    w, h = recipe.width, recipe.height
+    kind = recipe.options.get("kind", "shot")
+    n, total = _number(recipe, "frame", 1), max(_number(recipe, "frames", 1), 1)
+    t = (n - 1) / max(total - 1, 1)
+    accent = _colour(recipe, 0, ("#F5872B", 1.0))
+    words = _colour(recipe, 1, ("#F2C14E", 1.0))
+    r, body = min(w, h) * 0.07, ""
+    if kind == "wave":
+        hex_colour, _ = accent
+        for k, lag in enumerate((0.0, 0.2, 0.4)):
+            p = max(0.0, min(1.0, t * 1.3 - lag))
+            if p <= 0:
+                continue
+            body += (f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{min(w, h) * 0.48 * p:g}" fill="none" '
+                     f'stroke="{hex_colour}" stroke-opacity="{(1 - p) * 0.9:g}" '
+                     f'stroke-width="{min(w, h) * (0.06 - k * 0.015):g}"/>')
+        return _document(recipe, body)
+    hoop_x, hoop_y = w * 0.72, h * 0.36
+    if kind in ("shot", "dunk"):
+        body += _hoop(hoop_x, hoop_y, w * 0.1)
+    if kind == "shot":
+        flight = min(t / 0.75, 1.0)
+        x = w * 0.12 + (hoop_x - w * 0.12) * flight
+        y = h * 0.85 - math.sin(math.pi * flight * 0.9) * h * 0.55 + (hoop_y - h * 0.85) * flight * 0.4
+        if t > 0.75:
+            y = hoop_y + (t - 0.75) / 0.25 * h * 0.18
+        body += _ball(x, y, r)
+    elif kind == "dunk":
+        y = h * 0.1 + (hoop_y + h * 0.08 - h * 0.1) * min(t / 0.5, 1.0)
+        if t >= 0.5:
+            body += _burst(hoop_x, hoop_y, w * 0.22 * (0.6 + t * 0.4), accent)
+        body += _ball(hoop_x, y, r * 1.1)
+    else:
+        hand_y = h * 0.9 - min(t / 0.5, 1.0) * h * 0.45
+        ball_x = w * 0.5 - max(0.0, t - 0.5) * w * 0.7
+        ball_y = h * 0.4 - max(0.0, t - 0.5) * h * 0.3
+        if t >= 0.5:
+            body += _burst(w * 0.5, h * 0.42, w * 0.18, accent, rays=8)
+        body += _ball(ball_x, ball_y, r)
+        body += (f'<rect x="{w * 0.44:g}" y="{hand_y:g}" width="{w * 0.12:g}" height="{h * 0.2:g}" '
+                 f'rx="{w * 0.05:g}" fill="#C68A5C"/>')
+    if recipe.text and t >= 0.55:
+        size = _number(recipe, "font", h * 0.11)
+        body += _text(recipe.text, w / 2, h * 0.67, size, ("#0E1726", 0.7))
+        body += _text(recipe.text, w / 2, h * 0.66, size, words)
+    return _document(recipe, body)
+
+
+def halfcourt(recipe):
+    """Half a court seen from above, the basket at the top: floor, lines, the painted key,
+    the three-point arc and half the centre circle. Colours: floor, lines, key."""
+    w, h = recipe.width, recipe.height
+    floor = _colour(recipe, 0, ("#D9A566", 1.0))
+    line = _paint(_colour(recipe, 1, ("#F3F6FB", 1.0)), "stroke")
+    key = _colour(recipe, 2, ("#F5872B", 1.0))
+    cx, kw, kh, arc = w / 2, w * 0.28, h * 0.5, w * 0.42
+    stroke = f'fill="none" {line} stroke-width="3"'
+    body = _rounded(0, 0, w, h, _number(recipe, "radius", 14), _paint(floor))
+    body += _rounded(cx - kw / 2, 0, kw, kh, 0, f'{_paint(key)} {line} stroke-width="3"')
+    body += f'<circle cx="{cx:g}" cy="{kh:g}" r="{kw / 2:g}" {stroke}/>'
+    body += (f'<path d="M{cx - arc:g} 0 V{h * 0.28:g} A{arc:g} {arc:g} 0 0 0 {cx + arc:g} '
+             f'{h * 0.28:g} V0" {stroke}/>')
+    body += f'<path d="M{cx - kw / 2:g} {h:g} A{kw / 2:g} {kw / 2:g} 0 0 1 {cx + kw / 2:g} {h:g}" {stroke}/>'
+    body += f'<circle cx="{cx:g}" cy="{h * 0.08:g}" r="{h * 0.035:g}" {stroke}/>'
+    body += f'<rect x="1.5" y="1.5" width="{w - 3:g}" height="{h - 3:g}" rx="12" {stroke}/>'
+    return _document(recipe, body)
+
+
 _TAILS = {
     # corner: the tail's three points, as fractions of (width, height) and offsets in points
     "bl": lambda w, h, r: f"M{r + 6:g} {h - 12:g} L{r - 6:g} {h:g} L{r + 26:g} {h - 12:g} Z",
@@ -339,6 +477,10 @@ SHAPES = {
     "glow": glow,
     "ball": ball,
     "arena": arena,
+    "court": court,
+    "arrow": arrow,
+    "effect": effect,
+    "halfcourt": halfcourt,
     "bubble": bubble,
     "hand": hand,
 }

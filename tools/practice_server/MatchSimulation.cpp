@@ -45,10 +45,14 @@ void MatchSimulation::makeTeams() {
         team.badge = std::to_string(chance(1, 12));
         team.teamName = kClubNames[chance(0, 7)];
         team.managerId = team.playerClub ? chance(100000, 999999) : chance(10001, 10006);
+        std::vector<int> npcIds;  // a team fields each player once
         for (int i = 0; i < kPlayersPerTeam; ++i) {
             SimPlayer player;
             player.playerId = (side + 1) * 1000 + i + 1;
-            player.npcId = team.playerClub ? chance(1, 24) : chance(5001, 5024);
+            do {
+                player.npcId = team.playerClub ? chance(1, 24) : chance(5001, 5024);
+            } while (std::find(npcIds.begin(), npcIds.end(), player.npcId) != npcIds.end());
+            npcIds.push_back(player.npcId);
             player.comprehensive = chance(55, 99);
             player.ownName = percent(25);
             player.name = std::string(kSurnames[chance(0, 9)]) + kGivenNames[chance(0, 9)];

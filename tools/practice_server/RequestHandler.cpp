@@ -63,6 +63,7 @@ Outcome RequestHandler::fromData(Session& session, uint16_t id, const Dictionary
         id, request, session, state_, engine::wallSeconds(), reply ? reply : Dictionary::create(),
         0,  {}};
     const auto rule = allRules().find(id);
+    state_.startExchange();
     if (rule != allRules().end()) rule->second(exchange);
     Outcome outcome;
     if (auto frame = build(id, exchange.reply, exchange.result)) outcome.frames.push_back(*frame);

@@ -1,6 +1,7 @@
 #include "ChatRules.h"
 #include "EconomyRules.h"
 #include "Exchange.h"
+#include "FormationRules.h"
 #include "LoginRules.h"
 #include "ReportRules.h"
 
@@ -12,6 +13,7 @@ const RuleTable& allRules() {
         auto* table = new RuleTable;
         addLoginRules(*table);
         addReportRules(*table);
+        addFormationRules(*table);
         addChatRules(*table);
         addEconomyRules(*table);
         return table;

@@ -20,6 +20,23 @@ void ServerState::forgetAll() {
     Lock lock(mutex_);
     answers_.clear();
     responder_ = nullptr;
+    ++keptGeneration_;
+}
+
+// Forgotten here, on the server's thread, which alone touches what is kept, and never
+// while a rule holds some of it.
+void ServerState::startExchange() {
+    Lock lock(mutex_);
+    if (keptClearedAt_ == keptGeneration_) return;
+    kept_.clear();
+    keptClearedAt_ = keptGeneration_;
+}
+
+engine::Dictionary& ServerState::kept(const std::string& feature) {
+    Lock lock(mutex_);
+    engine::Ref<engine::Dictionary>& held = kept_[feature];
+    if (!held) held = engine::Dictionary::create();
+    return *held;
 }
 
 void ServerState::setResponder(Responder responder) {

@@ -1,6 +1,7 @@
 // What the practice server's threads share with each other and with the test that runs
-// it: the answers a test put in place, the log of what arrived, the roles created so far
-// and the stop mark. Every operation takes the one lock; the responder runs outside it.
+// it: the answers a test put in place, the log of what arrived, the roles created so far,
+// what the feature rules keep, and the stop mark. Every operation takes the one lock; the
+// responder runs outside it.
 #pragma once
 
 #include <chrono>
@@ -17,6 +18,8 @@
 #include "Answer.h"
 #include "Frames.h"
 #include "Received.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 
 namespace practice {
 
@@ -40,6 +43,12 @@ class ServerState {
     void clearReceived();
     // Every frame recorded since the start; clearReceived leaves it.
     std::size_t framesIn() const;
+
+    // What a feature's rules keep of the players' changes (a line-up, a tactic), made empty
+    // on first use and forgotten with the answers, before the next exchange starts. Only
+    // the server's thread calls them.
+    engine::Dictionary& kept(const std::string& feature);
+    void startExchange();
 
     std::optional<std::string> roleOf(const std::string& token) const;
     void addRole(const std::string& token, std::string managerName);
@@ -71,6 +80,8 @@ class ServerState {
     std::vector<ReceivedRequest> received_;
     std::size_t framesIn_ = 0;
     std::map<std::string, std::string> roles_;
+    std::map<std::string, engine::Ref<engine::Dictionary>> kept_;
+    uint64_t keptGeneration_ = 0, keptClearedAt_ = 0;
     std::map<std::pair<std::string, std::string>, std::set<int64_t>> marks_;
     std::map<std::string, HttpAnswer> httpAnswers_;
     std::vector<HttpReceived> httpReceived_;

@@ -25,7 +25,9 @@ void StaticGameData::killInstance() {
     instance().reset();
 }
 
+// Every listener of one player list may hand it over, in any order; it is arranged once.
 void StaticGameData::setTeamPlayersInfoDict(engine::Dictionary* playerList) {
+    if (playerList && playerList == teamPlayersInfo_) return;
     teamPlayersInfo_ = playerList;
     teamNpcIds_.clear();
     if (!playerList) return;

@@ -39,6 +39,8 @@ class StaticGameData final : public engine::Object {
     // The player list (2049), arranged: the manager's own players and the others sorted by
     // grade, then comprehensive, both descending; the players on loan ("present" 3) last,
     // sorted the same way and counted in "taken_seat". Every player gets its display fields.
+    // The list kept already is left as it is, so every screen that hears the reply may
+    // call it before reading the roster.
     void setTeamPlayersInfoDict(engine::Dictionary* playerList);
     engine::Dictionary* getTeamPlayersInfo() const { return teamPlayersInfo_; }
     // The NPC ids of the arranged roster, in its order.

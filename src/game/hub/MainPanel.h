@@ -18,6 +18,8 @@
 
 namespace game {
 
+class FormInfoPanel;
+
 // Money as the top bar shows it: "%ld" below 10000, else the ten-thousands with "W".
 std::string shortenedMoney(long amount);
 
@@ -78,6 +80,8 @@ class MainPanel : public ui::PanelPage {
     bool isPanelContainsWithName(std::string_view name);
     void onTeam(engine::Control* sender);
     void onLineup(engine::Control* sender);
+    // Shows the line-up window: null when it cannot be made.
+    FormInfoPanel* openLineup();
     void onPackage(engine::Control* sender);
     void onLeague(engine::Control* sender);
     void onMission(engine::Control* sender);

@@ -8,6 +8,7 @@
 #include "game/shell/PlatformManager.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChattingPanel.h"
+#include "game/team/lineup/FormInfoPanel.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/Panel.h"
@@ -87,8 +88,18 @@ void MainPanel::onTeam(engine::Control* sender) {
     reportOperated(sender);
 }
 
-void MainPanel::onLineup(engine::Control* s) {
-    openByRule(s, "squad_main", true);
+// The line-up is a tab window made in code; its pages are "squad_main".
+FormInfoPanel* MainPanel::openLineup() {
+    auto window = FormInfoPanel::create();
+    if (!window) return nullptr;
+    window->show();
+    return window;
+}
+
+void MainPanel::onLineup(engine::Control* sender) {
+    if (isPanelContainsWithName(FormInfoPanel::kPageLayout)) return;
+    openLineup();
+    reportOperated(sender);
 }
 void MainPanel::onPackage(engine::Control* s) {
     openByRule(s, "inventory", true);
@@ -192,7 +203,7 @@ int MainPanel::missonGuide(int type) {
             openLayout("team_main", nullptr, false);
             break;
         case 8:
-            openLayout("squad_main", nullptr, false);
+            if (FormInfoPanel* lineup = openLineup()) lineup->autoOpenPanel();
             break;
         case 10:
             onShow(nullptr);

@@ -8,7 +8,9 @@
 #include "game/login/ServerChooser.h"
 #include "game/login/ServerChooserPage.h"
 #include "game/match/result/ResultLoaders.h"
+#include "game/match/views/MatchLoaders.h"
 #include "game/social/chat/ChatLoaders.h"
+#include "game/team/lineup/LineupLoaders.h"
 #include "ui/loaders/FrameworkLoaders.h"
 #include "ui/loaders/WidgetLoaders.h"
 
@@ -37,6 +39,8 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     ui::registerWidgetLoaders(library);
     registerShellLoaders(library);
     registerHubLoaders(library);
+    registerMatchLoaders(library);
+    registerLineupLoaders(library);
     registerResultLoaders(library);
     registerChatLoaders(library);
     registerEconomyLoaders(library);

@@ -8,6 +8,7 @@
 #include "game/hub/MainPanel.h"
 #include "game/login/LoginPanel.h"
 #include "game/login/PreLoginPanel.h"
+#include "game/match/views/MatchReportPlayer.h"
 #include "game/shell/GameLoaders.h"
 #include "game/shell/PlatformManager.h"
 #include "game/shell/SearchPaths.h"
@@ -26,8 +27,6 @@ MainScene* current = nullptr;
 
 constexpr const char* kPreLoginLayout = "login_zolt";
 constexpr const char* kHubPanel = "gui_map2";
-// The match court: its replay views are not built yet.
-constexpr const char* kMatchCourt = "MatchScene";
 
 }  // namespace
 
@@ -119,8 +118,7 @@ void MainScene::RemoveHeart() {
 
 void MainScene::showWolrdClgReport(engine::String* report, int64_t serverTime) {
     if (report == nullptr) return;
-    (void)serverTime;
-    if (UnbuiltScreens::refuse(kMatchCourt)) return;
+    match::MatchReportPlayer::showReport(report->text(), serverTime, this);
 }
 
 void MainScene::backToPreLoginPanel() {

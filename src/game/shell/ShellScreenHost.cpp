@@ -5,6 +5,7 @@
 #include "game/data/StaticGameData.h"
 #include "game/hub/MainPanel.h"
 #include "game/shell/MainScene.h"
+#include "game/team/lineup/FormInfoPanel.h"
 #include "game/tutorial/GuideManager.h"
 
 namespace game {
@@ -47,6 +48,16 @@ ProtocolCallback* ShellScreenHost::guideListener() {
     return GuideManager::sharedInstance();
 }
 
+bool ShellScreenHost::isGuideControl(const engine::Node* node) {
+    GuideManager* guide = GuideManager::sharedInstance();
+    return node && guide->isRunning() && guide->getMarkedControl() == node;
+}
+
+void ShellScreenHost::replayPreviousGuideStep() {
+    GuideManager* guide = GuideManager::sharedInstance();
+    guide->playStep(guide->getCurrentStep() - 1);
+}
+
 ProtocolCallback* ShellScreenHost::hubListener() {
     return MainPanel::curMainPanel();
 }
@@ -61,6 +72,14 @@ void ShellScreenHost::refreshHubCoolDowns() {
 
 void ShellScreenHost::joinLeagueMatch() {
     if (auto* hub = MainPanel::curMainPanel()) hub->onLeagueMatch();
+}
+
+}  // namespace game
+
+namespace game {
+
+ProtocolCallback* ShellScreenHost::formationScreen() {
+    return FormInfoPanel::curFormInfoPanel();
 }
 
 }  // namespace game

@@ -18,10 +18,13 @@ class ShellScreenHost final : public ui::ScreenHost {
     void removePanel(ui::Panel* panel) override;
     void finishOperatingControl(engine::Node* node) override;
     ProtocolCallback* guideListener() override;
+    bool isGuideControl(const engine::Node* node) override;
+    void replayPreviousGuideStep() override;
     ProtocolCallback* hubListener() override;
     void refreshHubTopBar() override;
     void refreshHubCoolDowns() override;
     void joinLeagueMatch() override;
+    ProtocolCallback* formationScreen() override;
 };
 
 }  // namespace game

@@ -12,7 +12,6 @@ namespace {
 // By the layout that would open (for windows made in code, the layout of their first page).
 constexpr std::string_view kUnbuilt[] = {
     "team_main",
-    "squad_main",
     "inventory",
     "league_main",
     "activity_main",
@@ -39,7 +38,6 @@ constexpr std::string_view kUnbuilt[] = {
     "notice_activity",
     "activity_lg_Competition",
     "activity_lg_apply_1",
-    "MatchScene",
     "managerinfo2",
     "team_detail",
     "common_quickpick",
@@ -52,7 +50,6 @@ constexpr std::string_view kUnbuilt[] = {
     "manager_room",
     "market_lv3_buy",
     "inventory_lv3_use",
-    "match_result",
 };
 
 }  // namespace

@@ -50,6 +50,10 @@ class ScreenHost {
     // The control the current step waits for was operated; any other node, null included,
     // changes nothing.
     virtual void finishOperatingControl(engine::Node*) {}
+    // Whether the node is the control the current step highlights.
+    virtual bool isGuideControl(const engine::Node*) { return false; }
+    // Goes back one step and plays it again (a step the player undid).
+    virtual void replayPreviousGuideStep() {}
     // The tutorial's driver as a listener: the daily mission list ends the tutorial, and the
     // mission screen has the driver hear it. Null without a tutorial.
     virtual ProtocolCallback* guideListener() { return nullptr; }

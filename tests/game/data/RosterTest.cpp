@@ -59,6 +59,17 @@ TEST_F(Roster, PlayersAreSortedByGradeThenComprehensiveAndTheLentOnesGoLast) {
     EXPECT_EQ(store().getTeamNpcIds(), (std::vector<int32_t>{15, 3, 4, 6, 1, 5, 2}));
 }
 
+// Every listener of one player list hands it over, in whatever order they hear it.
+TEST_F(Roster, TheSameListHandedTwiceIsArrangedOnce) {
+    auto reply = engine::Dictionary::create();
+    reply->set("managerPlayer", listOf({player("15", "8", "70")}));
+    reply->set("players", listOf({player("1", "5", "80"), player("2", "6", "70", "3")}));
+    store().setTeamPlayersInfoDict(reply);
+    store().setTeamPlayersInfoDict(reply);
+    EXPECT_EQ(npcIdsOf(*reply->array("players")), (std::vector<std::string>{"15", "1", "2"}));
+    EXPECT_EQ(store().getTeamNpcIds(), (std::vector<int32_t>{15, 1, 2}));
+}
+
 TEST_F(Roster, RebirthMarksDependOnGradeAndOnWhetherThePlayerIsTheManagers) {
     struct Case {
         const char* grade;

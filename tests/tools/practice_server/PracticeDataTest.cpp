@@ -49,6 +49,10 @@ TEST(PracticeData, ThePracticeClubIsMidGame) {
     }
     EXPECT_EQ(*npcIds.begin(), 1);
     EXPECT_EQ(*npcIds.rbegin(), static_cast<int>(npcIds.size()));  // 1 up, none twice
+    // The manager's own player takes a registration slot too: the twelve fill the slots.
+    for (const auto& item : *list->array("managerPlayer"))
+        registered.insert(dynamic_cast<engine::Dictionary*>(item.get())->intValue("playerId"));
+    EXPECT_EQ(registered.size(), static_cast<std::size_t>(role->intValue("presentNums")));
     EXPECT_EQ(registered.size(), 12u);
     for (const auto& item : *list->array("forms")) {
         const auto* form = dynamic_cast<engine::Dictionary*>(item.get());

@@ -1,0 +1,90 @@
+#include "game/team/lineup/FormAddpointPanel.h"
+
+#include "engine/controls/Control.h"
+#include "engine/layout/SelectorTable.h"
+#include "game/team/lineup/FormTacticsPanel.h"
+#include "game/team/lineup/TacticsBook.h"
+#include "network/ConnectorProxy.h"
+#include "protocol/MessageIds.h"
+#include "ui/widgets/NumberPickerControl.h"
+
+namespace game {
+
+using engine::Dictionary;
+using engine::Ref;
+
+Ref<FormAddpointPanel> FormAddpointPanel::create() {
+    auto page = Ref<FormAddpointPanel>::adopt(new FormAddpointPanel());
+    return page->init() ? page : nullptr;
+}
+
+engine::ControlHandler FormAddpointPanel::resolveControlSelector(engine::Object* target,
+                                                                 std::string_view name) {
+    static const engine::SelectorTable<FormAddpointPanel> selectors{
+        {"onSave", &FormAddpointPanel::onSave},
+    };
+    return selectors.bind(this, target, name).orElse([&] {
+        return PanelPage::resolveControlSelector(target, name);
+    });
+}
+
+// The free points when the dialog opened are kept as "oldpoint", once.
+void FormAddpointPanel::reloadControls(Dictionary* data) {
+    if (data && !getRootDict()) data->setText("oldpoint", data->text("tacticPoint"));
+    PanelPage::reloadControls(data);
+}
+
+void FormAddpointPanel::reloadRelatedControls(engine::Control* sender) {
+    auto* picker = dynamic_cast<ui::NumberPickerControl*>(sender);
+    Dictionary* root = getRootDict();
+    if (!picker || !root) return PanelPage::reloadRelatedControls(sender);
+    const int value = picker->getValue();
+    if (!firstLoad_) {
+        root->setInt("tacticPoint", root->intValue("tacticPoint") + lastCount_ - value);
+        if (auto* count = ui::configureOf(getControlByName("count"))) count->reloadData(root);
+    }
+    if (auto* save = dynamic_cast<engine::Control*>(getChildByTag(kSaveButtonTag)))
+        save->setEnabled(!firstLoad_ && value != root->intValue("addPoint"));
+    lastCount_ = value;
+    firstLoad_ = false;
+}
+
+void FormAddpointPanel::onSave(engine::Control* sender) {
+    Dictionary* root = getRootDict();
+    if (!root) return;
+    if (sender) sender->setEnabled(false);
+    auto fields = Dictionary::create();
+    fields->set("addInfos", pointsSpent(*root));
+    ConnectorProxy::Instance()->SendCommand(this, msg::FormAddTaticePoint, fields,
+                                            msg::FormAddTaticePoint);
+}
+
+int FormAddpointPanel::Callback(int tag, Dictionary* reply, int result) {
+    const Ref<FormAddpointPanel> keep(this);
+    if (tag != msg::FormAddTaticePoint || result != 0) {
+        if (auto* save = dynamic_cast<engine::Control*>(getChildByTag(kSaveButtonTag)))
+            save->setEnabled(true);
+        return PanelPage::Callback(tag, reply, result);
+    }
+    saved_ = true;
+    ConnectorProxy::Instance()->SendCommand(FormTacticsPanel::curFormTacticsPanel(),
+                                            msg::FormTaticePointList, Dictionary::create(),
+                                            msg::FormTaticePointList);
+    close(true);
+    return 0;
+}
+
+// Points moved on the picker but never saved go back to the free points.
+void FormAddpointPanel::panelDidClose() {
+    Dictionary* root = getRootDict();
+    if (saved_ || !root || !root->has("oldpoint")) return;
+    root->setText("tacticPoint", root->text("oldpoint"));
+    refreshTacticsPage();
+}
+
+void FormAddpointPanel::refreshTacticsPage() {
+    if (FormTacticsPanel* page = FormTacticsPanel::curFormTacticsPanel())
+        page->reloadControls(getRootDict());
+}
+
+}  // namespace game

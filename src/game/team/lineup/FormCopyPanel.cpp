@@ -1,0 +1,99 @@
+#include "game/team/lineup/FormCopyPanel.h"
+
+#include "engine/controls/Control.h"
+#include "engine/core/String.h"
+#include "engine/layout/SelectorTable.h"
+#include "game/team/lineup/FormInfoPanel.h"
+#include "network/ConnectorProxy.h"
+#include "protocol/MessageIds.h"
+
+namespace game {
+
+using engine::Dictionary;
+using engine::Ref;
+
+Ref<FormCopyPanel> FormCopyPanel::create() {
+    auto page = Ref<FormCopyPanel>::adopt(new FormCopyPanel());
+    return page->init() ? page : nullptr;
+}
+
+engine::ControlHandler FormCopyPanel::resolveControlSelector(engine::Object* target,
+                                                             std::string_view name) {
+    static const engine::SelectorTable<FormCopyPanel> selectors{
+        {"onSelected", &FormCopyPanel::onSelected},
+        {"onSave", &FormCopyPanel::onSave},
+    };
+    return selectors.bind(this, target, name).orElse([&] {
+        return PanelPage::resolveControlSelector(target, name);
+    });
+}
+
+void FormCopyPanel::reloadControls(Dictionary* data) {
+    if (!btnStatus_) {
+        btnStatus_ = engine::Array::create();
+        for (int i = 1; i <= kSections; ++i) {
+            btnStatus_->addText("0");
+            if (Node* tick = getChildByTag(kTickTag + i)) tick->setVisible(false);
+        }
+    }
+    PanelPage::reloadControls(data);
+    if (!data || !data->has("curSection")) return;
+    source_ = data->intValue("curSection") + 1;
+    if (source_ < 1 || source_ > kSections) return void(source_ = 0);
+    if (auto* button = dynamic_cast<engine::Control*>(getChildByTag(source_)))
+        button->setEnabled(false);
+    btnStatus_->removeAt(static_cast<std::size_t>(source_ - 1));
+    btnStatus_->insert(static_cast<std::size_t>(source_ - 1), engine::String::create("1"));
+}
+
+void FormCopyPanel::onSelected(engine::Control* sender) {
+    const int tag = sender ? sender->tag() : 0;
+    if (!btnStatus_ || tag < 1 || tag > kSections || tag == source_) return;
+    const auto at = static_cast<std::size_t>(tag - 1);
+    const bool ticked = btnStatus_->textAt(at) == "1";
+    btnStatus_->removeAt(at);
+    btnStatus_->insert(at, engine::String::create(ticked ? "0" : "1"));
+    if (Node* tick = getChildByTag(kTickTag + tag)) tick->setVisible(!ticked);
+}
+
+void FormCopyPanel::onSave(engine::Control*) {
+    if (!btnStatus_ || source_ == 0 || waiting_ > 0) return;
+    copied_ = refused_ = send_ = false;
+    // One listener waits for one reply of an id; a registration for good hears them all.
+    ConnectorProxy::Instance()->PushCommand(this, msg::FormCopySection, msg::FormCopySection);
+    for (int i = 1; i <= kSections; ++i) {
+        if (i == source_ || btnStatus_->textAt(static_cast<std::size_t>(i - 1)) != "1") continue;
+        auto fields = Dictionary::create();
+        fields->setInt("fromSection", source_);
+        fields->setInt("toSection", i);
+        ConnectorProxy::Instance()->SendCommand(this, msg::FormCopySection, fields,
+                                                msg::FormCopySection);
+        ++waiting_;
+    }
+}
+
+void FormCopyPanel::onSucceed(int tag, Dictionary* reply) {
+    if (tag == msg::FormCopySection) return answered(true);
+    PanelPage::onSucceed(tag, reply);
+}
+
+void FormCopyPanel::onFailed(int tag, int result) {
+    PanelPage::onFailed(tag, result);
+    if (tag == msg::FormCopySection) answered(false);
+}
+
+// Once every copy has answered: the line-up shows what was copied, and the page stays open
+// on a refusal so that the player sees which.
+void FormCopyPanel::answered(bool succeeded) {
+    if (waiting_ > 0) --waiting_;
+    (succeeded ? copied_ : refused_) = true;
+    if (waiting_ > 0) return;
+    if (copied_ && !send_) {
+        send_ = true;
+        ConnectorProxy::Instance()->SendCommand(FormInfoPanel::curFormInfoPanel(), msg::PlayerList,
+                                                Dictionary::create(), msg::PlayerList);
+    }
+    if (!refused_) close(true);
+}
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "game/team/lineup/FormInfoPanel.h"
+
+#include "game/data/DataDmc.h"
+#include "game/data/JsonData.h"
+#include "game/data/StaticGameData.h"
+#include "network/ConnectorProxy.h"
+#include "protocol/MessageIds.h"
+#include "ui/page/PanelPage.h"
+#include "ui/page/ScreenHost.h"
+#include "ui/page/TabItem.h"
+#include "ui/widgets/CcbSprite.h"
+
+namespace game {
+
+using engine::Dictionary;
+using engine::Ref;
+
+namespace {
+
+FormInfoPanel* current = nullptr;
+
+constexpr const char* kSections[] = {"第一节", "第二节", "第三节", "第四节", "加时赛"};
+constexpr float kAutoOpenInterval = 0.5f;
+
+Ref<engine::Array> sectionTabs() {
+    auto tabs = engine::Array::create();
+    for (const char* title : kSections)
+        tabs->add(ui::TabItem::create(title, FormInfoPanel::kPageLayout));
+    return tabs;
+}
+
+void request(ProtocolCallback* listener, int id, Ref<Dictionary> fields = nullptr) {
+    ConnectorProxy::Instance()->SendCommand(listener, id, fields ? fields : Dictionary::create(),
+                                            id);
+}
+
+}  // namespace
+
+Ref<FormInfoPanel> FormInfoPanel::create() {
+    auto panel = Ref<FormInfoPanel>::adopt(new FormInfoPanel());
+    return panel->init() ? panel : nullptr;
+}
+
+FormInfoPanel* FormInfoPanel::curFormInfoPanel() {
+    return current;
+}
+
+bool FormInfoPanel::init() {
+    current = this;
+    arr1_ = engine::Array::create();
+    if (!TabPanel::init(sectionTabs(), kWidth, kHeight)) return false;
+    auto fields = Dictionary::create();
+    fields->setText("repairType", "1");
+    request(this, msg::FormList, fields);
+    ConnectorProxy::Instance()->PushCommand(this, msg::FormBuyPresents, msg::FormBuyPresents);
+    setTouchPriority(kTouchPriority);
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
+    guideLock_ = ui::ScreenHost::current().guideStatus() > 0;
+    return true;
+}
+
+FormInfoPanel::~FormInfoPanel() {
+    ConnectorProxy::Instance()->EraseCommand(this);
+    if (current == this) current = nullptr;
+}
+
+void FormInfoPanel::close(bool flag) {
+    setTouchEnabled(false);
+    TabPanel::close(flag);
+}
+
+void FormInfoPanel::addCard(FormPlayerCard* card) {
+    if (card && !arr1_->contains(card)) arr1_->add(Ref<FormPlayerCard>(card));
+}
+
+void FormInfoPanel::loadDataForPage(ui::PanelPage* page) {
+    if (!model_.hasData() || !page) return;
+    arr1_ = engine::Array::create();
+    if (!skipMascotReload_) updateMascotList();
+    const Dictionary* role = DataDmc::curDataDmc()->getRoleInfo();
+    model_.loadQuarter(getNumCurTab(), JsonData::curDataJson()->dictionary("setting_tactics"),
+                       role ? role->text("presentNums") : std::string());
+    isReload_ = true;
+    reloadMascotInfo();
+    page->reloadControls(model_.root());
+}
+
+void FormInfoPanel::reloadPage() {
+    loadDataForPage(getPage());
+}
+
+void FormInfoPanel::updateMascotList() {
+    request(this, msg::MascotList);
+}
+
+void FormInfoPanel::reloadMascotInfo() {
+    if (!model_.updateMascotIcon(getNumCurTab())) return;
+    auto* page = getPage();
+    if (auto* sprite = page ? page->controlNamed<ui::CcbSprite>("mascotname") : nullptr) {
+        sprite->setVisible(true);
+        sprite->reloadData(model_.root());
+    }
+}
+
+void FormInfoPanel::showMascotName() {
+    auto* page = getPage();
+    if (auto* sprite = page ? page->getControlByName("mascotname") : nullptr)
+        sprite->setVisible(true);
+}
+
+void FormInfoPanel::autoOpenPanel() {
+    schedule(&FormInfoPanel::autoOpen, kAutoOpenInterval);
+}
+
+void FormInfoPanel::autoOpen(float) {
+    if (!model_.hasData()) return;
+    unschedule(&FormInfoPanel::autoOpen);
+    auto* page = getPage();
+    if (auto* opener = page ? page->controlNamed<engine::Control>("squad_tractics2") : nullptr)
+        page->openPanel(opener);
+}
+
+void FormInfoPanel::send(const LineupRequest& made) {
+    ConnectorProxy::Instance()->SendCommand(this, made.id, made.fields, made.id);
+}
+
+}  // namespace game

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CourtFixture.h"
+#include "MatchFixtures.h"
+#include "ReportGenerator.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "game/data/DataDmc.h"
+#include "ui/page/Panel.h"
+
+namespace court_test {
+namespace {
+
+using game::match::Animation;
+using game::match::MatchScene;
+using match_test::eventJson;
+using match_test::reportJson;
+
+std::string shotAt(int type, int result, int left, int right, int comment = 3) {
+    return eventJson({{"Y", type},
+                      {"H", 0},
+                      {"P", 11},
+                      {"O", 21},
+                      {"SA", left},
+                      {"SB", right},
+                      {"R", result},
+                      {"D", comment},
+                      {"CA", 3},
+                      {"CB", 4},
+                      {"T", 600}});
+}
+
+bool shows(engine::Sprite* sprite, const std::string& file) {
+    auto& cache = engine::Director::instance().textureCache();
+    return sprite && sprite->texture() && sprite->texture() == cache.addImage(file);
+}
+
+TEST_F(CourtTest, AGeneratedMatchShowsItsClubsScoreClockCardsAndCommentary) {
+    engine::seedRandom(5);
+    ASSERT_TRUE(show(practice::generateReport(7)));
+    ASSERT_NE(court(), nullptr);
+    auto* bar = court()->getScoreBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->getTeamName(true)->string().empty());
+    EXPECT_FALSE(bar->getTeamName(false)->string().empty());
+    EXPECT_EQ(bar->getQuarter()->string(), "第1节");
+    play(6.3);
+    shot("court_early");
+    EXPECT_FALSE(court()->getComment()->string().empty());
+    EXPECT_NE(bar->getTime()->string(), "12:00");
+    for (std::size_t i = 0; i < 10; ++i) {
+        ASSERT_NE(card(i), nullptr);
+        EXPECT_FALSE(card(i)->getNengli()->string().empty()) << i;
+    }
+    play(12);
+    shot("court_later");
+}
+
+TEST_F(CourtTest, ScoresShowThreeDigitsOnTheirOwnSide) {
+    ASSERT_TRUE(show(reportJson({{shotAt(2, 1, 7, 105)}})));
+    auto* bar = court()->getScoreBar();
+    const char* left[] = {"0", "0", "7"};
+    const char* right[] = {"1", "0", "5"};
+    for (int place = 0; place < 3; ++place) {
+        EXPECT_TRUE(shows(bar->getDigit(true, place),
+                          std::string("game_pic/zhandou/zd_num_red") + left[place] + ".png"));
+        EXPECT_TRUE(shows(bar->getDigit(false, place),
+                          std::string("game_pic/zhandou/zd_num_green") + right[place] + ".png"));
+    }
+    EXPECT_EQ(bar->getTime()->string(), "10:00");
+}
+
+TEST_F(CourtTest, ReportsThatCannotBeReadShowNoCourt) {
+    for (const char* text : {"", "not json", "[1,2]", R"({"info":{},"Statistic":{}})",
+                             R"({"Report":[{}],"Statistic":{}})", R"({"Report":[{}],"info":{}})"}) {
+        log.clear();
+        EXPECT_FALSE(show(text)) << text;
+        EXPECT_EQ(court(), nullptr) << text;
+        EXPECT_EQ(player(), nullptr) << text;
+        EXPECT_FALSE(log.empty()) << "a refused report is logged: " << text;
+    }
+    EXPECT_TRUE(scene->children().empty());
+}
+
+TEST_F(CourtTest, AReportMissingSmallerThingsShowsBlanksAndZeros) {
+    ASSERT_TRUE(show(R"({"Report":[{"data":[{"Y":1},{}]},{}],"info":{},"Statistic":{}})"));
+    auto* bar = court()->getScoreBar();
+    EXPECT_EQ(bar->getTeamName(true)->string(), "");
+    EXPECT_EQ(bar->getAtkTact(false)->string(), "");
+    EXPECT_TRUE(shows(bar->getDigit(true, 2), "game_pic/zhandou/zd_num_red0.png"));
+    EXPECT_FALSE(card(0)->isVisible()) << "no player stands at an empty place";
+}
+
+TEST_F(CourtTest, ASecondReportWhileOnePlaysIsIgnored) {
+    const auto text = practice::generateReport(3);
+    ASSERT_TRUE(show(text));
+    MatchScene* first = court();
+    EXPECT_FALSE(show(text));
+    EXPECT_TRUE(logged("ignored"));
+    EXPECT_EQ(court(), first);
+    int courts = 0;
+    for (const auto& child : scene->children())
+        courts += dynamic_cast<MatchScene*>(child.get()) != nullptr;
+    EXPECT_EQ(courts, 1);
+
+    player()->stopPlay();
+    player()->stopPlay();
+    play(0.1);
+    EXPECT_EQ(player(), nullptr) << "the player's pointer goes with it";
+    EXPECT_EQ(court(), nullptr);
+    EXPECT_TRUE(show(text)) << "once it has gone, the next report plays";
+}
+
+TEST_F(CourtTest, TheSpeedButtonsSwapAndSetTheStep) {
+    ASSERT_TRUE(show(practice::generateReport(4)));
+    auto* fast = dynamic_cast<engine::Control*>(court()->getChildByTag(MatchScene::kDoubleSpeed));
+    auto* normal = dynamic_cast<engine::Control*>(court()->getChildByTag(MatchScene::kNormalSpeed));
+    ASSERT_TRUE(fast && normal);
+    EXPECT_TRUE(fast->isVisible());
+    EXPECT_FALSE(normal->isVisible());
+    court()->onSpeedX2(fast);
+    EXPECT_FALSE(fast->isVisible());
+    EXPECT_TRUE(normal->isVisible());
+    EXPECT_FLOAT_EQ(player()->getStepSpeed(), 0.5f);
+    court()->onSpeedX1(normal);
+    EXPECT_TRUE(fast->isVisible());
+    EXPECT_FLOAT_EQ(player()->getStepSpeed(), 1.0f);
+}
+
+TEST_F(CourtTest, ClosingEndsAtOnceOutsideTheTutorialAndAfterTheMatchWithinIt) {
+    const auto text = practice::generateReport(11);
+    ASSERT_TRUE(show(text));
+    play(2);
+    court()->onClose(nullptr);
+    play(0.1);
+    EXPECT_EQ(court(), nullptr);
+    EXPECT_TRUE(game::DataDmc::curDataDmc()->object(game::DataDmc::kResult));
+    EXPECT_TRUE(game::DataDmc::curDataDmc()->dict(game::DataDmc::kResultDetail));
+    EXPECT_TRUE(closeResultPage()) << "the result page opens at once";
+
+    host.guide = 1;
+    ASSERT_TRUE(show(text));
+    auto* close = dynamic_cast<engine::Control*>(court()->getChildByTag(20003));
+    court()->onClose(close);
+    EXPECT_NE(court(), nullptr) << "the rest of the match runs through first";
+    play(1.1);
+    EXPECT_EQ(court(), nullptr);
+    ASSERT_FALSE(host.operated.empty());
+    EXPECT_EQ(host.operated.back(), close) << "the tutorial hears of the close button at the end";
+}
+
+TEST_F(CourtTest, FreeThrowsShowThePointsTheScoreMoved) {
+    const auto freeThrow = eventJson({{"Y", 0}, {"H", 0}, {"P", 11}, {"SA", 2}, {"T", 700}});
+    ASSERT_TRUE(show(reportJson({{freeThrow, shotAt(1, 0, 2, 0)}})));
+    ASSERT_NE(card(0)->getLabel(), nullptr);
+    EXPECT_EQ(card(0)->getLabel()->string(), "罚球得2分");
+    EXPECT_EQ(card(0)->getDict()->text("score"), "2");
+}
+
+TEST_F(CourtTest, EveryAnimationKindPlaysWithItsSoundEachTime) {
+    std::vector<std::string> played;
+    installRecordingAudio(played);
+    const auto block = eventJson({{"Y", 6}, {"H", 1}, {"P", 21}, {"O", 12}, {"T", 500}});
+    const auto wave = eventJson({{"Y", 13}, {"S", 40}});
+    const auto closeUp = eventJson({{"Y", 14}, {"P", 11}, {"C", 1}, {"S", 5}, {"T", 550}});
+    ASSERT_TRUE(
+        show(reportJson({{shotAt(2, 1, 3, 0), closeUp, shotAt(1, 1, 5, 0, 14), block,
+                          shotAt(2, 0, 5, 0), wave, shotAt(2, 1, 8, 0), shotAt(1, 0, 8, 0)}})));
+    play(1.05);
+    EXPECT_TRUE(showsText("得5分")) << "the close-up's banner";
+    shot("court_dunk_and_banner");
+    play(1.05), play(1.05);
+    const auto& animations = player()->animations();
+    for (Animation kind :
+         {Animation::Shot, Animation::Dunk, Animation::Block, Animation::ShockWave})
+        EXPECT_NE(animations.cached(kind), nullptr) << static_cast<int>(kind);
+    ASSERT_NE(animations.wavePicture(), nullptr) << "a late shock wave still shows its wave";
+    EXPECT_TRUE(shows(animations.wavePicture(), "game_pic/frames/wave_32.png"));
+    play(1.5);
+    const auto count = [&](const char* sound) {
+        return std::count(played.begin(), played.end(), sound);
+    };
+    EXPECT_EQ(count("game_pic/sound/match_shoot.mp3"), 2);
+    EXPECT_EQ(count("game_pic/sound/match_dunk.mp3"), 1);
+    EXPECT_EQ(count("game_pic/sound/match_block.mp3"), 1);
+    EXPECT_EQ(count("game_pic/sound/match_boom.mp3"), 1);
+}
+
+TEST_F(CourtTest, ACardOpensItsPlayersPopUpBesideItOneAtATime) {
+    ASSERT_TRUE(show(reportJson({{shotAt(1, 1, 2, 0), shotAt(1, 0, 2, 0)}})));
+    auto* left = dynamic_cast<engine::Control*>(card(0)->getChildByTag(101));
+    auto* right = dynamic_cast<engine::Control*>(card(5)->getChildByTag(102));
+    ASSERT_TRUE(left && right);
+    card(0)->onSelect(left);
+    auto* popup = dynamic_cast<ui::Panel*>(court()->getChildByTag(MatchScene::kPopup));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->layoutName(), "match_info_left");
+    EXPECT_TRUE(showsText("得分 2"));
+    shot("court_popup");
+    card(5)->onSelect(right);
+    play(0.1);
+    int popups = 0;
+    for (const auto& child : court()->children()) popups += child->tag() == MatchScene::kPopup;
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(dynamic_cast<ui::Panel*>(court()->getChildByTag(MatchScene::kPopup))->layoutName(),
+              "match_info_right");
+    court()->onDownInside(nullptr);
+    play(0.1);
+    EXPECT_EQ(court()->getChildByTag(MatchScene::kPopup), nullptr);
+}
+
+TEST_F(CourtTest, JoiningARunningMatchPlaysOneAttackASecondAtOnce) {
+    const auto text = practice::generateReport(9);
+    ASSERT_TRUE(show(text, 0));
+    const auto start = player()->replay().getStartTime();
+    player()->stopPlay();
+    play(0.1);
+    ASSERT_TRUE(show(text, start + 10));
+    EXPECT_EQ(player()->replay().getCountTime(), 11);
+    EXPECT_FALSE(player()->replay().getPlayLock());
+    EXPECT_EQ(court()->getVsBarLayer()->children().size(), 0u)
+        << "no effects while running through";
+    shot("court_joined");
+}
+
+TEST_F(CourtTest, TwentyReplaysInARowLeaveNoObjectsBehind) {
+    const auto text = practice::generateReport(8);
+    // The same chance every time, so that the texture and text caches hold the same pictures.
+    const auto watchOnce = [&] {
+        engine::seedRandom(8);
+        ASSERT_TRUE(show(text));
+        court()->onSpeedX2(nullptr);
+        player()->stopPlay();
+        play(0.1);
+        closeResultPage();
+    };
+    watchOnce();
+    const auto live = engine::Object::liveObjects();
+    for (int i = 0; i < 19; ++i) watchOnce();
+    EXPECT_EQ(engine::Object::liveObjects(), live);
+}
+
+class WideCourt : public CourtTest {
+  protected:
+    void SetUp() override { start(1386, 640); }
+};
+
+TEST_F(WideCourt, TheSpeedButtonsKeepToTheBottomRightAndTheScoreBarToTheTop) {
+    ASSERT_TRUE(show(practice::generateReport(7)));
+    play(4.2);
+    const auto at = [&](int tag) {
+        return court()->convertToWorldSpace(court()->getChildByTag(tag)->position());
+    };
+    const float shownRight = 960 + (1386.0f - 960.0f) / 2;
+    EXPECT_GT(at(MatchScene::kDoubleSpeed).x, shownRight - 220);
+    EXPECT_LT(at(MatchScene::kDoubleSpeed).y, 200);
+    EXPECT_GT(at(20007).y, 560);
+    shot("court_wide");
+}
+
+}  // namespace
+}  // namespace court_test

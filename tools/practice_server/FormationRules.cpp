@@ -1,0 +1,129 @@
+#include "FormationRules.h"
+
+#include <string>
+
+#include "engine/core/Array.h"
+#include "protocol/MessageIds.h"
+
+namespace practice {
+
+namespace {
+
+using engine::Array;
+using engine::Dictionary;
+using engine::Ref;
+
+constexpr const char* kPositions[] = {"pg", "sg", "sf", "pf", "c"};
+
+Dictionary& lineup(Exchange& exchange) {
+    return exchange.state.kept("lineup");
+}
+
+// The kept line-up; the first reply that carries one starts it.
+Array* forms(Exchange& exchange) {
+    Dictionary& kept = lineup(exchange);
+    if (!kept.array("forms") && exchange.reply->array("forms"))
+        kept.set("forms", Ref<Array>(exchange.reply->array("forms")));
+    return kept.array("forms");
+}
+
+Dictionary* quarter(Exchange& exchange, int section) {
+    Array* all = forms(exchange);
+    if (!all || section < 1 || static_cast<std::size_t>(section) > all->count()) return nullptr;
+    return all->dictAt(static_cast<std::size_t>(section - 1));
+}
+
+void showForms(Exchange& exchange) {
+    if (Array* all = forms(exchange)) exchange.reply->set("forms", Ref<Array>(all));
+}
+
+// The data files' numbers are JSON numbers, the rules' own changes texts: ids compare as
+// numbers.
+std::string idText(const Dictionary& dict, const char* key) {
+    return std::to_string(dict.intValue(key));
+}
+
+void showPlayers(Exchange& exchange) {
+    showForms(exchange);
+    const Dictionary* present = lineup(exchange).dict("present");
+    Array* players = exchange.reply->array("players");
+    if (!present || !players) return;
+    for (const auto& item : *players) {
+        auto* player = dynamic_cast<Dictionary*>(item.get());
+        const std::string id = player ? idText(*player, "playerId") : std::string();
+        if (player && present->has(id)) player->setText("present", present->text(id));
+    }
+}
+
+void exchangePlayer(Exchange& exchange) {
+    Dictionary* form = quarter(exchange, exchange.request.intValue("section"));
+    const int pos = exchange.request.intValue("pos");
+    if (!form || pos < 1 || pos > 5) return void(exchange.result = 1);
+    const int player = exchange.request.intValue("playerId");
+    const char* at = kPositions[pos - 1];
+    const int displaced = form->intValue(at);
+    for (const char* other : kPositions)
+        if (form->intValue(other) == player) form->setInt(other, displaced);
+    form->setInt(at, player);
+}
+
+void markPresent(Exchange& exchange, const std::string& id, const char* present) {
+    Dictionary& kept = lineup(exchange);
+    if (!kept.dict("present")) kept.set("present", Dictionary::create());
+    kept.dict("present")->setText(id, present);
+}
+
+// The registered player takes the place of the one who leaves, in every quarter.
+void registerPlayer(Exchange& exchange) {
+    const Array* presented = exchange.request.array("presentPlayers");
+    const Array* cleared = exchange.request.array("clearPlayers");
+    if (!presented || !cleared || presented->empty() || cleared->empty())
+        return void(exchange.result = 1);
+    const int in = numberAt(*presented, 0), out = numberAt(*cleared, 0);
+    markPresent(exchange, std::to_string(in), "1");
+    markPresent(exchange, std::to_string(out), "3");
+    for (const auto& item : forms(exchange) ? *forms(exchange) : *Array::create())
+        if (auto* form = dynamic_cast<Dictionary*>(item.get()))
+            for (const char* at : kPositions)
+                if (form->intValue(at) == out) form->setInt(at, in);
+    exchange.reply->set("presentPlayers", Ref<Array>(const_cast<Array*>(presented)));
+    exchange.reply->set("clearPlayers", Ref<Array>(const_cast<Array*>(cleared)));
+    showForms(exchange);
+}
+
+void exchangeTactic(Exchange& exchange) {
+    Dictionary* form = quarter(exchange, exchange.request.intValue("section"));
+    if (!form) return void(exchange.result = 1);
+    if (exchange.request.intValue("attackId") > 0)
+        form->setText("offTactic", exchange.request.text("attackId"));
+    if (exchange.request.intValue("defenceId") > 0)
+        form->setText("defTactic", exchange.request.text("defenceId"));
+}
+
+void copySection(Exchange& exchange) {
+    Dictionary* from = quarter(exchange, exchange.request.intValue("fromSection"));
+    Dictionary* to = quarter(exchange, exchange.request.intValue("toSection"));
+    if (!from || !to) return void(exchange.result = 1);
+    for (const char* key : {"pg", "sg", "sf", "pf", "c", "offTactic", "defTactic"})
+        to->set(key, Ref<engine::Object>(from->object(key)));
+    exchange.reply->setText("fromSection", exchange.request.text("fromSection"));
+    exchange.reply->setText("toSection", exchange.request.text("toSection"));
+}
+
+}  // namespace
+
+void addTacticPointRules(RuleTable& rules);
+void addMascotSectionRules(RuleTable& rules);
+
+void addFormationRules(RuleTable& rules) {
+    rules[msg::FormList] = showForms;
+    rules[msg::PlayerList] = showPlayers;
+    rules[msg::FormExchangePlayer] = exchangePlayer;
+    rules[msg::SavePresentsDrag] = registerPlayer;
+    rules[msg::FormExchangeTatice] = exchangeTactic;
+    rules[msg::FormCopySection] = copySection;
+    addTacticPointRules(rules);
+    addMascotSectionRules(rules);
+}
+
+}  // namespace practice

@@ -1,0 +1,26 @@
+// The line-up's rules: the server keeps each quarter's players and tactics, who is
+// registered, the tactic points and the quarters' mascots as the player changes them, and
+// every later reply shows them. A quarter holds one mascot.
+#pragma once
+
+#include "Exchange.h"
+#include "engine/core/Array.h"
+#include "engine/core/Number.h"
+#include "engine/core/String.h"
+
+namespace practice {
+
+void addFormationRules(RuleTable& rules);
+
+// An element of a list as a number, whether the data files wrote it as JSON or a rule as text.
+inline int numberAt(const engine::Array& list, std::size_t index) {
+    const engine::Object* item = list.at(index);
+    if (const auto* number = dynamic_cast<const engine::Number*>(item)) return number->intValue();
+    if (const auto* text = dynamic_cast<const engine::String*>(item)) return text->intValue();
+    return 0;
+}
+
+// The answer to an equip on a quarter that has a mascot.
+inline constexpr uint16_t kQuarterHasMascot = 38008;
+
+}  // namespace practice
