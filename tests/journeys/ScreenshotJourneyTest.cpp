@@ -1,16 +1,21 @@
 // A picture of every built screen, filled with practice data, for looking at them side by
-// side: tools/screenshots.sh OUT runs it. The screens are the packaged layouts whose root is
-// a page, less the ones still to be built; the login and the hub are taken on the way in.
+// side: tools/screenshots.sh OUT runs it. First what each of the hub's controls opens, as a
+// player gets there (windows made in code included), named by its window; then every other
+// packaged layout whose root is a page, less the ones still to be built. The login's
+// screens are passed on the way in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "SteadyJourney.h"
+#include "engine/controls/Control.h"
 #include "game/hub/MainPanel.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "ui/page/Panel.h"
@@ -67,6 +72,44 @@ class Screenshots : public SteadyJourney {
         frames(0.5);
     }
 
+    static bool isOpen(const std::string& name) {
+        const auto open = windows();
+        return std::any_of(open.begin(), open.end(), [&](const auto& node) {
+            auto* window = dynamic_cast<ui::Panel*>(node.get());
+            return window && window->getPanelName() == name;
+        });
+    }
+    // The hub's enabled controls, as they stand before any is tapped.
+    static std::vector<engine::Ref<engine::Node>> hubControls() {
+        std::vector<engine::Ref<engine::Node>> controls;
+        std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+            if (!node.isVisible()) return;
+            if (auto* control = dynamic_cast<engine::Control*>(&node);
+                control && control->isEnabled())
+                controls.emplace_back(&node);
+            for (const auto& child : node.children()) walk(*child);
+        };
+        if (auto* hub = game::MainPanel::curMainPanel()) walk(*hub);
+        return controls;
+    }
+    // What a tap on each of them opens, once per window.
+    void throughTheHub(const fs::path& folder, std::set<std::string>& taken) {
+        for (const auto& control : hubControls()) {
+            if (!game::MainPanel::curMainPanel()) return;  // a control led away from the hub
+            const auto before = windows();
+            tap(control.get());
+            frames(kFilling);
+            for (const auto& node : windows()) {
+                auto* window = dynamic_cast<ui::Panel*>(node.get());
+                if (!window || std::find(before.begin(), before.end(), node) != before.end())
+                    continue;
+                if (!window->getPanelName().empty() && taken.insert(window->getPanelName()).second)
+                    picture(folder, window->getPanelName());
+            }
+            closeAllBut(before);
+        }
+    }
+
     void picture(const fs::path& folder, const std::string& name) {
         const auto answer = send("shot " + (folder / (name + ".png")).string());
         EXPECT_TRUE(answer.starts_with("{\"ok\":true")) << name << ": " << answer;
@@ -83,13 +126,11 @@ TEST_F(Screenshots, DISABLED_EveryBuiltScreen) {
     ASSERT_FALSE(HasFatalFailure());
     closePopUps();
     picture(folder, "hub");
+    std::set<std::string> taken{"hub"};
+    throughTheHub(folder, taken);
     for (const auto& name : builtScreens()) {
+        if (taken.count(name) || isOpen(name)) continue;  // already taken, or the hub's own
         const auto before = windows();
-        if (std::any_of(before.begin(), before.end(), [&](const auto& node) {
-                auto* open = dynamic_cast<ui::Panel*>(node.get());
-                return open && open->getPanelName() == name;
-            }))
-            continue;  // the hub's own, in its picture
         auto window = ui::Panel::create(name);
         if (!window || !window->getPage()) continue;  // a card or a list row
         window->show();
