@@ -49,34 +49,48 @@ std::deque<std::string> SteadyJourney::recentLog() const {
     return recentLog_;
 }
 
-bool SteadyJourney::inFlight() const {
+SteadyJourney::Counts SteadyJourney::counts() const {
     const auto seen = server->traffic();
-    return static_cast<int64_t>(Traffic::framesSent) - offsets_.sent !=
-               static_cast<int64_t>(seen.framesIn) ||
-           static_cast<int64_t>(Traffic::framesReceived) - offsets_.received !=
-               static_cast<int64_t>(seen.framesOut) ||
-           static_cast<int64_t>(Traffic::socketsClosed) - offsets_.closed !=
-               static_cast<int64_t>(seen.connectionsClosed);
+    return {
+        static_cast<int64_t>(Traffic::framesSent),    static_cast<int64_t>(seen.framesIn),
+        static_cast<int64_t>(seen.framesOut),         static_cast<int64_t>(Traffic::framesReceived),
+        static_cast<int64_t>(Traffic::socketsClosed), static_cast<int64_t>(seen.connectionsClosed)};
 }
 
-void SteadyJourney::rebase() {
-    const auto seen = server->traffic();
-    offsets_ = {
-        static_cast<int64_t>(Traffic::framesSent) - static_cast<int64_t>(seen.framesIn),
-        static_cast<int64_t>(Traffic::framesReceived) - static_cast<int64_t>(seen.framesOut),
-        static_cast<int64_t>(Traffic::socketsClosed) -
-            static_cast<int64_t>(seen.connectionsClosed)};
+bool SteadyJourney::inFlight(const Counts& now) const {
+    return now.sent - offsets_.sent != now.arrived ||
+           now.received - offsets_.received != now.answered ||
+           now.closedHere - offsets_.closed != now.closedThere;
+}
+
+void SteadyJourney::rebase(const Counts& now) {
+    offsets_ = {now.sent - now.arrived, now.received - now.answered,
+                now.closedHere - now.closedThere};
     ++unsettled_;
 }
 
 // Everything that answers the frames so far waits in the client's queues, for the frames
-// to come to hand out in their own order.
+// to come to hand out in their own order. Only a close loses frames: once both ends know of
+// one and nothing has moved for a while, the counts start again from there.
 void SteadyJourney::quiet() {
-    const auto start = std::chrono::steady_clock::now();
-    while (inFlight() || engine::HttpClient::shared().unanswered() > 0) {
-        if (std::chrono::steady_clock::now() - start > kStall) return rebase();
+    Counts last = counts();
+    auto still = std::chrono::steady_clock::now();
+    while (inFlight(last) || engine::HttpClient::shared().unanswered() > 0) {
         std::this_thread::sleep_for(std::chrono::microseconds(50));
+        const Counts now = counts();
+        if (now != last) {
+            last = now;
+            still = std::chrono::steady_clock::now();
+            continue;
+        }
+        const bool closed = last.closedHere != closesSettled_ &&
+                            last.closedHere - offsets_.closed == last.closedThere;
+        if (closed && std::chrono::steady_clock::now() - still > kStall) {
+            rebase(last);
+            break;
+        }
     }
+    closesSettled_ = last.closedHere;
 }
 
 void SteadyJourney::frames(double gameSeconds) {

@@ -25,7 +25,9 @@ class SteadyJourney : public ClientJourney {
     ~SteadyJourney() override;
 
     // Waits until nothing is in flight. A close can lose frames on the way, and then the
-    // counts never meet: after a while the wait gives up and counts that as unsettled.
+    // counts never meet: a second after a close with nothing moving, the wait starts
+    // counting afresh and counts that as unsettled. A wait that never ends is the
+    // watchdog's to see.
     void quiet();
     // That much game time, in frames, quiet before each; the last one is drawn.
     void frames(double gameSeconds);
@@ -43,13 +45,21 @@ class SteadyJourney : public ClientJourney {
     uint64_t frameCount() const { return frames_.load(); }
 
   private:
-    bool inFlight() const;
-    void rebase();
+    // Both ends' counts: frames the client sent and the server took, frames the server
+    // answered with and the client read, closes on either end.
+    struct Counts {
+        int64_t sent, arrived, answered, received, closedHere, closedThere;
+        friend bool operator==(const Counts&, const Counts&) = default;
+    };
+    Counts counts() const;
+    bool inFlight(const Counts& now) const;
+    void rebase(const Counts& now);
     void advanceClocks();
 
     struct Offsets {
         int64_t sent = 0, received = 0, closed = 0;
     } offsets_;
+    int64_t closesSettled_ = 0;
     int unsettled_ = 0;
     std::atomic<uint64_t> frames_{0};
     std::chrono::milliseconds clockMoved_{0};

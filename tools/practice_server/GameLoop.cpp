@@ -180,6 +180,7 @@ void GameLoop::answer(Connection& connection) {
         const Outcome outcome = handler_.handle(connection.session, *frame);
         for (const auto& reply : outcome.frames) connection.out += frameBytes(reply);
         framesOut_ += outcome.frames.size();
+        ++framesIn_;  // after its answers: who sees it counted sees them too
         if (outcome.drop) connection.closing = true;
         if (connection.closing) return;
     }

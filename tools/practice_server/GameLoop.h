@@ -40,7 +40,9 @@ class GameLoop {
     // Closes every open connection, as a server that lost them would.
     void disconnectAll();
 
-    // Frames queued for clients and connections closed, since the start.
+    // Frames answered (each once its answers are queued), frames queued for clients and
+    // connections closed, since the start.
+    std::size_t framesIn() const { return framesIn_; }
     std::size_t framesOut() const { return framesOut_; }
     std::size_t connectionsClosed() const { return connectionsClosed_; }
 
@@ -81,6 +83,7 @@ class GameLoop {
     uint16_t port_ = 0;
     std::thread thread_;
     std::atomic<bool> stopping_{false};
+    std::atomic<std::size_t> framesIn_{0};
     std::atomic<std::size_t> framesOut_{0};
     std::atomic<std::size_t> connectionsClosed_{0};
     std::mutex commandsLock_;

@@ -138,7 +138,7 @@ bool PracticeServer::waitFor(uint16_t id, std::size_t wanted,
 }
 
 PracticeServer::Traffic PracticeServer::traffic() const {
-    return {state_->framesIn(), game_->framesOut(), game_->connectionsClosed()};
+    return {game_->framesIn(), game_->framesOut(), game_->connectionsClosed()};
 }
 
 void PracticeServer::clearReceived() {

@@ -59,18 +59,12 @@ std::optional<Answer> ServerState::answerFor(uint16_t id) {
 void ServerState::record(const Frame& frame) {
     Lock lock(mutex_);
     received_.push_back({frame.id, frame.body, engine::steadyClock(), nullptr});
-    ++framesIn_;
     changed_.notify_all();
 }
 
 std::vector<ReceivedRequest> ServerState::received() const {
     Lock lock(mutex_);
     return received_;
-}
-
-std::size_t ServerState::framesIn() const {
-    Lock lock(mutex_);
-    return framesIn_;
 }
 
 std::size_t ServerState::count(uint16_t id) const {

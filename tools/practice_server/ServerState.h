@@ -41,8 +41,6 @@ class ServerState {
     std::size_t count(uint16_t id) const;
     bool waitFor(uint16_t id, std::size_t count, std::chrono::milliseconds timeout) const;
     void clearReceived();
-    // Every frame recorded since the start; clearReceived leaves it.
-    std::size_t framesIn() const;
 
     // What a feature's rules keep of the players' changes (a line-up, a tactic), made empty
     // on first use and forgotten with the answers, before the next exchange starts. Only
@@ -78,7 +76,6 @@ class ServerState {
     std::map<uint16_t, Answer> answers_;
     Responder responder_;
     std::vector<ReceivedRequest> received_;
-    std::size_t framesIn_ = 0;
     std::map<std::string, std::string> roles_;
     std::map<std::string, engine::Ref<engine::Dictionary>> kept_;
     uint64_t keptGeneration_ = 0, keptClearedAt_ = 0;
