@@ -69,7 +69,7 @@ class TutorialJourney : public ClientJourney {
     }
 };
 
-TEST_F(TutorialJourney, TheWorldChallengeChapterWaitsOnItsOwnAndPassesTheUnbuiltCourt) {
+TEST_F(TutorialJourney, TheWorldChallengeChapterFightsWaitsOnItsOwnAndClosesTheCourt) {
     startAtTheHub(13004);
     ASSERT_TRUE(until([&] { return tipPage() != nullptr; })) << "the checkpoint starts a chapter";
     EXPECT_EQ(guide().getCurrentStep(), 21);
@@ -83,15 +83,28 @@ TEST_F(TutorialJourney, TheWorldChallengeChapterWaitsOnItsOwnAndPassesTheUnbuilt
     ASSERT_TRUE(tap("球队"));
     EXPECT_FALSE(log.contains("\"team_main\"")) << "only the highlighted button takes a touch";
     ASSERT_TRUE(tap(challenge));
-    EXPECT_TRUE(log.contains("\"world_challenge\" is not built yet"));
-    EXPECT_EQ(guide().getCurrentStep(), 24) << "its fight step passes; the wait begins";
+    ASSERT_TRUE(until([&] { return hubControl("world_challenge.detail.flight") != nullptr; }));
+    engine::Node* fight = hubControl("world_challenge.detail.flight");
+    ASSERT_TRUE(until([&] { return guide().getMarkedControl() == fight; }))
+        << "step " << guide().getCurrentStep();
+    ASSERT_TRUE(until([&] { return shows("金城雄狮"); }));
+    shot("tutorial_world_challenge_fight");
+    ASSERT_TRUE(tap(fight));
+    ASSERT_TRUE(until([&] { return server->count(msg::ChallengeFight) == 1; }));
+    ASSERT_TRUE(until([&] { return guide().getCurrentStep() == 24; }))
+        << "the fight has gone; the wait begins (step " << guide().getCurrentStep() << ")";
     ASSERT_TRUE(tap("球队"));
     EXPECT_FALSE(log.contains("\"team_main\"")) << "the wait blocks the hub";
 
     play(10);
     ASSERT_TRUE(next()) << "after ten seconds, with no touch, the next tip";
-    EXPECT_EQ(guide().getCurrentStep(), 27) << "no court to close: on to its reward";
-    EXPECT_TRUE(tipPage());
+    ASSERT_TRUE(until([&] { return guide().getMarkedControl() != nullptr; }))
+        << "step " << guide().getCurrentStep();
+    EXPECT_EQ(guide().getCurrentStep(), 26) << "the court's close button";
+    shot("tutorial_court_close");
+    ASSERT_TRUE(tap(guide().getMarkedControl()));
+    ASSERT_TRUE(until([&] { return tipPage() != nullptr; })) << "step " << guide().getCurrentStep();
+    EXPECT_EQ(guide().getCurrentStep(), 27) << "the court closed: on to its reward";
     play(0.5);
     shot("tutorial_reward_tip");
 }

@@ -1,4 +1,5 @@
 #include "ChatRules.h"
+#include "CompeteRules.h"
 #include "EconomyRules.h"
 #include "Exchange.h"
 #include "FormationRules.h"
@@ -15,6 +16,7 @@ const RuleTable& allRules() {
         addReportRules(*table);
         addFormationRules(*table);
         addChatRules(*table);
+        addCompeteRules(*table);
         addEconomyRules(*table);
         return table;
     }();

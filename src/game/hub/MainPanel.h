@@ -6,6 +6,7 @@
 // one rule (MainPanelOpeners.cpp).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -115,6 +116,9 @@ class MainPanel : public ui::PanelPage {
     virtual DataDmc* getDDMC() const { return ddmc_; }
     virtual void setDDMC(DataDmc* ddmc) { ddmc_ = ddmc; }
     virtual engine::Node* getSpeakerNode() const { return speakerNode_; }
+    // Where loudspeaker messages appear, under the top-right group: the speaker node's place,
+    // also before the gift reply has made that node; null without the group.
+    std::optional<engine::Vec2> speakerPlace() const;
     virtual void setSpeakerNode(engine::Node* node) { speakerNode_ = node; }
     virtual bool getVoiceOn() const { return voiceOn_; }
     virtual void setVoiceOn(bool on) { voiceOn_ = on; }

@@ -62,9 +62,15 @@ void MainPanel::wireSettingsOnce() {
     if (auto* shut = dynamic_cast<engine::Control*>(corner->getChildByTag(kCloseSettings)))
         shut->addTarget({this, &MainPanel::onUnshowsettings}, engine::ControlEvent::touchUpInside);
     auto speaker = engine::Node::create();
-    speaker->setPosition(corner->position().x, corner->position().y - corner->contentSize().height);
+    speaker->setPosition(*speakerPlace());
     addChild(speaker);
     speakerNode_ = speaker;
+}
+
+std::optional<engine::Vec2> MainPanel::speakerPlace() const {
+    const engine::Node* corner = group(kTopRight);
+    if (!corner) return std::nullopt;
+    return engine::Vec2{corner->position().x, corner->position().y - corner->contentSize().height};
 }
 
 void MainPanel::onSettings(engine::Control*) {

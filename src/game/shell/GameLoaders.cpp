@@ -1,5 +1,6 @@
 #include "game/shell/GameLoaders.h"
 
+#include "game/compete/CompeteLoaders.h"
 #include "game/economy/EconomyLoaders.h"
 #include "game/hub/HubLoaders.h"
 #include "game/login/CareerSelectPanel.h"
@@ -43,6 +44,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerLineupLoaders(library);
     registerResultLoaders(library);
     registerChatLoaders(library);
+    registerCompeteLoaders(library);
     registerEconomyLoaders(library);
 }
 

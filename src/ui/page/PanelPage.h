@@ -104,6 +104,9 @@ class PanelPage : public engine::Layer,
     engine::Ref<engine::Dictionary> parametersFromControl(engine::Node* control);
     // The control waiting for that command is enabled again and forgotten.
     virtual void enableOperatingControl(int command);
+    // The control waits, disabled, for the reply of that command, as a control sending its
+    // own command does; for screens that send a command on a control's behalf.
+    void holdUntilReply(engine::Control* control, int command);
     virtual void dontSendCmd() { setShouldSendcmd(0); }
 
     // --- replies (PanelPageRequests.cpp)

@@ -94,15 +94,19 @@ void PanelPage::controlActionNoCall(Control* sender) {
 // The control waits, disabled, for its command's reply. A control that waited for the same
 // command before is enabled again: only one reply comes back, and it goes to the later one.
 bool PanelPage::takeOperatingControl(Control* control) {
-    if (!operatingControls_) operatingControls_ = Dictionary::create();
     const auto* config = configureOf(control);
     if (!control || !config || config->getCommand() < 0) return false;
-    const int command = config->getCommand();
+    holdUntilReply(control, config->getCommand());
+    return true;
+}
+
+void PanelPage::holdUntilReply(Control* control, int command) {
+    if (!control) return;
+    if (!operatingControls_) operatingControls_ = Dictionary::create();
     auto* earlier = operatingControls_->get<Control>(command);
     if (earlier && earlier != control) earlier->setEnabled(true);
     operatingControls_->set(command, Ref<engine::Object>(control));
     control->setEnabled(false);
-    return true;
 }
 
 void PanelPage::askFirst(Control*, ControlConfigure& config, Dictionary* parameters) {

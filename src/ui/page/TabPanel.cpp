@@ -21,6 +21,8 @@ constexpr float kPageLeft = 22, kPageBelowTop = 110;
 constexpr float kCloseX = 941, kCloseYOverStandard = 623;
 constexpr int kCloseZ = 10, kSelectedTabZ = 9;
 constexpr engine::Color3B kChosenTitle{0, 0, 0};
+// As the theme's tabs: a five-character title keeps its margins.
+constexpr float kTabTitleSize = 20;
 
 }  // namespace
 
@@ -95,6 +97,7 @@ void TabPanel::addTab(engine::Object* element, int index) {
     button->setPosition(
         {kTabLeft + kTabStep * static_cast<float>(index), contentSize().height - kTabsBelowTop});
     button->setTitleColorForState(kChosenTitle, engine::ControlState::disabled);
+    button->setTitleSizeForState(kTabTitleSize, engine::ControlState::normal);
     button->setTouchPriority(0);
     button->setTitleForState(item->getTitle(), engine::ControlState::normal);
     button->addTarget({this, &TabPanel::tabButtonTapped}, engine::ControlEvent::touchDown);

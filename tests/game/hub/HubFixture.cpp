@@ -14,16 +14,13 @@
 #include "game/data/JsonData.h"
 #include "game/data/NotificationCenter.h"
 #include "game/data/StaticGameData.h"
-#include "game/economy/EconomyLoaders.h"
-#include "game/hub/HubLoaders.h"
+#include "game/shell/GameLoaders.h"
 #include "game/shell/SearchPaths.h"
 #include "network/AcModuleManager.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "support/SceneSearch.h"
 #include "support/TextDictionary.h"
-#include "ui/loaders/FrameworkLoaders.h"
-#include "ui/loaders/WidgetLoaders.h"
 
 namespace hub_test {
 
@@ -72,10 +69,7 @@ void HubTest::start(int width, int height) {
     director.stepFrame();
     useBuiltResources();
     ui::ScreenHost::install(&host);
-    ui::registerFrameworkLoaders();
-    ui::registerWidgetLoaders();
-    game::registerHubLoaders();
-    game::registerEconomyLoaders();
+    game::registerGameLoaders();
     game::JsonData::curDataJson()->load("managerExp_info");
 
     // One server and one login for the whole program: the network module is process-wide.

@@ -26,7 +26,10 @@ class HubScreenHost : public ui::ScreenHost {
   public:
     int64_t serverTime() override;
     int guideStatus() override { return guide; }
-    void finishOperatingControl(engine::Node* node) override { operated.push_back(node); }
+    // A reply without a waiting control reports null, which changes nothing.
+    void finishOperatingControl(engine::Node* node) override {
+        if (node) operated.push_back(node);
+    }
 
     int guide = 0;
     std::vector<engine::Node*> operated;

@@ -124,7 +124,7 @@ TEST_F(HubTest, TheDrawerSlidesOutAndFoldsAwayAfterATap) {
     frames(20);
     EXPECT_FALSE(list->isExpanded());
     EXPECT_NEAR(list->position().x, folded, 0.5);
-    EXPECT_TRUE(logged("\"world_challenge\" is not built yet"));
+    EXPECT_TRUE(HubTest::window("world_challenge"));
 }
 
 TEST_F(HubTest, OpenersCloseOtherScreensAndToggleTheirOwn) {
@@ -174,7 +174,7 @@ TEST_F(HubTest, NothingOpensWhileAMatchIsShown) {
 TEST_F(HubTest, MissionJumpsAnswerOneAndOpenTheirScreen) {
     ASSERT_TRUE(openHub());
     EXPECT_EQ(hub->missonGuide(1), 1);
-    EXPECT_TRUE(logged("\"world_challenge\" is not built yet"));
+    EXPECT_TRUE(HubTest::window("world_challenge"));
     EXPECT_EQ(hub->missonGuide(6), 1);
     EXPECT_EQ(hub->missonGuide(99), 1);
     EXPECT_TRUE(host.operated.empty());

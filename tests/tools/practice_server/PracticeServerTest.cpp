@@ -100,14 +100,13 @@ TEST_F(PracticeServerTest, RoleCreationRefusesABadNameAndALoginThatNeverCame) {
 
 TEST_F(PracticeServerTest, ARequestWithoutAnEntryGetsItsReplyDefaults) {
     auto client = loggedIn();
-    client->send(msg::ArenaLogin);
-    const auto reply = client->readId(msg::ArenaLogin);
+    client->send(msg::ArenaCompetitor);
+    const auto reply = client->readId(msg::ArenaCompetitor);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->result, 0);
     const auto fields = replyFields(*reply);
     ASSERT_TRUE(fields);
-    EXPECT_EQ(fields->array("my")->count(), 0u);
-    EXPECT_EQ(fields->array("buffers")->count(), 0u);
+    EXPECT_EQ(fields->array("competitorList")->count(), 0u);
 }
 
 TEST_F(PracticeServerTest, ARequestWithoutAReplyIsNotAnswered) {

@@ -82,8 +82,12 @@ void ChatPanel::showOnLoudSpeaker(int messageId, engine::Dictionary* line) {
     if (MakeLabel(messageId, chat::kLoudspeaker, line, pair.text, kTagPart | kContentPart) !=
         chat::kLoudspeaker)
         return pair.Clear();
+    // Before the hub's gift reply has made its speaker node, the strip already goes where
+    // that node will be, so it never covers the top bar.
     if (MainPanel* hub = MainPanel::curMainPanel(); hub && hub->getSpeakerNode())
         loudSpeaker_->setPosition(hub->getSpeakerNode()->position());
+    else if (hub && hub->speakerPlace())
+        loudSpeaker_->setPosition(*hub->speakerPlace());
     loudSpeaker_->setIgnoreAnchorPointForPosition(false);
     loudSpeaker_->PushSpeaker(std::move(pair));
     loudSpeaker_->Run();

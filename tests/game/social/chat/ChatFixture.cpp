@@ -31,7 +31,8 @@ void ChatTest::TearDown() {
 std::size_t ChatTest::pushLine(uint16_t id, const std::string& fields) {
     EXPECT_EQ(server->push(id, fields), 1);
     const std::size_t before = stored(0);
-    until([&] { return stored(0) > before; }, 300);
+    // A loaded machine can take a while to deliver it; the line's own time starts on arrival.
+    EXPECT_TRUE(until([&] { return stored(0) > before; }, 5000)) << "the pushed line arrives";
     return stored(0);
 }
 

@@ -1,0 +1,27 @@
+#include "game/compete/CompeteWindows.h"
+
+#include "engine/core/Array.h"
+#include "game/shell/UnbuiltScreens.h"
+#include "ui/page/Panel.h"
+#include "ui/page/TabItem.h"
+#include "ui/page/TabPanel.h"
+
+namespace game {
+
+void openArenaWindow() {
+    auto tabs = engine::Array::create();
+    tabs->add(ui::TabItem::create("竞技场", std::string(kArenaLayout)));
+    tabs->add(ui::TabItem::create("竞技场排名", std::string(kArenaRankLayout)));
+    if (auto window = ui::TabPanel::create(tabs)) window->show();
+}
+
+void openCaddyWindow() {
+    UnbuiltScreens::refuse(kCaddyLayout);
+}
+
+void openCompeteWindow(std::string_view layout) {
+    if (UnbuiltScreens::refuse(layout)) return;
+    if (auto window = ui::Panel::create(layout)) window->show();
+}
+
+}  // namespace game

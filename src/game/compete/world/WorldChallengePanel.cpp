@@ -1,0 +1,140 @@
+#include "game/compete/world/WorldChallengePanel.h"
+
+#include <algorithm>
+
+#include "engine/core/Format.h"
+#include "engine/core/TextNumber.h"
+#include "engine/layout/SelectorTable.h"
+#include "game/data/StaticGameData.h"
+#include "network/ConnectorProxy.h"
+#include "protocol/MessageIds.h"
+#include "ui/config/DictionaryHelpers.h"
+#include "ui/lists/ListContainer.h"
+#include "ui/page/Panel.h"
+#include "ui/page/ScreenHost.h"
+
+namespace game {
+
+namespace {
+
+using engine::Dictionary;
+
+WorldChallengePanel* current = nullptr;
+
+int managerStamina() {
+    const Dictionary* manager = StaticGameData::sharedInstance()->getManagerInfo();
+    return manager ? manager->intValue("stamina") : 0;
+}
+
+}  // namespace
+
+void spendStamina(int amount) {
+    Dictionary* manager = StaticGameData::sharedInstance()->getManagerInfo();
+    if (!manager) return;
+    manager->setInt("stamina", std::max(0, manager->intValue("stamina") - amount));
+}
+
+engine::Ref<WorldChallengePanel> WorldChallengePanel::create() {
+    auto page = engine::Ref<WorldChallengePanel>::adopt(new WorldChallengePanel);
+    return page->init() ? page : nullptr;
+}
+
+WorldChallengePanel* WorldChallengePanel::curWorldChallengePanel() {
+    return current;
+}
+
+WorldChallengePanel::WorldChallengePanel() {
+    current = this;
+}
+
+WorldChallengePanel::~WorldChallengePanel() {
+    unscheduleAllSelectors();
+    ConnectorProxy::Instance()->EraseCommand(this);
+    if (current == this) current = nullptr;
+}
+
+engine::ControlHandler WorldChallengePanel::resolveControlSelector(engine::Object* target,
+                                                                   std::string_view name) {
+    using P = WorldChallengePanel;
+    static const engine::SelectorTable<P> selectors{
+        {"loadPreviousStage", &P::loadPreviousStage},
+        {"loadNextStage", &P::loadNextStage},
+        {"fight", &P::fight},
+        {"multiTimesTrain", &P::multiTimesTrain},
+        {"increaseTrainTimes", &P::increaseTrainTimes},
+        {"decreaseTrainTimes", &P::decreaseTrainTimes},
+        {"increaseTrainTimesToMax", &P::increaseTrainTimesToMax},
+        {"beginMultiTimesTrainning", &P::beginMultiTimesTrainning},
+        {"finishTrainningRightNow", &P::finishTrainningRightNow},
+        {"stopTrainning", &P::stopTrainning},
+    };
+    return selectors.bind(this, target, name).orElse([&] {
+        return PanelPage::resolveControlSelector(target, name);
+    });
+}
+
+Dictionary* WorldChallengePanel::ensureRoot() {
+    if (!getRootDict()) setRootDict(Dictionary::create());
+    return getRootDict();
+}
+
+// The fight and training buttons make way for the training's own while one runs.
+void WorldChallengePanel::reloadControls(Dictionary* data) {
+    trainMax_ = trainCount_ = managerStamina();
+    PanelPage::reloadControls(data);
+    const Dictionary* root = getRootDict();
+    const bool training = root && root->intValue("training") == 1;
+    if (engine::Node* actions = getChildByTag(kActionBar)) actions->setVisible(!training);
+    if (training && trainingView_) trainingView_->setVisible(false);
+}
+
+// Another opponent closes the picker; the buttons it stood in for come back.
+void WorldChallengePanel::reloadRelatedControls(engine::Control* sender) {
+    if (dynamic_cast<ui::ListContainer*>(sender) && trainingView_) {
+        trainingView_->setVisible(false);
+        const Dictionary* root = getRootDict();
+        engine::Node* actions = getChildByTag(kActionBar);
+        if (actions && !(root && root->intValue("training") == 1)) actions->setVisible(true);
+    }
+    PanelPage::reloadRelatedControls(sender);
+}
+
+void WorldChallengePanel::alertPanelDidFinishAndClose(engine::Object*) {
+    reloadControls(getRootDict());
+}
+
+void WorldChallengePanel::send(int id, Dictionary* fields) {
+    ConnectorProxy::Instance()->SendCommand(this, id, fields, id);
+}
+
+void WorldChallengePanel::sendStage(int stage) {
+    auto fields = Dictionary::create();
+    fields->setInt("challengeId", stage);
+    send(getPageDataCommand(), fields);
+}
+
+void WorldChallengePanel::loadPreviousStage(engine::Control*) {
+    if (stageId_ >= 1) sendStage(stageId_ - 1);
+}
+
+void WorldChallengePanel::loadNextStage(engine::Control*) {
+    const Dictionary* root = getRootDict();
+    const int next = engine::parseInt(ui::textForKeyPath(root, "challenge.nextChallengeId"));
+    if (next >= 1 && allPassed_) sendStage(stageId_ + 1);
+}
+
+Dictionary* WorldChallengePanel::selectedTeam() {
+    auto* list = controlNamed<ui::ListContainer>("list");
+    return list ? list->getDictValue() : nullptr;
+}
+
+// Without an opponent chosen nothing goes out, so the button stays as it was.
+void WorldChallengePanel::fight(engine::Control* sender) {
+    Dictionary* team = selectedTeam();
+    if (!team) return;
+    holdUntilReply(sender, msg::ChallengeFight);
+    team->set("challengeId", ensureRoot()->object("challengeId"));
+    send(msg::ChallengeFight, team);
+}
+
+}  // namespace game
