@@ -7,8 +7,13 @@
 #include "engine/io/HostBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/hub/MainPanel.h"
+#include "game/match/result/MatchResultView.h"
 #include "game/shell/GameSettings.h"
+#include "game/shell/MainScene.h"
 #include "host/desktop/DesktopHostBridge.h"
+#include "support/SceneSearch.h"
+#include "ui/config/ControlConfigure.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 
@@ -157,6 +162,75 @@ bool ClientJourney::closeTheSignIn() {
     const bool tapped = tap(window("activity_signin")->getCloseButton());
     settle();
     return tapped && window("activity_signin") == nullptr;
+}
+
+void ClientJourney::chooseThePracticeZone() {
+    ASSERT_TRUE(tap("选择服务器"));
+    ASSERT_TRUE(tap(kPracticeZone));
+}
+
+void ClientJourney::logIn() {
+    ASSERT_TRUE(until([&] { return shows(kPracticeZone); }));
+    ASSERT_TRUE(tap("开始游戏"));
+    ASSERT_TRUE(until([&] { return hub() != nullptr; }));
+}
+
+void ClientJourney::logOut() {
+    const auto settingsList = [] {
+        engine::Node* root = ui::ScreenHost::current().rootLayer();
+        return dynamic_cast<ui::Panel*>(root->getChildByTag(game::MainPanel::kSettingsList));
+    };
+    engine::Node* corner = hub()->getChildByTag(game::MainPanel::kTopRight);
+    ASSERT_TRUE(tap(corner->getChildByTag(game::MainPanel::kOpenSettings)));
+    ASSERT_TRUE(until([&] { return settingsList() != nullptr; }));
+    ASSERT_TRUE(tap(settingsList()->getPage()->getChildByTag(10006)));
+    ASSERT_TRUE(until([&] { return shows("开始游戏"); }));
+}
+
+game::MainPanel* ClientJourney::hub() const {
+    return game::MainPanel::curMainPanel();
+}
+
+engine::Node* ClientJourney::named(std::string_view name, engine::Node* in) const {
+    if (!in) in = engine::Director::instance().runningScene();
+    return support::findFirst(in, [&](engine::Node* node) {
+        const auto* config = ui::configureOf(node);
+        return config && config->getName() == name && node->isVisible();
+    });
+}
+
+std::string ClientJourney::lastField(uint16_t id, const char* field) const {
+    const auto all = server->received(id);
+    return all.empty() || !all.back().fields ? std::string() : all.back().fields->text(field);
+}
+
+ui::Panel* ClientJourney::sceneWindow(std::string_view layout) const {
+    for (const auto& child : game::MainScene::currentScene()->children())
+        if (auto* panel = dynamic_cast<ui::Panel*>(child.get());
+            panel && panel->layoutName() == layout && panel->parent())
+            return panel;
+    return nullptr;
+}
+
+std::string ClientJourney::textsOf(engine::Node* node) {
+    std::string all;
+    std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
+        if (!n.isVisible()) return;
+        engine::NodeReport report;
+        n.report(report);
+        if (report.text) all += *report.text + "|";
+        for (const auto& child : n.children()) walk(*child);
+    };
+    if (node) walk(*node);
+    return all;
+}
+
+std::string ClientJourney::resultPage() {
+    const auto page = [&] { return sceneWindow(game::MatchResultView::kPanel); };
+    for (int half = 0; half < 480 && !page(); ++half) play(0.5);
+    if (!page()) return {};
+    settle(1);
+    return textsOf(page());
 }
 
 std::string ClientJourney::shot(std::string_view name) {

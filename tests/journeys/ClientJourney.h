@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
+namespace game {
+class MainPanel;
+}
 namespace ui {
 class Panel;
 }
@@ -76,6 +80,26 @@ class ClientJourney : public ::testing::Test {
     // The day's sign-in comes up with the hub: waits for it and closes it as a player
     // would; false when it never comes.
     bool closeTheSignIn();
+    // The zone the practice server lists, where every journey plays.
+    static constexpr const char* kPracticeZone = "练习一区 星光球馆";
+    // On the login page: the server list opened and the practice zone picked.
+    void chooseThePracticeZone();
+    // On the login page: the game started; returns once the hub is up.
+    void logIn();
+    // From the hub: the settings corner's logout; returns on the login page.
+    void logOut();
+    game::MainPanel* hub() const;
+    // The visible node with this control name, on the scene or under `in`; null if none.
+    engine::Node* named(std::string_view name, engine::Node* in = nullptr) const;
+    // A field of the last request of that id that the server received; empty if none.
+    std::string lastField(uint16_t id, const char* field) const;
+    // The window with that layout on the game's scene, over the hub or the court; or null.
+    ui::Panel* sceneWindow(std::string_view layout) const;
+    // Every text a node and its children show, in drawing order, each followed by "|".
+    static std::string textsOf(engine::Node* node);
+    // The result page's texts once the match has ended (at most four minutes of play) and
+    // the page has filled itself; empty when it never comes.
+    std::string resultPage();
     // The screen as a PNG under the build's journey folder; its path.
     std::string shot(std::string_view name);
 

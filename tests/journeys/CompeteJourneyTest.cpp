@@ -47,10 +47,6 @@ class CompeteJourney : public ClientJourney {
             }));
         return window ? window->getChildByTag(ui::kCloseButtonTag) : nullptr;
     }
-    std::string lastField(uint16_t id, const char* field) const {
-        const auto all = server->received(id);
-        return all.empty() || !all.back().fields ? std::string() : all.back().fields->text(field);
-    }
 };
 
 TEST_F(CompeteJourney, AnArenaFightStartsItsCoolDownAndItsReplayPlaysOnTheCourt) {

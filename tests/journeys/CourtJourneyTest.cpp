@@ -24,7 +24,6 @@ constexpr const char* kServer = "练习一区 星光球馆";
 
 class CourtJourney : public ClientJourney {
   protected:
-    game::MainPanel* hub() const { return game::MainPanel::curMainPanel(); }
     game::match::MatchScene* court() const { return game::match::MatchScene::curMatchScene(); }
     void startAtTheHub() {
         server->addRole("qelmor10001", "老经理");
@@ -36,38 +35,10 @@ class CourtJourney : public ClientJourney {
         ASSERT_TRUE(until([&] { return hub() != nullptr; }));
         play(3);
     }
-    ui::Panel* window(std::string_view layout) const {
-        for (const auto& child : game::MainScene::currentScene()->children())
-            if (auto* panel = dynamic_cast<ui::Panel*>(child.get());
-                panel && panel->layoutName() == layout && panel->parent())
-                return panel;
-        return nullptr;
-    }
-    // Every text the window shows, in drawing order.
-    static std::string textsOf(engine::Node* window) {
-        std::string all;
-        std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
-            if (!node.isVisible()) return;
-            engine::NodeReport report;
-            node.report(report);
-            if (report.text) all += *report.text + "|";
-            for (const auto& child : node.children()) walk(*child);
-        };
-        if (window) walk(*window);
-        return all;
-    }
-    // The result page once the match has ended (at most four minutes of play) and it has
-    // filled itself.
-    std::string resultPage() {
-        for (int half = 0; half < 480 && !window(game::MatchResultView::kPanel); ++half) play(0.5);
-        if (!window(game::MatchResultView::kPanel)) return {};
-        settle(1);
-        return textsOf(window(game::MatchResultView::kPanel));
-    }
     bool closeWindow(std::string_view layout) {
-        ui::Panel* shown = window(layout);
+        ui::Panel* shown = sceneWindow(layout);
         return shown && tap(shown->getChildByTag(ui::kCloseButtonTag)) &&
-               until([&] { return window(layout) == nullptr; });
+               until([&] { return sceneWindow(layout) == nullptr; });
     }
     // What a page does to fetch a match: the reply comes back to it and plays.
     void askForReport(const char* name) {
@@ -127,14 +98,14 @@ TEST_F(CourtJourney, AMatchEndsOnItsResultAndEveryWayOfWatchingItGivesTheSameRes
     EXPECT_TRUE(hub()->isPanelContainsWithName("arena")) << "nothing opens over the result";
 
     ASSERT_TRUE(tap("数据统计"));
-    ASSERT_TRUE(until([&] { return window(game::MatchResultView::kDetailPanel) != nullptr; }));
+    ASSERT_TRUE(until([&] { return sceneWindow(game::MatchResultView::kDetailPanel) != nullptr; }));
     settle(1);
     shot("result_detail");
     ASSERT_TRUE(closeWindow(game::MatchResultView::kDetailPanel));
 
     ASSERT_TRUE(tap("再看一遍"));
     ASSERT_TRUE(until([&] { return court() != nullptr; })) << "watched again from the start";
-    EXPECT_EQ(window(game::MatchResultView::kPanel), nullptr);
+    EXPECT_EQ(sceneWindow(game::MatchResultView::kPanel), nullptr);
     ASSERT_TRUE(tap("×2"));
     EXPECT_EQ(resultPage(), result) << "at double speed";
     ASSERT_TRUE(closeWindow(game::MatchResultView::kPanel));

@@ -15,22 +15,10 @@ constexpr const char* kServer = "练习一区 星光球馆";
 
 class EconomyJourney : public ClientJourney {
   protected:
-    game::MainPanel* hub() const { return game::MainPanel::curMainPanel(); }
-    ui::Panel* hubChild(int tag) const {
-        return dynamic_cast<ui::Panel*>(ui::ScreenHost::current().rootLayer()->getChildByTag(tag));
-    }
-    void logIn() {
-        ASSERT_TRUE(until([&] { return shows(kServer); }));
-        ASSERT_TRUE(tap("开始游戏"));
-        ASSERT_TRUE(until([&] { return hub() != nullptr && window("activity_signin"); }))
+    void logInToTheSignIn() {
+        logIn();
+        ASSERT_TRUE(until([&] { return window("activity_signin") != nullptr; }))
             << "the day's sign-in comes up with the hub";
-    }
-    void logOut() {
-        engine::Node* corner = hub()->getChildByTag(game::MainPanel::kTopRight);
-        ASSERT_TRUE(tap(corner->getChildByTag(game::MainPanel::kOpenSettings)));
-        ASSERT_TRUE(until([&] { return hubChild(game::MainPanel::kSettingsList) != nullptr; }));
-        ASSERT_TRUE(tap(hubChild(game::MainPanel::kSettingsList)->getPage()->getChildByTag(10006)));
-        ASSERT_TRUE(until([&] { return shows("开始游戏"); }));
     }
     bool openMissions() {
         return tap(hub()->getControlByName("mission", hub()->getControlByName("dock"))) &&
@@ -43,7 +31,7 @@ TEST_F(EconomyJourney, SignInAndAMissionRewardStayDoneAfterLoggingInAgain) {
     start();
     ASSERT_TRUE(tap("选择服务器"));
     ASSERT_TRUE(tap(kServer));
-    logIn();
+    logInToTheSignIn();
     ASSERT_TRUE(tap("签 到"));
     ASSERT_TRUE(until([&] { return shows("今日已签到"); }));
     EXPECT_EQ(server->count(msg::AttendanceAttend), 1u);
@@ -60,7 +48,7 @@ TEST_F(EconomyJourney, SignInAndAMissionRewardStayDoneAfterLoggingInAgain) {
     ASSERT_TRUE(tap(window("task")->getCloseButton()));
 
     logOut();
-    logIn();
+    logInToTheSignIn();
     EXPECT_TRUE(until([&] { return shows("今日已签到"); })) << "still signed in for the day";
     ASSERT_TRUE(closeTheSignIn());
     ASSERT_TRUE(openMissions());

@@ -33,13 +33,6 @@ class LineupJourney : public ClientJourney {
         ASSERT_TRUE(closeTheSignIn()) << "the day's sign-in comes up with the hub";
         play(3);
     }
-    engine::Node* named(std::string_view name, engine::Node* in = nullptr) const {
-        if (!in) in = engine::Director::instance().runningScene();
-        return support::findFirst(in, [&](engine::Node* node) {
-            const auto* config = ui::configureOf(node);
-            return config && config->getName() == name && node->isVisible();
-        });
-    }
     game::FormInfoPanel* lineup() const { return game::FormInfoPanel::curFormInfoPanel(); }
     engine::Node* onLineup(std::string_view name) const {
         return lineup() && lineup()->getPage() ? named(name, lineup()->getPage()) : nullptr;
