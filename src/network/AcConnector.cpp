@@ -8,6 +8,7 @@
 #include "network/AcModuleManager.h"
 #include "network/ConnectorProxy.h"
 #include "network/NetLog.h"
+#include "network/Traffic.h"
 #include "transport/ac_log.h"
 #include "transport/ac_net.h"
 
@@ -108,14 +109,16 @@ int handleFrame(ac_socket* socket, ac_package_head* head, ac_buffer* body) {
 // handled drops the connection, and the process goes on; the line is written straight to
 // standard error, since the log itself may be what failed.
 int client_recv(ac_socket* socket, ac_package_head* head, ac_buffer* body) {
+    int handled = -1;
     try {
-        return handleFrame(socket, head, body);
+        handled = handleFrame(socket, head, body);
     } catch (const std::exception& error) {
         AC_ERRORF("msg_id:0x%X dropped the connection: %s", head->msg_id, error.what());
     } catch (...) {
         AC_ERRORF("msg_id:0x%X dropped the connection", head->msg_id);
     }
-    return -1;
+    ++Traffic::framesReceived;
+    return handled;
 }
 
 void client_close(ac_socket* socket) {
@@ -128,6 +131,7 @@ void client_close(ac_socket* socket) {
     } catch (...) {
         AC_ERROR("reconnect request lost");
     }
+    ++Traffic::socketsClosed;
 }
 
 std::string trim(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "network/AcEvent.h"
 
+#include "network/Traffic.h"
+
 ac_event* AcEvent::_event = nullptr;
 std::atomic<bool> AcEvent::s_isok{false};
 std::atomic<bool> AcEvent::s_ended{false};
@@ -51,7 +53,9 @@ int AcEvent::Send(uint16_t id, uint16_t code, ac_buffer* body, ac_callback* call
         callback_free(callback);
         return -1;
     }
-    return socket_send(socket_get_handle(_event, descriptor), id, code, body, callback);
+    const int sent = socket_send(socket_get_handle(_event, descriptor), id, code, body, callback);
+    if (sent == 0) ++Traffic::framesSent;
+    return sent;
 }
 
 int AcEvent::SendHead(uint16_t length, uint16_t id, uint16_t code, ac_callback* callback) {
@@ -60,7 +64,10 @@ int AcEvent::SendHead(uint16_t length, uint16_t id, uint16_t code, ac_callback* 
         callback_free(callback);
         return -1;
     }
-    return socket_head_send(socket_get_handle(_event, descriptor), length, id, code, callback);
+    const int sent =
+        socket_head_send(socket_get_handle(_event, descriptor), length, id, code, callback);
+    if (sent == 0) ++Traffic::framesSent;
+    return sent;
 }
 
 void AcEvent::Close() {

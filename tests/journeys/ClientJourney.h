@@ -109,9 +109,10 @@ class ClientJourney : public ::testing::Test {
     support::TempDir data;
     support::LogCapture log;
 
-  private:
+    // One driver command (Driver.h) and its answer.
     std::string send(const std::string& line);
 
+  private:
     game::GameApplication game_;
     host::DesktopHost desktop_;
     std::unique_ptr<host::Driver> driver_;

@@ -179,6 +179,8 @@ void GameLoop::answer(Connection& connection) {
     while (auto frame = connection.reader.next()) {
         const Outcome outcome = handler_.handle(connection.session, *frame);
         for (const auto& reply : outcome.frames) connection.out += frameBytes(reply);
+        framesOut_ += outcome.frames.size();
+        ++framesIn_;  // after its answers: who sees it counted sees them too
         if (outcome.drop) connection.closing = true;
         if (connection.closing) return;
     }
@@ -197,6 +199,7 @@ void GameLoop::writeTo(int fd, Connection& connection) {
 
 void GameLoop::closeConnection(int fd) {
     close(fd);
+    ++connectionsClosed_;
     connections_.erase(fd);
 }
 
@@ -213,6 +216,7 @@ std::size_t GameLoop::sendToLoggedIn(const Frame& frame) {
     for (auto& [fd, connection] : connections_) {
         if (connection.session.token.empty() || connection.closing) continue;
         connection.out += frameBytes(frame);
+        ++framesOut_;
         ++reached;
     }
     return reached;

@@ -40,6 +40,12 @@ class GameLoop {
     // Closes every open connection, as a server that lost them would.
     void disconnectAll();
 
+    // Frames answered (each once its answers are queued), frames queued for clients and
+    // connections closed, since the start.
+    std::size_t framesIn() const { return framesIn_; }
+    std::size_t framesOut() const { return framesOut_; }
+    std::size_t connectionsClosed() const { return connectionsClosed_; }
+
     static constexpr std::size_t kMaxConnections = 64;
     // A client that stops reading while this much waits for it is dropped.
     static constexpr std::size_t kMaxPending = 16 * 1024 * 1024;
@@ -77,6 +83,9 @@ class GameLoop {
     uint16_t port_ = 0;
     std::thread thread_;
     std::atomic<bool> stopping_{false};
+    std::atomic<std::size_t> framesIn_{0};
+    std::atomic<std::size_t> framesOut_{0};
+    std::atomic<std::size_t> connectionsClosed_{0};
     std::mutex commandsLock_;
     std::deque<Command> commands_;
     bool stopped_ = false;                   // under commandsLock_

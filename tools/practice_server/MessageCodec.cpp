@@ -90,6 +90,11 @@ std::string_view MessageCodec::inboundName(uint16_t id) {
     return lookUp(names().inbound, id);
 }
 
+const FieldShapes& MessageCodec::inboundShape(uint16_t id) {
+    static const FieldShapes none;
+    return hasInbound(id) ? shapeOf(id) : none;
+}
+
 std::optional<std::string> MessageCodec::encodeInbound(uint16_t id,
                                                        const engine::Dictionary* fields,
                                                        long long now,

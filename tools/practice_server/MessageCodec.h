@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "MessageShape.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
 
@@ -25,6 +26,8 @@ class MessageCodec {
     static uint16_t inboundId(std::string_view className);
     static std::string_view inboundName(uint16_t id);
     static bool hasInbound(uint16_t id) { return !inboundName(id).empty(); }
+    // The fields of the id's reply or push; empty when there is none.
+    static const FieldShapes& inboundShape(uint16_t id);
 
     // The encoded body of the id's reply or push filled from the JSON object (null: all
     // defaults), or nothing when no reply or push has the id or the body is too long for

@@ -137,6 +137,10 @@ bool PracticeServer::waitFor(uint16_t id, std::size_t wanted,
     return state_->waitFor(id, wanted, timeout);
 }
 
+PracticeServer::Traffic PracticeServer::traffic() const {
+    return {game_->framesIn(), game_->framesOut(), game_->connectionsClosed()};
+}
+
 void PracticeServer::clearReceived() {
     state_->clearReceived();
 }

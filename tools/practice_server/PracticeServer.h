@@ -83,6 +83,13 @@ class PracticeServer {
                  std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     void clearReceived();
 
+    // What has crossed the game port since the start, for a client driven frame by frame
+    // to wait until nothing is in flight.
+    struct Traffic {
+        std::size_t framesIn = 0, framesOut = 0, connectionsClosed = 0;
+    };
+    Traffic traffic() const;
+
     // The web services: an answer that replaces the usual one of a path, and the forms
     // that arrived.
     void serveHttp(const std::string& path, HttpAnswer answer);

@@ -1,5 +1,7 @@
 #include "engine/io/HttpClient.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/io/HttpTransfer.h"
 
@@ -56,6 +58,11 @@ void HttpClient::work() {
         }
         finish(job.id, HttpTransfer::perform(job.request, stopping_));
     }
+}
+
+std::size_t HttpClient::unanswered() {
+    std::lock_guard lock(mutex_);
+    return handlers_.size() - std::min(handlers_.size(), finished_.size());
 }
 
 int HttpClient::dispatchFinished() {

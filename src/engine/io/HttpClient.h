@@ -61,6 +61,8 @@ class HttpClient {
     int dispatchFinished();
     // Requests sent whose handlers have not run yet.
     std::size_t pending() const { return handlers_.size(); }
+    // Of those, the ones whose answer has not come yet (main thread).
+    std::size_t unanswered();
 
     // Answers longer than this are cut off and count as failed transfers.
     static constexpr std::size_t maxBodyBytes = 16u << 20;

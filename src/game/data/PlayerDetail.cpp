@@ -42,8 +42,8 @@ void addSkills(engine::Dictionary& player) {
 }
 
 void addMaxExciting(engine::Dictionary& player) {
-    const int level = player.intValue("level");
-    player.setInt("maxExciting", std::min(100, level / 5 * 5 + 35));
+    const int64_t level = player.intValue("level");  // any 32 bits a reply may carry
+    player.setInt("maxExciting", std::min<int64_t>(100, level / 5 * 5 + 35));
 }
 
 void addRowFields(engine::Dictionary& player, engine::Dictionary& row) {

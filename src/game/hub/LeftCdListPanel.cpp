@@ -1,8 +1,8 @@
 #include "game/hub/LeftCdListPanel.h"
 
-#include <ctime>
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/layout/SelectorTable.h"
 #include "engine/scene/Motion.h"
@@ -162,7 +162,7 @@ int LeftCdListPanel::Callback(int tag, engine::Dictionary* reply, int result) {
 
 void LeftCdListPanel::takeFullReply(engine::Dictionary* reply) {
     const int64_t now = ui::ScreenHost::current().serverTime();
-    reply->set("data", buildCoolDownRows(*reply, now, std::time(nullptr)));
+    reply->set("data", buildCoolDownRows(*reply, now, engine::wallSeconds()));
     request(this, msg::AutoChallengeInfo, true);
     request(this, msg::AutoMatchInfo, true);
     request(this, msg::AutoClassicInfo, true);

@@ -1,7 +1,6 @@
 #include "ui/page/ScreenHost.h"
 
-#include <ctime>
-
+#include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -31,7 +30,7 @@ engine::Node* ScreenHost::rootLayer() {
 }
 
 int64_t ScreenHost::serverTime() {
-    return static_cast<int64_t>(std::time(nullptr));
+    return engine::wallSeconds();
 }
 
 }  // namespace ui

@@ -76,7 +76,8 @@ TEST(PlayerDetail, ExcitationCapFollowsTheLevelInStepsOfFive) {
                               {"5", "40"},
                               {"64", "95"},
                               {"65", "100"},
-                              {"90", "100"}})
+                              {"90", "100"},
+                              {"2147483647", "100"}})
         EXPECT_EQ(detailOf(textDictionary({{"level", level}}))->text("maxExciting"), cap) << level;
 }
 

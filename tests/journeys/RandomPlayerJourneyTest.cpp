@@ -1,0 +1,196 @@
+// The random player from the hub: seeded taps, drags, typing and back keys on whatever
+// shows, while the practice server now and then answers with a failure, defaults, extreme
+// values, nothing, or drops the connection. Nothing may crash, leak or hang. A failure
+// names its seed and its number of actions; the long run replays it exactly
+// (TIPOFF_RANDOM_TRACE=1 prints each action):
+//
+//     TIPOFF_RANDOM_SEED=N TIPOFF_RANDOM_ACTIONS=M cmake --build --preset asan --target
+//     random_player_long
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <thread>
+
+#include "Faults.h"
+#include "RandomPlayer.h"
+#include "SteadyJourney.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#define TIPOFF_SANITIZED 1
+#endif
+#endif
+
+namespace journeys {
+namespace {
+
+constexpr double kFaultShare = 0.1;
+constexpr double kBetweenActions = 0.2;  // game seconds after each action
+constexpr auto kHang = std::chrono::seconds(20);
+constexpr std::size_t kStoryLength = 12;
+constexpr long kProgressEvery = 5000;
+
+// Read by the sanitizers' last words, which can only call a plain function.
+std::atomic<uint64_t> runningSeed{0};
+std::atomic<long> actionsDone{0};
+
+void printReplay() {
+    std::fprintf(stderr,
+                 "random player: seed %llu, failed during action %ld; replay with "
+                 "TIPOFF_RANDOM_SEED=%llu TIPOFF_RANDOM_ACTIONS=%ld cmake --build --preset asan "
+                 "--target random_player_long\n",
+                 static_cast<unsigned long long>(runningSeed.load()), actionsDone.load() + 1,
+                 static_cast<unsigned long long>(runningSeed.load()), actionsDone.load() + 1);
+}
+
+long fromEnvironment(const char* name, long fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtol(value, nullptr, 10) : fallback;
+}
+
+class RandomPlayerJourney : public SteadyJourney {
+  protected:
+    void TearDown() override {
+        stopWatchdog();
+        SteadyJourney::TearDown();
+    }
+
+    void play(uint64_t seed, long actions) {
+        runningSeed = seed;
+        actionsDone = 0;
+        std::printf("random player: seed %llu, %ld actions\n",
+                    static_cast<unsigned long long>(seed), actions);
+        std::fflush(stdout);
+#ifdef TIPOFF_SANITIZED
+        __sanitizer_set_death_callback(printReplay);
+#endif
+        engine::seedRandom(seed);
+        startAtTheHub();
+        if (HasFatalFailure()) return;
+        server->setResponder(practice::faultyResponder({.seed = seed, .share = kFaultShare}));
+        startWatchdog();
+        RandomPlayer player(seed);
+        const bool trace = std::getenv("TIPOFF_RANDOM_TRACE") != nullptr;
+        for (long i = 0; i < actions; ++i) {
+            auto* scene = engine::Director::instance().runningScene();
+            ASSERT_TRUE(scene) << story("the game has no scene");
+            const RandomAction action = player.next(*scene);
+            remember(action.describe());
+            if (trace) std::printf("%ld %s\n", i + 1, action.describe().c_str());
+            if ((i + 1) % kProgressEvery == 0) progress(i + 1);
+            perform(action);
+            actionsDone = i + 1;
+        }
+        shot("random_player_seed_" + std::to_string(seed));
+        EXPECT_TRUE(send("tree").starts_with("{\"ok\":true")) << story("the driver has no answer");
+        if (actions % kProgressEvery != 0) progress(actions);
+    }
+
+  private:
+    void progress(long done) {
+        std::printf("random player: %ld actions, %d waits that did not settle\n", done,
+                    unsettled());
+        std::fflush(stdout);
+    }
+
+    void perform(const RandomAction& action) {
+        using Kind = RandomAction::Kind;
+        switch (action.kind) {
+            case Kind::Tap:
+                send(engine::format("tap %.1f %.1f", action.at.x, action.at.y));
+                break;
+            case Kind::Drag:
+                send(engine::format("drag %.1f %.1f %.1f %.1f", action.at.x, action.at.y,
+                                    action.to.x, action.to.y));
+                break;
+            case Kind::Type:
+                send(engine::format("tap %.1f %.1f", action.at.x, action.at.y));
+                quiet();
+                send("type " + action.text);  // refused when no entry opened: nothing to type
+                break;
+            case Kind::Back:
+                back();
+                break;
+            case Kind::Wait:
+                frames(action.seconds);
+                return;
+        }
+        frames(kBetweenActions);
+    }
+
+    void remember(std::string line) {
+        std::lock_guard guard(storyLock_);
+        story_.push_back(std::move(line));
+        if (story_.size() > kStoryLength) story_.pop_front();
+    }
+
+    std::string story(const std::string& what) {
+        std::string out = what + "\nseed " + std::to_string(runningSeed.load()) + ", action " +
+                          std::to_string(actionsDone.load() + 1) + "; the last actions:\n";
+        {
+            std::lock_guard guard(storyLock_);
+            for (const auto& line : story_) out += "  " + line + "\n";
+        }
+        out += "the last log lines:\n";
+        for (const auto& line : recentLog()) out += "  " + line + "\n";
+        return out;
+    }
+
+    // A frame that never ends, or a game that stops taking commands, shows as frames that
+    // stop counting.
+    void startWatchdog() {
+        watchdog_ = std::thread([this] {
+            auto seen = frameCount();
+            auto since = std::chrono::steady_clock::now();
+            while (!stopping_) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                if (frameCount() != seen) {
+                    seen = frameCount();
+                    since = std::chrono::steady_clock::now();
+                } else if (std::chrono::steady_clock::now() - since > kHang) {
+                    std::fprintf(stderr, "%s", story("a hang: no frame for 20 seconds").c_str());
+                    printReplay();
+                    std::abort();
+                }
+            }
+        });
+    }
+    void stopWatchdog() {
+        stopping_ = true;
+        if (watchdog_.joinable()) watchdog_.join();
+    }
+
+    std::mutex storyLock_;
+    std::deque<std::string> story_;
+    std::thread watchdog_;
+    std::atomic<bool> stopping_{false};
+};
+
+class RandomPlayerSeeds : public RandomPlayerJourney,
+                          public ::testing::WithParamInterface<uint64_t> {};
+
+// A short run per seed, as CI affords it.
+TEST_P(RandomPlayerSeeds, PlaysFromTheHubWithoutACrashALeakOrAHang) {
+    play(GetParam(), fromEnvironment("TIPOFF_RANDOM_ACTIONS", 300));
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomPlayerSeeds, ::testing::Values(1, 2, 3, 4));
+
+// The long run, outside the usual tests: the target random_player_long runs it.
+TEST_F(RandomPlayerJourney, DISABLED_LongRun) {
+    play(static_cast<uint64_t>(fromEnvironment("TIPOFF_RANDOM_SEED", 1)),
+         fromEnvironment("TIPOFF_RANDOM_ACTIONS", 100000));
+}
+
+}  // namespace
+}  // namespace journeys

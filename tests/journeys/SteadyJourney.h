@@ -1,0 +1,71 @@
+// A journey whose game time moves in fixed frames of 1/60 s and which waits, before each
+// frame, until nothing is in flight between the client and the practice server: the frames
+// the client sent have arrived, the answers have come and been dispatched, and every close
+// is known to both ends. The clocks move with the frames only (from a fixed afternoon), and
+// the practice server in the process reads them too. The same inputs then give the same
+// run, frame by frame.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "ClientJourney.h"
+
+namespace journeys {
+
+class SteadyJourney : public ClientJourney {
+  protected:
+    SteadyJourney();
+    ~SteadyJourney() override;
+
+    // Waits until nothing is in flight. A close can lose frames on the way, and then the
+    // counts never meet: a second after a close with nothing moving, the wait starts
+    // counting afresh and counts that as unsettled. A wait that never ends is the
+    // watchdog's to see.
+    void quiet();
+    // That much game time, in frames, quiet before each; the last one is drawn.
+    void frames(double gameSeconds);
+    // Frames until the condition holds; false after a minute of game time.
+    bool framesUntil(const std::function<bool()>& done);
+    // Taps the text once it shows; false when it never does.
+    bool tapWhenShown(std::string_view text);
+    // From the start to the hub with a practice account that has its role.
+    void startAtTheHub();
+
+    // The last lines the log was given, from either thread, oldest first.
+    std::deque<std::string> recentLog() const;
+    int unsettled() const { return unsettled_; }
+    // Game frames run so far; a watchdog reads it from another thread.
+    uint64_t frameCount() const { return frames_.load(); }
+
+  private:
+    // Both ends' counts: frames the client sent and the server took, frames the server
+    // answered with and the client read, closes on either end.
+    struct Counts {
+        int64_t sent, arrived, answered, received, closedHere, closedThere;
+        friend bool operator==(const Counts&, const Counts&) = default;
+    };
+    Counts counts() const;
+    bool inFlight(const Counts& now) const;
+    void rebase(const Counts& now);
+    void advanceClocks();
+
+    struct Offsets {
+        int64_t sent = 0, received = 0, closed = 0;
+    } offsets_;
+    int64_t closesSettled_ = 0;
+    int unsettled_ = 0;
+    std::atomic<uint64_t> frames_{0};
+    std::chrono::milliseconds clockMoved_{0};
+    mutable std::mutex logLock_;
+    std::deque<std::string> recentLog_;
+    engine::LogSink previousSink_;
+};
+
+}  // namespace journeys
