@@ -94,10 +94,12 @@ void logTraining(engine::Array& logs, int rewardPerTraining, int trainNums, int&
         entry->setText("text", std::move(text));
         logs.add(entry);
     };
+    // In 64 bits: the counts come from the server and may sit at the top of the range.
     if (rewardPerTraining > 0 && logged < trainNums)
-        line(engine::format("获得训练点%d", rewardPerTraining * (trainNums - logged)));
+        line(engine::format("获得训练点%lld", static_cast<long long>(rewardPerTraining) *
+                                                  (static_cast<long long>(trainNums) - logged)));
     logged = trainNums;
-    line(engine::format("正在进行第%d场...", trainNums + 1));
+    line(engine::format("正在进行第%lld场...", static_cast<long long>(trainNums) + 1));
 }
 
 }  // namespace game

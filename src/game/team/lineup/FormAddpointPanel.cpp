@@ -40,7 +40,8 @@ void FormAddpointPanel::reloadRelatedControls(engine::Control* sender) {
     if (!picker || !root) return PanelPage::reloadRelatedControls(sender);
     const int value = picker->getValue();
     if (!firstLoad_) {
-        root->setInt("tacticPoint", root->intValue("tacticPoint") + lastCount_ - value);
+        // In 64 bits: the server's figure may sit at either end of the range.
+        root->setInt("tacticPoint", root->int64Value("tacticPoint") + lastCount_ - value);
         if (auto* count = ui::configureOf(getControlByName("count"))) count->reloadData(root);
     }
     if (auto* save = dynamic_cast<engine::Control*>(getChildByTag(kSaveButtonTag)))

@@ -73,7 +73,7 @@ void FormInfoPanel::onExchanged() {
 
 void FormInfoPanel::onSlotBought(Dictionary* reply) {
     if (Dictionary* role = DataDmc::curDataDmc()->getRoleInfo())
-        role->setInt("presentNums", role->intValue("presentNums") + 1);
+        role->setInt("presentNums", role->int64Value("presentNums") + 1);
     model_.setBoughtPlayer(reply->intValue("playerId"));
     ConnectorProxy::Instance()->SendCommand(this, msg::PlayerList, Dictionary::create(),
                                             msg::PlayerList);

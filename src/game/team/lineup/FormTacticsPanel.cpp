@@ -102,7 +102,7 @@ void FormTacticsPanel::reloadRelatedControls(engine::Control* sender) {
     const Dictionary* entry = config ? config->getDictValue() : nullptr;
     if (entry && entry->has("point"))
         if (Node* bar = getControlByName("spr_pointNum"))
-            bar->setScaleX(static_cast<float>(entry->intValue("point") * kBarScalePerHundred /
+            bar->setScaleX(static_cast<float>(entry->int64Value("point") * kBarScalePerHundred /
                                               kTacticMaxPoint));
     PanelPage::reloadRelatedControls(sender);
 }
