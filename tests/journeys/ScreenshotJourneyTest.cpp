@@ -2,7 +2,9 @@
 // side: tools/screenshots.sh OUT runs it. First what each of the hub's controls opens, as a
 // player gets there (windows made in code included), named by its window; then every other
 // packaged layout whose root is a page, less the ones still to be built. The login's
-// screens are passed on the way in.
+// screens are passed on the way in. Pages that need more than being opened are reached
+// the way the game reaches them: a tab window's pages through its tabs, the court's and
+// the result's with a match played, the chat's name menu from a name in the talk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,10 +18,20 @@
 
 #include "SteadyJourney.h"
 #include "engine/controls/Control.h"
+#include "game/compete/CompeteWindows.h"
 #include "game/hub/MainPanel.h"
+#include "game/match/result/MatchResultView.h"
+#include "game/match/views/MatchReportPlayer.h"
+#include "game/match/views/MatchRoundView.h"
+#include "game/match/views/MatchScene.h"
+#include "game/match/views/PlayerCardView.h"
 #include "game/shell/UnbuiltScreens.h"
+#include "network/ConnectorProxy.h"
+#include "protocol/MessageIds.h"
+#include "support/TextDictionary.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
+#include "ui/page/TabPanel.h"
 
 namespace journeys {
 namespace {
@@ -27,6 +39,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kFilling = 1.5;  // game seconds for the page's data to come and show
+// A name in the practice server's talk, another manager's.
+constexpr const char* kTalker = "赤岩猛犸";
+
+engine::Node* tagged(engine::Node* node, int tag) {
+    if (!node || (node->tag() == tag && dynamic_cast<engine::Control*>(node))) return node;
+    for (const auto& child : node->children())
+        if (engine::Node* found = tagged(child.get(), tag)) return found;
+    return nullptr;
+}
 
 bool takenOnTheWayIn(const fs::path& layout) {
     const auto folder = layout.lexically_relative(TIPOFF_ASSETS).begin()->string();
@@ -55,12 +76,17 @@ class Screenshots : public SteadyJourney {
     }
     // What the hub opened by itself on top (the day's sign-in): the framed windows, those
     // with a close button, but the hub's own.
-    void closePopUps() {
+    static std::vector<ui::Panel*> popUps() {
+        std::vector<ui::Panel*> found;
         for (const auto& node : windows())
             if (auto* window = dynamic_cast<ui::Panel*>(node.get());
                 window && window->getChildByTag(ui::kCloseButtonTag) &&
                 !dynamic_cast<game::MainPanel*>(window->getPage()))
-                window->close(false);
+                found.push_back(window);
+        return found;
+    }
+    void closePopUps() {
+        for (ui::Panel* window : popUps()) window->close(false);
         frames(0.5);
     }
     // Every window that came after those, as the screen and what it opened.
@@ -96,18 +122,89 @@ class Screenshots : public SteadyJourney {
     void throughTheHub(const fs::path& folder, std::set<std::string>& taken) {
         for (const auto& control : hubControls()) {
             if (!game::MainPanel::curMainPanel()) return;  // a control led away from the hub
-            const auto before = windows();
-            tap(control.get());
-            frames(kFilling);
-            for (const auto& node : windows()) {
-                auto* window = dynamic_cast<ui::Panel*>(node.get());
-                if (!window || std::find(before.begin(), before.end(), node) != before.end())
-                    continue;
-                if (!window->getPanelName().empty() && taken.insert(window->getPanelName()).second)
-                    picture(folder, window->getPanelName());
-            }
-            closeAllBut(before);
+            opened(folder, taken, [&] { tap(control.get()); });
         }
+    }
+    // Every window that `open` brings up, once per window, and then closes them.
+    void opened(const fs::path& folder, std::set<std::string>& taken,
+                const std::function<void()>& open) {
+        const auto before = windows();
+        open();
+        frames(kFilling);
+        for (const auto& node : windows())
+            if (std::find(before.begin(), before.end(), node) == before.end())
+                framed(folder, taken, dynamic_cast<ui::Panel*>(node.get()));
+        closeAllBut(before);
+    }
+    // A window by its name; a tab window as each of its tabs, by the tab's page.
+    void framed(const fs::path& folder, std::set<std::string>& taken, ui::Panel* window) {
+        auto* tabs = dynamic_cast<ui::TabPanel*>(window);
+        const int count = tabs && tabs->getTabItems() ? int(tabs->getTabItems()->count()) : 1;
+        for (int tab = 0; window && tab < count; ++tab) {
+            if (tabs && tab != tabs->getNumCurTab() && tabs->selectTab(tab)) frames(kFilling);
+            if (!window->getPanelName().empty() && taken.insert(window->getPanelName()).second)
+                picture(folder, window->getPanelName());
+        }
+    }
+    // The court with each column's card pop-up, then the result page it ends on and the
+    // detail page that opens from it.
+    void aMatch(const fs::path& folder, std::set<std::string>& taken) {
+        using game::match::MatchScene;
+        ConnectorProxy::Instance()->SendCommand(
+            game::MainPanel::curMainPanel(), msg::BattleReport,
+            support::textDictionary(
+                {{"reportType", "1"}, {"fresh", "0"}, {"reportName", "league-7"}}),
+            msg::BattleReport);
+        ASSERT_TRUE(framesUntil([] { return MatchScene::curMatchScene() != nullptr; }));
+        frames(3);
+        picture(folder, "match_stadium");
+        for (int side :
+             {game::match::PlayerCardView::kLeftButton, game::match::PlayerCardView::kRightButton})
+            cardPopUp(folder, taken, side);
+        ASSERT_TRUE(tapWhenShown("退出"));
+        resultPages(folder, taken);
+    }
+    void cardPopUp(const fs::path& folder, std::set<std::string>& taken, int side) {
+        auto* player = game::match::MatchReportPlayer::curMatchReportPlayer();
+        auto* round = player ? player->getRoundView() : nullptr;
+        engine::Node* button = nullptr;
+        for (std::size_t i = 0; round && round->card(i) && !button; ++i)
+            button = tagged(round->card(i), side);
+        ASSERT_TRUE(tap(button)) << "a card of each column";
+        frames(0.5);
+        auto* court = game::match::MatchScene::curMatchScene();
+        auto* popup = court ? dynamic_cast<ui::Panel*>(
+                                  court->getChildByTag(game::match::PlayerCardView::kPopupTag))
+                            : nullptr;
+        ASSERT_TRUE(popup) << "the card's pop-up";
+        if (taken.insert(popup->getPanelName()).second) picture(folder, popup->getPanelName());
+        court->closePopup();
+        frames(0.5);
+    }
+    void resultPages(const fs::path& folder, std::set<std::string>& taken) {
+        using game::MatchResultView;
+        ASSERT_TRUE(framesUntil([&] { return sceneWindow(MatchResultView::kPanel) != nullptr; }));
+        frames(kFilling);
+        taken.insert(MatchResultView::kPanel);
+        picture(folder, MatchResultView::kPanel);
+        ASSERT_TRUE(tapWhenShown("数据统计"));
+        ASSERT_TRUE(
+            framesUntil([&] { return sceneWindow(MatchResultView::kDetailPanel) != nullptr; }));
+        frames(kFilling);
+        taken.insert(MatchResultView::kDetailPanel);
+        picture(folder, MatchResultView::kDetailPanel);
+        for (const char* page : {MatchResultView::kDetailPanel, MatchResultView::kPanel})
+            if (ui::Panel* window = sceneWindow(page)) window->close(false);
+        frames(0.5);
+    }
+    // The chat's menu on another manager's name, as a tap on it opens it.
+    void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {
+        auto* hub = game::MainPanel::curMainPanel();
+        engine::Node* dock = hub ? hub->getChildByTag(game::MainPanel::kBottomBar) : nullptr;
+        opened(folder, taken, [&] {
+            tap(hub->getControlByName("chat", dock ? dock->getChildByTag(103) : nullptr));
+            EXPECT_TRUE(tapWhenShown(kTalker)) << "a name in the talk";
+        });
     }
 
     void picture(const fs::path& folder, const std::string& name) {
@@ -124,9 +221,14 @@ TEST_F(Screenshots, DISABLED_EveryBuiltScreen) {
 
     startAtTheHub();
     ASSERT_FALSE(HasFatalFailure());
+    std::set<std::string> taken{"hub"};
+    for (ui::Panel* window : popUps()) framed(folder, taken, window);
     closePopUps();
     picture(folder, "hub");
-    std::set<std::string> taken{"hub"};
+    aMatch(folder, taken);
+    ASSERT_FALSE(HasFatalFailure());
+    opened(folder, taken, [] { game::openArenaWindow(); });
+    theNameMenu(folder, taken);
     throughTheHub(folder, taken);
     for (const auto& name : builtScreens()) {
         if (taken.count(name) || isOpen(name)) continue;  // already taken, or the hub's own
