@@ -1,4 +1,6 @@
 // The card's flying texts and its pop-up.
+#include <algorithm>
+
 #include "engine/scene/Fade.h"
 #include "engine/scene/Instant.h"
 #include "engine/scene/Motion.h"
@@ -84,14 +86,15 @@ void PlayerCardView::placePopup(engine::Node* popup, bool left) {
     const engine::Node* anchor = getChildByTag(kPopupAnchor);
     const engine::Vec2 by = anchor ? anchor->position() : engine::Vec2{};
     const engine::Vec2 at = position();
+    constexpr float kAnchorY = 0.6f, kMargin = 6;
+    // The lowest cards would push their pop-up past the screen's bottom edge.
+    const float lowest = kAnchorY * popup->contentSize().height + kMargin;
     popup->setIgnoreAnchorPointForPosition(false);
-    if (left) {
-        popup->setAnchorPoint({0, 0.6f});
-        popup->setPosition(at + by);
-    } else {
-        popup->setAnchorPoint({1, 0.6f});
-        popup->setPosition(at.x - contentSize().width, at.y + by.y);
-    }
+    popup->setAnchorPoint({left ? 0.0f : 1.0f, kAnchorY});
+    if (left)
+        popup->setPosition(at.x + by.x, std::max(at.y + by.y, lowest));
+    else
+        popup->setPosition(at.x - contentSize().width, std::max(at.y + by.y, lowest));
 }
 
 }  // namespace game::match

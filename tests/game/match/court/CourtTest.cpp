@@ -231,6 +231,8 @@ TEST_F(CourtTest, ACardOpensItsPlayersPopUpBesideItOneAtATime) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->layoutName(), "match_info_left");
     EXPECT_TRUE(showsText("得分 2"));
+    EXPECT_GE(popup->position().y - popup->anchorPoint().y * popup->contentSize().height, 0)
+        << "the lowest card's pop-up stays on the screen";
     shot("court_popup");
     card(5)->onSelect(right);
     play(0.1);
