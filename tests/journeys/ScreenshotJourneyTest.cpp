@@ -200,6 +200,7 @@ class Screenshots : public SteadyJourney {
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {
         auto* hub = game::MainPanel::curMainPanel();
+        if (!hub) return;
         engine::Node* dock = hub ? hub->getChildByTag(game::MainPanel::kBottomBar) : nullptr;
         opened(folder, taken, [&] {
             tap(hub->getControlByName("chat", dock ? dock->getChildByTag(103) : nullptr));
@@ -228,8 +229,8 @@ TEST_F(Screenshots, DISABLED_EveryBuiltScreen) {
     aMatch(folder, taken);
     ASSERT_FALSE(HasFatalFailure());
     opened(folder, taken, [] { game::openArenaWindow(); });
-    theNameMenu(folder, taken);
     throughTheHub(folder, taken);
+    theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {
         if (taken.count(name) || isOpen(name)) continue;  // already taken, or the hub's own
         const auto before = windows();
