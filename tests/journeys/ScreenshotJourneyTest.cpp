@@ -228,7 +228,11 @@ TEST_F(Screenshots, DISABLED_EveryBuiltScreen) {
     picture(folder, "hub");
     aMatch(folder, taken);
     ASSERT_FALSE(HasFatalFailure());
-    opened(folder, taken, [] { game::openArenaWindow(); });
+    opened(folder, taken, [&] {  // as the mode picker opens it, with its rules over it
+        game::openArenaWindow();
+        frames(kFilling);
+        opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("奖励规则")); });
+    });
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {
