@@ -142,8 +142,10 @@ class Screenshots : public SteadyJourney {
         const int count = tabs && tabs->getTabItems() ? int(tabs->getTabItems()->count()) : 1;
         for (int tab = 0; window && tab < count; ++tab) {
             if (tabs && tab != tabs->getNumCurTab() && tabs->selectTab(tab)) frames(kFilling);
-            if (!window->getPanelName().empty() && taken.insert(window->getPanelName()).second)
-                picture(folder, window->getPanelName());
+            // A dialog made in code is known by its layout only.
+            const std::string& name =
+                window->getPanelName().empty() ? window->layoutName() : window->getPanelName();
+            if (!name.empty() && taken.insert(name).second) picture(folder, name);
         }
     }
     // The court with each column's card pop-up, then the result page it ends on and the
@@ -232,6 +234,15 @@ TEST_F(Screenshots, DISABLED_EveryBuiltScreen) {
         game::openArenaWindow();
         frames(kFilling);
         opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("奖励规则")); });
+    });
+    opened(folder, taken, [&] {  // the tactics' point dialog, from the line-up's tactics
+        EXPECT_TRUE(tap(named("formation")));
+        frames(kFilling);
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tapWhenShown("战术"));
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("加点")); });
+        });
     });
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
