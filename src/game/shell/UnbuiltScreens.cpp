@@ -36,13 +36,11 @@ constexpr std::string_view kUnbuilt[] = {
     "notice_activity",
     "activity_lg_Competition",
     "activity_lg_apply_1",
-    "kingchallenge",
     "elitefuben_main",
     "managerinfo2",
     "team_detail",
     "common_quickpick",
     // Windows that only the screens above open; the tutorial visits them.
-    "squad_tractics2",
     "team_powerup",
     "team_AddPoint1",
     "team_star",
