@@ -4,7 +4,8 @@
 // packaged layout whose root is a page, less the ones still to be built. The login's
 // screens are passed on the way in. Pages that need more than being opened are reached
 // the way the game reaches them: a tab window's pages through its tabs, the court's and
-// the result's with a match played, the chat's name menu from a name in the talk.
+// the result's with a match played, a dialog from the button that opens it, the chat's
+// name menu from a name in the talk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -199,6 +200,26 @@ class Screenshots : public SteadyJourney {
             if (ui::Panel* window = sceneWindow(page)) window->close(false);
         frames(0.5);
     }
+    // The arena as the mode picker opens it, with its rules over it.
+    void theArena(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            game::openArenaWindow();
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("奖励规则")); });
+        });
+    }
+    // The tactics' point dialog, from the line-up's tactics.
+    void theTacticsDialog(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(named("formation")));
+            frames(kFilling);
+            opened(folder, taken, [&] {
+                EXPECT_TRUE(tapWhenShown("战术"));
+                frames(kFilling);
+                opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("加点")); });
+            });
+        });
+    }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {
         auto* hub = game::MainPanel::curMainPanel();
@@ -230,20 +251,8 @@ TEST_F(Screenshots, DISABLED_EveryBuiltScreen) {
     picture(folder, "hub");
     aMatch(folder, taken);
     ASSERT_FALSE(HasFatalFailure());
-    opened(folder, taken, [&] {  // as the mode picker opens it, with its rules over it
-        game::openArenaWindow();
-        frames(kFilling);
-        opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("奖励规则")); });
-    });
-    opened(folder, taken, [&] {  // the tactics' point dialog, from the line-up's tactics
-        EXPECT_TRUE(tap(named("formation")));
-        frames(kFilling);
-        opened(folder, taken, [&] {
-            EXPECT_TRUE(tapWhenShown("战术"));
-            frames(kFilling);
-            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("加点")); });
-        });
-    });
+    theArena(folder, taken);
+    theTacticsDialog(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {
