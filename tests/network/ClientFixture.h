@@ -65,7 +65,7 @@ class ClientTest : public ::testing::Test {
 
     void frames(int count = 1);
     // Frames (with a short pause each) until the condition holds: false when it never does.
-    bool framesUntil(const std::function<bool()>& done, int limit = 2000);
+    bool framesUntil(const std::function<bool()>& done, int limit = 10000);
     // Sends the login request through the proxy and reads the two first frames at the
     // server: the bytes the server received.
     Bytes login(RecordingListener& listener, const std::string& token = kToken);

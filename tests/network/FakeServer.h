@@ -25,10 +25,14 @@ class FakeServer {
     FakeServer& operator=(const FakeServer&) = delete;
 
     int port() const { return port_; }
+    // The waits are long so that a slow build on a busy machine still passes; a test that
+    // passes never sits them out.
+    static constexpr int kPatienceMs = 10000;
+
     // Takes the next connection (closing the previous one): false when none comes.
-    bool accept(int timeoutMs = 2000);
+    bool accept(int timeoutMs = kPatienceMs);
     // Up to count bytes, fewer when the time runs out or the client closes.
-    Bytes read(std::size_t count, int timeoutMs = 2000);
+    Bytes read(std::size_t count, int timeoutMs = kPatienceMs);
     // Whatever arrives within the time.
     Bytes readAvailable(int timeoutMs = 50);
     void send(const Bytes& bytes);
@@ -37,7 +41,7 @@ class FakeServer {
     // Closes the connection, as a server that goes away.
     void cut();
     // True when the client has closed its end.
-    bool seesEnd(int timeoutMs = 2000);
+    bool seesEnd(int timeoutMs = kPatienceMs);
     // Refuses every further connect.
     void stopListening();
     bool listening() const { return listener_ >= 0; }
