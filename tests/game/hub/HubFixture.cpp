@@ -20,6 +20,7 @@
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "support/SceneSearch.h"
+#include "support/Shots.h"
 #include "support/TextDictionary.h"
 
 namespace hub_test {
@@ -192,12 +193,7 @@ ui::Panel* HubTest::showFeatureWindow(std::string_view layout) {
 }
 
 std::string HubTest::shot(std::string_view name) {
-    engine::Director::instance().drawFrame();
-    const std::string path = (std::filesystem::path(TIPOFF_SHOT_DIR) / name).string() + ".png";
-    std::filesystem::create_directories(TIPOFF_SHOT_DIR);
-    std::string error;
-    EXPECT_TRUE(backend->writeFramePng(path, error)) << error;
-    return path;
+    return support::writeShot(*backend, TIPOFF_SHOT_DIR, name);
 }
 
 bool HubTest::logged(std::string_view text) const {

@@ -11,6 +11,7 @@
 #include "protocol/InboundMessages.h"
 #include "protocol/RequestFactory.h"
 #include "support/SceneSearch.h"
+#include "support/Shots.h"
 #include "ui/loaders/FrameworkLoaders.h"
 #include "ui/page/LayoutFile.h"
 #include "ui/support/TestWidgets.h"
@@ -142,12 +143,7 @@ engine::Node* UiTest::findText(std::string_view text) const {
 }
 
 std::string UiTest::shot(std::string_view name) {
-    engine::Director::instance().drawFrame();
-    const std::string path = (std::filesystem::path(TIPOFF_SHOT_DIR) / name).string() + ".png";
-    std::filesystem::create_directories(TIPOFF_SHOT_DIR);
-    std::string error;
-    EXPECT_TRUE(backend->writeFramePng(path, error)) << error;
-    return path;
+    return support::writeShot(*backend, TIPOFF_SHOT_DIR, name);
 }
 
 }  // namespace ui_test

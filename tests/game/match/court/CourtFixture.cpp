@@ -12,6 +12,7 @@
 #include "game/shell/GameLoaders.h"
 #include "game/shell/SearchPaths.h"
 #include "support/SceneSearch.h"
+#include "support/Shots.h"
 #include "ui/page/Panel.h"
 
 namespace court_test {
@@ -116,12 +117,7 @@ bool CourtTest::closeResultPage() {
 }
 
 std::string CourtTest::shot(std::string_view name) {
-    engine::Director::instance().drawFrame();
-    const std::string path = (std::filesystem::path(TIPOFF_SHOT_DIR) / name).string() + ".png";
-    std::filesystem::create_directories(TIPOFF_SHOT_DIR);
-    std::string error;
-    EXPECT_TRUE(backend->writeFramePng(path, error)) << error;
-    return path;
+    return support::writeShot(*backend, TIPOFF_SHOT_DIR, name);
 }
 
 bool CourtTest::logged(std::string_view text) const {

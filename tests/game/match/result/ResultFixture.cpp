@@ -18,6 +18,7 @@
 #include "game/shell/GameLoaders.h"
 #include "game/shell/SearchPaths.h"
 #include "support/SceneSearch.h"
+#include "support/Shots.h"
 
 namespace result_test {
 
@@ -142,12 +143,7 @@ ui::Panel* ResultPageTest::window(std::string_view layout) const {
 }
 
 std::string ResultPageTest::shot(std::string_view name) {
-    engine::Director::instance().drawFrame();
-    const std::string path = (std::filesystem::path(TIPOFF_SHOT_DIR) / name).string() + ".png";
-    std::filesystem::create_directories(TIPOFF_SHOT_DIR);
-    std::string error;
-    EXPECT_TRUE(backend->writeFramePng(path, error)) << error;
-    return path;
+    return support::writeShot(*backend, TIPOFF_SHOT_DIR, name);
 }
 
 }  // namespace result_test
