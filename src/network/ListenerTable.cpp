@@ -8,7 +8,9 @@ void ListenerTable::add(const CallbackSender& entry, int id) {
     auto [found, added] = listeners.try_emplace(entry.listener);
     Queue& queue = found->second;
     if (added) queue.serial = nextSerial_++;
-    if (queue.entries.empty()) {
+    const bool answered = answering_.id == id && answering_.listener == entry.listener &&
+                          queue.entries.size() == 1 && !queue.entries.front().persistent;
+    if (queue.entries.empty() || (answered && !entry.persistent)) {
         queue.entries.push_back(entry);
     } else if (entry.persistent && !queue.entries.front().persistent) {
         // A push registration over a pending request must not be lost: the entry stays.
@@ -51,13 +53,13 @@ void ListenerTable::dispatch(int id, engine::Dictionary* dictionary, int result)
             NET_ERROR("DispatchCommand", "msg_id:0x%X has not object.", id);
             listeners.erase(at);
         } else {
-            callListener(listeners, listener, dictionary, result);
+            callListener(id, listeners, listener, dictionary, result);
         }
         at = listeners.upper_bound(listener);
     }
 }
 
-void ListenerTable::callListener(Listeners& listeners, ProtocolCallback* listener,
+void ListenerTable::callListener(int id, Listeners& listeners, ProtocolCallback* listener,
                                  engine::Dictionary* dictionary, int result) {
     const auto start = listeners.find(listener);
     const uint64_t serial = start->second.serial;
@@ -66,7 +68,10 @@ void ListenerTable::callListener(Listeners& listeners, ProtocolCallback* listene
         auto queue = listeners.find(listener);
         if (queue == listeners.end() || queue->second.serial != serial) return;
         if (queue->second.entries.empty()) return;
+        const Answering outer = answering_;
+        answering_ = {queue->second.entries.front().persistent ? -1 : id, listener};
         listener->Callback(queue->second.entries.front().tag, dictionary, result);
+        answering_ = outer;
         // The listener may have been erased, and even destroyed, during its call.
         queue = listeners.find(listener);
         if (queue == listeners.end() || queue->second.serial != serial) return;

@@ -20,7 +20,9 @@ struct CallbackSender {
 class ListenerTable {
   public:
     // Adds the entry to the listener's queue for the id when it is empty. Over a pending
-    // one-shot entry a persistent one makes it persistent; anything else adds nothing.
+    // one-shot entry a persistent one makes it persistent; anything else adds nothing. A
+    // one-shot entry whose reply is being handed over is no longer pending: a request sent
+    // from inside that call gets its own entry, behind it.
     void add(const CallbackSender& entry, int id);
     // Forgets the listener's queues; the ids' maps stay.
     void erase(ProtocolCallback* listener);
@@ -38,9 +40,14 @@ class ListenerTable {
     };
     using Listeners = std::map<ProtocolCallback*, Queue>;
 
-    void callListener(Listeners& listeners, ProtocolCallback* listener,
+    void callListener(int id, Listeners& listeners, ProtocolCallback* listener,
                       engine::Dictionary* dictionary, int result);
 
     std::map<int, Listeners> table_;
     uint64_t nextSerial_ = 1;
+    // The one-shot entry whose listener is being called, if any.
+    struct Answering {
+        int id = -1;
+        ProtocolCallback* listener = nullptr;
+    } answering_;
 };

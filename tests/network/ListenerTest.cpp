@@ -93,9 +93,11 @@ TEST_F(ListenerTest, ASendFromInsideACallbackGoesOutAndItsReplyComesBack) {
     EXPECT_EQ(listeners[1].calls[1].tag, kRemoveCd);
 }
 
-TEST_F(ListenerTest, AOneShotResendFromInsideItsOwnCallbackGetsNoEntry) {
-    listeners[0].react = [&](RecordingListener&, const auto&) {
-        proxy().SendCommand(&listeners[0], kRemoveCd, nullptr, kRemoveCd);
+// The entry being answered is no longer pending, so the request sent from inside its
+// callback is answered too, and only once.
+TEST_F(ListenerTest, AOneShotResendFromInsideItsOwnCallbackIsAnswered) {
+    listeners[0].react = [&](RecordingListener& self, const auto&) {
+        if (self.calls.size() == 1) proxy().SendCommand(&self, kRemoveCd, nullptr, kRemoveCd);
     };
     proxy().SendCommand(&listeners[0], kRemoveCd, nullptr, kRemoveCd);
     EXPECT_EQ(server.read(8).size(), 8u);
@@ -104,8 +106,10 @@ TEST_F(ListenerTest, AOneShotResendFromInsideItsOwnCallbackGetsNoEntry) {
     EXPECT_EQ(server.read(8).size(), 8u) << "the resend goes out";
 
     server.send(frameBytes(kRemoveCd, 0, Bytes(8, 0)));
+    ASSERT_TRUE(framesUntil([&] { return listeners[0].calls.size() == 2; }));
+    server.send(frameBytes(kRemoveCd, 0, Bytes(8, 0)));
     ASSERT_TRUE(framesUntil([&] { return logged("msg_id:0xB0F has not object."); }));
-    EXPECT_EQ(listeners[0].calls.size(), 1u);
+    EXPECT_EQ(listeners[0].calls.size(), 2u);
 }
 
 }  // namespace

@@ -23,8 +23,7 @@ namespace {
 constexpr float kSlideSeconds = 0.2f;
 
 void request(ProtocolCallback* page, int id, bool withDictionary) {
-    auto empty = withDictionary ? engine::Dictionary::create() : nullptr;
-    ConnectorProxy::Instance()->SendCommand(page, id, empty, id);
+    ui::sendFor(page, {id, withDictionary ? engine::Dictionary::create() : nullptr});
 }
 
 void showPanel(std::string_view layout) {
@@ -149,14 +148,16 @@ void LeftCdListPanel::openRow(int id) {
 }
 
 int LeftCdListPanel::Callback(int tag, engine::Dictionary* reply, int result) {
+    const engine::Ref<LeftCdListPanel> keep(this);
+    const engine::Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0) {
         onFailed(tag, result);
-        return 0;
+    } else if (reply) {
+        if (tag == msg::AutoManagerAllLoginInfo) takeFullReply(reply);
+        if (tag == msg::AutoChallengeInfo) takeChallengeReply(reply);
+        if (tag == msg::AutoMatchInfo) takeMatchReply(reply);
     }
-    if (!reply) return 0;
-    if (tag == msg::AutoManagerAllLoginInfo) takeFullReply(reply);
-    if (tag == msg::AutoChallengeInfo) takeChallengeReply(reply);
-    if (tag == msg::AutoMatchInfo) takeMatchReply(reply);
+    afterReply(control, tag, reply, result);
     return 0;
 }
 

@@ -40,8 +40,7 @@ constexpr int kStandingReplies[] = {
 };
 
 void send(ProtocolCallback* listener, int id) {
-    auto empty = engine::Dictionary::create();
-    ConnectorProxy::Instance()->SendCommand(listener, id, empty, id);
+    ui::sendFor(listener, {id, engine::Dictionary::create()});
 }
 
 void listen(ProtocolCallback* listener, int id) {

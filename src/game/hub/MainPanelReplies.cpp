@@ -49,15 +49,18 @@ void showLayout(std::string_view layout, engine::Dictionary* data) {
 
 }  // namespace
 
+// The hub takes most replies itself; the base's steps run around every one of them.
 int MainPanel::Callback(int tag, engine::Dictionary* reply, int result) {
-    if (result != 0) {
-        if (tag == msg::GuildCraftJoin)
-            onGuildCraftJoin(reply, true);
-        else
-            PanelPage::Callback(tag, reply, result);
-        return 0;
-    }
-    if (!onReply(tag, reply)) PanelPage::Callback(tag, reply, result);
+    const engine::Ref<MainPanel> keep(this);
+    const engine::Ref<engine::Dictionary> keepReply(reply);
+    const engine::Ref<engine::Node> control = settleReply(tag, result);
+    if (result != 0 && tag == msg::GuildCraftJoin)
+        onGuildCraftJoin(reply, true);
+    else if (result != 0)
+        onFailed(tag, result);
+    else if (!onReply(tag, reply))
+        onSucceed(tag, reply);
+    afterReply(control, tag, reply, result);
     return 0;
 }
 

@@ -62,9 +62,9 @@ void LoginPanel::platformManagerDidFinishLoginWithUser(engine::Dictionary* user)
     ConnectorProxy::Instance()->SendCommand(this, msg::PlayerLogin, fields, msg::PlayerLogin);
 }
 
-int LoginPanel::Callback(int tag, engine::Dictionary*, int result) {
+int LoginPanel::Callback(int tag, engine::Dictionary* reply, int result) {
     const engine::Ref<LoginPanel> keep(this);
-    enableOperatingControl(tag);
+    const engine::Ref<engine::Node> control = settleReply(tag, result);
     const bool login = tag == msg::PlayerLogin;
     if (result > 0 && login) {
         openRoleCreation();
@@ -74,6 +74,7 @@ int LoginPanel::Callback(int tag, engine::Dictionary*, int result) {
         // The login did not go through (no connection): the player may ask again.
         awaitingLogin_ = true;
     }
+    afterReply(control, tag, reply, result);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // until the player accepts.
 #pragma once
 
+#include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -24,11 +25,15 @@ class CommandInfo final : public engine::Object {
     void setParameters(engine::Ref<engine::Dictionary> parameters) {
         parameters_ = std::move(parameters);
     }
+    // The control that waits, disabled, for the answer; held weakly.
+    engine::Control* getControl() const { return control_.get(); }
+    void setControl(engine::Control* control) { control_ = control; }
 
   private:
     CommandInfo() = default;
     int commandID_ = 0;
     engine::Ref<engine::Dictionary> parameters_;
+    engine::WeakRef<engine::Control> control_;
 };
 
 }  // namespace ui

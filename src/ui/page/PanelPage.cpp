@@ -291,14 +291,15 @@ void PanelPage::setDetailPanel(Panel* panel) {
 void PanelPage::alertPanelDidFinishAndClose(Object* sender) {
     auto* alert = dynamic_cast<AlertPanel*>(sender);
     if (CommandInfo* command = alert ? alert->getCommand() : nullptr)
-        return sendCommand(command->getCommandID(), command->getParameters(), true);
+        return sendCommand(command->getCommandID(), command->getParameters(),
+                           command->getControl());
     loadPageData();
 }
 
 void PanelPage::alertPanelDidClose(Object* sender) {
     auto* alert = dynamic_cast<AlertPanel*>(sender);
-    if (CommandInfo* command = alert ? alert->getCommand() : nullptr)
-        enableOperatingControl(command->getCommandID());
+    CommandInfo* command = alert ? alert->getCommand() : nullptr;
+    if (Control* control = command ? command->getControl() : nullptr) control->setEnabled(true);
 }
 
 void PanelPage::close(bool flag) {

@@ -37,6 +37,7 @@
 #include "network/ProtocolCallback.h"
 #include "ui/page/ListContainerDelegate.h"
 #include "ui/page/PanelDelegate.h"
+#include "ui/page/RequestsInFlight.h"
 #include "ui/page/TimerLabelDelegate.h"
 
 namespace ui {
@@ -56,7 +57,8 @@ class PanelPage : public engine::Layer,
                   public ProtocolCallback,
                   public PanelDelegate,
                   public ListContainerDelegate,
-                  public TimerLabelDelegate {
+                  public TimerLabelDelegate,
+                  public RequestOwner {
   public:
     static engine::Ref<PanelPage> create();
     bool init() override;
@@ -104,15 +106,23 @@ class PanelPage : public engine::Layer,
     engine::Ref<engine::Dictionary> parametersFromControl(engine::Node* control);
     // The control waiting for that command is enabled again and forgotten.
     virtual void enableOperatingControl(int command);
-    // The control waits, disabled, for the reply of that command, as a control sending its
-    // own command does; for screens that send a command on a control's behalf.
-    void holdUntilReply(engine::Control* control, int command);
     virtual void dontSendCmd() { setShouldSendcmd(0); }
+    // Every request the page listens for goes through these (RequestsInFlight.h): a screen
+    // that sends one itself names the control it locks and what to undo on a refusal.
+    RequestsInFlight::Outcome sendRequest(Request request);
+    RequestsInFlight& requestsInFlight() override { return requests_; }
 
     // --- replies (PanelPageRequests.cpp)
+    // settleReply, then onFailed or onSucceed, then afterReply.
     int Callback(int tag, engine::Dictionary* reply, int result) override;
     virtual void onSucceed(int tag, engine::Dictionary* reply);
     virtual void onFailed(int tag, int result);
+    // The base's steps around a reply, for a page that replaces Callback: before its own
+    // handling, the request in flight of the tag is settled, and the control that waited
+    // for it is enabled again and reported to the tutorial (the control is returned); after
+    // it, that control's follow-ups (close, reload, toast) and the paging bookkeeping.
+    engine::Ref<engine::Node> settleReply(int tag, int result);
+    void afterReply(engine::Node* control, int tag, engine::Dictionary* reply, int result);
 
     // --- windows
     // Holds the window opened from this page (retained) and becomes its page's delegate.
@@ -212,10 +222,13 @@ class PanelPage : public engine::Layer,
     void selectSegment(engine::Control* button);
     void openWindow(Panel* panel, engine::Dictionary* data);
     void afterOpening(Panel* panel, ControlConfigure* config);
-    void sendCommand(int command, engine::Dictionary* parameters, bool listen);
+    void sendCommand(int command, engine::Dictionary* parameters, engine::Control* control);
+    void sendWithoutListening(int command, engine::Dictionary* parameters,
+                              engine::Control* control);
     void askFirst(engine::Control* control, ControlConfigure& config,
                   engine::Dictionary* parameters);
-    bool takeOperatingControl(engine::Control* control);
+    ControlConfigure* commandOf(engine::Control* control);
+    void showOperatingControl(int command);
     void mergeReply(engine::Dictionary* reply);
     void mergeOwnReply(engine::Dictionary* reply);
     bool mergeRequiredReply(int tag, engine::Dictionary* reply);
@@ -237,6 +250,7 @@ class PanelPage : public engine::Layer,
     int touchLvl_ = 0;
     engine::Ref<Panel> detailPanel_;
     bool segmentsReady_ = false;
+    RequestsInFlight requests_{*this};
 };
 
 // The nearest ancestor of the node (not the node itself) that is a page, or null.

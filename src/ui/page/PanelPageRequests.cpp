@@ -42,7 +42,7 @@ void PanelPage::loadDataForPage(int index) {
     }
     const std::optional<Ref<Dictionary>> parameters = pageParameters(index);
     if (!parameters || shouldSendcmd_ != 1) return;
-    sendCommand(pageDataCommand_, *parameters, true);
+    sendCommand(pageDataCommand_, *parameters, nullptr);
     if (index != 0) loadingNextPage_ = true;
 }
 
@@ -76,54 +76,67 @@ Ref<Dictionary> PanelPage::parametersFromControl(Node* control) {
 
 void PanelPage::controlAction(Control* sender) {
     const Ref<Control> keep(sender);
-    if (!takeOperatingControl(sender)) return;
-    auto& config = *configureOf(sender);
+    ControlConfigure* config = commandOf(sender);
+    if (!config) return;
     const Ref<Dictionary> parameters = parametersFromControl(sender);
-    if (config.getAlertText().empty() && config.getGoldAlertText().empty())
-        sendCommand(config.getCommand(), parameters, true);
+    if (config->getAlertText().empty() && config->getGoldAlertText().empty())
+        sendCommand(config->getCommand(), parameters, sender);
     else
-        askFirst(sender, config, parameters);
+        askFirst(sender, *config, parameters);
 }
 
 void PanelPage::controlActionNoCall(Control* sender) {
     const Ref<Control> keep(sender);
-    if (!takeOperatingControl(sender)) return;
-    sendCommand(configureOf(sender)->getCommand(), parametersFromControl(sender), false);
+    if (ControlConfigure* config = commandOf(sender))
+        sendWithoutListening(config->getCommand(), parametersFromControl(sender), sender);
 }
 
-// The control waits, disabled, for its command's reply. A control that waited for the same
-// command before is enabled again: only one reply comes back, and it goes to the later one.
-bool PanelPage::takeOperatingControl(Control* control) {
-    const auto* config = configureOf(control);
-    if (!control || !config || config->getCommand() < 0) return false;
-    holdUntilReply(control, config->getCommand());
-    return true;
-}
-
-void PanelPage::holdUntilReply(Control* control, int command) {
-    if (!control) return;
+// The configuration of a control that sends a command, or null.
+ControlConfigure* PanelPage::commandOf(Control* control) {
     if (!operatingControls_) operatingControls_ = Dictionary::create();
-    auto* earlier = operatingControls_->get<Control>(command);
-    if (earlier && earlier != control) earlier->setEnabled(true);
-    operatingControls_->set(command, Ref<engine::Object>(control));
-    control->setEnabled(false);
+    auto* config = configureOf(control);
+    return control && config && config->getCommand() >= 0 ? config : nullptr;
 }
 
-void PanelPage::askFirst(Control*, ControlConfigure& config, Dictionary* parameters) {
+// The control waits, disabled, while the player answers the question.
+void PanelPage::askFirst(Control* control, ControlConfigure& config, Dictionary* parameters) {
     auto alert = AlertPanel::create(config.fullAlertText(), true);
-    if (!alert) return enableOperatingControl(config.getCommand());
-    alert->setCommand(CommandInfo::create(config.getCommand(), Ref<Dictionary>(parameters)));
+    if (!alert) return;
+    auto command = CommandInfo::create(config.getCommand(), Ref<Dictionary>(parameters));
+    command->setControl(control);
+    alert->setCommand(command);
     alert->setTarget(this);
     alert->setAcceptAction(&PanelPage::alertPanelDidFinishAndClose);
     alert->setCancelAction(&PanelPage::alertPanelDidClose);
+    control->setEnabled(false);
     alert->show();
 }
 
-void PanelPage::sendCommand(int command, Dictionary* parameters, bool listen) {
-    const int sent = ConnectorProxy::Instance()->SendCommand(listen ? this : nullptr, command,
-                                                             parameters, command);
-    // No request of that id exists: no reply will come to enable the control again.
-    if (sent < 0) enableOperatingControl(command);
+void PanelPage::sendCommand(int command, Dictionary* parameters, Control* control) {
+    sendRequest({command, Ref<Dictionary>(parameters), Ref<Control>(control), nullptr});
+}
+
+RequestsInFlight::Outcome PanelPage::sendRequest(Request request) {
+    const int id = request.id;
+    const RequestsInFlight::Outcome outcome = requests_.send(std::move(request));
+    showOperatingControl(id);
+    return outcome;
+}
+
+// The reply reaches the page only through a required message; the control waits for it.
+void PanelPage::sendWithoutListening(int command, Dictionary* parameters, Control* control) {
+    if (!operatingControls_) operatingControls_ = Dictionary::create();
+    operatingControls_->set(command, Ref<engine::Object>(control));
+    control->setEnabled(false);
+    if (ConnectorProxy::Instance()->SendCommand(nullptr, command, parameters, command) < 0)
+        enableOperatingControl(command);
+}
+
+// operatingControls holds the control of the request of each command in flight.
+void PanelPage::showOperatingControl(int command) {
+    if (!operatingControls_) operatingControls_ = Dictionary::create();
+    if (Control* control = requests_.controlInFlight(command))
+        operatingControls_->set(command, Ref<engine::Object>(control));
 }
 
 void PanelPage::enableOperatingControl(int command) {
@@ -138,19 +151,29 @@ int PanelPage::Callback(int tag, Dictionary* reply, int result) {
     // Closing, reloading or a toast below may let go of the page or the control.
     const Ref<PanelPage> keepPage(this);
     const Ref<Dictionary> keepReply(reply);
-    Ref<Node> control;
-    if (operatingControls_) {
-        control = operatingControls_->get<Node>(tag);
-        enableOperatingControl(tag);
-        finishOperatingControl(control);
-    }
+    const Ref<Node> control = settleReply(tag, result);
     if (result != 0)
         onFailed(tag, result);
     else
         onSucceed(tag, reply);
+    afterReply(control, tag, reply, result);
+    return 0;
+}
+
+Ref<Node> PanelPage::settleReply(int tag, int result) {
+    Ref<Node> control = operatingControls_ ? operatingControls_->get<Node>(tag) : nullptr;
+    if (const std::optional<Request> settled = requests_.settle(tag, result); settled)
+        control = settled->control;
+    if (!operatingControls_) return control;
+    enableOperatingControl(tag);
+    showOperatingControl(tag);  // the next request of the command now waits in its place
+    finishOperatingControl(control);
+    return control;
+}
+
+void PanelPage::afterReply(Node* control, int tag, Dictionary* reply, int result) {
     if (result == 0 && control) afterCommand(control, tag, reply);
     pageAnswered(tag, result);
-    return 0;
 }
 
 void PanelPage::afterCommand(Node* control, int tag, Dictionary* reply) {

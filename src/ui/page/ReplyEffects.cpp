@@ -45,7 +45,7 @@ bool among(const std::array<uint16_t, N>& ids, int id) {
 }
 
 void request(ProtocolCallback* listener, int id, Dictionary* parameters) {
-    if (listener) ConnectorProxy::Instance()->SendCommand(listener, id, parameters, id);
+    sendFor(listener, {id, engine::Ref<Dictionary>(parameters)});
 }
 
 void playReport(PanelPage& page, Dictionary* reply) {

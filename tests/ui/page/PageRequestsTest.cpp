@@ -206,7 +206,9 @@ TEST_F(ButtonFlowTest, ACancelledConfirmationSendsNothingAndEnablesTheButton) {
     EXPECT_FALSE(receive(200));
 }
 
-TEST_F(ButtonFlowTest, ASecondControlTakingOverACommandEnablesTheFirst) {
+// Two controls of one command: the second waits for the first's answer and goes then, and
+// each answer settles its own control, so neither stays locked.
+TEST_F(ButtonFlowTest, ASecondControlOfTheSameCommandWaitsForTheFirstsAnswer) {
     connect();
     TestButton* use = openCardWindow();
     auto other = TestButton::create();
@@ -215,8 +217,17 @@ TEST_F(ButtonFlowTest, ASecondControlTakingOverACommandEnablesTheFirst) {
     use->setAlertText("");
     window->getPage()->controlAction(use);
     window->getPage()->controlAction(other);
+    EXPECT_FALSE(use->isEnabled());
+    EXPECT_FALSE(other->isEnabled());
+    expectRequest(msg::ArenaClassicCardUse);
+    EXPECT_FALSE(receive(200)) << "the second waits";
+
+    reply(msg::ArenaClassicCardUse, 2);
+    expectRequest(msg::ArenaClassicCardUse);
     EXPECT_TRUE(use->isEnabled());
     EXPECT_FALSE(other->isEnabled());
+    reply(msg::ArenaClassicCardUse, 0);
+    EXPECT_TRUE(until([&] { return other->isEnabled(); }));
 }
 
 // Counts what reaches it, for as long as it lives.

@@ -90,12 +90,11 @@ void ArenaPanel::onFailed(int tag, int result) {
 }
 
 void ArenaPanel::requestTheRest() {
-    auto* proxy = ConnectorProxy::Instance();
-    proxy->SendCommand(this, msg::ArenaGetChallenger, nullptr, msg::ArenaGetChallenger);
-    proxy->SendCommand(this, msg::ArenaAwardList, nullptr, msg::ArenaAwardList);
+    sendRequest({msg::ArenaGetChallenger});
+    sendRequest({msg::ArenaAwardList});
     auto log = Dictionary::create();
     log->setText("type", "1");
-    proxy->SendCommand(this, msg::ArenaGetReport, log, msg::ArenaGetReport);
+    sendRequest({msg::ArenaGetReport, log});
 }
 
 void ArenaPanel::takeLogin(Dictionary* reply) {

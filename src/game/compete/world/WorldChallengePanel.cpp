@@ -104,7 +104,7 @@ void WorldChallengePanel::alertPanelDidFinishAndClose(engine::Object*) {
 }
 
 void WorldChallengePanel::send(int id, Dictionary* fields) {
-    ConnectorProxy::Instance()->SendCommand(this, id, fields, id);
+    sendRequest({id, engine::Ref<Dictionary>(fields)});
 }
 
 void WorldChallengePanel::sendStage(int stage) {
@@ -132,9 +132,8 @@ Dictionary* WorldChallengePanel::selectedTeam() {
 void WorldChallengePanel::fight(engine::Control* sender) {
     Dictionary* team = selectedTeam();
     if (!team) return;
-    holdUntilReply(sender, msg::ChallengeFight);
     team->set("challengeId", ensureRoot()->object("challengeId"));
-    send(msg::ChallengeFight, team);
+    sendRequest({msg::ChallengeFight, engine::Ref<Dictionary>(team), engine::Ref(sender)});
 }
 
 }  // namespace game

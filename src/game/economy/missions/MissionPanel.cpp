@@ -79,7 +79,7 @@ void MissionPanel::onMissionLists(engine::Dictionary* reply) {
     auto* proxy = ConnectorProxy::Instance();
     if (ProtocolCallback* guide = ui::ScreenHost::current().guideListener())
         proxy->PushCommand(guide, msg::ListDailyMission, msg::ListDailyMission);
-    proxy->SendCommand(this, msg::ListDailyMission, nullptr, msg::ListDailyMission);
+    sendRequest({msg::ListDailyMission});
     if (!getRootDict()) setRootDict(engine::Dictionary::create());
     if (reply) ui::appendOrUpdateDict(getRootDict(), reply);
     const Waiting waiting = firstWaitingReward();

@@ -46,14 +46,14 @@ bool RightTaskPanel::init() {
 
 int RightTaskPanel::Callback(int tag, engine::Dictionary* reply, int result) {
     const engine::Ref<RightTaskPanel> keep(this);
+    const engine::Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0) {
-        if (tag == msg::RewardMission)
-            ConnectorProxy::Instance()->SendCommand(this, msg::ListMission, nullptr,
-                                                    msg::ListMission);
+        if (tag == msg::RewardMission) sendRequest({msg::ListMission});
         onFailed(tag, result);
     } else if (tag == msg::ListMission && reply) {
         takeMissions(reply);
     }
+    afterReply(control, tag, reply, result);
     return 0;
 }
 
@@ -91,7 +91,7 @@ void RightTaskPanel::slide(float direction) {
 }
 
 void RightTaskPanel::onShow(engine::Control* sender) {
-    ConnectorProxy::Instance()->SendCommand(this, msg::ListMission, nullptr, msg::ListMission);
+    sendRequest({msg::ListMission});
     swapButtons(sender, kHideButton);
     slide(1);
 }

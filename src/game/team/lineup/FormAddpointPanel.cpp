@@ -53,26 +53,18 @@ void FormAddpointPanel::reloadRelatedControls(engine::Control* sender) {
 void FormAddpointPanel::onSave(engine::Control* sender) {
     Dictionary* root = getRootDict();
     if (!root) return;
-    if (sender) sender->setEnabled(false);
     auto fields = Dictionary::create();
     fields->set("addInfos", pointsSpent(*root));
-    ConnectorProxy::Instance()->SendCommand(this, msg::FormAddTaticePoint, fields,
-                                            msg::FormAddTaticePoint);
+    sendRequest({msg::FormAddTaticePoint, fields, Ref<engine::Control>(sender)});
 }
 
-int FormAddpointPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<FormAddpointPanel> keep(this);
-    if (tag != msg::FormAddTaticePoint || result != 0) {
-        if (auto* save = dynamic_cast<engine::Control*>(getChildByTag(kSaveButtonTag)))
-            save->setEnabled(true);
-        return PanelPage::Callback(tag, reply, result);
-    }
+// A saved dialog closes; the tactics page then asks for the points the server keeps.
+void FormAddpointPanel::onSucceed(int tag, Dictionary* reply) {
+    if (tag != msg::FormAddTaticePoint) return PanelPage::onSucceed(tag, reply);
     saved_ = true;
-    ConnectorProxy::Instance()->SendCommand(FormTacticsPanel::curFormTacticsPanel(),
-                                            msg::FormTaticePointList, Dictionary::create(),
-                                            msg::FormTaticePointList);
+    ui::sendFor(FormTacticsPanel::curFormTacticsPanel(),
+                {msg::FormTaticePointList, Dictionary::create()});
     close(true);
-    return 0;
 }
 
 // Points moved on the picker but never saved go back to the free points.

@@ -17,7 +17,7 @@ class FormAddpointPanel : public ui::PanelPage {
 
     void reloadControls(engine::Dictionary* data) override;
     void reloadRelatedControls(engine::Control* sender) override;
-    int Callback(int tag, engine::Dictionary* reply, int result) override;
+    void onSucceed(int tag, engine::Dictionary* reply) override;
     void panelDidClose() override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;

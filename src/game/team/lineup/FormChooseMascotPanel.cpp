@@ -65,8 +65,7 @@ void FormChooseMascotPanel::act(const char* type) {
     if (!root) return;
     root->setInt("section", section());
     root->setText("type", type);
-    ConnectorProxy::Instance()->SendCommand(this, msg::MascotSectionAction, root,
-                                            msg::MascotSectionAction);
+    sendRequest({msg::MascotSectionAction, Ref<Dictionary>(root)});
 }
 
 void FormChooseMascotPanel::onSucceed(int tag, Dictionary* reply) {
@@ -81,9 +80,7 @@ void FormChooseMascotPanel::onSucceed(int tag, Dictionary* reply) {
         return onSave(nullptr);
     }
     // The line-up's answer shows the quarter's new mascot; this page hears it too.
-    auto* lineup = FormInfoPanel::curFormInfoPanel();
-    ConnectorProxy::Instance()->SendCommand(lineup, msg::MascotList, Dictionary::create(),
-                                            msg::MascotList);
+    ui::sendFor(FormInfoPanel::curFormInfoPanel(), {msg::MascotList, Dictionary::create()});
 }
 
 void FormChooseMascotPanel::onFailed(int tag, int result) {
@@ -102,8 +99,7 @@ bool FormChooseMascotPanel::removeQuarterMascot() {
         auto* mascot = dynamic_cast<Dictionary*>(item.get());
         if (!mascot || mascot->text("section") != root->text("section")) continue;
         mascot->setText("type", kRemove);
-        ConnectorProxy::Instance()->SendCommand(this, msg::MascotSectionAction, mascot,
-                                                msg::MascotSectionAction);
+        sendRequest({msg::MascotSectionAction, Ref<Dictionary>(mascot)});
         close_ = false;
         return true;
     }

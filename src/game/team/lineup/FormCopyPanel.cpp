@@ -57,18 +57,15 @@ void FormCopyPanel::onSelected(engine::Control* sender) {
 }
 
 void FormCopyPanel::onSave(engine::Control*) {
-    if (!btnStatus_ || source_ == 0 || waiting_ > 0) return;
+    if (!btnStatus_ || source_ == 0 || requestsInFlight().busy(msg::FormCopySection)) return;
     copied_ = refused_ = send_ = false;
-    // One listener waits for one reply of an id; a registration for good hears them all.
-    ConnectorProxy::Instance()->PushCommand(this, msg::FormCopySection, msg::FormCopySection);
+    // The copies go one after another, each answered on its own.
     for (int i = 1; i <= kSections; ++i) {
         if (i == source_ || btnStatus_->textAt(static_cast<std::size_t>(i - 1)) != "1") continue;
         auto fields = Dictionary::create();
         fields->setInt("fromSection", source_);
         fields->setInt("toSection", i);
-        ConnectorProxy::Instance()->SendCommand(this, msg::FormCopySection, fields,
-                                                msg::FormCopySection);
-        ++waiting_;
+        sendRequest({msg::FormCopySection, fields});
     }
 }
 
@@ -85,13 +82,11 @@ void FormCopyPanel::onFailed(int tag, int result) {
 // Once every copy has answered: the line-up shows what was copied, and the page stays open
 // on a refusal so that the player sees which.
 void FormCopyPanel::answered(bool succeeded) {
-    if (waiting_ > 0) --waiting_;
     (succeeded ? copied_ : refused_) = true;
-    if (waiting_ > 0) return;
+    if (requestsInFlight().busy(msg::FormCopySection)) return;
     if (copied_ && !send_) {
         send_ = true;
-        ConnectorProxy::Instance()->SendCommand(FormInfoPanel::curFormInfoPanel(), msg::PlayerList,
-                                                Dictionary::create(), msg::PlayerList);
+        ui::sendFor(FormInfoPanel::curFormInfoPanel(), {msg::PlayerList, Dictionary::create()});
     }
     if (!refused_) close(true);
 }

@@ -38,7 +38,6 @@ class FormCopyPanel : public ui::PanelPage {
 
     engine::Ref<engine::Array> btnStatus_;
     int source_ = 0;
-    int waiting_ = 0;
     bool copied_ = false, refused_ = false;
     // The line-up refresh of this round has been sent.
     bool send_ = false;

@@ -29,11 +29,6 @@ Ref<engine::Array> sectionTabs() {
     return tabs;
 }
 
-void request(ProtocolCallback* listener, int id, Ref<Dictionary> fields = nullptr) {
-    ConnectorProxy::Instance()->SendCommand(listener, id, fields ? fields : Dictionary::create(),
-                                            id);
-}
-
 }  // namespace
 
 Ref<FormInfoPanel> FormInfoPanel::create() {
@@ -51,7 +46,7 @@ bool FormInfoPanel::init() {
     if (!TabPanel::init(sectionTabs(), kWidth, kHeight)) return false;
     auto fields = Dictionary::create();
     fields->setText("repairType", "1");
-    request(this, msg::FormList, fields);
+    request(msg::FormList, fields);
     ConnectorProxy::Instance()->PushCommand(this, msg::FormBuyPresents, msg::FormBuyPresents);
     setTouchPriority(kTouchPriority);
     setSwallowsTouches(false);
@@ -91,7 +86,7 @@ void FormInfoPanel::reloadPage() {
 }
 
 void FormInfoPanel::updateMascotList() {
-    request(this, msg::MascotList);
+    request(msg::MascotList);
 }
 
 void FormInfoPanel::reloadMascotInfo() {
@@ -121,8 +116,12 @@ void FormInfoPanel::autoOpen(float) {
         page->openPanel(opener);
 }
 
-void FormInfoPanel::send(const LineupRequest& made) {
-    ConnectorProxy::Instance()->SendCommand(this, made.id, made.fields, made.id);
+void FormInfoPanel::send(LineupRequest made, ui::WhenBusy whenBusy) {
+    requests_.send({made.id, made.fields, nullptr, std::move(made.undo), whenBusy});
+}
+
+void FormInfoPanel::request(int id, Ref<Dictionary> fields) {
+    send({id, fields ? fields : Dictionary::create(), {}});
 }
 
 }  // namespace game

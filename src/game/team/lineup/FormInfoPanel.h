@@ -1,7 +1,8 @@
 // The line-up screen: a tab window with one tab per section of a match (four quarters and
 // overtime), each showing the page "squad_main" for that quarter. The manager drags player
 // cards between the court, the bench and the list of reserves; each drop goes to the server,
-// whose answer reloads the page. The data lives in a LineupModel shared by the tabs.
+// whose answer reloads the page. The data lives in a LineupModel shared by the tabs; each
+// request in flight owns the undo of the drop it carries.
 #pragma once
 
 #include "engine/core/Array.h"
@@ -9,11 +10,15 @@
 #include "game/team/lineup/FormPlayerCard.h"
 #include "game/team/lineup/LineupModel.h"
 #include "network/ProtocolCallback.h"
+#include "ui/page/RequestsInFlight.h"
 #include "ui/page/TabPanel.h"
 
 namespace game {
 
-class FormInfoPanel : public ui::TabPanel, public ProtocolCallback, public FormPlayerCardDelegate {
+class FormInfoPanel : public ui::TabPanel,
+                      public ProtocolCallback,
+                      public ui::RequestOwner,
+                      public FormPlayerCardDelegate {
   public:
     static constexpr const char* kPageLayout = "squad_main";
     static constexpr float kWidth = 922, kHeight = 640;
@@ -29,6 +34,7 @@ class FormInfoPanel : public ui::TabPanel, public ProtocolCallback, public FormP
     static FormInfoPanel* curFormInfoPanel();
 
     int Callback(int tag, engine::Dictionary* reply, int result) override;
+    ui::RequestsInFlight& requestsInFlight() override { return requests_; }
     void close(bool flag) override;
     // Opens the tactics page as soon as the line-up data is there.
     void autoOpenPanel();
@@ -44,6 +50,7 @@ class FormInfoPanel : public ui::TabPanel, public ProtocolCallback, public FormP
     bool touchBegan(engine::Touch& touch) override;
     void touchMoved(engine::Touch& touch) override;
     void touchEnded(engine::Touch& touch) override;
+    void touchCancelled(engine::Touch& touch) override;
 
   protected:
     FormInfoPanel() = default;
@@ -58,7 +65,8 @@ class FormInfoPanel : public ui::TabPanel, public ProtocolCallback, public FormP
     void onExchanged();
     void onSlotBought(engine::Dictionary* reply);
     void onFailure(int tag, int result);
-    void send(const LineupRequest& request);
+    void send(LineupRequest request, ui::WhenBusy whenBusy = ui::WhenBusy::Wait);
+    void request(int id, engine::Ref<engine::Dictionary> fields = nullptr);
     void showMascotName();
 
     // Touches (FormInfoPanelTouches.cpp).
@@ -74,6 +82,8 @@ class FormInfoPanel : public ui::TabPanel, public ProtocolCallback, public FormP
     void removeLitFrames();
 
     LineupModel model_;
+    // After the model: the undos it holds write into the model.
+    ui::RequestsInFlight requests_{*this};
     engine::Ref<engine::Array> arr1_, suitArr_;
     engine::Ref<FormPlayerCard> curCard_, moveCard_;
     engine::Ref<engine::Node> guideSaveNode_;

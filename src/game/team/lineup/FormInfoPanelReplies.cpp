@@ -12,9 +12,11 @@ namespace game {
 
 using engine::Dictionary;
 
+// A refused or dropped drop is undone by its own request, before the page reloads.
 int FormInfoPanel::Callback(int tag, Dictionary* reply, int result) {
     const engine::Ref<FormInfoPanel> keep(this);
     const engine::Ref<Dictionary> keepReply(reply);
+    requests_.settle(tag, result);
     if (result != 0)
         onFailure(tag, result);
     else if (reply)
@@ -63,7 +65,6 @@ void FormInfoPanel::onRegistered(Dictionary* reply) {
 void FormInfoPanel::onExchanged() {
     curCard_ = nullptr;
     skipMascotReload_ = false;
-    model_.forgetDrop();
     if (guideSaveNode_ && ui::ScreenHost::current().isGuideControl(guideSaveNode_))
         ui::ScreenHost::current().finishOperatingControl(guideSaveNode_);
     guideSaveNode_ = nullptr;
@@ -75,17 +76,15 @@ void FormInfoPanel::onSlotBought(Dictionary* reply) {
     if (Dictionary* role = DataDmc::curDataDmc()->getRoleInfo())
         role->setInt("presentNums", role->int64Value("presentNums") + 1);
     model_.setBoughtPlayer(reply->intValue("playerId"));
-    ConnectorProxy::Instance()->SendCommand(this, msg::PlayerList, Dictionary::create(),
-                                            msg::PlayerList);
+    request(msg::PlayerList);
     ui::ScreenHost::current().refreshHubTopBar();
 }
 
-// The page shows the refusal; a refused drop is undone so the cards show what the server
-// keeps, and the page takes drops again.
+// The page shows the refusal; the refused drop is undone already, so the cards show what the
+// server keeps, and the page takes drops again.
 void FormInfoPanel::onFailure(int tag, int result) {
     if (ui::PanelPage* page = getPage()) page->onFailed(tag, result);
     if (tag == msg::FormExchangePlayer) {
-        model_.undoDrop();
         curCard_ = nullptr;
         guideSaveNode_ = nullptr;
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Sprite.h"
 #include "game/team/lineup/FormInfoPanel.h"
+#include "protocol/MessageIds.h"
 #include "ui/lists/FormList.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
@@ -118,18 +119,20 @@ void FormInfoPanel::dropReserve(Vec2 point) {
     floating->removeFromParent();
     FormPlayerCard* target = cardAt(point);
     if (!target) return;
+    // A second registration waits for the answer to the one before it.
     send(model_.dropReserve(floating->getDict(), target->getSuit(), target->getDict()));
     skipMascotReload_ = true;
     showMascotName();
 }
 
 // While an exchange is waiting for its answer a card picked up goes back to its place: the
-// answer reloads the page.
+// answer reloads the page. A load in between (another tab) does not make a second exchange
+// possible, as only one may wait.
 void FormInfoPanel::dropCard(Vec2 point) {
     if (arr1_->empty() || !curCard_) return;
     const engine::Ref<FormPlayerCard> dragged = curCard_;
     sendHome(dragged);
-    if (!isReload_) return void(curCard_ = nullptr);
+    if (!isReload_ || requests_.busy(msg::FormExchangePlayer)) return void(curCard_ = nullptr);
     for (const auto& item :
          std::vector<engine::Ref<engine::Object>>(arr1_->begin(), arr1_->end())) {
         auto* card = dynamic_cast<FormPlayerCard*>(item.get());
@@ -155,10 +158,27 @@ bool FormInfoPanel::dropOn(FormPlayerCard& target) {
     const auto exchange = model_.dropCard(curCard_->getSuit(), curCard_->getDict(),
                                           target.getSuit(), target.getDict());
     if (!exchange) return false;
-    send(*exchange);
+    send(std::move(*exchange), ui::WhenBusy::Refuse);
     if (tutorialRunning() && host.isGuideControl(&target)) guideSaveNode_ = &target;
     isReload_ = false;
     return true;
+}
+
+// The system took the touch away (a call, a system gesture): the floating reserve goes, the
+// lifted card goes home and nothing is sent.
+void FormInfoPanel::touchCancelled(engine::Touch&) {
+    removeLitFrames();
+    if (const engine::Ref<FormPlayerCard> floating = moveCard_) {
+        moveCard_ = nullptr;
+        floating->removeFromParent();
+    }
+    if (const engine::Ref<FormPlayerCard> lifted = curCard_) {
+        curCard_ = nullptr;
+        sendHome(lifted);
+        if (lifted->parent()) lifted->parent()->reorderChild(lifted, kDroppedZ);
+    }
+    revertLock_ = guideMoveLock_ = false;
+    skipMascotReload_ = false;
 }
 
 void FormInfoPanel::sendHome(FormPlayerCard* card) const {

@@ -39,22 +39,27 @@ void FormTacticsPanel::onSelected(engine::Control* sender) {
     const std::string id = entry->text("tacticID");
     const char* key = offence ? "offTactic" : "defTactic";
     const char* nameKey = offence ? "offname" : "defname";
-    assignment_ =
-        Assignment{Ref<Dictionary>(form), key, form->text(key), nameKey, form->text(nameKey)};
+    // Taken back on a refusal, unless a later assignment of the quarter has replaced it.
+    auto undo = [this, form = Ref<Dictionary>(form), key, id, old = form->text(key), nameKey,
+                 oldName = form->text(nameKey)] {
+        if (form->text(key) != id) return;
+        form->setText(key, old);
+        form->setText(nameKey, oldName);
+        if (tacticsRoot_) reloadControls(tacticsRoot_);
+    };
     form->setText(key, id);
     form->setText(nameKey, entry->text("nameCn"));
     auto fields = Dictionary::create();
     fields->setInt("section", quarter + 1);
     fields->setText("attackId", offence ? id : "0");
     fields->setText("defenceId", offence ? "0" : id);
-    send(msg::FormExchangeTatice, fields);
+    send(msg::FormExchangeTatice, fields, nullptr, std::move(undo));
     finishOperatingControl(sender);
     reloadControls(tacticsRoot_);
 }
 
 void FormTacticsPanel::onSet(engine::Control* sender) {
-    if (sender) sender->setEnabled(false);
-    send(msg::FormTaticePointReset);
+    send(msg::FormTaticePointReset, nullptr, sender);
 }
 
 void FormTacticsPanel::onSave(engine::Control*) {
@@ -78,26 +83,23 @@ void FormTacticsPanel::addPoint(engine::Control* sender) {
     finishOperatingControl(sender);
 }
 
+// A refused assignment is taken back when its request is settled.
 int FormTacticsPanel::Callback(int tag, Dictionary* reply, int result) {
     const Ref<FormTacticsPanel> keep(this);
     const Ref<Dictionary> keepReply(reply);
-    if (result == 0 && reply) {
+    const Ref<engine::Node> control = settleReply(tag, result);
+    if (result == 0 && reply)
         onReply(tag, reply);
-        return 0;
-    }
-    onFailed(tag, result);
-    if (tag == msg::FormExchangeTatice) undoAssignment();
-    if (tag == msg::FormTaticePointReset) enableReset();
+    else
+        onFailed(tag, result);
+    afterReply(control, tag, reply, result);
     return 0;
 }
 
 void FormTacticsPanel::onReply(int tag, Dictionary* reply) {
     switch (tag) {
         case msg::FormExchangeTatice:
-            assignment_.reset();
-            ConnectorProxy::Instance()->SendCommand(FormInfoPanel::curFormInfoPanel(),
-                                                    msg::PlayerList, Dictionary::create(),
-                                                    msg::PlayerList);
+            ui::sendFor(FormInfoPanel::curFormInfoPanel(), {msg::PlayerList, Dictionary::create()});
             send(msg::FormTaticePointList);
             break;
         case msg::FormAddTaticePoint:
@@ -126,14 +128,6 @@ void FormTacticsPanel::onPointList(Dictionary* reply) {
     oldArr_ = currentPoints(*tacticsRoot_);
     reloadControls(tacticsRoot_);
     if (ui::ListContainer* tactics = list()) reloadRelatedControls(tactics);
-}
-
-void FormTacticsPanel::undoAssignment() {
-    if (!assignment_) return;
-    assignment_->form->setText(assignment_->key, assignment_->id);
-    assignment_->form->setText(assignment_->nameKey, assignment_->name);
-    assignment_.reset();
-    if (tacticsRoot_) reloadControls(tacticsRoot_);
 }
 
 void FormTacticsPanel::enableReset() {

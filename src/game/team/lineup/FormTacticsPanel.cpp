@@ -107,8 +107,10 @@ void FormTacticsPanel::reloadRelatedControls(engine::Control* sender) {
     PanelPage::reloadRelatedControls(sender);
 }
 
-void FormTacticsPanel::send(int id, Ref<Dictionary> fields) {
-    ConnectorProxy::Instance()->SendCommand(this, id, fields ? fields : Dictionary::create(), id);
+void FormTacticsPanel::send(int id, Ref<Dictionary> fields, engine::Control* control,
+                            std::function<void()> undo) {
+    sendRequest({id, fields ? fields : Dictionary::create(), Ref<engine::Control>(control),
+                 std::move(undo)});
 }
 
 }  // namespace game

@@ -49,22 +49,17 @@ class FormTacticsPanel : public ui::PanelPage {
     ~FormTacticsPanel() override;
 
   private:
-    struct Assignment {
-        engine::Ref<engine::Dictionary> form;
-        std::string key, id, nameKey, name;
-    };
     ui::ListContainer* list();
     void showTabLooks();
     void onReply(int tag, engine::Dictionary* reply);
     void onPointList(engine::Dictionary* reply);
-    void undoAssignment();
     void enableReset();
-    void send(int id, engine::Ref<engine::Dictionary> fields = nullptr);
+    void send(int id, engine::Ref<engine::Dictionary> fields = nullptr,
+              engine::Control* control = nullptr, std::function<void()> undo = nullptr);
 
     engine::Ref<engine::Dictionary> tacticsRoot_;
     std::vector<int> oldArr_;
     int mode_ = 1;
-    std::optional<Assignment> assignment_;
 };
 
 }  // namespace game

@@ -33,7 +33,7 @@ LineupRequest exchange(int section, const std::string& playerId, int position) {
     fields->setInt("section", section);
     fields->setText("playerId", playerId);
     fields->setInt("pos", position);
-    return {msg::FormExchangePlayer, fields};
+    return {msg::FormExchangePlayer, fields, {}};
 }
 
 void putBack(Array& bench, std::size_t index, Dictionary* player) {
@@ -46,27 +46,35 @@ void putBack(Array& bench, std::size_t index, Dictionary* player) {
 std::optional<LineupRequest> LineupModel::dropCard(std::string_view fromSuit, Dictionary* dragged,
                                                    std::string_view toSuit, Dictionary* target) {
     Dictionary* form = shownForm();
-    const bool fromBench = isBenchSuit(fromSuit), toBench = isBenchSuit(toSuit);
-    if (!form || (fromBench && toBench)) return std::nullopt;
-    keepUndo(*form);
+    if (!form || (isBenchSuit(fromSuit) && isBenchSuit(toSuit))) return std::nullopt;
+    Undo before = keepUndo(*form);
+    LineupRequest made = moveCard(*form, fromSuit, dragged, toSuit, target);
+    made.undo = [this, before = std::move(before)] { undo(before); };
+    return made;
+}
+
+LineupRequest LineupModel::moveCard(Dictionary& form, std::string_view fromSuit,
+                                    Dictionary* dragged, std::string_view toSuit,
+                                    Dictionary* target) {
+    const bool fromBench = isBenchSuit(fromSuit);
     const int section = tab_ + 1;
     Array& bench = arrayAt(*root_, "players3");
-    if (!fromBench && !toBench) {
-        const std::string atFrom = form->text(fromSuit), atTo = form->text(toSuit);
-        form->setText(toSuit, atFrom);
-        form->setText(fromSuit, atTo);
+    if (!fromBench && !isBenchSuit(toSuit)) {
+        const std::string atFrom = form.text(fromSuit), atTo = form.text(toSuit);
+        form.setText(toSuit, atFrom);
+        form.setText(fromSuit, atTo);
         return exchange(section, atFrom, formatPos(toSuit));
     }
     if (fromBench) {
-        Dictionary* displaced = playerWithId(form->text(toSuit));
-        form->setText(toSuit, idOf(dragged));
+        Dictionary* displaced = playerWithId(form.text(toSuit));
+        form.setText(toSuit, idOf(dragged));
         const auto index = static_cast<std::size_t>(engine::parseInt(fromSuit));
         if (index < bench.count()) bench.removeAt(index);
         putBack(bench, index, displaced);
         return exchange(section, idOf(dragged), formatPos(toSuit));
     }
-    Dictionary* displaced = playerWithId(form->text(fromSuit));
-    form->setText(fromSuit, idOf(target));
+    Dictionary* displaced = playerWithId(form.text(fromSuit));
+    form.setText(fromSuit, idOf(target));
     const auto index = static_cast<std::size_t>(engine::parseInt(toSuit));
     if (index < bench.count()) bench.removeAt(index);
     putBack(bench, index, displaced ? displaced : dragged);
@@ -80,7 +88,7 @@ LineupRequest LineupModel::dropReserve(Dictionary* reserve, std::string_view toS
     fields->set("clearPlayers", oneId(idOf(target)));
     fields->setInt("section", tab_ + 1);
     fields->setInt("pos", isBenchSuit(toSuit) ? 0 : formatPos(toSuit));
-    return {msg::SavePresentsDrag, fields};
+    return {msg::SavePresentsDrag, fields, {}};
 }
 
 // Who moved is read from the reply's ids, never from the row of the last drop: a second

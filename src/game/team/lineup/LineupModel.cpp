@@ -171,21 +171,25 @@ Dictionary* LineupModel::playerWithId(std::string_view id) const {
     return at == Array::npos ? nullptr : players->dictAt(at);
 }
 
-void LineupModel::keepUndo(Dictionary& form) {
-    Undo undo{Ref<Dictionary>(&form), {}, {}};
+LineupModel::Undo LineupModel::keepUndo(Dictionary& form) {
+    Undo undo{Ref<Dictionary>(&form), {}, Ref<Array>(&arrayAt(*root_, "players3")), {}};
     for (std::string_view position : kCourtPositions) undo.positions.push_back(form.text(position));
-    for (const auto& item : arrayAt(*root_, "players3")) undo.bench.push_back(item);
-    undo_ = std::move(undo);
+    for (const auto& item : *undo.bench) undo.benchPlayers.push_back(item);
+    return undo;
 }
 
-void LineupModel::undoDrop() {
-    if (!undo_) return;
-    for (std::size_t i = 0; i < undo_->positions.size(); ++i)
-        undo_->form->setText(kCourtPositions[i], undo_->positions[i]);
-    Array& bench = arrayAt(*root_, "players3");
-    bench.clear();
-    for (const auto& item : undo_->bench) bench.add(item);
-    undo_.reset();
+// The quarter goes back in any case. The bench goes back only while it is still the list
+// shown: after a switch of tabs the shown bench belongs to another quarter, and is worked out
+// afresh from the restored line-ups at the next load.
+void LineupModel::undo(const Undo& undo) {
+    for (std::size_t i = 0; i < undo.positions.size(); ++i)
+        undo.form->setText(kCourtPositions[i], undo.positions[i]);
+    if (!root_ || root_->array("players3") != undo.bench.get()) {
+        lastPage_ = -1;
+        return;
+    }
+    undo.bench->clear();
+    for (const auto& player : undo.benchPlayers) undo.bench->add(player);
 }
 
 }  // namespace game

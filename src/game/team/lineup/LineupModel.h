@@ -4,6 +4,7 @@
 // five tabs share one model; the screen (FormInfoPanel) only turns touches into its calls.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,10 +28,12 @@ engine::Array& arrayAt(engine::Dictionary& root, std::string_view key);
 // Index of the player with that "playerId" text, or Array::npos.
 std::size_t indexOfPlayer(const engine::Array& list, std::string_view id);
 
-// A request the model wants sent: its id and its fields.
+// A request the model wants sent: its id, its fields, and what puts the line-up back when
+// the server refuses it (empty when the request changed nothing yet).
 struct LineupRequest {
     int id = 0;
     engine::Ref<engine::Dictionary> fields;
+    std::function<void()> undo;
 };
 
 class LineupModel {
@@ -38,11 +41,7 @@ class LineupModel {
     bool hasData() const { return root_ != nullptr; }
     engine::Dictionary* root() const { return root_; }
     // A full reply (the club's players with every quarter's line-up) becomes the data.
-    // A drop waiting for its answer cannot be undone into new data.
-    void setRoot(engine::Ref<engine::Dictionary> root) {
-        root_ = std::move(root);
-        undo_.reset();
-    }
+    void setRoot(engine::Ref<engine::Dictionary> root) { root_ = std::move(root); }
     // The line-up reply (1793) with the players of the roster cache.
     void takeFormList(engine::Dictionary* reply, engine::Dictionary* roster);
 
@@ -58,11 +57,11 @@ class LineupModel {
     void setBoughtPlayer(int playerId) { boughtPlayerId_ = playerId; }
 
     // A card dropped on another: the expected line-up is written at once and the exchange
-    // request returned; nothing for two bench cards. undoDrop() puts the line-up back.
+    // request returned, with its undo; nothing for two bench cards. The undo puts back the
+    // quarter and the bench the drop changed, whichever tab shows when it runs; the model
+    // must outlive it.
     std::optional<LineupRequest> dropCard(std::string_view fromSuit, engine::Dictionary* dragged,
                                           std::string_view toSuit, engine::Dictionary* target);
-    void undoDrop();
-    void forgetDrop() { undo_.reset(); }
     // A reserve dropped on a card: the registration request (2069).
     LineupRequest dropReserve(engine::Dictionary* reserve, std::string_view toSuit,
                               engine::Dictionary* target) const;
@@ -70,10 +69,12 @@ class LineupModel {
     void applyRegistration(engine::Dictionary* reply);
 
   private:
+    // The quarter and the bench of one drop as they were before it.
     struct Undo {
         engine::Ref<engine::Dictionary> form;
         std::vector<std::string> positions;
-        std::vector<engine::Ref<engine::Object>> bench;
+        engine::Ref<engine::Array> bench;
+        std::vector<engine::Ref<engine::Object>> benchPlayers;
     };
     void splitPlayers(engine::Array& players, engine::Dictionary& form, engine::Array& starters,
                       engine::Array& bench, engine::Array& reserves) const;
@@ -82,13 +83,16 @@ class LineupModel {
     void showBoughtPlayerLast(engine::Array& bench);
     void flagEmptySlots(std::size_t benchCount);
     engine::Dictionary* playerWithId(std::string_view id) const;
-    void keepUndo(engine::Dictionary& form);
+    LineupRequest moveCard(engine::Dictionary& form, std::string_view fromSuit,
+                           engine::Dictionary* dragged, std::string_view toSuit,
+                           engine::Dictionary* target);
+    Undo keepUndo(engine::Dictionary& form);
+    void undo(const Undo& undo);
 
     engine::Ref<engine::Dictionary> root_;
     int tab_ = 0;
     int lastPage_ = -1;
     int boughtPlayerId_ = 0;
-    std::optional<Undo> undo_;
 };
 
 }  // namespace game

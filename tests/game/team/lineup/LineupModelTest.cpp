@@ -159,8 +159,37 @@ TEST_F(LineupModelTest, TwoBenchCardsSendNothing) {
 }
 
 TEST_F(LineupModelTest, ARefusedDropIsUndone) {
-    ASSERT_TRUE(model.dropCard("1", player(model, 7), "c", player(model, 5)));
-    model.undoDrop();
+    const auto drop = model.dropCard("1", player(model, 7), "c", player(model, 5));
+    ASSERT_TRUE(drop);
+    drop->undo();
+    EXPECT_EQ(form().text("c"), "5");
+    EXPECT_EQ(ids(root().array("players3")), (std::vector<std::string>{"6", "7", "9"}));
+}
+
+// The undo belongs to the drop, not to the tab shown when the refusal comes: it puts back
+// the quarter the drop was made in and leaves the other quarter's bench as it is.
+TEST_F(LineupModelTest, ADropUndoneAfterASwitchOfTabsPutsBackItsOwnQuarter) {
+    const auto drop = model.dropCard("1", player(model, 7), "c", player(model, 5));
+    ASSERT_TRUE(drop);
+    model.loadQuarter(1, tactics(), "12");
+    ASSERT_EQ(ids(root().array("players3")), (std::vector<std::string>{"1", "5", "9"}));
+    drop->undo();
+    EXPECT_EQ(ids(root().array("players3")), (std::vector<std::string>{"1", "5", "9"}));
+    EXPECT_EQ(root().array("forms")->dictAt(0)->text("c"), "5");
+    model.loadQuarter(0, tactics(), "12");
+    EXPECT_EQ(ids(root().array("players3")), (std::vector<std::string>{"6", "7", "9"}));
+}
+
+// Back on the drop's tab before the refusal, the bench shown was worked out from the
+// expected line-up; the undo has the next load work it out again.
+TEST_F(LineupModelTest, ADropUndoneAfterGoingAwayAndBackRebuildsTheBench) {
+    const auto drop = model.dropCard("1", player(model, 7), "c", player(model, 5));
+    ASSERT_TRUE(drop);
+    model.loadQuarter(1, tactics(), "12");
+    model.loadQuarter(0, tactics(), "12");
+    ASSERT_EQ(ids(root().array("players3")), (std::vector<std::string>{"5", "6", "9"}));
+    drop->undo();
+    model.loadQuarter(0, tactics(), "12");
     EXPECT_EQ(form().text("c"), "5");
     EXPECT_EQ(ids(root().array("players3")), (std::vector<std::string>{"6", "7", "9"}));
 }
