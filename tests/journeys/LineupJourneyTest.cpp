@@ -91,7 +91,11 @@ TEST_F(LineupJourney, ChangesToTheLineupAndItsTacticsAreThereWhenItOpensAgain) {
     ASSERT_TRUE(until([&] { return lineup() == nullptr; }));
     openLineup();
     EXPECT_EQ(playerOf("c"), bencher);
-    EXPECT_EQ(playerOf("player2").empty(), false);
+    bool registeredOnTheBench = false;
+    for (const char* slot : {"player1", "player2", "player3", "player4", "player5", "player6",
+                             "player7"})
+        registeredOnTheBench |= playerOf(slot) == "112";
+    EXPECT_TRUE(registeredOnTheBench) << "the reserve registered stays on the bench";
     EXPECT_TRUE(until([&] { return shows("内线强攻"); }));
     const engine::Array* reserves = lineup()->getRootDict()->array("players2");
     bool leftIsReserve = false;

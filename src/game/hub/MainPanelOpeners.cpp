@@ -177,7 +177,7 @@ void MainPanel::onLouderSpeaker(engine::Control*) {
     if (isPanelContainsWithName("inventory_lv3_loudspeaker")) return;
     auto item = engine::Dictionary::create();
     item->setText("itemInfoId", kLoudspeakerItem);
-    ConnectorProxy::Instance()->SendCommand(this, msg::ItemCheck, item, msg::ItemCheck);
+    sendRequest({msg::ItemCheck, item});
 }
 
 int MainPanel::missonGuide(int type) {

@@ -252,7 +252,7 @@ void MainPanel::answerInvitation(engine::Object* sender, int id, const char* typ
     engine::Dictionary* push = alert ? alert->getRootDict() : nullptr;
     if (!push) return;
     push->setText("type", type);
-    ConnectorProxy::Instance()->SendCommand(this, id, push, id);
+    sendRequest({id, engine::Ref<engine::Dictionary>(push)});
 }
 
 void MainPanel::onAcceptLeagueRequest(engine::Object* a) {

@@ -65,8 +65,7 @@ void GuideManager::onDailyMissions() {
     if (!hub) return;
     hub->openLeftRightBar();
     hub->updataMainInfo();
-    ConnectorProxy::Instance()->SendCommand(hub, msg::GiftOnlineShow, engine::Dictionary::create(),
-                                            msg::GiftOnlineShow);
+    hub->sendRequest({msg::GiftOnlineShow, engine::Dictionary::create()});
 }
 
 void GuideManager::resetForNextAccount() {

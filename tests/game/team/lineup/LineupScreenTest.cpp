@@ -195,9 +195,22 @@ class LineupInTutorial : public LineupTest {
 TEST_F(LineupInTutorial, OnlyTheHighlightedCardMovesAndAWrongTargetStepsBack) {
     ASSERT_TRUE(openLineup());
     guide.steps = {card("player1"), card("pg")};
-    drag(card("pf"), card("c"));
-    EXPECT_EQ(card("pf")->position(), page()->getChildByTag(404)->position());
+    // Another card stays where it is under the moving finger.
+    auto& touches = engine::Director::instance().touchDispatcher();
+    const engine::Vec2 home = page()->getChildByTag(404)->position();
+    touches.touchBegan(1, centreOf(card("pf")));
+    touches.touchMoved(1, centreOf(card("c")));
+    EXPECT_EQ(card("pf")->position(), home);
+    touches.touchEnded(1, centreOf(card("c")));
+    frames(5);
+    EXPECT_EQ(card("pf")->position(), home);
     EXPECT_EQ(server->count(msg::FormExchangePlayer), 0u);
+    // The highlighted one follows it.
+    touches.touchBegan(1, centreOf(card("player1")));
+    touches.touchMoved(1, centreOf(card("sg")));
+    EXPECT_NE(card("player1")->position(), page()->getChildByTag(406)->position());
+    touches.cancelAll();
+    frames();
 
     guide.steps = {card("player1"), card("pg")};
     drag(card("player1"), card("sf"));
