@@ -5,6 +5,7 @@
 #include "ClientJourney.h"
 #include "game/hub/MainPanel.h"
 #include "protocol/MessageIds.h"
+#include "support/FrozenDay.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 
@@ -15,6 +16,8 @@ constexpr const char* kServer = "练习一区 星光球馆";
 
 class EconomyJourney : public ClientJourney {
   protected:
+    // The whole journey is one day at the club, however long it takes and whenever it runs.
+    const support::FrozenDay day_{{2026, 4, 30}};
     void logInToTheSignIn() {
         logIn();
         ASSERT_TRUE(until([&] { return window("activity_signin") != nullptr; }))

@@ -16,6 +16,7 @@
 #include "game/social/chat/ChattingPanel.h"
 #include "game/team/lineup/FormInfoPanel.h"
 #include "protocol/MessageIds.h"
+#include "support/FrozenDay.h"
 #include "ui/page/Panel.h"
 
 namespace journeys {
@@ -23,6 +24,8 @@ namespace {
 
 class FirstLoopJourney : public ClientJourney {
   protected:
+    // The first day stays one day, however long the journey takes and whenever it runs.
+    const support::FrozenDay day_{{2026, 4, 30}};
     game::FormInfoPanel* lineup() const { return game::FormInfoPanel::curFormInfoPanel(); }
     std::string playerOn(std::string_view card) const {
         auto* found = dynamic_cast<game::FormPlayerCard*>(

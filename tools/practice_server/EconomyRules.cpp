@@ -1,6 +1,7 @@
 #include "EconomyRules.h"
 
 #include <ctime>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -42,8 +43,9 @@ void mark(Exchange& e, const std::string& name, int64_t value) {
 std::set<int64_t> signedDays(Exchange& e) {
     std::set<int64_t> days = marks(e, monthly("signin", e.now));
     const int today = localDate(e.now).tm_mday;
+    const std::optional<std::set<int64_t>> before = e.state.signedBefore();
     for (int day = 1; day < today; ++day)
-        if (signedBeforeTheServer(day, today)) days.insert(day);
+        if (before ? before->count(day) != 0 : signedBeforeTheServer(day, today)) days.insert(day);
     return days;
 }
 

@@ -98,6 +98,10 @@ void PracticeServer::forgetMarks() {
     state_->forgetMarks();
 }
 
+void PracticeServer::setSignedBefore(std::set<int64_t> days) {
+    state_->setSignedBefore(std::move(days));
+}
+
 int PracticeServer::push(uint16_t id, const std::string& fields, uint16_t result) {
     const auto frame = RequestHandler::message(id, fields, result);
     if (!frame) return -1;

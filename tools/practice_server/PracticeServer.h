@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,9 @@ class PracticeServer {
     void addRole(const std::string& token, std::string managerName);
     // What the accounts have changed (days signed in, rewards taken) is forgotten.
     void forgetMarks();
+    // The days of this month that every account signed in on before the server ran, in place
+    // of every earlier day but each fourth; days from today on do not count.
+    void setSignedBefore(std::set<int64_t> days);
 
     // Sends a reply or push built from a JSON object to every connection that has logged
     // in; answers how many it reached, or -1 when the id has no reply or push.

@@ -119,6 +119,16 @@ void ServerState::forgetMarks() {
     marks_.clear();
 }
 
+std::optional<std::set<int64_t>> ServerState::signedBefore() const {
+    Lock lock(mutex_);
+    return signedBefore_;
+}
+
+void ServerState::setSignedBefore(std::set<int64_t> days) {
+    Lock lock(mutex_);
+    signedBefore_ = std::move(days);
+}
+
 void ServerState::setHttpAnswer(const std::string& path, HttpAnswer answer) {
     Lock lock(mutex_);
     httpAnswers_[path] = std::move(answer);

@@ -56,6 +56,10 @@ class ServerState {
     std::set<int64_t> marks(const std::string& token, const std::string& name) const;
     void addMark(const std::string& token, const std::string& name, int64_t value);
     void forgetMarks();
+    // The days of the month every account signed in on before this server ran (those before
+    // the day count); none set, the sign-in rules' own.
+    std::optional<std::set<int64_t>> signedBefore() const;
+    void setSignedBefore(std::set<int64_t> days);
 
     void setHttpAnswer(const std::string& path, HttpAnswer answer);
     void forgetHttp(const std::string& path);
@@ -80,6 +84,7 @@ class ServerState {
     std::map<std::string, engine::Ref<engine::Dictionary>> kept_;
     uint64_t keptGeneration_ = 0, keptClearedAt_ = 0;
     std::map<std::pair<std::string, std::string>, std::set<int64_t>> marks_;
+    std::optional<std::set<int64_t>> signedBefore_;
     std::map<std::string, HttpAnswer> httpAnswers_;
     std::vector<HttpReceived> httpReceived_;
     bool stopping_ = false;

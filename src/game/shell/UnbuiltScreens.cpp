@@ -56,9 +56,14 @@ bool UnbuiltScreens::contains(std::string_view screen) {
     return std::find(std::begin(kUnbuilt), std::end(kUnbuilt), screen) != std::end(kUnbuilt);
 }
 
-bool UnbuiltScreens::refuse(std::string_view screen) {
+bool UnbuiltScreens::refuse(std::string_view screen, int tab) {
     if (!contains(screen)) return false;
-    engine::log("screen \"%.*s\" is not built yet", static_cast<int>(screen.size()), screen.data());
+    const int length = static_cast<int>(screen.size());
+    if (tab == 0)
+        engine::log("screen \"%.*s\" is not built yet", length, screen.data());
+    else
+        engine::log("screen \"%.*s\" is not built yet (asked for on its tab %d)", length,
+                    screen.data(), tab);
     return true;
 }
 

@@ -9,8 +9,9 @@ namespace game {
 
 class UnbuiltScreens {
   public:
-    // True, with a log line, when the screen is on the list: the caller opens nothing.
-    static bool refuse(std::string_view screen);
+    // True, with a log line, when the screen is on the list: the caller opens nothing. A
+    // tab window asked for on another tab than its first names that tab in the line.
+    static bool refuse(std::string_view screen, int tab = 0);
     static bool contains(std::string_view screen);
 };
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "WidgetFixture.h"
 #include "support/TextDictionary.h"
@@ -134,19 +137,47 @@ TEST_F(TimerLabelTest, MillisecondsCountInWholeSeconds) {
     EXPECT_EQ(label->interval(), 5u);
 }
 
+// The device's time zone for a while, so that local time differs from UTC also on a
+// machine that keeps UTC. The zones are written out, so no zone database is needed.
+class TimeZone {
+  public:
+    explicit TimeZone(const char* zone) {
+        if (const char* was = std::getenv("TZ")) previous_ = was;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        if (previous_)
+            setenv("TZ", previous_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+  private:
+    std::optional<std::string> previous_;
+};
+
 TEST_F(TimerLabelTest, ADateIsPrintedInLocalTime) {
     auto label = counting(page, "when");
     label->setForDate(true);
-    label->reloadData(textDictionary({{"when", "0"}}).get());
-    std::time_t epoch = 0;
-    std::tm local{};
-    localtime_r(&epoch, &local);
-    char expected[64];
-    std::strftime(expected, sizeof expected, "%m月%d日 %H:%M", &local);
-    EXPECT_EQ(label->string(), expected);
-    label->setDateFormatter("%Y");
-    label->reloadData(textDictionary({{"when", "1700000000"}}).get());
-    EXPECT_EQ(label->string(), "2023");
+    struct Case {
+        const char* zone;  // POSIX: the offset is west of UTC
+        const char* epoch;
+    };
+    for (const Case c : {Case{"XST-8", "01月01日 08:00"},
+                         {"XST+5", "12月31日 19:00"},
+                         {"XST-5:30", "01月01日 05:30"}}) {
+        const TimeZone zone(c.zone);
+        label->setDateFormatter("");
+        label->reloadData(textDictionary({{"when", "0"}}).get());
+        EXPECT_EQ(label->string(), c.epoch) << c.zone;
+        label->setDateFormatter("%Y");
+        label->reloadData(textDictionary({{"when", "1700000000"}}).get());
+        EXPECT_EQ(label->string(), "2023") << c.zone;
+    }
 }
 
 TEST_F(TimerLabelTest, TheManagerRoomHearsItsCountdownsWhileItsMatchRuns) {

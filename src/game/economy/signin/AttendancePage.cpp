@@ -1,13 +1,35 @@
 #include "game/economy/signin/AttendancePage.h"
 
 #include <ctime>
+#include <optional>
 
+#include "engine/core/Clock.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/TabItem.h"
 #include "ui/page/TabPanel.h"
 
 namespace game {
+
+namespace {
+
+// The calendar shows years of four digits; a time beyond them is no date it can lay out.
+constexpr int kFirstYear = 1000, kLastYear = 9999;
+constexpr int kTmYearBase = 1900;
+
+// The local date of a time in seconds, or none when the time is not one the calendar can show.
+std::optional<std::tm> localDate(int64_t seconds) {
+    if (seconds <= 0) return std::nullopt;
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    // Far times overflow the conversion (it fails) or give a year of many digits.
+    if (!localtime_r(&time, &local) || local.tm_year < kFirstYear - kTmYearBase ||
+        local.tm_year > kLastYear - kTmYearBase)
+        return std::nullopt;
+    return local;
+}
+
+}  // namespace
 
 engine::Ref<AttendancePage> AttendancePage::create() {
     auto page = engine::Ref<AttendancePage>::adopt(new AttendancePage);
@@ -58,12 +80,11 @@ void AttendancePage::onSucceed(int tag, engine::Dictionary* reply) {
     PanelPage::onSucceed(tag, reply);
 }
 
+// A notice without a usable time (none, 0, or one that gives no date) leaves the device's.
 void AttendancePage::UpdateDate(engine::Dictionary* notice) {
-    std::time_t time = notice ? static_cast<std::time_t>(notice->int64Value("time")) : 0;
-    if (time <= 0) time = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&time, &local);
-    calendar_.layOut(local);
+    std::optional<std::tm> date = localDate(notice ? notice->int64Value("time") : 0);
+    if (!date) date = localDate(engine::wallSeconds());
+    if (date) calendar_.layOut(*date);
 }
 
 void AttendancePage::MakeData(engine::Dictionary* reply) {

@@ -22,7 +22,8 @@ class AttendancePage : public ui::PanelPage {
     void loadPageData() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
 
-    // Lays out the month of the notice's time (the device's when it has none).
+    // Lays out the month of the notice's time, or of the device clock when the notice has no
+    // usable one (none, 0, or a time that gives no date of four-digit year).
     void UpdateDate(engine::Dictionary* notice);
     int CalAttendance(engine::Array* days) { return calendar_.markSigned(days); }
     void MakeData(engine::Dictionary* reply);

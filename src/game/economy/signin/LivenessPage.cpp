@@ -3,11 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/layout/SelectorTable.h"
 #include "game/hub/MainPanel.h"
-#include "game/shell/UnbuiltScreens.h"
+#include "game/shell/ScreenOpener.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/config/ControlConfigure.h"
-#include "ui/page/Panel.h"
 
 namespace game {
 
@@ -19,11 +18,9 @@ constexpr const char* kTakenIcon = "999999";
 constexpr int kRewardTaken = 2;
 // The guild war's task asks the hub for its state first.
 constexpr int kGuildWar = 13;
-
-void openLayout(std::string_view layout) {
-    if (UnbuiltScreens::refuse(layout)) return;
-    if (auto window = ui::Panel::create(layout)) window->show();
-}
+// The club's player window and its tabs of the two tasks that are done there.
+constexpr std::string_view kPlayerWindow = "team_main";
+constexpr int kPlayerTab1 = 1, kPlayerTab2 = 2;
 
 }  // namespace
 
@@ -69,26 +66,27 @@ void LivenessPage::btn_OpenPanel(engine::Control* sender) {
 }
 
 void LivenessPage::openTarget(int navigation) {
-    // A window of its own by its layout, or one of the hub's openers.
+    // A window by its layout (a tab window on the tab named), or one of the hub's openers.
     struct Jump {
         int navigation;
         std::string_view layout;
+        int tab;
         void (MainPanel::*opener)(engine::Control*);
     };
     static constexpr Jump kJumps[] = {
-        {1, "activity_sponsorship", nullptr},
-        {2, "team_main", nullptr},  // the club's player window on its tab 1
-        {3, {}, &MainPanel::onManagerMatch},
-        {4, {}, &MainPanel::onShow},
-        {5, "caddy_main", nullptr},
-        {6, {}, &MainPanel::onTeam},
-        {7, "coach_main", nullptr},
-        {8, "team_main", nullptr},  // and on its tab 2
-        {9, {}, &MainPanel::onWorldChallenge},
-        {10, "elite_main", nullptr},
-        {11, "kingchallenge", nullptr},
-        {12, {}, nullptr},
-        {14, {}, &MainPanel::onShop},
+        {1, "activity_sponsorship", 0, nullptr},
+        {2, kPlayerWindow, kPlayerTab1, nullptr},
+        {3, {}, 0, &MainPanel::onManagerMatch},
+        {4, {}, 0, &MainPanel::onShow},
+        {5, "caddy_main", 0, nullptr},
+        {6, {}, 0, &MainPanel::onTeam},
+        {7, "coach_main", 0, nullptr},
+        {8, kPlayerWindow, kPlayerTab2, nullptr},
+        {9, {}, 0, &MainPanel::onWorldChallenge},
+        {10, "elite_main", 0, nullptr},
+        {11, "kingchallenge", 0, nullptr},
+        {12, {}, 0, nullptr},
+        {14, {}, 0, &MainPanel::onShop},
     };
     MainPanel* hub = MainPanel::curMainPanel();
     if (navigation == kGuildWar) {
@@ -97,7 +95,7 @@ void LivenessPage::openTarget(int navigation) {
     }
     for (const Jump& jump : kJumps) {
         if (jump.navigation != navigation) continue;
-        if (!jump.layout.empty()) openLayout(jump.layout);
+        if (!jump.layout.empty()) openScreen(jump.layout, jump.tab);
         if (jump.opener && hub) (hub->*jump.opener)(nullptr);
         return;
     }

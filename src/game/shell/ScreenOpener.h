@@ -1,0 +1,26 @@
+// The shell's one way for a feature to open another feature's window by its layout name. A
+// screen still on the list of unbuilt screens is refused with a log line that names the tab
+// it was asked for on. A tab window made in code is known by the layout of its first page
+// and the function that makes it, and opens on the tab asked for; any other layout opens as
+// a framed window of its own.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "ui/page/Panel.h"
+#include "ui/page/TabPanel.h"
+
+namespace game {
+
+using TabWindowMaker = std::function<engine::Ref<ui::TabPanel>()>;
+
+// The tab window the layout's name stands for, once it is built; an empty maker forgets it.
+void registerTabWindow(std::string_view layout, TabWindowMaker make);
+
+// Shows the window of the layout, a tab window on its tab `tab` (0 the first); null when the
+// screen is refused or cannot be made.
+ui::Panel* openScreen(std::string_view layout, int tab = 0);
+
+}  // namespace game
