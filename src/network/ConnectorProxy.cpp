@@ -288,7 +288,16 @@ void ConnectorProxy::DispatchCommand(float elapsed) {
         if (DelayRunSender(elapsed) == 0) running_ = false;
         return;
     }
+    if (reply->msgId == msg::PlayerLogin) dropRequestsOfAnEarlierConnection();
     listeners_.dispatch(reply->msgId, reply->dictionary.get(), reply->result);
+}
+
+// A login answers on a new connection, and every reply that came on the one before was queued
+// ahead of it: a request still waiting went out on a connection that is gone and will never
+// be answered. It is answered as dropped, so that nothing waits for it for good.
+void ConnectorProxy::dropRequestsOfAnEarlierConnection() {
+    for (const CallbackSender& lost : listeners_.takeOneShots(msg::PlayerLogin))
+        dropLater(lost.listener, lost.tag);
 }
 
 void ConnectorProxy::raisePrompt() {

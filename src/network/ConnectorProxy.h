@@ -80,6 +80,7 @@ class ConnectorProxy final : public engine::Object {
     void raisePrompt();
     void showNotice(const char* text);
     void dropLater(ProtocolCallback* listener, int tag);
+    void dropRequestsOfAnEarlierConnection();
     void answerDropped();
 
     ListenerTable listeners_;

@@ -23,6 +23,19 @@ void ListenerTable::erase(ProtocolCallback* listener) {
     for (auto& [id, listeners] : table_) listeners.erase(listener);
 }
 
+std::vector<CallbackSender> ListenerTable::takeOneShots(int except) {
+    std::vector<CallbackSender> taken;
+    for (auto& [id, listeners] : table_) {
+        if (id == except) continue;
+        for (auto& [listener, queue] : listeners)
+            while (!queue.entries.empty() && !queue.entries.front().persistent) {
+                taken.push_back(queue.entries.front());
+                queue.entries.pop_front();
+            }
+    }
+    return taken;
+}
+
 const CallbackSender* ListenerTable::find(int id, ProtocolCallback* listener) const {
     const auto byId = table_.find(id);
     if (byId == table_.end()) return nullptr;

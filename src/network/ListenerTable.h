@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "network/ProtocolCallback.h"
 
@@ -26,6 +27,8 @@ class ListenerTable {
     void add(const CallbackSender& entry, int id);
     // Forgets the listener's queues; the ids' maps stay.
     void erase(ProtocolCallback* listener);
+    // Takes out every one-shot entry of the other ids, for answering them otherwise.
+    std::vector<CallbackSender> takeOneShots(int except);
     // Calls every listener of the id once per entry, with the entry's tag.
     void dispatch(int id, engine::Dictionary* dictionary, int result);
 

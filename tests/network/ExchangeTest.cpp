@@ -54,7 +54,9 @@ class ExchangeTest : public ClientTest {
         if (!read(frameBytes(kRemoveCd, 0, stringField("x")))) return false;
         const Bytes reply = {3, 0, 0, 0, 9, 0, 0, 0};
         if (!send(frameBytes(kRemoveCd, 0, reply))) return false;
-        EXPECT_TRUE(framesUntil([&] { return !listener.calls.empty(); }));
+        // A request lost with an earlier connection is answered as dropped first.
+        EXPECT_TRUE(framesUntil(
+            [&] { return !listener.calls.empty() && listener.calls.back().result == 0; }));
         return true;
     }
 
@@ -85,6 +87,8 @@ TEST_F(ExchangeTest, ACutAtAnyByteOffersOneReconnectAndTheExchangeWorksAfterOk) 
         host.pressOk();
         ASSERT_TRUE(exchange(SIZE_MAX));
         ASSERT_FALSE(listener.calls.empty());
+        for (std::size_t i = 0; i + 1 < listener.calls.size(); ++i)
+            EXPECT_EQ(listener.calls[i].result, -1) << "only the lost request is answered so";
         const auto& reply = listener.calls.back();
         EXPECT_EQ(reply.tag, kRemoveCd);
         EXPECT_EQ(reply.result, 0);

@@ -181,5 +181,29 @@ TEST_F(ProxyFaultTest, AForcedLoginLeavesExactlyOneConnection) {
     EXPECT_EQ(server.read(kRemoveCdRequest.size()), kRemoveCdRequest);
 }
 
+// A request whose connection went away before its answer is answered as dropped once the
+// login on the new connection answers; one answered before the loss keeps its answer.
+TEST_F(ProxyFaultTest, ARequestLostWithItsConnectionIsDroppedAfterTheNextLogin) {
+    loggedIn(login_);
+    send(a);
+    proxy().SendCommand(&b, kCreateRole, nullptr, kCreateRole);
+    ASSERT_EQ(server.read(kRemoveCdRequest.size()), kRemoveCdRequest);
+    ASSERT_TRUE(framesUntil([&] { return !server.readAvailable().empty(); }));  // the role's
+    // The reply comes before the end of the stream, so it is queued before the loss is seen.
+    server.send(kRemoveCdReply);
+    loseConnection();
+    ASSERT_TRUE(framesUntil([&] { return host.prompts == 1; }));
+    EXPECT_TRUE(a.calls.empty() && b.calls.empty());
+    host.pressOk();
+    EXPECT_EQ(server.read(loginBytes(kToken).size()), loginBytes(kToken));
+    server.send(frameBytes(kLogin, 0));
+
+    ASSERT_TRUE(framesUntil([&] { return !b.calls.empty(); }));
+    frames(5);
+    ASSERT_EQ(a.calls.size(), 1u);
+    EXPECT_EQ(a.calls[0].result, 0) << "its answer came before the loss";
+    EXPECT_TRUE(droppedOnce(b));
+}
+
 }  // namespace
 }  // namespace network_test
