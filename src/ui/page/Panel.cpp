@@ -1,5 +1,7 @@
 #include "ui/page/Panel.h"
 
+#include <algorithm>
+
 #include "engine/core/TextNumber.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -172,9 +174,20 @@ void Panel::show() {
     setAnchorPoint({0.5f, 0.5f});
     setPosition(screen.width * 0.5f, screen.height * 0.5f);
     if (root) root->addChild(this);
-    setScale(getPanelScale());
+    setScale(fittedScale(screen));
     if (page_ && loadsPageOnShow_) startPage();
     ScreenHost::current().registerPanel(this);
+}
+
+// The frame with the close button where it stands out of the window's corner.
+float Panel::fittedScale(Size screen) const {
+    const float scale = getPanelScale();
+    if (!closeButton_ || !closeButton_->isVisible()) return scale;
+    const engine::Rect close = closeButton_->boundingBox();
+    const float left = std::min(0.f, close.minX()), bottom = std::min(0.f, close.minY());
+    const engine::Rect box{left, bottom, std::max(contentSize().width, close.maxX()) - left,
+                           std::max(contentSize().height, close.maxY()) - bottom};
+    return fitOnScreen(scale, contentSize(), box, screen);
 }
 
 void Panel::startPage() {

@@ -97,6 +97,7 @@ class Panel : public engine::Layer, public engine::SelectorResolver, public engi
     void addCloseButton();
     void addNoticeBacking(std::string_view key);
     void startPage();
+    float fittedScale(engine::Size screen) const;
 
     engine::Ref<PanelPage> page_;
     engine::Ref<engine::ControlButton> closeButton_;

@@ -49,4 +49,12 @@ float getPanelScale() {
     return getPanelScale(surface.width, surface.height, dpi) / pixelsPerPoint;
 }
 
+float fitOnScreen(float scale, engine::Size window, engine::Rect box, engine::Size screen) {
+    const float across = std::max(window.width / 2 - box.minX(), box.maxX() - window.width / 2);
+    const float up = std::max(window.height / 2 - box.minY(), box.maxY() - window.height / 2);
+    if (across > 0) scale = std::min(scale, screen.width / 2 / across);
+    if (up > 0) scale = std::min(scale, screen.height / 2 / up);
+    return scale;
+}
+
 }  // namespace ui

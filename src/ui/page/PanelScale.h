@@ -3,6 +3,8 @@
 // than simply filling the screen, and it never grows beyond the screen.
 #pragma once
 
+#include "engine/scene/Geometry.h"
+
 namespace ui {
 
 inline constexpr float kDesignWidth = 960;
@@ -18,5 +20,11 @@ float getPanelScale(float windowWidth, float windowHeight, int dotsPerInch);
 // The scale for the director's surface and density, in the design points the scene is drawn
 // in (the director already fits the design to the surface).
 float getPanelScale();
+
+// The scale, at most `scale`, at which a window of this size centred on the screen keeps
+// the whole box on it: the box is the window's frame and whatever stands out of it (the
+// close button), in the window's own points. A window as tall as the design would
+// otherwise lose the top of its close button.
+float fitOnScreen(float scale, engine::Size window, engine::Rect box, engine::Size screen);
 
 }  // namespace ui

@@ -1,7 +1,5 @@
 #include "ui/page/TabPanel.h"
 
-#include <cmath>
-
 #include "engine/scene/NineSliceSprite.h"
 #include "ui/page/LayoutFile.h"
 #include "ui/page/PanelPage.h"
@@ -15,11 +13,11 @@ using engine::Ref;
 
 namespace {
 
-constexpr engine::Insets kWindowInsets{53, 18, 103, 103};
-constexpr float kTabLeft = 22, kTabStep = 132, kTabsBelowTop = 68;
+// The tabs (44 points tall) stand on the frame's accent rule, 100 points below its top
+// edge, with the title's band above them; the page begins a little below the rule.
+constexpr float kTabLeft = 22, kTabStep = 132, kTabsBelowTop = 56;
 constexpr float kPageLeft = 22, kPageBelowTop = 110;
-constexpr float kCloseX = 941, kCloseYOverStandard = 623;
-constexpr int kCloseZ = 10, kSelectedTabZ = 9;
+constexpr int kSelectedTabZ = 9;
 constexpr engine::Color3B kChosenTitle{0, 0, 0};
 // As the theme's tabs: a five-character title keeps its margins.
 constexpr float kTabTitleSize = 20;
@@ -37,32 +35,9 @@ bool TabPanel::init(engine::Array* tabItems, float width, float height) {
     addBackground({width, height});
     setLoadsPageOnShow(false);  // each tab starts its own page
     addTabCloseButton(height);
+    addTitle(height);
     setTabs(tabItems);
     return true;
-}
-
-void TabPanel::addBackground(engine::Size size) {
-    auto background = ControlButton::create(
-        engine::NineSliceSprite::create("tongyong/ty_window_bg.png", kWindowInsets));
-    if (!background) return;
-    background->setZoomOnTouchDown(false);
-    background->setIgnoreAnchorPointForPosition(false);
-    background->setAnchorPoint({0, 0});
-    background->setPreferredSize(size);
-    addChild(background, 0, kWindowBackgroundTag);
-}
-
-void TabPanel::addTabCloseButton(float height) {
-    auto close = createButton("tongyong/ty_button_close1.png", "tongyong/ty_button_close2.png");
-    if (!close) return;
-    close->setIgnoreAnchorPointForPosition(false);
-    close->setAnchorPoint({1, 1});
-    close->setTouchPriority(0);
-    close->setPosition({kCloseX, (std::trunc(height) - kHeight) + kCloseYOverStandard});
-    close->addTarget({static_cast<Panel*>(this), &TabPanel::closeFromButton},
-                     engine::ControlEvent::touchUpInside);
-    addChild(close, kCloseZ, kCloseButtonTag);
-    setCloseButton(close);
 }
 
 // A second call replaces the tabs: the buttons of the first are taken away.
@@ -70,6 +45,7 @@ void TabPanel::setTabs(engine::Array* tabItems) {
     tabItems_ = tabItems;
     dropPage();
     removeTabs();
+    showTitle();
     if (!tabItems_) return;
     if (!tabBtnArr_) tabBtnArr_ = engine::Array::create();
     for (std::size_t i = 0; i < tabItems_->count(); ++i)
@@ -132,6 +108,7 @@ void TabPanel::tabButtonTapped(engine::Control* sender) {
     button->setEnabled(false);
     dropPage();
     numCurTab_ = kFirstTabTag - button->tag();
+    showTitle();
     openTabPage();
     ScreenHost::current().finishOperatingControl(button);
 }

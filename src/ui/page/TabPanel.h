@@ -7,12 +7,17 @@
 //     tabs->add(TabItem::create("竞技场排名", "arena_rank"));
 //     TabPanel::create(tabs)->show();
 //
-// The tab at index i has a button tagged 9 - i, drawn at z-order 9 - i.
+// The tab at index i has a button tagged 9 - i, drawn at z-order 9 - i. The band of the
+// frame above the tabs carries the window's title: its own when it has one, else the
+// chosen tab's caption.
 #pragma once
+
+#include <string>
 
 #include "engine/controls/ControlButton.h"
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Label.h"
 #include "ui/page/Panel.h"
 
 namespace ui {
@@ -24,6 +29,8 @@ class TabPanel : public Panel {
     static constexpr float kWidth = 922, kHeight = 606;
     // The button of the tab at index i is tagged kFirstTabTag - i.
     static constexpr int kFirstTabTag = 9;
+    // The title in the band above the tabs.
+    static constexpr int kTitleTag = 98;
 
     static engine::Ref<TabPanel> create(engine::Array* tabItems);
     using Panel::init;
@@ -41,6 +48,11 @@ class TabPanel : public Panel {
     engine::Array* getTabItems() const { return tabItems_; }
     void setTabItems(engine::Array* items) { tabItems_ = items; }
 
+    // The window's own title; empty gives the band back to the chosen tab's caption.
+    void setTitle(std::string title);
+    const std::string& getTitle() const { return title_; }
+    engine::Label* getTitleLabel() const { return titleLabel_; }
+
   protected:
     TabPanel() = default;
     virtual void tabButtonTapped(engine::Control* button);
@@ -50,6 +62,8 @@ class TabPanel : public Panel {
   private:
     void addBackground(engine::Size size);
     void addTabCloseButton(float height);
+    void addTitle(float height);
+    void showTitle();
     void removeTabs();
     void addTab(engine::Object* element, int index);
     void dropPage();
@@ -59,6 +73,8 @@ class TabPanel : public Panel {
     engine::WeakRef<engine::ControlButton> currentTab_;
     int numCurTab_ = 0;
     engine::Ref<engine::Array> tabItems_;
+    std::string title_;
+    engine::Ref<engine::Label> titleLabel_;
 };
 
 }  // namespace ui

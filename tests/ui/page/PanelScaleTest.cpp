@@ -42,3 +42,28 @@ TEST(PanelScale, NeverMakesAWindowBiggerThanTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Windows centred on the design screen: the frame and the close button that stands 19
+// points right of and 17 above its corner.
+TEST(PanelScale, AWindowKeepsItsCloseButtonOnTheScreen) {
+    struct Case {
+        float scale, height, fitted;
+        const char* why;
+    } cases[] = {
+        {1, 580, 1, "there is room above: the scale stays"},
+        {1, 640, 320.f / 337, "as tall as the screen: shrunk until the button fits"},
+        {0.5f, 640, 0.5f, "already small enough"},
+    };
+    for (const auto& c : cases) {
+        const engine::Rect box{0, 0, 922 + 19, c.height + 17};
+        EXPECT_NEAR(ui::fitOnScreen(c.scale, {922, c.height}, box, {960, 640}), c.fitted, 1e-5)
+            << c.why;
+    }
+    const engine::Rect wide{-60, 0, 1000, 600};
+    EXPECT_NEAR(ui::fitOnScreen(1, {920, 600}, wide, {960, 640}), 480.f / 520, 1e-5)
+        << "what stands out to the left counts as much as to the right";
+}
+
+}  // namespace
