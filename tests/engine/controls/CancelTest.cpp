@@ -141,7 +141,8 @@ TEST_F(CancelledTouch, AButtonTakenOffMidPressTakesTouchesWhenItComesBack) {
 
     scene->addChild(button);
     tap({480, 320});
-    EXPECT_EQ(recorder->events.back(), ControlEvent::touchUpInside);
+    EXPECT_EQ(recorder->events,
+              (std::vector{ControlEvent::touchCancel, ControlEvent::touchUpInside}));
 }
 
 }  // namespace
