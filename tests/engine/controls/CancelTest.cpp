@@ -19,9 +19,9 @@ using namespace engine;
 struct Recorder : Object {
     void heard(Control*, ControlEvent event) { events.push_back(event); }
     void listenTo(Control& control) {
-        control.addTarget(ControlHandler(this, &Recorder::heard),
-                          ControlEvent::touchUpInside | ControlEvent::touchUpOutside |
-                              ControlEvent::touchCancel);
+        control.addTarget(ControlHandler(this, &Recorder::heard), ControlEvent::touchUpInside |
+                                                                      ControlEvent::touchUpOutside |
+                                                                      ControlEvent::touchCancel);
     }
     std::vector<ControlEvent> events;
 };

@@ -80,14 +80,14 @@ TEST_F(MouseFinger, TheLeftButtonPressesDragsAndLiftsAFinger) {
     send(window(SDL_WINDOWEVENT_EXPOSED));
     send(button(SDL_MOUSEBUTTONUP, 15, 25, SDL_BUTTON_RIGHT));
     send(button(SDL_MOUSEBUTTONUP, 15, 25));
-    EXPECT_EQ(finger.seen, (std::vector<std::string>{"began 20,960", "moved 30,960",
-                                                     "ended 30,950"}));
+    EXPECT_EQ(finger.seen,
+              (std::vector<std::string>{"began 20,960", "moved 30,960", "ended 30,950"}));
     EXPECT_FALSE(mouse.isDown());
 }
 
 TEST_F(MouseFinger, AWindowThatLosesTheMouseOrTheFocusMidPressCancelsTheTouch) {
-    for (auto lost : {SDL_WINDOWEVENT_LEAVE, SDL_WINDOWEVENT_FOCUS_LOST,
-                      SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+    for (auto lost : {SDL_WINDOWEVENT_LEAVE, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,
+                      SDL_WINDOWEVENT_HIDDEN}) {
         finger.seen.clear();
         send(button(SDL_MOUSEBUTTONDOWN, 10, 20));
         send(motion(15, 20));
@@ -96,8 +96,8 @@ TEST_F(MouseFinger, AWindowThatLosesTheMouseOrTheFocusMidPressCancelsTheTouch) {
         EXPECT_FALSE(touches().hasTouches()) << lost;
         send(motion(20, 20));
         send(button(SDL_MOUSEBUTTONUP, 20, 20));  // released elsewhere, later
-        EXPECT_EQ(finger.seen, (std::vector<std::string>{"began 20,960", "moved 30,960",
-                                                         "cancelled"}))
+        EXPECT_EQ(finger.seen,
+                  (std::vector<std::string>{"began 20,960", "moved 30,960", "cancelled"}))
             << lost;
         send(window(lost));  // with no press held it changes nothing
         EXPECT_EQ(finger.seen.size(), 3u) << lost;

@@ -23,8 +23,7 @@ class FormListTest : public ListsTest {
         ASSERT_TRUE(list);
     }
     engine::Vec2 onRow(int index) const {
-        return at(list->getTableView()->cellAtIndex(static_cast<std::size_t>(index)), 0.5f,
-                  0.5f);
+        return at(list->getTableView()->cellAtIndex(static_cast<std::size_t>(index)), 0.5f, 0.5f);
     }
     engine::TouchDispatcher& touches() { return engine::Director::instance().touchDispatcher(); }
 
