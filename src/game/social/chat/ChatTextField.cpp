@@ -78,9 +78,16 @@ bool ChatTextField::initWithFile(std::string_view image) {
         }
     }
     set_font_size(kFieldFontSize);
-    addTarget({this, &ChatTextField::buttonTapped}, engine::ControlEvent::touchDown);
-    addTarget({this, &ChatTextField::pressCancelled}, engine::ControlEvent::touchCancel);
+    bindOnce({this, &ChatTextField::buttonTapped}, engine::ControlEvent::touchDown);
+    bindOnce({this, &ChatTextField::pressCancelled}, engine::ControlEvent::touchCancel);
     return true;
+}
+
+// A second picture given by a layout must not bind the press twice: the second call would
+// find the keyboard open and forget that this press opened it.
+void ChatTextField::bindOnce(const engine::ControlHandler& handler, engine::ControlEvent event) {
+    removeTarget(handler, event);
+    addTarget(handler, event);
 }
 
 // The keyboard comes with the finger, before the lift.

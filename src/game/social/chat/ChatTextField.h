@@ -48,6 +48,7 @@ class ChatTextField : public ui::CcbButton, public engine::EditBoxDelegate {
 
   private:
     ChatTextField() = default;
+    void bindOnce(const engine::ControlHandler& handler, engine::ControlEvent event);
 
     engine::Ref<engine::EditBox> editBox_;
     engine::Ref<ui::ChatLabel> preview_;

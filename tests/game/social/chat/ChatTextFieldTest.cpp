@@ -52,6 +52,7 @@ TEST_F(ChatField, TextBeyondWhatThePreviewShowsIsCutToIt) {
 // gesture) leaves the keyboard as it was before the press.
 TEST_F(ChatField, APressTakenAwayClosesOnlyTheKeyboardItOpened) {
     auto made = field({400, 60}, 30);
+    made->initWithFile("tongyong/ty_input_bg.png");  // a layout may give the picture again
     made->setPosition({480, 320});
     scene->addChild(made);
     auto& touches = engine::Director::instance().touchDispatcher();
