@@ -135,15 +135,16 @@ bool ClientJourney::tap(const engine::Node* node) {
     return true;
 }
 
-bool ClientJourney::drag(const engine::Node* from, const engine::Node* to) {
+bool ClientJourney::drag(const engine::Node* from, const engine::Node* to, bool cancelled) {
     if (!from || !to) return false;
     const auto middle = [](const engine::Node* node) {
         const auto size = node->contentSize();
         return node->convertToWorldSpace({size.width / 2, size.height / 2});
     };
     const auto start = middle(from), end = middle(to);
-    send("drag " + std::to_string(start.x) + " " + std::to_string(kHeight - start.y) + " " +
-         std::to_string(end.x) + " " + std::to_string(kHeight - end.y));
+    send((cancelled ? "cancel " : "drag ") + std::to_string(start.x) + " " +
+         std::to_string(kHeight - start.y) + " " + std::to_string(end.x) + " " +
+         std::to_string(kHeight - end.y));
     return true;
 }
 

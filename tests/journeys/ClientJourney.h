@@ -73,8 +73,9 @@ class ClientJourney : public ::testing::Test {
     // Taps the middle of a node, a button without text for instance; false when it is null.
     bool tap(const engine::Node* node);
     // A finger down on the middle of one node, moved over ten frames onto the middle of
-    // another, and up there; false when either is null.
-    bool drag(const engine::Node* from, const engine::Node* to);
+    // another, and up there, or there taken away by the system when cancelled (a call, a
+    // system gesture); false when either is null.
+    bool drag(const engine::Node* from, const engine::Node* to, bool cancelled = false);
     // The open window of that name on the scene, or null.
     ui::Panel* window(std::string_view name) const;
     // The day's sign-in comes up with the hub: waits for it and closes it as a player

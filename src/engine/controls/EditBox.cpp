@@ -204,10 +204,12 @@ void EditBox::touchEnded(Touch& touch) {
     if (isTouchInside(touch)) sendActionsForControlEvents(ControlEvent::touchUpInside);
 }
 
+// A press taken away opens no keyboard; a binding to the cancel hears of it.
 void EditBox::touchCancelled(Touch& touch) {
     if (touch.id != touchId_) return;
     touchId_ = -1;
     setHighlighted(false);
+    sendActionsForControlEvents(ControlEvent::touchCancel);
 }
 
 void EditBox::onExit() {

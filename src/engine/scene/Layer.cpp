@@ -33,7 +33,7 @@ void Layer::setTouchEnabled(bool enabled) {
     if (enabled)
         registerTouches();
     else
-        dispatcher().removeHandler(this);
+        stopTouches();
 }
 
 void Layer::setTouchPriority(int priority) {
@@ -61,12 +61,19 @@ void Layer::onEnter() {
 }
 
 void Layer::onExit() {
-    dispatcher().removeHandler(this);
+    stopTouches();
     Node::onExit();
 }
 
 void Layer::registerTouches() {
     dispatcher().addHandler(this, touchPriority_, swallows_);
+}
+
+// A press it holds would otherwise wait for a lift that never reaches it: a button would
+// stay pressed and refuse every later touch.
+void Layer::stopTouches() {
+    dispatcher().cancelHandler(this);
+    dispatcher().removeHandler(this);
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 //
 // With touches enabled, a layer on the scene is registered with the touch dispatcher at
 // its priority; it takes none while it or an ancestor is hidden, or when acceptsTouches
-// says no (a disabled control). Touch handlers override touchBegan and the others.
+// says no (a disabled control). Touch handlers override touchBegan and the others. A layer
+// that leaves the scene or stops taking touches while it holds one hears it cancelled.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -38,6 +39,7 @@ class Layer : public Node, public TouchHandler {
 
   private:
     void registerTouches();
+    void stopTouches();
 
     int touchPriority_ = 0;
     bool touchEnabled_ = false, swallows_ = true;

@@ -31,6 +31,18 @@ void TouchDispatcher::setPriority(TouchHandler* handler, int priority) {
 void TouchDispatcher::removeHandler(TouchHandler* handler) {
     std::erase_if(entries_, [&](const Entry& entry) { return entry.handler == handler; });
     for (auto& [id, active] : touches_) std::erase(active.claimers, handler);
+    for (Ending* ending : endings_) std::erase(ending->waiting, handler);
+}
+
+// The claims end before the handler hears of them, so that what it does meanwhile (close
+// its window, start another touch) finds them gone.
+void TouchDispatcher::cancelHandler(TouchHandler* handler) {
+    std::vector<Touch> held;
+    for (auto& [id, active] : touches_)
+        if (std::erase(active.claimers, handler)) held.push_back(active.touch);
+    for (Ending* ending : endings_)
+        if (std::erase(ending->waiting, handler)) held.push_back(ending->touch);
+    for (Touch& touch : held) handler->touchCancelled(touch);
 }
 
 void TouchDispatcher::removeAll() {
@@ -89,20 +101,26 @@ void TouchDispatcher::cancelAll() {
         if (touches_.count(id)) finish(id, touches_[id].touch.location, true);
 }
 
+// A claimer that an earlier one takes off the scene meanwhile hears a cancellation (see
+// cancelHandler), or nothing when it is gone for good.
 void TouchDispatcher::finish(int id, Vec2 location, bool cancelled) {
     auto found = touches_.find(id);
     if (found == touches_.end()) return;
-    Active active = std::move(found->second);
+    Ending ending{found->second.touch, std::move(found->second.claimers)};
     touches_.erase(found);
-    active.touch.previous = active.touch.location;
-    active.touch.location = location;
-    for (TouchHandler* handler : active.claimers) {
+    ending.touch.previous = ending.touch.location;
+    ending.touch.location = location;
+    endings_.push_back(&ending);
+    while (!ending.waiting.empty()) {
+        TouchHandler* handler = ending.waiting.front();
+        ending.waiting.erase(ending.waiting.begin());
         if (!contains(handler)) continue;
         if (cancelled)
-            handler->touchCancelled(active.touch);
+            handler->touchCancelled(ending.touch);
         else
-            handler->touchEnded(active.touch);
+            handler->touchEnded(ending.touch);
     }
+    std::erase(endings_, &ending);
 }
 
 TouchDispatcher::Entry* TouchDispatcher::find(const TouchHandler* handler) {

@@ -7,7 +7,10 @@
 // node hidden through an ancestor, off the scene, or disabled) is passed over.
 //
 // Every change applies at once, also from inside a handler during dispatch; a handler
-// added during a touch's dispatch first sees the next touch.
+// added during a touch's dispatch first sees the next touch. A touch the system takes away
+// (a call, a system gesture, the window losing the mouse) ends as a cancellation for every
+// claimer, and so does a claimer's own touch when it leaves the scene or stops taking
+// touches in the middle of it: no handler waits for a lift that will never reach it.
 #pragma once
 
 #include <cstdint>
@@ -43,8 +46,11 @@ class TouchDispatcher {
     // handler changes place, any other is registered.
     void forceHandler(TouchHandler* handler, int priority, bool swallows);
     void setPriority(TouchHandler* handler, int priority);
-    // Also ends the handler's claims without telling it.
+    // Also ends the handler's claims without telling it (it may be going away).
     void removeHandler(TouchHandler* handler);
+    // Tells the handler that each touch it holds is cancelled, and ends its claims; a touch
+    // being ended at this moment counts while its end has not reached the handler yet.
+    void cancelHandler(TouchHandler* handler);
     void removeAll();
     bool contains(const TouchHandler* handler) const;
     std::optional<int> priorityOf(const TouchHandler* handler) const;
@@ -67,6 +73,11 @@ class TouchDispatcher {
         Touch touch;
         std::vector<TouchHandler*> claimers;
     };
+    // A touch whose claimers are being told of its end; those not told yet wait.
+    struct Ending {
+        Touch touch;
+        std::vector<TouchHandler*> waiting;
+    };
     Entry* find(const TouchHandler* handler);
     const Entry* find(const TouchHandler* handler) const;
     void sort();
@@ -74,6 +85,7 @@ class TouchDispatcher {
 
     std::vector<Entry> entries_;
     std::map<int, Active> touches_;
+    std::vector<Ending*> endings_;
     uint64_t arrivals_ = 0;
 };
 

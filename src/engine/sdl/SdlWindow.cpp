@@ -11,17 +11,11 @@
 namespace engine {
 
 namespace {
-constexpr int kMouseFinger = 0;
-
 // SDL would otherwise fall back to drivers that show nothing on a desktop.
 bool hasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         if (const char* value = std::getenv(name); value && *value) return true;
     return false;
-}
-
-TouchDispatcher& touches() {
-    return Director::instance().touchDispatcher();
 }
 }  // namespace
 
@@ -52,7 +46,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<SdlBackend> backend)
-    : window_(window), backend_(std::move(backend)) {
+    : window_(window), backend_(std::move(backend)), finger_([this](int x, int y) {
+          return Director::instance().surfaceToWorld(toSurface(x, y));
+      }) {
     SDL_StopTextInput();
     resized();
 }
@@ -77,21 +73,9 @@ void SdlWindow::handle(const SDL_Event& event) {
             open_ = false;
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT) break;
-            fingerDown_ = true;
-            touches().touchBegan(
-                kMouseFinger, director.surfaceToWorld(toSurface(event.button.x, event.button.y)));
-            break;
         case SDL_MOUSEMOTION:
-            if (fingerDown_)
-                touches().touchMoved(kMouseFinger, director.surfaceToWorld(
-                                                       toSurface(event.motion.x, event.motion.y)));
-            break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT || !fingerDown_) break;
-            fingerDown_ = false;
-            touches().touchEnded(
-                kMouseFinger, director.surfaceToWorld(toSurface(event.button.x, event.button.y)));
+            finger_.handle(event);
             break;
         case SDL_KEYDOWN:
             handleKey(event.key.keysym.sym);
@@ -104,6 +88,7 @@ void SdlWindow::handle(const SDL_Event& event) {
                 input->setComposition(event.edit.text);
             break;
         case SDL_WINDOWEVENT:
+            finger_.handle(event);
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) director.markChanged();
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && background_)

@@ -1,6 +1,7 @@
 // The desktop window: it shows the game's surface, sharp on a high-density display, and
-// turns the mouse into a finger, Escape into the back key and the keyboard and input
-// method into text for the open text entry.
+// turns the mouse into a finger (taken away when the window loses the mouse or the focus
+// mid-press), Escape into the back key and the keyboard and input method into text for
+// the open text entry.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/scene/Geometry.h"
+#include "engine/sdl/SdlMouseFinger.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -45,7 +47,8 @@ class SdlWindow {
     SDL_Window* window_;
     std::unique_ptr<SdlBackend> backend_;
     std::function<void(bool)> background_;
-    bool open_ = true, minimised_ = false, fingerDown_ = false, typing_ = false;
+    SdlMouseFinger finger_;
+    bool open_ = true, minimised_ = false, typing_ = false;
 };
 
 }  // namespace engine

@@ -61,7 +61,8 @@ std::string Driver::handle(std::string_view line, bool& quit) {
         blank == std::string_view::npos ? "" : line.substr(blank + 1);
     if (command == "wait") return wait(arguments);
     if (command == "tap") return tap(arguments);
-    if (command == "drag") return drag(arguments);
+    if (command == "drag") return drag(arguments, false);
+    if (command == "cancel") return drag(arguments, true);
     if (command == "type") return type(arguments);
     if (command == "back") return back();
     if (command == "tree") return tree();
@@ -100,9 +101,10 @@ std::string Driver::tap(std::string_view arguments) {
     return ok();
 }
 
-std::string Driver::drag(std::string_view arguments) {
+std::string Driver::drag(std::string_view arguments, bool cancelled) {
     std::vector<double> p;
-    if (!numbers(arguments, 4, p)) return failure("drag takes X1 Y1 X2 Y2");
+    if (!numbers(arguments, 4, p))
+        return failure(cancelled ? "cancel takes X1 Y1 X2 Y2" : "drag takes X1 Y1 X2 Y2");
     auto& touches = director().touchDispatcher();
     touches.touchBegan(kFinger, world(p[0], p[1]));
     director().stepFrame();
@@ -111,7 +113,10 @@ std::string Driver::drag(std::string_view arguments) {
         touches.touchMoved(kFinger, world(p[0] + (p[2] - p[0]) * k, p[1] + (p[3] - p[1]) * k));
         director().stepFrame();
     }
-    touches.touchEnded(kFinger, world(p[2], p[3]));
+    if (cancelled)
+        touches.cancelAll();
+    else
+        touches.touchEnded(kFinger, world(p[2], p[3]));
     director().stepFrame();
     return ok();
 }

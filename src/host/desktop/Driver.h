@@ -5,6 +5,8 @@
 //   wait SECONDS        runs that many seconds of 1/60 s frames without sleeping
 //   tap X Y             a finger down and up; surface pixels from the top left
 //   drag X1 Y1 X2 Y2    a finger down, moved in steps, up
+//   cancel X1 Y1 X2 Y2  as drag, but at the end the system takes the touch away (a call,
+//                       a system gesture, the window losing the mouse): no lift
 //   type TEXT           into the open text entry, then return
 //   back                the back key
 //   tree                every visible node in drawing order
@@ -39,7 +41,7 @@ class Driver {
   private:
     std::string wait(std::string_view arguments);
     std::string tap(std::string_view arguments);
-    std::string drag(std::string_view arguments);
+    std::string drag(std::string_view arguments, bool cancelled);
     std::string type(std::string_view arguments);
     std::string back();
     std::string tree();

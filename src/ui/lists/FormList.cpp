@@ -38,6 +38,13 @@ void FormList::tableCellTouched(engine::TableView* table, engine::TableViewCell*
     endPress();
 }
 
+// A press taken away selects nothing more and leaves no flag behind: the next touch would
+// otherwise lift the row this one selected.
+void FormList::tableViewTouchCanceled(TableView* table) {
+    endPress();
+    ListContainer::tableViewTouchCanceled(table);
+}
+
 void FormList::scrollViewDidScroll(engine::ScrollView* view) {
     pressSelected_ = false;
     scrolledSincePress_ = true;

@@ -23,6 +23,7 @@ class FormList : public ListContainer {
     void tableCellUnhighlight(engine::TableView*, engine::TableViewCell*) override {}
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     void scrollViewDidScroll(engine::ScrollView* view) override;
+    void tableViewTouchCanceled(TableView* table) override;
 
   protected:
     FormList() = default;

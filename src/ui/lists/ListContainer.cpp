@@ -260,6 +260,11 @@ void ListContainer::tableViewTouchMoved(TableView*) {
     if (ListContainerCell* row = loadMoreRowOnScreen()) row->showLoadMore(LoadMoreState::release);
 }
 
+// A pull the system took away loads nothing: the row asks to be pulled again.
+void ListContainer::tableViewTouchCanceled(TableView*) {
+    if (ListContainerCell* row = loadMoreRowOnScreen()) row->showLoadMore(LoadMoreState::pullUp);
+}
+
 // In a table filled from the top, an offset above 0 means the rows are pulled up past the
 // last one (or do not fill the view).
 void ListContainer::tableViewTouchEnded(TableView* table) {

@@ -88,6 +88,7 @@ class ListContainer : public CcbControl,
     // --- touch delegate: the load-more gesture
     void tableViewTouchMoved(TableView* table) override;
     void tableViewTouchEnded(TableView* table) override;
+    void tableViewTouchCanceled(TableView* table) override;
 
   protected:
     ListContainer() = default;

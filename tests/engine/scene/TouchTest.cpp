@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SceneFixture.h"
@@ -22,12 +24,15 @@ struct Pad : Layer {
         if (onBegan) onBegan();
         return containsWorldPoint(touch.location);
     }
-    void touchEnded(Touch&) override { log->push_back(name + " ended"); }
+    void touchEnded(Touch&) override {
+        log->push_back(name + " ended");
+        if (onEnded) onEnded();
+    }
     void touchCancelled(Touch&) override { log->push_back(name + " cancelled"); }
     bool acceptsTouches() const override { return enabled && Layer::acceptsTouches(); }
     std::string name;
     std::vector<std::string>* log;
-    std::function<void()> onBegan;
+    std::function<void()> onBegan, onEnded;
     bool enabled = true;
 };
 
@@ -107,6 +112,37 @@ TEST_F(TouchOrder, ATouchCanBeCancelledAndAHandlerMayRemoveItself) {
     p->onBegan = [&] { p->removeFromParent(); };
     tap();
     EXPECT_EQ(log, (std::vector<std::string>{"pad began"})) << "removed, so it hears no end";
+}
+
+// A press whose handler goes away or stops taking touches is over for it: a lift that
+// never reaches it would leave it pressed.
+TEST_F(TouchOrder, AClaimerThatLeavesOrStopsTakingTouchesMidPressHearsItCancelled) {
+    auto& touches = director().touchDispatcher();
+    const std::vector<std::string> pressedThenCancelled{"pad began", "pad cancelled"};
+    const std::vector<std::pair<const char*, std::function<void(Pad&)>>> ways{
+        {"leaves the scene", [](Pad& p) { p.removeFromParent(); }},
+        {"stops taking touches", [](Pad& p) { p.setTouchEnabled(false); }},
+    };
+    for (const auto& [way, stop] : ways) {
+        log.clear();
+        auto p = pad("pad", 0);
+        touches.touchBegan(0, {50, 50});
+        stop(*p);
+        EXPECT_EQ(log, pressedThenCancelled) << way;
+        touches.touchMoved(0, {60, 50});
+        touches.touchEnded(0, {60, 50});
+        EXPECT_EQ(log, pressedThenCancelled) << way << ": nothing more reaches it";
+        p->removeFromParent();
+    }
+}
+
+TEST_F(TouchOrder, AClaimerTakenOffWhileATouchEndsHearsACancelNotAnEnd) {
+    auto below = pad("below", 0, false);
+    auto first = pad("first", -1, false);
+    first->onEnded = [&] { below->removeFromParent(); };  // a tap that closes a window
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"first began", "below began", "first ended",
+                                             "below cancelled"}));
 }
 
 }  // namespace

@@ -98,6 +98,17 @@ TEST_F(PickcardTest, APictureFollowsTheFingerAndSlidingOffOpensNothing) {
     frames(2);
     EXPECT_TRUE(window("pickcard_common"));
     EXPECT_FALSE(window("arena_main"));
+
+    // A finger the system takes away (a call, a gesture) lets go the same way.
+    auto& touches = engine::Director::instance().touchDispatcher();
+    const engine::Size size = card->contentSize();
+    touches.touchBegan(1, card->convertToWorldSpace({size.width / 2, size.height / 2}));
+    EXPECT_EQ(picture->texture(), textures.addImage("game_pic/xuanxiangka/xxk_button_up2.png"));
+    touches.cancelAll();
+    EXPECT_EQ(picture->texture(), textures.addImage("game_pic/xuanxiangka/xxk_button_up1.png"));
+    frames(2);
+    EXPECT_TRUE(window("pickcard_common"));
+    EXPECT_FALSE(window("arena_main"));
 }
 
 TEST_F(PickcardTest, ShowsTheDaysCountersAndOpensOneWindowAfterManyReloads) {

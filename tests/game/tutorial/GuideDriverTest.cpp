@@ -146,6 +146,43 @@ TEST_F(GuideDriver, ATipPagesNextPlaysTheNextActionOnce) {
     EXPECT_FALSE(tipPage());
 }
 
+// A press the system takes away (a call, a gesture) operates nothing: not the highlighted
+// control, not a tip page's next, not the mask around them; the next real tap still does.
+TEST_F(GuideDriver, APressTakenAwayDoesNotAdvanceTheTutorial) {
+    ASSERT_TRUE(openHub());
+    auto& touches = engine::Director::instance().touchDispatcher();
+    const auto pressThenLoseIt = [&](engine::Node* node, int framesAfter = 1) {
+        const engine::Size size = node->contentSize();
+        touches.touchBegan(1, node->convertToWorldSpace({size.width / 2, size.height / 2}));
+        frames();
+        touches.cancelAll();
+        frames(framesAfter);
+    };
+    playFrom(20000);
+    frames(30);
+    engine::Node* page = tipPage();
+    ASSERT_TRUE(page);
+    engine::Node* next = page->getChildByTag(game::GuideTipPanel::kBackgroundTag)
+                             ->getChildByTag(game::GuideTipPanel::kNextTag);
+    pressThenLoseIt(next, 40);  // longer than the page takes to slide out
+    EXPECT_EQ(step(), 57);
+    EXPECT_EQ(tipPage(), page);
+    tap(next);
+    frames(30);
+    ASSERT_EQ(step(), 58);
+
+    engine::Node* market = at("gui_map2.dock.market");
+    ASSERT_EQ(guide().getMarkedControl(), market);
+    pressThenLoseIt(market);
+    pressThenLoseIt(at("gui_map2.dock.team"));  // on the mask
+    EXPECT_EQ(step(), 58);
+    EXPECT_EQ(guide().getMarkedControl(), market);
+    EXPECT_TRUE(mask()->isVisible());
+    EXPECT_EQ(touchPriority(market), game::MaskLayer::kMarkedPriority);
+    tap(market);
+    EXPECT_GT(step(), 58) << "the highlighted control still takes a tap";
+}
+
 TEST_F(GuideDriver, AControlThatCannotBeFoundIsReportedAndTheStepWaits) {
     openFixture("fixture_win", kFixture);
     script({GuideAction::create(1, GuideAction::kMark, "", "fixture_win.missing", 0),

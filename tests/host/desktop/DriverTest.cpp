@@ -40,6 +40,16 @@ TEST_F(Driving, TapsGoThroughTheTouchDispatchInSurfacePixelsFromTheTopLeft) {
     EXPECT_EQ(game.pad->began[0], (engine::Vec2{100, 600}));
     EXPECT_EQ(send("drag 0 1280 1920 0"), R"({"ok":true})");
     EXPECT_EQ(game.pad->ended.back(), (engine::Vec2{960, 640}));
+    EXPECT_TRUE(game.pad->cancelled.empty());
+}
+
+TEST_F(Driving, ACancelledDragEndsWithoutALift) {
+    EXPECT_EQ(send("cancel 0 1280 1920 640"), R"({"ok":true})");
+    ASSERT_EQ(game.pad->began.size(), 1u);
+    EXPECT_EQ(game.pad->moved.back(), (engine::Vec2{960, 320}));
+    EXPECT_EQ(game.pad->cancelled, (std::vector{engine::Vec2{960, 320}}));
+    EXPECT_TRUE(game.pad->ended.empty());
+    EXPECT_FALSE(engine::Director::instance().touchDispatcher().hasTouches());
 }
 
 TEST_F(Driving, TreeListsTheVisibleNodesInDrawingOrderWithWhatTheyReport) {
@@ -73,8 +83,8 @@ TEST_F(Driving, BackTypeWaitShotAndBadCommands) {
     const auto frames = engine::Director::instance().frameCount();
     EXPECT_EQ(send("wait 1.5"), R"({"ok":true,"frames":90})");
     EXPECT_EQ(engine::Director::instance().frameCount(), frames + 90);
-    for (const char* bad :
-         {"wait", "wait x", "wait 1e9", "tap 1", "tap 1 2 3", "drag 1 2 3", "fly", ""})
+    for (const char* bad : {"wait", "wait x", "wait 1e9", "tap 1", "tap 1 2 3", "drag 1 2 3",
+                            "cancel 1 2", "fly", ""})
         EXPECT_EQ(send(bad).rfind(R"({"ok":false,"error":)", 0), 0u) << bad;
 
     const auto file = std::filesystem::temp_directory_path() / "driver-shot.png";

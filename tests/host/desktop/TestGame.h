@@ -20,8 +20,10 @@ struct Pad : engine::Layer {
         began.push_back(touch.location);
         return true;
     }
+    void touchMoved(engine::Touch& touch) override { moved.push_back(touch.location); }
     void touchEnded(engine::Touch& touch) override { ended.push_back(touch.location); }
-    std::vector<engine::Vec2> began, ended;
+    void touchCancelled(engine::Touch& touch) override { cancelled.push_back(touch.location); }
+    std::vector<engine::Vec2> began, moved, ended, cancelled;
 };
 
 struct BoundButton : engine::Node {

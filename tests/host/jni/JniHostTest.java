@@ -58,10 +58,24 @@ public final class JniHostTest {
         TipoffRenderer.nativeTouchesBegin(0, 640, 360);
         TipoffRenderer.nativeTouchesMove(0, 650, 360);
         TipoffRenderer.nativeTouchesEnd(0, 650, 360);
-        TipoffRenderer.nativeTouchesCancel();
+        touchesTakenAway();
         check(TipoffRenderer.nativeKeyDown(KEY_BACK), "the back key goes to the game");
         check(!TipoffRenderer.nativeKeyDown(KEY_BACK + 20), "other keys stay the host's");
         seconds(0.5);
+    }
+
+    /** A call or a system gesture takes the fingers away: every touch held ends cancelled. */
+    private static void touchesTakenAway() {
+        if (probe) TipoffProbe.watchTouches();
+        TipoffRenderer.nativeTouchesBegin(3, 100, 100);
+        TipoffRenderer.nativeTouchesMove(3, 120, 100);
+        TipoffRenderer.nativeTouchesBegin(4, 200, 100);
+        TipoffRenderer.nativeTouchesCancel();
+        TipoffRenderer.nativeTouchesEnd(3, 120, 100);
+        TipoffRenderer.nativeTouchesCancel();
+        if (probe)
+            check(TipoffProbe.touchesSeen().equals("began 3,moved 3,began 4,cancelled 3,cancelled 4"),
+                  "the cancel reaches each touch held, once, and a later lift nothing");
     }
 
     private static void platformLogin() {

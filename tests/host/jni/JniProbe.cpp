@@ -28,6 +28,23 @@ struct LoginWatcher : game::PlatformObserver {
 LoginWatcher logins;
 int startViewReturns = 0;
 
+// Goes before every handler of the game and swallows nothing: it sees each finger's phases.
+struct TouchWatcher : engine::TouchHandler {
+    bool touchBegan(engine::Touch& touch) override {
+        note("began", touch);
+        return true;
+    }
+    void touchMoved(engine::Touch& touch) override { note("moved", touch); }
+    void touchEnded(engine::Touch& touch) override { note("ended", touch); }
+    void touchCancelled(engine::Touch& touch) override { note("cancelled", touch); }
+    void note(const char* phase, const engine::Touch& touch) {
+        seen += (seen.empty() ? "" : ",") + std::string(phase) + " " + std::to_string(touch.id);
+    }
+    std::string seen;
+};
+TouchWatcher touches;
+constexpr int kFirstOfAll = -1000000;
+
 // The class name as the driver reports it.
 std::string classOf(const engine::Node* node) {
     if (!node) return "none";
@@ -81,6 +98,16 @@ JNIEXPORT void JNICALL TIPOFF_JNI(TipoffProbe, watchStartView)(JNIEnv*, jclass) 
 
 JNIEXPORT jint JNICALL TIPOFF_JNI(TipoffProbe, startViewReturns)(JNIEnv*, jclass) {
     return startViewReturns;
+}
+
+JNIEXPORT void JNICALL TIPOFF_JNI(TipoffProbe, watchTouches)(JNIEnv*, jclass) {
+    touches.seen.clear();
+    engine::Director::instance().touchDispatcher().addHandler(&touches, kFirstOfAll, false);
+}
+
+JNIEXPORT jstring JNICALL TIPOFF_JNI(TipoffProbe, touchesSeen)(JNIEnv* env, jclass) {
+    engine::Director::instance().touchDispatcher().removeHandler(&touches);
+    return JniEnvironment::toJava(env, touches.seen);
 }
 
 }  // extern "C"

@@ -119,6 +119,22 @@ TEST_F(GridTest, AScrollThatStartsOnACellGivesNoTap) {
     EXPECT_EQ(grid->getCurrentSelectedIndex(), 3) << "the cell takes the next touch";
 }
 
+TEST_F(GridTest, ACellPressTakenAwaySelectsNothingAndTheNextTapDoes) {
+    GridControl* grid = onPage<GridControl>(kGrid, holding("managerList", managers(1, 30)));
+    ASSERT_TRUE(grid);
+    const int before = grid->getCurrentSelectedIndex();
+    auto& touches = engine::Director::instance().touchDispatcher();
+    touches.touchBegan(1, at(grid->cellAtIndex(4), 0.5f, 0.5f));
+    EXPECT_TRUE(grid->cellAtIndex(4)->isHighlighted());
+    touches.cancelAll();
+    touches.touchEnded(1, at(grid->cellAtIndex(4), 0.5f, 0.5f));
+    frames();
+    EXPECT_EQ(grid->getCurrentSelectedIndex(), before);
+    EXPECT_FALSE(grid->cellAtIndex(4)->isHighlighted());
+    tap(grid->cellAtIndex(4));
+    EXPECT_EQ(grid->getCurrentSelectedIndex(), 4);
+}
+
 TEST_F(GridTest, AScrollGridPlacesEveryCellAgainWhenItsArrayGrows) {
     writeLayout("reward_cell", R"(<SubPage size="100 80"/>)");
     auto* view = onPage<ui::GridScrollView>(

@@ -204,6 +204,30 @@ TEST_F(ListContainerTest, TheLoadMoreRowIsNeverSelected) {
     EXPECT_FALSE(row(list, 0)->isSetSelected());
 }
 
+TEST_F(ListContainerTest, APullTakenAwayLoadsNothingAndAsksToBePulledAgain) {
+    ListContainer* list = filled(managers(1, 3));
+    ASSERT_TRUE(list);
+    auto pager = engine::make<Pager>(10);
+    list->setDelegate(pager);
+    list->getTableView()->reloadData();
+    list->getTableView()->relocateContainer(false);
+    const engine::Vec2 resting = list->getTableView()->contentOffset();
+    auto& touches = engine::Director::instance().touchDispatcher();
+    const engine::Vec2 from = at(list, 0.5f, 0.3f);
+    touches.touchBegan(1, from);
+    for (int i = 1; i <= 10; ++i) {
+        touches.touchMoved(1, from + engine::Vec2{0, 24.f * static_cast<float>(i)});
+        frames();
+    }
+    ASSERT_EQ(loadMoreText(row(list, 3)), "松开开始加载");
+    touches.cancelAll();
+    touches.touchEnded(1, from + engine::Vec2{0, 240});
+    frames(20);
+    EXPECT_EQ(loadMoreText(row(list, 3)), "上拉加载更多");
+    EXPECT_EQ(pager->pagesAsked, 0);
+    EXPECT_EQ(list->getTableView()->contentOffset(), resting);
+}
+
 TEST_F(ListContainerTest, OnlyAKnownLargerTotalAddsTheLoadMoreRow) {
     const struct {
         int total;

@@ -70,12 +70,14 @@ void PickcardView::reloadControls(engine::Dictionary* data) {
     PanelPage::reloadControls(data);
 }
 
-// Removing before adding keeps one binding of each, however often the page reloads.
+// Removing before adding keeps one binding of each, however often the page reloads. A press
+// the system takes away (a call, a gesture) lets go of the picture as one slid off does.
 void PickcardView::wirePressHandlers() {
-    const std::array<std::pair<ControlEvent, void (PickcardView::*)(engine::Control*)>, 3> wiring{{
+    const std::array<std::pair<ControlEvent, void (PickcardView::*)(engine::Control*)>, 4> wiring{{
         {ControlEvent::touchUpInside, &PickcardView::upInsideState},
         {ControlEvent::touchDown, &PickcardView::HighlightState},
         {ControlEvent::touchUpOutside, &PickcardView::upOutsideState},
+        {ControlEvent::touchCancel, &PickcardView::upOutsideState},
     }};
     for (const Mode& mode : kModes) {
         auto* button = dynamic_cast<engine::ControlButton*>(getChildByTag(mode.tag));

@@ -1,6 +1,7 @@
 #include "game/social/chat/ChatTextField.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/NineSliceSprite.h"
 #include "ui/config/DictionaryHelpers.h"
@@ -77,12 +78,27 @@ bool ChatTextField::initWithFile(std::string_view image) {
         }
     }
     set_font_size(kFieldFontSize);
-    addTarget({this, &ChatTextField::buttonTapped}, engine::ControlEvent::touchDown);
+    bindOnce({this, &ChatTextField::buttonTapped}, engine::ControlEvent::touchDown);
+    bindOnce({this, &ChatTextField::pressCancelled}, engine::ControlEvent::touchCancel);
     return true;
 }
 
+// A second picture given by a layout must not bind the press twice: the second call would
+// find the keyboard open and forget that this press opened it.
+void ChatTextField::bindOnce(const engine::ControlHandler& handler, engine::ControlEvent event) {
+    removeTarget(handler, event);
+    addTarget(handler, event);
+}
+
+// The keyboard comes with the finger, before the lift.
 void ChatTextField::buttonTapped(engine::Control*) {
-    if (editBox_) editBox_->openKeyboard();
+    if (!editBox_) return;
+    keyboardOpenedByPress_ = !editBox_->isEditing();
+    editBox_->openKeyboard();
+}
+
+void ChatTextField::pressCancelled(engine::Control*) {
+    if (editBox_ && std::exchange(keyboardOpenedByPress_, false)) editBox_->closeKeyboard();
 }
 
 void ChatTextField::set_font_size(int size) {

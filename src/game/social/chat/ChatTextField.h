@@ -28,6 +28,8 @@ class ChatTextField : public ui::CcbButton, public engine::EditBoxDelegate {
     bool initWithFile(std::string_view image);
 
     void buttonTapped(engine::Control* sender);
+    // The system took the press away: a keyboard the press opened closes again.
+    void pressCancelled(engine::Control* sender);
     void set_font_size(int size);
     // In characters; 0 means the default limit.
     void set_limit_length(int characters) { limit_ = characters; }
@@ -46,11 +48,13 @@ class ChatTextField : public ui::CcbButton, public engine::EditBoxDelegate {
 
   private:
     ChatTextField() = default;
+    void bindOnce(const engine::ControlHandler& handler, engine::ControlEvent event);
 
     engine::Ref<engine::EditBox> editBox_;
     engine::Ref<ui::ChatLabel> preview_;
     int fontSize_ = 0;
     int limit_ = 0;
+    bool keyboardOpenedByPress_ = false;
 };
 
 // "bg", "font size" and "length"; every other name as any configurable button.

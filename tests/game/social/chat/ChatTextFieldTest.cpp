@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/layout/LayoutReader.h"
+#include "engine/scene/Director.h"
 #include "game/social/chat/ChatFixture.h"
 #include "game/social/chat/ChatTextField.h"
 
@@ -45,6 +46,28 @@ TEST_F(ChatField, TextBeyondWhatThePreviewShowsIsCutToIt) {
     ASSERT_FALSE(narrow->getStringValue()->empty());
     EXPECT_LT(narrow->getStringValue()->size(), 60u);
     EXPECT_EQ(*narrow->getStringValue(), narrow->preview()->laidOutText());
+}
+
+// The keyboard comes at the touch-down; a press the system then takes away (a call, a
+// gesture) leaves the keyboard as it was before the press.
+TEST_F(ChatField, APressTakenAwayClosesOnlyTheKeyboardItOpened) {
+    auto made = field({400, 60}, 30);
+    made->initWithFile("tongyong/ty_input_bg.png");  // a layout may give the picture again
+    made->setPosition({480, 320});
+    scene->addChild(made);
+    auto& touches = engine::Director::instance().touchDispatcher();
+    touches.touchBegan(1, {480, 320});
+    EXPECT_TRUE(made->getEditBox()->isEditing());
+    touches.cancelAll();
+    EXPECT_FALSE(made->getEditBox()->isEditing());
+    EXPECT_EQ(engine::Director::instance().textInput(), nullptr);
+
+    made->getEditBox()->openKeyboard();  // typing already
+    touches.touchBegan(1, {480, 320});
+    touches.cancelAll();
+    EXPECT_TRUE(made->getEditBox()->isEditing());
+    made->getEditBox()->closeKeyboard();
+    made->removeFromParent();
 }
 
 TEST_F(ChatField, ALayoutGivesItsPictureFontSizeAndLength) {

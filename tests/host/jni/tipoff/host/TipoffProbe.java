@@ -15,4 +15,8 @@ public final class TipoffProbe {
     /** From now on counts the returns to the start view. */
     public static native void watchStartView();
     public static native int startViewReturns();
+    /** From now on records each finger's phases ("began 3,moved 3,..."), before the game. */
+    public static native void watchTouches();
+    /** The phases recorded, joined by ","; the recording stops. */
+    public static native String touchesSeen();
 }
