@@ -7,5 +7,5 @@ source tools/setup.sh
 out=$(realpath -m "${1:-screenshots}")
 tipoff_build asan >/dev/null
 LSAN_OPTIONS="suppressions=$PWD/tests/support/leaks.supp" TIPOFF_SCREENSHOTS="$out" \
-  build/asan/tests/journeys/screenshot_journey_tests --gtest_also_run_disabled_tests \
-  --gtest_filter=Screenshots.DISABLED_EveryBuiltScreen --gtest_brief=1
+  build/asan/tests/journeys/screenshot_journey_tests \
+  --gtest_filter=Screenshots.EveryBuiltScreenOpensThroughItsOpenerAndDraws --gtest_brief=1

@@ -13,4 +13,12 @@ struct Traffic {
     static inline std::atomic<uint64_t> framesReceived{0};
     // Sockets whose close the network thread has handled, whoever closed them.
     static inline std::atomic<uint64_t> socketsClosed{0};
+
+    // Counts from nothing again: a test that starts a client and a server of its own in a
+    // process that ran another before compares the new server's counts with these.
+    static void reset() {
+        framesSent = 0;
+        framesReceived = 0;
+        socketsClosed = 0;
+    }
 };

@@ -2,6 +2,7 @@
 // last server, a server list that is down, slow or garbage, and the two upgrade verdicts.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,6 +32,10 @@ class LoginJourney : public ClientJourney {
   protected:
     bool received(uint16_t id, std::size_t count = 1) {
         return until([&] { return server->count(id) >= count; });
+    }
+    // The server has had that many heartbeats, waited for in real time only.
+    bool heartbeats(std::size_t count) {
+        return server->waitFor(msg::SysHeartBeat, count, std::chrono::seconds(10));
     }
     // A text the screen shows that begins with these words (alerts wrap whole sentences).
     bool showsStart(std::string_view words) {
@@ -104,12 +109,14 @@ TEST_F(LoginJourney, TheHeartbeatGoesEveryTenSecondsAfterTheLogin) {
     logInToTheHub();
     EXPECT_FALSE(shows("创建经理")) << "an account with a role goes straight on";
     game::MainScene::currentScene()->showMainPanel();  // a second hub keeps one beat
-    settle();  // the hub's own first heartbeat, sent as it shows, is not the timer's
+    // Each hub sends a beat of its own as it shows: both are in before the timer's are
+    // counted. The waits take real time only, so no game time moves the timer meanwhile.
+    ASSERT_TRUE(heartbeats(2)) << "one beat from each hub as it shows";
     server->clearReceived();
     play(10.5);
-    ASSERT_TRUE(received(msg::SysHeartBeat, 1));
+    ASSERT_TRUE(heartbeats(1));
     play(10);
-    ASSERT_TRUE(received(msg::SysHeartBeat, 2));
+    ASSERT_TRUE(heartbeats(2));
     settle();
     EXPECT_EQ(server->count(msg::SysHeartBeat), 2u) << "one beat each ten seconds";
 }

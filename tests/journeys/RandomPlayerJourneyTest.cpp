@@ -23,6 +23,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "network/Traffic.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
@@ -74,11 +75,16 @@ class RandomPlayerJourney : public SteadyJourney {
 #ifdef TIPOFF_SANITIZED
         __sanitizer_set_death_callback(printReplay);
 #endif
+        SCOPED_TRACE(
+            engine::format("random player seed %llu", static_cast<unsigned long long>(seed)));
         engine::seedRandom(seed);
+        startWatchdog();  // the way to the hub can hang as well
         startAtTheHub();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure()) {
+            ADD_FAILURE() << story("the way to the hub failed");
+            return;
+        }
         server->setResponder(practice::faultyResponder({.seed = seed, .share = kFaultShare}));
-        startWatchdog();
         RandomPlayer player(seed);
         const bool trace = std::getenv("TIPOFF_RANDOM_TRACE") != nullptr;
         for (long i = 0; i < actions; ++i) {
@@ -146,8 +152,8 @@ class RandomPlayerJourney : public SteadyJourney {
         return out;
     }
 
-    // A frame that never ends, or a game that stops taking commands, shows as frames that
-    // stop counting.
+    // A frame that never ends, a wait for quiet that never settles, or a game that stops
+    // taking commands, shows as frames that stop counting.
     void startWatchdog() {
         watchdog_ = std::thread([this] {
             auto seen = frameCount();
@@ -157,8 +163,10 @@ class RandomPlayerJourney : public SteadyJourney {
                 if (frameCount() != seen) {
                     seen = frameCount();
                     since = std::chrono::steady_clock::now();
-                } else if (std::chrono::steady_clock::now() - since > kHang) {
-                    std::fprintf(stderr, "%s", story("a hang: no frame for 20 seconds").c_str());
+                } else if (std::chrono::steady_clock::now() - since > hang_) {
+                    const auto what = engine::format("a hang: no frame for %lld seconds",
+                                                     static_cast<long long>(hang_.count()));
+                    std::fprintf(stderr, "%s", story(what).c_str());
                     printReplay();
                     std::abort();
                 }
@@ -170,6 +178,10 @@ class RandomPlayerJourney : public SteadyJourney {
         if (watchdog_.joinable()) watchdog_.join();
     }
 
+  protected:
+    std::chrono::seconds hang_ = kHang;
+
+  private:
     std::mutex storyLock_;
     std::deque<std::string> story_;
     std::thread watchdog_;
@@ -185,6 +197,34 @@ TEST_P(RandomPlayerSeeds, PlaysFromTheHubWithoutACrashALeakOrAHang) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomPlayerSeeds, ::testing::Values(1, 2, 3, 4));
+
+// What an earlier client in the same process left counted, made before the journey's own
+// start, which must count from nothing.
+struct EarlierTraffic {
+    EarlierTraffic() {
+        Traffic::framesSent += 40;
+        Traffic::framesReceived += 38;
+        Traffic::socketsClosed += 2;
+    }
+};
+class RandomPlayerAfterAnEarlierRun : EarlierTraffic, public RandomPlayerJourney {};
+
+TEST_F(RandomPlayerAfterAnEarlierRun, StartsFromCountsOfItsOwn) {
+    play(5, 20);
+}
+
+// The watchdog runs from the start: a wait for quiet that cannot settle before the hub
+// (one frame more sent than the server will ever see) ends the run, naming its seed.
+TEST_F(RandomPlayerJourney, AWaitThatNeverSettlesOnTheWayInFailsTheRunWithItsSeed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    hang_ = std::chrono::seconds(3);
+    EXPECT_DEATH(
+        {
+            ++Traffic::framesSent;
+            play(7, 1);
+        },
+        "a hang: no frame for 3 seconds(.|\n)*seed 7");
+}
 
 // The long run, outside the usual tests: the target random_player_long runs it.
 TEST_F(RandomPlayerJourney, DISABLED_LongRun) {

@@ -1,11 +1,11 @@
-// A picture of every built screen, filled with practice data, for looking at them side by
-// side: tools/screenshots.sh OUT runs it. First what each of the hub's controls opens, as a
-// player gets there (windows made in code included), named by its window; then every other
-// packaged layout whose root is a page, less the ones still to be built. The login's
-// screens are passed on the way in. Pages that need more than being opened are reached
-// the way the game reaches them: a tab window's pages through its tabs, the court's and
-// the result's with a match played, a dialog from the button that opens it, the chat's
-// name menu from a name in the talk.
+// Every built screen, filled with practice data, opened the way a player opens it: what
+// each of the hub's controls opens (windows made in code included), named by its window;
+// a tab window's pages through its tabs, the court's and the result's with a match played,
+// a dialog from the button that opens it, the chat's name menu from a name in the talk.
+// The login's screens are passed on the way in. Each screen must show its page and draw
+// it, and every packaged layout whose root is a page, less the ones still to be built,
+// must have been reached so. With TIPOFF_SCREENSHOTS=OUT each is also a picture in OUT,
+// for looking at them side by side: tools/screenshots.sh OUT runs it so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,9 @@
 
 #include "SteadyJourney.h"
 #include "engine/controls/Control.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/RenderBackend.h"
+#include "engine/sdl/SdlBackend.h"
 #include "game/compete/CompeteWindows.h"
 #include "game/hub/MainPanel.h"
 #include "game/match/result/MatchResultView.h"
@@ -40,6 +43,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kFilling = 1.5;  // game seconds for the page's data to come and show
+// Pixels of the 960 x 640 frame that must change when a page is hidden: a page that
+// draws its frame, a row or a few words changes far more.
+constexpr long kDrawnPixels = 2000;
 // A name in the practice server's talk, another manager's.
 constexpr const char* kTalker = "赤岩猛犸";
 
@@ -67,6 +73,20 @@ std::vector<std::string> builtScreens() {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+bool showsOnScreen(const engine::Node& node) {
+    for (const engine::Node* n = &node; n != nullptr; n = n->parent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+long differing(const engine::PixelImage& a, const engine::PixelImage& b) {
+    if (a.width != b.width || a.height != b.height) return a.width * a.height;
+    long count = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4)
+        count += !std::equal(&a.rgba[i], &a.rgba[i] + 4, &b.rgba[i]);
+    return count;
 }
 
 class Screenshots : public SteadyJourney {
@@ -146,7 +166,7 @@ class Screenshots : public SteadyJourney {
             // A dialog made in code is known by its layout only.
             const std::string& name =
                 window->getPanelName().empty() ? window->layoutName() : window->getPanelName();
-            if (!name.empty() && taken.insert(name).second) picture(folder, name);
+            if (!name.empty() && taken.insert(name).second) seen(folder, *window, name);
         }
     }
     // The court with each column's card pop-up, then the result page it ends on and the
@@ -160,7 +180,7 @@ class Screenshots : public SteadyJourney {
             msg::BattleReport);
         ASSERT_TRUE(framesUntil([] { return MatchScene::curMatchScene() != nullptr; }));
         frames(3);
-        picture(folder, "match_stadium");
+        seen(folder, *MatchScene::curMatchScene(), "match_stadium");
         for (int side :
              {game::match::PlayerCardView::kLeftButton, game::match::PlayerCardView::kRightButton})
             cardPopUp(folder, taken, side);
@@ -180,7 +200,7 @@ class Screenshots : public SteadyJourney {
                                   court->getChildByTag(game::match::PlayerCardView::kPopupTag))
                             : nullptr;
         ASSERT_TRUE(popup) << "the card's pop-up";
-        if (taken.insert(popup->getPanelName()).second) picture(folder, popup->getPanelName());
+        if (taken.insert(popup->getPanelName()).second) seen(folder, *popup, popup->getPanelName());
         court->closePopup();
         frames(0.5);
     }
@@ -189,13 +209,13 @@ class Screenshots : public SteadyJourney {
         ASSERT_TRUE(framesUntil([&] { return sceneWindow(MatchResultView::kPanel) != nullptr; }));
         frames(kFilling);
         taken.insert(MatchResultView::kPanel);
-        picture(folder, MatchResultView::kPanel);
+        seen(folder, *sceneWindow(MatchResultView::kPanel), MatchResultView::kPanel);
         ASSERT_TRUE(tapWhenShown("数据统计"));
         ASSERT_TRUE(
             framesUntil([&] { return sceneWindow(MatchResultView::kDetailPanel) != nullptr; }));
         frames(kFilling);
         taken.insert(MatchResultView::kDetailPanel);
-        picture(folder, MatchResultView::kDetailPanel);
+        seen(folder, *sceneWindow(MatchResultView::kDetailPanel), MatchResultView::kDetailPanel);
         for (const char* page : {MatchResultView::kDetailPanel, MatchResultView::kPanel})
             if (ui::Panel* window = sceneWindow(page)) window->close(false);
         frames(0.5);
@@ -208,11 +228,14 @@ class Screenshots : public SteadyJourney {
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("奖励规则")); });
         });
     }
-    // The tactics' point dialog, from the line-up's tactics.
-    void theTacticsDialog(const fs::path& folder, std::set<std::string>& taken) {
+    // The line-up's own windows from its buttons, then the tactics' point dialog from the
+    // line-up's tactics.
+    void theLineup(const fs::path& folder, std::set<std::string>& taken) {
         opened(folder, taken, [&] {
             EXPECT_TRUE(tap(named("formation")));
             frames(kFilling);
+            for (const char* button : {"复制阵容", "更换"})
+                opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown(button)) << button; });
             opened(folder, taken, [&] {
                 EXPECT_TRUE(tapWhenShown("战术"));
                 frames(kFilling);
@@ -231,6 +254,25 @@ class Screenshots : public SteadyJourney {
         });
     }
 
+    // The screen shows its page (a window made in code: itself) and the page draws: the
+    // frame changes where it is hidden. Then its picture, when pictures are asked for.
+    void seen(const fs::path& folder, engine::Node& window, const std::string& name) {
+        auto* panel = dynamic_cast<ui::Panel*>(&window);
+        engine::Node& page = panel && panel->getPage() ? *panel->getPage() : window;
+        EXPECT_TRUE(showsOnScreen(page)) << name << ": its page is not shown";
+        const auto shown = frame();
+        page.setVisible(false);
+        const auto hidden = frame();
+        page.setVisible(true);
+        EXPECT_GE(differing(shown, hidden), kDrawnPixels) << name << ": its page draws nothing";
+        if (!folder.empty()) picture(folder, name);
+    }
+    static engine::PixelImage frame() {
+        auto& director = engine::Director::instance();
+        director.drawFrame();
+        auto* backend = dynamic_cast<engine::SdlBackend*>(director.backend());
+        return backend ? backend->readFrame() : engine::PixelImage{};
+    }
     void picture(const fs::path& folder, const std::string& name) {
         const auto answer = send("shot " + (folder / (name + ".png")).string());
         EXPECT_TRUE(answer.starts_with("{\"ok\":true")) << name << ": " << answer;
@@ -238,21 +280,22 @@ class Screenshots : public SteadyJourney {
     }
 };
 
-TEST_F(Screenshots, DISABLED_EveryBuiltScreen) {
+TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     const char* out = std::getenv("TIPOFF_SCREENSHOTS");
-    const fs::path folder = out && *out ? out : "screenshots";
-    fs::create_directories(folder);
+    const fs::path folder = out && *out ? out : "";  // empty: no pictures
+    if (!folder.empty()) fs::create_directories(folder);
 
     startAtTheHub();
     ASSERT_FALSE(HasFatalFailure());
     std::set<std::string> taken{"hub"};
     for (ui::Panel* window : popUps()) framed(folder, taken, window);
     closePopUps();
-    picture(folder, "hub");
+    ASSERT_TRUE(game::MainPanel::curMainPanel());
+    seen(folder, *game::MainPanel::curMainPanel(), "hub");
     aMatch(folder, taken);
     ASSERT_FALSE(HasFatalFailure());
     theArena(folder, taken);
-    theTacticsDialog(folder, taken);
+    theLineup(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {
@@ -260,9 +303,10 @@ TEST_F(Screenshots, DISABLED_EveryBuiltScreen) {
         const auto before = windows();
         auto window = ui::Panel::create(name);
         if (!window || !window->getPage()) continue;  // a card or a list row
+        ADD_FAILURE() << name << ": no opener reached it; open it above the way the game does";
         window->show();
         frames(kFilling);
-        picture(folder, name);
+        seen(folder, *window, name);
         closeAllBut(before);
     }
 }

@@ -29,6 +29,7 @@ engine::Director& director() {
 }  // namespace
 
 SteadyJourney::SteadyJourney() {
+    Traffic::reset();  // this test's server counts from nothing, and so must the client
     engine::testclock::freeze(engine::WallTime(kStartTime));
     previousSink_ = engine::setLogSink([this](std::string_view line) {
         std::lock_guard guard(logLock_);

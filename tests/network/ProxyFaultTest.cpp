@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "network/ClientFixture.h"
+#include "network/Traffic.h"
 
 namespace network_test {
 namespace {
@@ -36,6 +37,13 @@ class ProxyFaultTest : public ClientTest {
         server.cut();
         for (int i = 0; i < 2000 && connector().fd() != 0; ++i) usleep(1000);
         ASSERT_EQ(connector().fd(), 0);
+    }
+
+    // Until the network thread has handed that many frames in all to the proxy's queue,
+    // with no frame run meanwhile: false after two seconds.
+    static bool handedOver(uint64_t frames) {
+        for (int i = 0; i < 2000 && Traffic::framesReceived < frames; ++i) usleep(1000);
+        return Traffic::framesReceived == frames;
     }
 
     RecordingListener a, b, c, login_;
@@ -109,9 +117,11 @@ TEST_F(ProxyFaultTest, LogoutClearsQueuedRepliesAndTheHeldRequest) {
     loggedIn(login_);
     proxy().PushCommand(&a, kNotify, kNotify);
     const Bytes notify = frameBytes(kNotify, 0, Bytes(12, 0) + stringField(""));
+    const uint64_t before = Traffic::framesReceived;
     server.send(notify + notify + notify);
     ASSERT_TRUE(framesUntil([&] { return a.calls.size() == 1; }));
-    usleep(100 * 1000);  // the other two are queued by now
+    ASSERT_TRUE(handedOver(before + 3)) << "the other two are queued";
+    ASSERT_EQ(a.calls.size(), 1u) << "and wait for frames to hand them out";
 
     loseConnection();
     frames(2);

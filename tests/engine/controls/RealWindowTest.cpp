@@ -1,5 +1,6 @@
 // Clicks and types into a real window: an X server of its own (Xvfb) and xdotool play the
-// player's mouse and keyboard. Skips, saying why, where either is missing.
+// player's mouse and keyboard. Skips, saying why, where either is missing; fails for it
+// under CI=true.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlWindow.h"
+#include "support/RunsInCi.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -32,8 +34,10 @@ class Taps : public Object, public EditBoxDelegate {
 class RealWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (const std::string missing = support::VirtualDisplay::missingTools(); !missing.empty())
+        if (const std::string missing = support::VirtualDisplay::missingTools(); !missing.empty()) {
+            ASSERT_FALSE(support::runsInCi()) << support::kMissingInCi << missing;
             GTEST_SKIP() << "needs " << missing << " (packages xvfb and xdotool)";
+        }
         ASSERT_TRUE(xvfb.start()) << "Xvfb did not start";
         setenv("SDL_VIDEODRIVER", "x11", 1);
         std::string error;

@@ -1,4 +1,5 @@
-// Clicks and types in the real window, on a virtual X display.
+// Clicks and types in the real window, on a virtual X display. Skips where Xvfb or xdotool
+// is missing, and fails for it under CI=true.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,13 +9,16 @@
 
 #include "TestGame.h"
 #include "host/desktop/DesktopHost.h"
+#include "support/RunsInCi.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
 
 TEST(Window, TheMouseIsTheFingerAndTheKeyboardTypesAndEscapeIsBack) {
-    if (const std::string missing = support::VirtualDisplay::missingTools(); !missing.empty())
+    if (const std::string missing = support::VirtualDisplay::missingTools(); !missing.empty()) {
+        ASSERT_FALSE(support::runsInCi()) << support::kMissingInCi << missing;
         GTEST_SKIP() << missing << " not installed (packages xvfb, xdotool): window test skipped";
+    }
     support::VirtualDisplay display;
     ASSERT_TRUE(display.start()) << "Xvfb did not start";
 
