@@ -37,18 +37,15 @@ class DictionaryReader {
     template <class Number>
     requires std::integral<Number>
     bool get(std::string_view key, std::vector<Number>& list) {
-        const engine::Array* array = dictionary_.array(key);
-        if (!array) return true;
-        for (const auto& item : *array) list.push_back(lowBits<Number>(textOf(item.get())));
+        for (const auto& item : engine::itemsOf(dictionary_.array(key)))
+            list.push_back(lowBits<Number>(textOf(item.get())));
         return true;
     }
 
     // Every item gives one element; an item that is no dictionary gives an empty element.
     template <class Record>
     bool get(std::string_view key, std::vector<Record>& list) {
-        const engine::Array* array = dictionary_.array(key);
-        if (!array) return true;
-        for (const auto& item : *array) {
+        for (const auto& item : engine::itemsOf(dictionary_.array(key))) {
             Record& element = list.emplace_back();
             if (auto* fields = dynamic_cast<const engine::Dictionary*>(item.get()))
                 element.LoadDictionary(*fields);

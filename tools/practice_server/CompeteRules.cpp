@@ -82,12 +82,8 @@ void arenaAward(Exchange& exchange) {
 
 void arenaAwardList(Exchange& exchange) {
     const std::set<int64_t> claimed = marks(exchange, kAwards);
-    engine::Array* awards = exchange.reply->array("awardList");
-    if (claimed.empty() || !awards) return;
-    for (const auto& item : *awards)
-        if (auto* award = dynamic_cast<Dictionary*>(item.get());
-            award && claimed.count(award->intValue("type")))
-            award->setInt("isGet", 1);
+    for (Dictionary& award : engine::dictionariesOf(exchange.reply->array("awardList")))
+        if (claimed.count(award.intValue("type"))) award.setInt("isGet", 1);
 }
 
 bool beaten(const Exchange& exchange, int team) {

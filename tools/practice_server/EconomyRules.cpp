@@ -53,11 +53,8 @@ std::set<int64_t> signedDays(Exchange& e) {
 void markElements(Dictionary& reply, std::initializer_list<const char*> lists, const char* id,
                   const std::set<int64_t>& taken, const char* field, const char* value) {
     for (const char* name : lists)
-        if (Array* elements = reply.array(name))
-            for (const auto& element : *elements)
-                if (auto* entry = dynamic_cast<Dictionary*>(element.get());
-                    entry && taken.count(entry->int64Value(id)))
-                    entry->setText(field, value);
+        for (Dictionary& entry : engine::dictionariesOf(reply.array(name)))
+            if (taken.count(entry.int64Value(id))) entry.setText(field, value);
 }
 
 void attendanceInfo(Exchange& e) {

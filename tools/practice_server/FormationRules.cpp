@@ -82,10 +82,9 @@ void registerPlayer(Exchange& exchange) {
     const int in = numberAt(*presented, 0), out = numberAt(*cleared, 0);
     markPresent(exchange, std::to_string(in), "1");
     markPresent(exchange, std::to_string(out), "3");
-    for (const auto& item : forms(exchange) ? *forms(exchange) : *Array::create())
-        if (auto* form = dynamic_cast<Dictionary*>(item.get()))
-            for (const char* at : kPositions)
-                if (form->intValue(at) == out) form->setInt(at, in);
+    for (Dictionary& form : engine::dictionariesOf(forms(exchange)))
+        for (const char* at : kPositions)
+            if (form.intValue(at) == out) form.setInt(at, in);
     exchange.reply->set("presentPlayers", Ref<Array>(const_cast<Array*>(presented)));
     exchange.reply->set("clearPlayers", Ref<Array>(const_cast<Array*>(cleared)));
     showForms(exchange);

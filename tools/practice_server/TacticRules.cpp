@@ -81,12 +81,10 @@ void showMascots(Exchange& exchange) {
     Dictionary& kept = sections(exchange);
     const bool first = kept.empty();
     Array* mascots = exchange.reply->array("mascotBaseInfo");
-    for (const auto& item : mascots ? *mascots : *Array::create()) {
-        auto* mascot = dynamic_cast<Dictionary*>(item.get());
-        if (!mascot) continue;
-        const std::string id = std::to_string(mascot->intValue("mascotId"));
-        if (first) kept.setInt(id, mascot->intValue("section"));
-        mascot->setText("section", kept.text(id));
+    for (Dictionary& mascot : engine::dictionariesOf(mascots)) {
+        const std::string id = std::to_string(mascot.intValue("mascotId"));
+        if (first) kept.setInt(id, mascot.intValue("section"));
+        mascot.setText("section", kept.text(id));
     }
 }
 

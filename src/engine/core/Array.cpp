@@ -68,4 +68,37 @@ void Array::sort(const std::function<bool(Object* a, Object* b)>& before) {
                      [&](const Ref<Object>& a, const Ref<Object>& b) { return before(a, b); });
 }
 
+ArrayItems itemsOf(const Array* array) {
+    return array ? ArrayItems(array->begin(), array->end()) : ArrayItems();
+}
+
+DictionaryItems dictionariesOf(const Array* array) {
+    return DictionaryItems(itemsOf(array));
+}
+
+DictionaryItems::iterator::iterator(ArrayItems::iterator at, ArrayItems::iterator end)
+    : at_(at), end_(end) {
+    skipOthers();
+}
+
+Dictionary& DictionaryItems::iterator::operator*() const {
+    return static_cast<Dictionary&>(**at_);
+}
+
+DictionaryItems::iterator& DictionaryItems::iterator::operator++() {
+    ++at_;
+    skipOthers();
+    return *this;
+}
+
+DictionaryItems::iterator DictionaryItems::iterator::operator++(int) {
+    iterator before = *this;
+    ++*this;
+    return before;
+}
+
+void DictionaryItems::iterator::skipOthers() {
+    while (at_ != end_ && !dynamic_cast<const Dictionary*>(at_->get())) ++at_;
+}
+
 }  // namespace engine

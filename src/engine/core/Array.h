@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,5 +63,48 @@ class Array final : public Object {
     Array() = default;
     std::vector<Ref<Object>> items_;
 };
+
+// Walking an array that may be missing. A range-for keeps only its range alive, so a
+// fallback such as `a ? *a : *Array::create()` is freed before the loop reads it; these
+// give an empty walk for null instead.
+using ArrayItems = std::span<const Ref<Object>>;
+ArrayItems itemsOf(const Array* array);
+// An array held only by a reference returned by value dies with it before the loop reads
+// it: bind the reference to a named local first.
+void itemsOf(Ref<Array>&&) = delete;
+
+// The dictionaries among the items of an array that may be missing; other items are skipped.
+class DictionaryItems {
+  public:
+    class iterator {
+      public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Dictionary;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Dictionary*;
+        using reference = Dictionary&;
+
+        iterator() = default;
+        iterator(ArrayItems::iterator at, ArrayItems::iterator end);
+        Dictionary& operator*() const;
+        Dictionary* operator->() const { return &**this; }
+        iterator& operator++();
+        iterator operator++(int);
+        bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+      private:
+        void skipOthers();
+        ArrayItems::iterator at_{}, end_{};
+    };
+
+    explicit DictionaryItems(ArrayItems items) : items_(items) {}
+    iterator begin() const { return {items_.begin(), items_.end()}; }
+    iterator end() const { return {items_.end(), items_.end()}; }
+
+  private:
+    ArrayItems items_;
+};
+DictionaryItems dictionariesOf(const Array* array);
+void dictionariesOf(Ref<Array>&&) = delete;
 
 }  // namespace engine

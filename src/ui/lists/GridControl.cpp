@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Array.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/lists/GridPlaceholder.h"
 
@@ -170,8 +171,8 @@ void GridControl::tableCellHighlight(engine::TableView*, engine::TableViewCell* 
 void GridControl::tableViewTouchMoved(TableView*) {
     Ref<GridTableCell> row = highlightedRow_.lock();
     highlightedRow_.reset();
-    if (!row || !row->getCells()) return;
-    for (const auto& cell : *row->getCells())
+    if (!row) return;
+    for (const auto& cell : engine::itemsOf(row->getCells()))
         if (auto* gridCell = dynamic_cast<GridCell*>(cell.get())) gridCell->cancelPress();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Array.h"
 #include "ui/config/DictionaryHelpers.h"
 
 namespace ui {
@@ -54,8 +55,7 @@ std::string_view valueOf(std::string_view name, const DataScope& scope) {
 TextTemplate filledText(std::string_view format, const engine::Array* names, const DataScope& scope,
                         const engine::Dictionary* replaces) {
     TextTemplate filled(format);
-    if (!names) return filled;
-    for (const auto& item : *names) {
+    for (const auto& item : engine::itemsOf(names)) {
         const auto* name = dynamic_cast<const engine::String*>(item.get());
         if (!name) continue;
         std::string_view value = valueOf(name->text(), scope);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
@@ -102,6 +103,77 @@ TEST(Array, TypedReadsAndEditing) {
     });
     EXPECT_EQ(list->textAt(0), "5");
     EXPECT_EQ(list->textAt(2), "x");
+}
+
+// An item named by its text, "{name}" for a dictionary and "-" for anything else.
+std::string nameOf(const engine::Object* item) {
+    if (const auto* dict = dynamic_cast<const Dictionary*>(item))
+        return "{" + dict->text("name") + "}";
+    const auto* text = dynamic_cast<const engine::String*>(item);
+    return text ? text->text() : "-";
+}
+
+std::vector<std::string> walked(engine::ArrayItems items) {
+    std::vector<std::string> names;
+    for (const auto& item : items) names.push_back(nameOf(item.get()));
+    return names;
+}
+
+std::vector<std::string> walked(engine::DictionaryItems dictionaries) {
+    std::vector<std::string> names;
+    for (const Dictionary& dict : dictionaries) names.push_back(nameOf(&dict));
+    return names;
+}
+
+// Texts, dictionaries and a number, with a text at either end.
+engine::Ref<Array> mixedList() {
+    auto made = Array::create();
+    made->addText("a");
+    made->add(Dictionary::create());
+    made->dictAt(1)->setText("name", "first");
+    made->add(engine::Number::create(7));
+    made->addText("b");
+    made->add(Dictionary::create());
+    made->dictAt(4)->setText("name", "second");
+    made->addText("c");
+    return made;
+}
+
+template <class T>
+concept WalkedByItems = requires(T&& array) {
+    engine::itemsOf(std::forward<T>(array));
+};
+
+TEST(ArrayWalk, AMissingArrayIsAnEmptyWalkAndOnlyDictionariesAreYielded) {
+    struct Case {
+        const char* name;
+        const Array* list;
+        std::vector<std::string> items, dictionaries;
+    };
+    const auto empty = Array::create();
+    const auto mixed = mixedList();
+    const Case cases[] = {
+        {"missing", nullptr, {}, {}},
+        {"empty", empty, {}, {}},
+        {"mixed", mixed, {"a", "{first}", "-", "b", "{second}", "c"}, {"{first}", "{second}"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(walked(engine::itemsOf(c.list)), c.items);
+        EXPECT_EQ(walked(engine::dictionariesOf(c.list)), c.dictionaries);
+    }
+    // The dictionaries walked are the array's own, not copies.
+    for (Dictionary& dict : engine::dictionariesOf(mixed)) dict.setText("seen", "1");
+    EXPECT_EQ(mixed->dictAt(4)->text("seen"), "1");
+}
+
+TEST(ArrayWalk, AReferenceReturnedByValueMustBeNamedBeforeItIsWalked) {
+    static_assert(WalkedByItems<Array*>);
+    static_assert(WalkedByItems<engine::Ref<Array>&>);
+    static_assert(!WalkedByItems<engine::Ref<Array>>, "the array would die before the walk");
+    const engine::Ref<Array> named = Array::create();
+    named->addText("kept");
+    EXPECT_EQ(walked(engine::itemsOf(named)), std::vector<std::string>{"kept"});
 }
 
 TEST(String, FormatNeverTakesItsArgumentAsAFormat) {

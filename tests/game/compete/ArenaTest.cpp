@@ -8,6 +8,7 @@
 #include "game/compete/arena/ArenaPanel.h"
 #include "game/compete/arena/ArenaRankPanel.h"
 #include "protocol/MessageIds.h"
+#include "support/MessageJson.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/TabPanel.h"
 
@@ -173,6 +174,23 @@ TEST_F(ArenaTest, TheRankingShowsTheChosenLevel) {
     EXPECT_EQ(rank->getRootDict()->text("level"), "3");
     frames(5);
     shot("arena_rank");
+}
+
+// The log's own sorting does not stand in for the page base: a layout that lists the log
+// among its required replies gets it merged like any other.
+TEST_F(ArenaTest, TheFightLogReplyGoesOnToThePageBase) {
+    ArenaPanel* arena = openArena();
+    ASSERT_TRUE(arena && arena->getRequiredMessages());
+    arena->getRequiredMessages()->addText(std::to_string(msg::ArenaGetReport));
+    const auto reply = support::messageJson(
+        R"({"report": [{"addTime": "100"}, {"addTime": "120"}], "reportPage": "2"})");
+    arena->Callback(msg::ArenaGetReport, reply, 0);
+    engine::Dictionary* root = arena->getRootDict();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->text("reportPage"), "2");
+    engine::Array* reports = root->array("reports");
+    ASSERT_TRUE(reports && reports->count() == 2);
+    EXPECT_EQ(reports->dictAt(0)->text("addTime"), "120");
 }
 
 TEST_F(ArenaTest, ALogLineReplaysItsMatch) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Array.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/TextNumber.h"
@@ -68,6 +69,8 @@ void ArenaPanel::reloadControls(Dictionary* data) {
     PanelPage::reloadControls(data);
 }
 
+// Every reply but the cleared cool-down goes on to the page base, the fight log included:
+// its merging, reloading and follow-ups belong to each reply.
 void ArenaPanel::onSucceed(int tag, Dictionary* reply) {
     if (tag == msg::ArenaRemovecd) return takeCoolDownCleared();
     if (reply) {
@@ -75,7 +78,7 @@ void ArenaPanel::onSucceed(int tag, Dictionary* reply) {
         if (tag == msg::PushArenaReport) takeFightReport(reply);
         if (tag == msg::ArenaAwardList) takeAwards(reply);
     }
-    if (tag == msg::ArenaGetReport) return takeReports(reply);
+    if (tag == msg::ArenaGetReport) takeReports(reply);
     PanelPage::onSucceed(tag, reply);
 }
 
@@ -125,11 +128,10 @@ long long ArenaPanel::coolDownLeft() const {
 }
 
 void ArenaPanel::takeAwards(Dictionary* reply) {
-    engine::Array* awards = reply->array("awardList");
-    if (!awards) return;
-    for (const auto& item : *awards)
-        if (auto* award = dynamic_cast<Dictionary*>(item.get()))
-            reply->set(award->text("type"), engine::Ref(award));
+    // Kept here: an award typed like the list itself would replace it in the reply.
+    const engine::Ref<engine::Array> awards(reply->array("awardList"));
+    for (Dictionary& award : engine::dictionariesOf(awards))
+        reply->set(award.text("type"), engine::Ref(&award));
 }
 
 void ArenaPanel::takeReports(Dictionary* reply) {

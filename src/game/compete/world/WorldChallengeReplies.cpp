@@ -1,5 +1,6 @@
 // The world challenge's replies: the stage, a fight, the training's start, hurry and end,
 // the points a fight earned, and a fight still being played on the server.
+#include "engine/core/Array.h"
 #include "engine/core/TextNumber.h"
 #include "game/compete/world/WorldChallengePanel.h"
 #include "game/compete/world/WorldChallengeStage.h"
@@ -97,11 +98,10 @@ void WorldChallengePanel::takeFight() {
     host.refreshHubTopBar();
     engine::Array* teams = ensureRoot()->array("challengeTeams");
     bool allPassed = teams && !teams->empty();
-    if (teams)
-        for (const auto& item : *teams)
-            if (auto* team = dynamic_cast<Dictionary*>(item.get());
-                !team || team->intValue("isPass") == 0)
-                allPassed = false;
+    for (const auto& item : engine::itemsOf(teams))
+        if (auto* team = dynamic_cast<Dictionary*>(item.get());
+            !team || team->intValue("isPass") == 0)
+            allPassed = false;
     if (stageId_ < kLastStageToAdvance && allPassed) return loadNextStage(nullptr);
     loadPageData();
 }

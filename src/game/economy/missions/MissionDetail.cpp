@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Array.h"
 #include "engine/core/Format.h"
 #include "engine/core/String.h"
 #include "game/data/StaticGameData.h"
@@ -39,10 +40,8 @@ void loadDetailForMission(engine::Dictionary* mission, const engine::Dictionary*
 }
 
 void addMissionDetails(engine::Array* missions, const engine::Dictionary& table) {
-    if (!missions) return;
-    for (const auto& element : *missions)
-        if (auto* mission = dynamic_cast<engine::Dictionary*>(element.get()))
-            addMissionDetail(*mission, table);
+    for (engine::Dictionary& mission : engine::dictionariesOf(missions))
+        addMissionDetail(mission, table);
 }
 
 }  // namespace game

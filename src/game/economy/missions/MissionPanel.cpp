@@ -1,5 +1,6 @@
 #include "game/economy/missions/MissionPanel.h"
 
+#include "engine/core/Array.h"
 #include "engine/layout/SelectorTable.h"
 #include "game/data/StaticGameData.h"
 #include "game/economy/missions/MissionDetail.h"
@@ -69,9 +70,8 @@ void MissionPanel::onDailyMissions(engine::Dictionary* reply) {
         setRootDict(reply);
     else
         ui::appendOrUpdateDict(getRootDict(), reply);
-    if (engine::Array* daily = getRootDict()->array(kDailyList))
-        for (const auto& mission : *daily)
-            game::loadDetailForMission(dynamic_cast<engine::Dictionary*>(mission.get()));
+    for (engine::Dictionary& mission : engine::dictionariesOf(getRootDict()->array(kDailyList)))
+        game::loadDetailForMission(&mission);
     reloadControls(getRootDict());
 }
 

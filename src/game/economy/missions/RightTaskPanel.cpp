@@ -1,5 +1,6 @@
 #include "game/economy/missions/RightTaskPanel.h"
 
+#include "engine/core/Array.h"
 #include "engine/layout/SelectorTable.h"
 #include "engine/scene/Motion.h"
 #include "game/data/StaticGameData.h"
@@ -21,9 +22,8 @@ engine::Ref<engine::Array> currentTasks(const engine::Dictionary& missions) {
     auto tasks = engine::Array::create();
     if (const engine::Array* main = missions.array("m1"); main && !main->empty())
         tasks->add(engine::Ref<engine::Object>(main->first()));
-    if (const engine::Array* side = missions.array("m3"))
-        for (const auto& mission : *side)
-            if (tasks->count() < RightTaskPanel::kMostTasks) tasks->add(mission);
+    for (const auto& mission : engine::itemsOf(missions.array("m3")))
+        if (tasks->count() < RightTaskPanel::kMostTasks) tasks->add(mission);
     return tasks;
 }
 

@@ -155,7 +155,7 @@ bool LineupModel::updateMascotIcon(int tab) {
     if (!list) return false;
     const Ref<Array> mascots = ui::arrayForKey(list, "mascotBaseInfo");
     std::string icon = "icon";
-    for (const auto& item : mascots ? *mascots : *Array::create())
+    for (const auto& item : engine::itemsOf(mascots))
         if (auto* mascot = dynamic_cast<Dictionary*>(item.get());
             mascot && mascot->intValue("section") == tab + 1) {
             icon = mascot->text("mascotId");

@@ -238,4 +238,11 @@ TEST_F(LineupModelTest, TheQuarterMascotIsTheOneOfItsSection) {
     EXPECT_EQ(root().text("mascot_icon"), "icon");
 }
 
+// A mascot list without its mascots walks nothing; the sanitizers see a freed array read.
+TEST_F(LineupModelTest, AMascotListWithoutMascotsShowsThePlainIcon) {
+    root().set("mascotList", Dictionary::create());
+    EXPECT_TRUE(model.updateMascotIcon(0));
+    EXPECT_EQ(root().text("mascot_icon"), "icon");
+}
+
 }  // namespace
