@@ -210,13 +210,37 @@ TEST_F(LineupPages, ARefusedTacticIsTakenBack) {
     game::FormTacticsPanel* tactics = openTactics();
     ASSERT_TRUE(tactics);
     server->reply(msg::FormExchangeTatice, "", 1);
-    tapRow(tactics->controlNamed<ui::ListContainer>("off"), 4);
+    tapRow(tactics->controlNamed<ui::ListContainer>("off"), 2);
     tap(tactics->getControlByName("selectBtn1"));
     ASSERT_TRUE(arrived(msg::FormExchangeTatice));
+    EXPECT_EQ(server->received(msg::FormExchangeTatice).back().fields->text("attackId"), "3");
     EXPECT_TRUE(until([&] {
         return tactics->getRootDict()->array("forms")->dictAt(0)->text("offTactic") == "2";
     }));
     EXPECT_EQ(tactics->getRootDict()->array("forms")->dictAt(0)->text("offname"), "阵地战");
+}
+
+// Two quarters chosen before the first answer: the second waits for it, and the refusal of
+// the first takes back only the first quarter's tactic.
+TEST_F(LineupPages, TwoTacticsChosenQuicklyAreSettledEachOnItsOwn) {
+    game::FormTacticsPanel* tactics = openTactics();
+    ASSERT_TRUE(tactics);
+    server->answer(msg::FormExchangeTatice, practice::Answer::silence());
+    tapRow(tactics->controlNamed<ui::ListContainer>("off"), 2);
+    tap(tactics->getControlByName("selectBtn1"));
+    tap(tactics->getControlByName("selectBtn2"));
+    ASSERT_TRUE(arrived(msg::FormExchangeTatice));
+    frames(5);
+    EXPECT_EQ(server->count(msg::FormExchangeTatice), 1u) << "the second waits";
+
+    server->forget(msg::FormExchangeTatice);
+    ASSERT_EQ(server->push(msg::FormExchangeTatice, "{}", 1), 1);
+    ASSERT_TRUE(arrived(msg::FormExchangeTatice, 2));
+    EXPECT_EQ(server->received(msg::FormExchangeTatice).back().fields->text("section"), "2");
+    EXPECT_EQ(server->received(msg::FormExchangeTatice).back().fields->text("attackId"), "3");
+    const engine::Array* forms = tactics->getRootDict()->array("forms");
+    EXPECT_TRUE(until([&] { return forms->dictAt(0)->text("offTactic") == "2"; }));
+    EXPECT_EQ(forms->dictAt(1)->text("offTactic"), "3");
 }
 
 TEST_F(LineupPages, ResettingThePointsAsksForTheListAgain) {
