@@ -44,6 +44,8 @@ bool FormInfoPanel::init() {
     current = this;
     arr1_ = engine::Array::create();
     if (!TabPanel::init(sectionTabs(), kWidth, kHeight)) return false;
+    // The tabs name the quarters; the window is the hub's line-up.
+    setTitle(kTitle);
     auto fields = Dictionary::create();
     fields->setText("repairType", "1");
     request(msg::FormList, fields);

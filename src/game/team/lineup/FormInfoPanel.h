@@ -21,6 +21,7 @@ class FormInfoPanel : public ui::TabPanel,
                       public FormPlayerCardDelegate {
   public:
     static constexpr const char* kPageLayout = "squad_main";
+    static constexpr const char* kTitle = "阵容";
     static constexpr float kWidth = 922, kHeight = 640;
     // Tags of the page: court anchors 400 + position, bench anchors 406 + index, and the
     // lit frames over the natural positions of a dragged player.
