@@ -92,8 +92,8 @@ TEST_F(LineupJourney, ChangesToTheLineupAndItsTacticsAreThereWhenItOpensAgain) {
     openLineup();
     EXPECT_EQ(playerOf("c"), bencher);
     bool registeredOnTheBench = false;
-    for (const char* slot : {"player1", "player2", "player3", "player4", "player5", "player6",
-                             "player7"})
+    for (const char* slot :
+         {"player1", "player2", "player3", "player4", "player5", "player6", "player7"})
         registeredOnTheBench |= playerOf(slot) == "112";
     EXPECT_TRUE(registeredOnTheBench) << "the reserve registered stays on the bench";
     EXPECT_TRUE(until([&] { return shows("内线强攻"); }));
