@@ -163,6 +163,9 @@ TEST_F(ArenaTest, TheRankingShowsTheChosenLevel) {
     ASSERT_TRUE(arrived(msg::ArenaListRank));
     ASSERT_TRUE(until([&] { return findText("天穹之翼"); }));
     EXPECT_EQ(lastBody(msg::ArenaListRank)->text("level"), "1");
+    // The page asks twice as it opens (its default segment, then its data); both answered.
+    auto* shown = tabs->getPage();
+    ASSERT_TRUE(until([&] { return !shown->requestsInFlight().busy(msg::ArenaListRank); }));
     const std::size_t before = server->count(msg::ArenaListRank);
     tap(button("三级"));
     ASSERT_TRUE(arrived(msg::ArenaListRank, before + 1));

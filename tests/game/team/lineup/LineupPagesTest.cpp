@@ -230,6 +230,7 @@ TEST_F(LineupPages, TwoTacticsChosenQuicklyAreSettledEachOnItsOwn) {
     tap(tactics->getControlByName("selectBtn1"));
     tap(tactics->getControlByName("selectBtn2"));
     ASSERT_TRUE(arrived(msg::FormExchangeTatice));
+    EXPECT_EQ(tactics->requestsInFlight().count(msg::FormExchangeTatice), 2u);
     frames(5);
     EXPECT_EQ(server->count(msg::FormExchangeTatice), 1u) << "the second waits";
 

@@ -37,10 +37,10 @@ TEST_F(LineupTest, ARefusalAfterASwitchOfTabsPutsBackTheQuarterTheDropWasMadeIn)
     const std::vector<std::string> secondQuarterBench = benchShown(lineup());
     server->forget(msg::FormExchangePlayer);
     ASSERT_EQ(server->push(msg::FormExchangePlayer, "{}", 1), 1);
-    frames(10);
-
+    ASSERT_TRUE(until(
+        [&] { return lineup()->getRootDict()->array("forms")->dictAt(0)->text("c") == "105"; }));
+    frames(2);
     EXPECT_EQ(benchShown(lineup()), secondQuarterBench);
-    EXPECT_EQ(lineup()->getRootDict()->array("forms")->dictAt(0)->text("c"), "105");
     ASSERT_TRUE(lineup()->selectTab(0));
     frames(2);
     EXPECT_EQ(shownId("c"), "105");
@@ -57,6 +57,7 @@ TEST_F(LineupTest, ADropOnAnotherTabWhileAnExchangeWaitsIsNotSent) {
     ASSERT_TRUE(lineup()->getIsReload());
     const std::string pg = shownId("pg");
     drag(card("pg"), card("sf"));
+    EXPECT_EQ(lineup()->requestsInFlight().count(msg::FormExchangePlayer), 1u);
     frames(5);
     EXPECT_EQ(server->count(msg::FormExchangePlayer), 1u);
     EXPECT_EQ(lineup()->model().shownForm()->text("pg"), pg);
@@ -71,6 +72,7 @@ TEST_F(LineupTest, TwoRegistrationsBackToBackAreBothShown) {
     dragReserve(0, card("player2"));
     ASSERT_TRUE(arrived(msg::SavePresentsDrag));
     dragReserve(1, card("player3"));
+    EXPECT_EQ(lineup()->requestsInFlight().count(msg::SavePresentsDrag), 2u);
     frames(5);
     EXPECT_EQ(server->count(msg::SavePresentsDrag), 1u) << "the second waits for the first";
 
