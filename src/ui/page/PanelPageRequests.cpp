@@ -91,7 +91,8 @@ void PanelPage::controlActionNoCall(Control* sender) {
         sendWithoutListening(config->getCommand(), parametersFromControl(sender), sender);
 }
 
-// The configuration of a control that sends a command, or null.
+// The configuration of a control that sends a command, or null. A control's action is what
+// first makes the page keep its operating controls.
 ControlConfigure* PanelPage::commandOf(Control* control) {
     if (!operatingControls_) operatingControls_ = Dictionary::create();
     auto* config = configureOf(control);
@@ -134,9 +135,10 @@ void PanelPage::sendWithoutListening(int command, Dictionary* parameters, Contro
 
 // operatingControls holds the control of the request of each command in flight.
 void PanelPage::showOperatingControl(int command) {
+    Control* control = requests_.controlInFlight(command);
+    if (!control) return;
     if (!operatingControls_) operatingControls_ = Dictionary::create();
-    if (Control* control = requests_.controlInFlight(command))
-        operatingControls_->set(command, Ref<engine::Object>(control));
+    operatingControls_->set(command, Ref<engine::Object>(control));
 }
 
 void PanelPage::enableOperatingControl(int command) {
