@@ -91,7 +91,7 @@ TEST_F(ExchangeTest, ACutAtAnyByteOffersOneReconnectAndTheExchangeWorksAfterOk) 
             EXPECT_EQ(listener.calls[i].result, -1) << "only the lost request is answered so";
         const auto& reply = listener.calls.back();
         EXPECT_EQ(reply.tag, kRemoveCd);
-        EXPECT_EQ(reply.result, 0);
+        ASSERT_EQ(reply.result, 0);
         EXPECT_EQ(reply.dictionary->intValue("useTicket"), 3);
         EXPECT_EQ(reply.dictionary->intValue("minute"), 9);
 
