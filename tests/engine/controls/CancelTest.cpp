@@ -43,15 +43,20 @@ struct Rows : TableViewDataSource, TableViewDelegate {
 class CancelledTouch : public testing_controls::ControlsFixture {
   protected:
     void cancel() { touches().cancelAll(); }
+    // A button at the centre of the screen whose events the recorder hears.
+    Ref<ControlButton> listenedButton() {
+        auto button = ControlButton::create("挑战", "", 22);
+        button->setPreferredSize({160, 52});
+        button->setPosition({480, 320});
+        scene->addChild(button);
+        recorder->listenTo(*button);
+        return button;
+    }
     Ref<Recorder> recorder = make<Recorder>();
 };
 
 TEST_F(CancelledTouch, AButtonFiresNoTapAndComesBackToRest) {
-    auto button = ControlButton::create("挑战", "", 22);
-    button->setPreferredSize({160, 52});
-    button->setPosition({480, 320});
-    scene->addChild(button);
-    recorder->listenTo(*button);
+    auto button = listenedButton();
     down({480, 320});
     EXPECT_TRUE(button->isHighlighted());
     EXPECT_GT(button->scale(), 1) << "zoomed while pressed";
@@ -128,11 +133,7 @@ TEST_F(CancelledTouch, AnEditBoxOpensNoKeyboard) {
 // A press that loses its button to a closing window leaves the button free for the next
 // touch when the window comes back.
 TEST_F(CancelledTouch, AButtonTakenOffMidPressTakesTouchesWhenItComesBack) {
-    auto button = ControlButton::create("挑战", "", 22);
-    button->setPreferredSize({160, 52});
-    button->setPosition({480, 320});
-    scene->addChild(button);
-    recorder->listenTo(*button);
+    auto button = listenedButton();
     down({480, 320});
     button->removeFromParent();
     up({480, 320});
