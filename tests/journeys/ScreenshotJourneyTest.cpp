@@ -243,6 +243,20 @@ class Screenshots : public SteadyJourney {
             });
         });
     }
+    // The club window's own windows from its roster: a player's detail and his skill, and
+    // the team settings.
+    void theClub(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(named("team")));
+            frames(kFilling);
+            opened(folder, taken, [&] {
+                EXPECT_TRUE(tapWhenShown("详情"));
+                frames(kFilling);
+                opened(folder, taken, [&] { EXPECT_TRUE(tap(named("skill1"))); });
+            });
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("球队设置")); });
+        });
+    }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {
         auto* hub = game::MainPanel::curMainPanel();
@@ -296,6 +310,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     ASSERT_FALSE(HasFatalFailure());
     theArena(folder, taken);
     theLineup(folder, taken);
+    theClub(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {

@@ -4,6 +4,7 @@
 #include "Exchange.h"
 #include "FormationRules.h"
 #include "LoginRules.h"
+#include "PlayersRules.h"
 #include "ReportRules.h"
 
 namespace practice {
@@ -18,6 +19,7 @@ const RuleTable& allRules() {
         addChatRules(*table);
         addCompeteRules(*table);
         addEconomyRules(*table);
+        addPlayersRules(*table);
         return table;
     }();
     return *rules;

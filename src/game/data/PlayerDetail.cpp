@@ -1,6 +1,7 @@
 #include "game/data/PlayerDetail.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Number.h"
@@ -46,6 +47,20 @@ void addMaxExciting(engine::Dictionary& player) {
     player.setInt("maxExciting", std::min<int64_t>(100, level / 5 * 5 + 35));
 }
 
+// Every screen reads a player's limits from here, so they are worked out once: "max" the
+// row's value of each attribute, "current_max" that share of it the excitation opens.
+void addLimits(engine::Dictionary& player, const engine::Dictionary& row) {
+    const float share = static_cast<float>(player.intValue("exciting")) / 100.0f;
+    auto max = engine::Dictionary::create(), now = engine::Dictionary::create();
+    for (const char* attribute : kTrainedAttributes) {
+        const int64_t limit = engine::parseInt(textOf(row, attribute));
+        max->setInt(attribute, limit);
+        now->setInt(attribute, std::llrint(static_cast<float>(limit) * share));  // as "%.0f"
+    }
+    if (!player.dict("max")) player.set("max", max);
+    if (!player.dict("current_max")) player.set("current_max", now);
+}
+
 void addRowFields(engine::Dictionary& player, engine::Dictionary& row) {
     copyText(player, row, "playerDesc");
     copyText(player, row, "maxComprehensive");
@@ -56,8 +71,7 @@ void addRowFields(engine::Dictionary& player, engine::Dictionary& row) {
         copyText(player, row, "npcLastName");
     }
     if (player.dict("max") && player.dict("current_max")) return;
-    for (const char* key : {"max", "current_max"})
-        if (!player.dict(key)) player.set(key, engine::Dictionary::create());
+    addLimits(player, row);
     const int64_t cap = engine::parseInt(textOf(row, "maxComprehensive"));
     player.setInt("limit_comprehensive", cap * player.intValue("exciting") / 100);
 }

@@ -3,19 +3,31 @@
 //
 //   "skill<id>"        {"icon", "enabled"} of each "id:icon:enabled" item of "skill"
 //   "maxExciting"      the excitation cap of its level
-//   "playerDesc", "maxComprehensive", "limit" (the row itself), the names, "max",
-//   "current_max" and "limit_comprehensive"   from the row
+//   "playerDesc", "maxComprehensive", "limit" (the row itself), the names  from the row
+//   "max"              each trained attribute at the row's value: its limit
+//   "current_max"      each at the row's value x "exciting" / 100, rounded: what it may
+//                      reach now
+//   "limit_comprehensive"  the row's "maxComprehensive" x "exciting" / 100, truncated
 //   "buffs"            "playerBuffs" as a dictionary
 //   "name"             first and last name, joined by "•" when both are there
 //   "npcPriceW"        the row's price in units of ten thousand
 //   "_num", "_sign"    the genius level as stars (1 to 9) of a sign (1 up)
 #pragma once
 
+#include <array>
+
 #include "engine/core/Dictionary.h"
 
 namespace game {
 
-// The table may be null: the player then gets only the fields of its own.
+// The attributes that training raises, in the order of their type numbers (1 up).
+inline constexpr std::array<const char*, 18> kTrainedAttributes = {
+    "shotInside", "shotClose",    "shotMedium", "shot3Pt",   "freeThrow", "layUp",
+    "dunk",       "standingDunk", "dribbling",  "pass",      "block",     "steal",
+    "offRebound", "defRebound",   "speed",      "quickness", "strength",  "vertical"};
+
+// The table may be null: the player then gets only the fields of its own. A player that
+// already holds both "max" and "current_max" keeps them and its "limit_comprehensive".
 void loadDetailForPlayer(engine::Dictionary& player, const engine::Dictionary* npcTable);
 
 }  // namespace game

@@ -18,11 +18,15 @@ engine::Array* playersOf(engine::Dictionary& playerList) {
     return playerList.array("players");
 }
 
+// A club player is marked "ismanager" 0, so that the screens' conditions can tell him from
+// the manager's own players, which are marked 1.
 void markClubPlayers(engine::Array& players) {
     for (auto& item : players)
-        if (auto* player = dynamic_cast<engine::Dictionary*>(item.get()))
+        if (auto* player = dynamic_cast<engine::Dictionary*>(item.get())) {
             player->setText("canrebirth",
                             player->intValue("appraise") == kRebirthGrade ? "2" : "0");
+            player->setText("ismanager", "0");
+        }
 }
 
 // The manager's own players lead, in their own order; a single value that is no list leads

@@ -19,7 +19,8 @@ inline constexpr int kRebirthGrade = 7;
 // player or list, or a player already in the list.
 void insertPlayerIntoSortedArray(engine::Dictionary* player, engine::Array* list);
 
-// Rearranges the reply in place: marks "ismanager" and "canrebirth", sorts "players" (made
+// Rearranges the reply in place: marks "ismanager" (1 for the manager's own players, 0 for
+// the others) and "canrebirth", sorts "players" (made
 // when missing) and sets "taken_seat". Returns the arranged "players", which holds only
 // dictionaries.
 engine::Array* arrangeRoster(engine::Dictionary& playerList);

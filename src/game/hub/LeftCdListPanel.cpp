@@ -9,6 +9,7 @@
 #include "engine/scene/Sequence.h"
 #include "game/hub/CoolDownRows.h"
 #include "game/hub/MainPanel.h"
+#include "game/shell/ScreenOpener.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
@@ -21,6 +22,9 @@ namespace game {
 namespace {
 
 constexpr float kSlideSeconds = 0.2f;
+// The club window and its tabs of excitation and the training camp (buttons 7 and 6).
+constexpr std::string_view kClubWindow = "team_main";
+constexpr int kClubExcitationTab = 2, kClubTrainingCampTab = 3;
 
 void request(ProtocolCallback* page, int id, bool withDictionary) {
     ui::sendFor(page, {id, withDictionary ? engine::Dictionary::create() : nullptr});
@@ -132,14 +136,14 @@ void LeftCdListPanel::openRow(int id) {
             if (hub) hub->onManagerMatch(nullptr);
             return;
         case CoolDownRow::excitation:
-            UnbuiltScreens::refuse("team_main");
+            openScreen(kClubWindow, kClubExcitationTab);
             return;
         case CoolDownRow::caddyCapture:
             return showPanel("caddy_main");
         case CoolDownRow::eliteArena:
             return showPanel("elite_main");
         case CoolDownRow::devilTraining:
-            UnbuiltScreens::refuse("team_main");
+            openScreen(kClubWindow, kClubTrainingCampTab);
             return;
         case CoolDownRow::missions:
             if (hub) hub->onMission(nullptr);

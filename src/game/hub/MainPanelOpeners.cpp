@@ -6,6 +6,7 @@
 #include "game/data/StaticGameData.h"
 #include "game/hub/MainPanel.h"
 #include "game/shell/PlatformManager.h"
+#include "game/shell/ScreenOpener.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChattingPanel.h"
 #include "game/team/lineup/FormInfoPanel.h"
@@ -13,6 +14,7 @@
 #include "protocol/MessageIds.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
+#include "ui/page/TabPanel.h"
 
 namespace game {
 
@@ -23,6 +25,13 @@ constexpr std::string_view kSidePanels[] = {"gui_map2", "gui_left_cdlist", "gui_
                                             "gui_option_list"};
 constexpr const char* kMatchResult = "match_result";
 constexpr const char* kLoudspeakerItem = "60000010";
+// The club window, a tab window known by its roster page; the jumps name its tab buttons.
+constexpr std::string_view kClubWindow = "team_main";
+constexpr int kClubTrainingCampButton = 6, kClubExcitationButton = 7;
+
+constexpr int tabOfButton(int tag) {
+    return ui::TabPanel::kFirstTabTag - tag;
+}
 
 bool isSidePanel(std::string_view name) {
     for (const std::string_view side : kSidePanels)
@@ -82,9 +91,9 @@ void MainPanel::openByRule(engine::Control* sender, std::string_view name, bool 
 }
 
 void MainPanel::onTeam(engine::Control* sender) {
-    if (isPanelContainsWithName("team_main")) return;
+    if (isPanelContainsWithName(kClubWindow)) return;
     if (engine::Node* root = rootLayer()) root->removeChildByTag(kTeamOverlay);
-    openLayout("team_main", nullptr, false);
+    openScreen(kClubWindow);
     reportOperated(sender);
 }
 
@@ -198,9 +207,13 @@ int MainPanel::missonGuide(int type) {
             onInfo(nullptr);
             break;
         case 7:
+            openScreen(kClubWindow, tabOfButton(kClubTrainingCampButton));
+            break;
         case 13:
+            openScreen(kClubWindow);
+            break;
         case 14:
-            openLayout("team_main", nullptr, false);
+            openScreen(kClubWindow, tabOfButton(kClubExcitationButton));
             break;
         case 8:
             if (FormInfoPanel* lineup = openLineup()) lineup->autoOpenPanel();

@@ -12,6 +12,7 @@
 #include "game/match/views/MatchLoaders.h"
 #include "game/social/chat/ChatLoaders.h"
 #include "game/team/lineup/LineupLoaders.h"
+#include "game/team/players/PlayersLoaders.h"
 #include "ui/loaders/FrameworkLoaders.h"
 #include "ui/loaders/WidgetLoaders.h"
 
@@ -42,6 +43,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerHubLoaders(library);
     registerMatchLoaders(library);
     registerLineupLoaders(library);
+    registerPlayersLoaders(library);
     registerResultLoaders(library);
     registerChatLoaders(library);
     registerCompeteLoaders(library);

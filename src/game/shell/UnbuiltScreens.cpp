@@ -11,7 +11,6 @@ namespace {
 
 // By the layout that would open (for windows made in code, the layout of their first page).
 constexpr std::string_view kUnbuilt[] = {
-    "team_main",
     "inventory",
     "league_main",
     "activity_main",
@@ -38,7 +37,6 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_lg_apply_1",
     "elitefuben_main",
     "managerinfo2",
-    "team_detail",
     "common_quickpick",
     // Windows that only the screens above open; the tutorial visits them.
     "team_powerup",

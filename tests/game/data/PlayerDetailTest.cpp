@@ -62,12 +62,39 @@ TEST(PlayerDetail, ManagersAndBrokenRowsKeepTheirOwnNames) {
     EXPECT_EQ(unknown->text("npcPriceW"), "0");
 }
 
+// Every screen reads "max" and "current_max" as the cache derives them: the row's value of
+// each trained attribute, and the share of it that the excitation opens, "%.0f"-rounded.
+TEST(PlayerDetail, TheRowGivesEachAttributeItsLimitAndItsLimitNow) {
+    auto table = npcTable();
+    table->dict("7")->setText("shotInside", "91");
+    table->dict("7")->setText("vertical", "120");
+    auto p = textDictionary({{"npcId", "7"}, {"exciting", "55"}});
+    game::loadDetailForPlayer(*p, table);
+    ASSERT_TRUE(p->dict("max") && p->dict("current_max"));
+    EXPECT_EQ(p->dict("max")->count(), game::kTrainedAttributes.size());
+    EXPECT_EQ(p->dict("max")->text("shotInside"), "91");
+    EXPECT_EQ(p->dict("current_max")->text("shotInside"), "50") << "91 x 55 / 100 = 50.05";
+    EXPECT_EQ(p->dict("current_max")->text("vertical"), "66") << "120 x 55 / 100 = 66";
+    EXPECT_EQ(p->dict("max")->text("pass"), "0") << "a row without the attribute";
+
+    auto full = textDictionary({{"npcId", "7"}, {"exciting", "100"}});
+    game::loadDetailForPlayer(*full, table);
+    EXPECT_EQ(full->dict("current_max")->text("vertical"), "120");
+    // Half a point goes to the even side, as "%.0f" writes it: 5 x 50 / 100 = 2.5 gives 2.
+    table->dict("7")->setText("shotInside", "5");
+    auto half = textDictionary({{"npcId", "7"}, {"exciting", "50"}});
+    game::loadDetailForPlayer(*half, table);
+    EXPECT_EQ(half->dict("current_max")->text("shotInside"), "2");
+}
+
 TEST(PlayerDetail, AnExistingLimitPairKeepsItsComprehensiveLimit) {
     auto p = textDictionary({{"npcId", "7"}, {"exciting", "50"}, {"limit_comprehensive", "77"}});
     p->set("max", engine::Dictionary::create());
     p->set("current_max", engine::Dictionary::create());
+    auto* max = p->dict("max");
     detailOf(p);
     EXPECT_EQ(p->text("limit_comprehensive"), "77");
+    EXPECT_EQ(p->dict("max"), max) << "the pair a page filled stays";
 }
 
 TEST(PlayerDetail, ExcitationCapFollowsTheLevelInStepsOfFive) {

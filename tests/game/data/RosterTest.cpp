@@ -85,7 +85,7 @@ TEST_F(Roster, RebirthMarksDependOnGradeAndOnWhetherThePlayerIsTheManagers) {
         ASSERT_NE(only, nullptr);
         EXPECT_EQ(only->text("canrebirth"), c.canRebirth)
             << c.grade << (c.manager ? " manager" : "");
-        EXPECT_EQ(only->text("ismanager"), c.manager ? "1" : "");
+        EXPECT_EQ(only->text("ismanager"), c.manager ? "1" : "0");
     }
 }
 

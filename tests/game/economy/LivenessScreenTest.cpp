@@ -5,10 +5,12 @@
 #include "game/economy/EconomyFixture.h"
 #include "game/economy/signin/LivenessPage.h"
 #include "game/shell/ScreenOpener.h"
+#include "game/team/players/PlayersLoaders.h"
 #include "protocol/MessageIds.h"
 #include "support/FrozenDay.h"
 #include "support/TextDictionary.h"
 #include "ui/page/TabItem.h"
+#include "ui/page/TabPanel.h"
 #include "ui/widgets/CcbButton.h"
 
 namespace economy_test {
@@ -50,8 +52,9 @@ TEST_F(LivenessTest, TheLivenessTabTakesARewardAndJumpsToATask) {
     EXPECT_FALSE(window("activity_active"));
 }
 
-// The player window is still to be built: its jumps are refused, and the tab travels along.
+// Windows still to be built are refused; the club window opens on the tab its task names.
 TEST_F(LivenessTest, EachLivenessTaskJumpsWhereItIsDone) {
+    game::registerPlayersLoaders();
     ASSERT_TRUE(openHub());
     struct Case {
         const char* navigation;
@@ -59,9 +62,6 @@ TEST_F(LivenessTest, EachLivenessTaskJumpsWhereItIsDone) {
     };
     for (const Case c : {Case{"10", "\"elite_main\" is not built yet"},
                          {"7", "\"coach_main\" is not built yet"},
-                         {"6", "\"team_main\" is not built yet"},
-                         {"2", "\"team_main\" is not built yet (asked for on its tab 1)"},
-                         {"8", "\"team_main\" is not built yet (asked for on its tab 2)"},
                          {"99", "navigation = 99."}}) {
         game::LivenessPage* page = openLiveness();
         ASSERT_TRUE(page);
@@ -72,6 +72,19 @@ TEST_F(LivenessTest, EachLivenessTaskJumpsWhereItIsDone) {
         frames(2);
         EXPECT_TRUE(logged(c.logged)) << c.navigation;
         EXPECT_FALSE(window("activity_active")) << c.navigation;
+    }
+    for (auto [navigation, tab] : {std::pair{"6", 0}, {"2", 1}, {"8", 2}}) {
+        game::LivenessPage* page = openLiveness();
+        ASSERT_TRUE(page);
+        auto task = ui::CcbButton::create();
+        task->setDictValue(support::textDictionary({{"navigation", navigation}}));
+        page->btn_OpenPanel(task);
+        frames(2);
+        auto* club = dynamic_cast<ui::TabPanel*>(window("team_main"));
+        ASSERT_TRUE(club) << navigation;
+        EXPECT_EQ(club->getNumCurTab(), tab) << navigation;
+        club->close(false);
+        frames();
     }
     game::LivenessPage* page = openLiveness();
     ASSERT_TRUE(page);

@@ -9,6 +9,7 @@
 #include "game/hub/HubFixture.h"
 #include "game/hub/LeftCdListPanel.h"
 #include "game/hub/MainPanel.h"
+#include "game/team/players/PlayersLoaders.h"
 #include "protocol/MessageIds.h"
 #include "support/TextDictionary.h"
 #include "ui/page/AlertPanel.h"
@@ -128,6 +129,7 @@ TEST_F(HubTest, TheDrawerSlidesOutAndFoldsAwayAfterATap) {
 }
 
 TEST_F(HubTest, OpenersCloseOtherScreensAndToggleTheirOwn) {
+    game::registerPlayersLoaders();
     ASSERT_TRUE(openHub());
     hub->openLeftRightBar();
     showFeatureWindow("arena_main");
@@ -140,7 +142,7 @@ TEST_F(HubTest, OpenersCloseOtherScreensAndToggleTheirOwn) {
     EXPECT_FALSE(window("mail_main"));
     EXPECT_TRUE(window("gui_map2"));
     EXPECT_TRUE(scene->getChildByTag(MainPanel::kCoolDownList));
-    EXPECT_TRUE(logged("\"team_main\" is not built yet"));
+    EXPECT_TRUE(window("team_main")) << "the club window";
     ASSERT_FALSE(host.operated.empty());
     EXPECT_EQ(host.operated.back(), teamButton);
     EXPECT_EQ(std::count(host.operated.begin(), host.operated.end(), teamButton), 1);

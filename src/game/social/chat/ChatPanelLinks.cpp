@@ -5,6 +5,7 @@
 #include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChatPanel.h"
 #include "game/social/chat/ChatPopMenu.h"
+#include "game/team/players/TeamDetailPanel.h"
 #include "protocol/MessageIds.h"
 
 namespace game {
@@ -86,6 +87,8 @@ void ChatPanel::btn_PressPlayerData(engine::Control* button) {
     auto which = engine::Dictionary::create();
     which->setText("managerId", line->text("manager_id"));
     which->setText("playerId", line->text("player_id"));
+    if (auto* detail = dynamic_cast<TeamDetailPanel*>(window->getPage()))
+        detail->setShowsOtherClub(true);
     window->getPage()->setPageDataCommand(msg::PlayerSingle);
     window->getPage()->setOtherParameters(which);
     window->show();

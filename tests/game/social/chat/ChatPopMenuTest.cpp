@@ -5,6 +5,8 @@
 #include "game/social/chat/ChatFixture.h"
 #include "game/social/chat/ChatPopMenu.h"
 #include "game/social/chat/ChattingPanel.h"
+#include "game/team/players/PlayersLoaders.h"
+#include "game/team/players/TeamDetailPanel.h"
 #include "protocol/MessageIds.h"
 
 namespace chat_test {
@@ -119,6 +121,7 @@ TEST_F(ChatNames, TheMenusPrivateChatOpensThePrivateTabAndClosingTheChatClosesTh
 }
 
 TEST_F(ChatNames, LinksInALineOpenTheirPlayerAndManager) {
+    game::registerPlayersLoaders();
     pushLine(
         msg::PlayerChat,
         R"({"senderId": 9004, "channel": 6, "nickname": "新闻", "content": "<a href=\"event:[9004,301]\">林远川</a>和<a href=\"event:9004||金沙旋风\">金沙旋风</a>"})");
@@ -127,7 +130,16 @@ TEST_F(ChatNames, LinksInALineOpenTheirPlayerAndManager) {
     ASSERT_TRUE(player && manager);
     dynamic_cast<engine::Control*>(player)->sendActionsForControlEvents(
         engine::ControlEvent::touchDown);
-    EXPECT_TRUE(logged("screen \"team_detail\" is not built yet"));
+    // The player's detail asks for him itself, as another club's player.
+    ASSERT_TRUE(arrived(msg::PlayerSingle));
+    const auto asked = server->received(msg::PlayerSingle).back().fields;
+    EXPECT_EQ(asked->text("managerId"), "9004");
+    EXPECT_EQ(asked->text("playerId"), "301");
+    auto* detail = window("team_detail")
+                       ? dynamic_cast<game::TeamDetailPanel*>(window("team_detail")->getPage())
+                       : nullptr;
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(detail->showsOtherClub());
     dynamic_cast<engine::Control*>(manager)->sendActionsForControlEvents(
         engine::ControlEvent::touchDown);
     EXPECT_TRUE(logged("screen \"managerinfo\" is not built yet"));

@@ -1,0 +1,28 @@
+#include "game/team/players/PlayersLoaders.h"
+
+#include "game/shell/ScreenOpener.h"
+#include "game/team/players/TeamDetailPanel.h"
+#include "game/team/players/TeamInfoPanel.h"
+#include "game/team/players/TeamMainPanel.h"
+#include "ui/loaders/PanelPageLoader.h"
+
+namespace game {
+
+namespace {
+
+using TeamMainPanelLoader = ui::PageLoaderFor<TeamMainPanel>;
+using TeamDetailPanelLoader = ui::PageLoaderFor<TeamDetailPanel>;
+// The team-setting page shows its layout as it stands: the page base, with nothing of its own.
+using TeamSettingPanelLoader = ui::PageLoaderFor<ui::PanelPage>;
+
+}  // namespace
+
+void registerPlayersLoaders(engine::NodeLoaderLibrary& library) {
+    library.registerNodeLoader("TeamMainPanel", TeamMainPanelLoader::loader());
+    library.registerNodeLoader("TeamDetailPanel", TeamDetailPanelLoader::loader());
+    library.registerNodeLoader("TeamSettingPanel", TeamSettingPanelLoader::loader());
+    registerTabWindow(TeamInfoPanel::kRosterLayout,
+                      [] { return engine::Ref<ui::TabPanel>(TeamInfoPanel::create()); });
+}
+
+}  // namespace game

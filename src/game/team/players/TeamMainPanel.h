@@ -1,0 +1,35 @@
+// The club window's roster page ("team_main"): the club's players with their grade and
+// strength, each to be shown off in the world chat, sold or looked at in detail; the seats
+// the club has and the button that buys one more. Sales and seats are its layout's
+// commands (2053, 2054); every other answer reaches the base with the page's own roster,
+// so that no reply field is merged into the club's players.
+//
+// Root keys it adds to the roster for its labels: "seat" (the manager's seats) and
+// "player_count" (the players on the roster).
+#pragma once
+
+#include "engine/controls/Control.h"
+#include "ui/page/PanelPage.h"
+
+namespace game {
+
+class TeamMainPanel : public ui::PanelPage {
+  public:
+    // What a sale asks: paid in money, the club's usual way to part with a player.
+    static constexpr const char* kSaleForMoney = "1";
+
+    void reloadControls(engine::Dictionary* data) override;
+    void onSucceed(int tag, engine::Dictionary* reply) override;
+    engine::ControlHandler resolveControlSelector(engine::Object* target,
+                                                  std::string_view name) override;
+    void detailPanelDidClose(ui::PanelPage* page) override;
+
+    void showPlayer(engine::Control* sender);
+    void openRebirthPanel(engine::Control* sender);
+
+  private:
+    void onSold(const engine::Dictionary* reply);
+    void onSeatBought();
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// The roster's rules: a sold player leaves the club's list for good, a bought seat stays
+// bought (the manager's data shows it at the next login), and a single player's detail is
+// the club's own player when asked for one of them. Kept per account for the server's run.
+#pragma once
+
+#include "Exchange.h"
+
+namespace practice {
+
+// After the line-up's rules: the club's list and the manager's data pass through theirs first.
+void addPlayersRules(RuleTable& rules);
+
+}  // namespace practice
