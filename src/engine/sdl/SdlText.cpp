@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -127,6 +128,16 @@ int SdlText::widthOf(TTF_Font* font, const std::string& line) {
     return width;
 }
 
+namespace {
+
+// Closing punctuation never begins a line: it hangs at the end of the line before it.
+bool closesPhrase(char32_t c) {
+    static constexpr std::u32string_view kClosing = U"。，、；：？！）」』》】”’…,.;:?!)";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+}  // namespace
+
 // Greedy breaking by character advances; a break falls after the last blank of the line
 // when there is one (Latin words), otherwise before the character that does not fit.
 std::vector<std::string> SdlText::lines(TTF_Font* font, const std::string& text, float wrapWidth) {
@@ -146,7 +157,7 @@ std::vector<std::string> SdlText::lines(TTF_Font* font, const std::string& text,
         if (TTF_GlyphMetrics32(font, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr,
                                &advance) != 0)
             advance = 0;
-        if (wrapWidth > 0 && width + advance > wrapWidth && !line.empty()) {
+        if (wrapWidth > 0 && width + advance > wrapWidth && !line.empty() && !closesPhrase(c)) {
             std::string rest;
             if (lastBlank != std::string::npos && c != ' ') {
                 rest = line.substr(lastBlank + 1);
