@@ -243,8 +243,8 @@ class Screenshots : public SteadyJourney {
             });
         });
     }
-    // The club window's own windows from its roster: a player's detail and his skill, and
-    // the team settings.
+    // The club window's own windows from its roster: a player's detail, his skill and his
+    // club's career table, and the team settings.
     void theClub(const fs::path& folder, std::set<std::string>& taken) {
         opened(folder, taken, [&] {
             EXPECT_TRUE(tap(named("team")));
@@ -253,6 +253,7 @@ class Screenshots : public SteadyJourney {
                 EXPECT_TRUE(tapWhenShown("详情"));
                 frames(kFilling);
                 opened(folder, taken, [&] { EXPECT_TRUE(tap(named("skill1"))); });
+                opened(folder, taken, [&] { EXPECT_TRUE(tap(named("career"))); });
             });
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("球队设置")); });
         });

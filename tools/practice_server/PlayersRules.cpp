@@ -29,8 +29,8 @@ std::set<int64_t> marks(const Exchange& e, const char* name) {
     return e.state.marks(e.session.token, name);
 }
 
-void dropSold(Exchange& e, Dictionary& reply) {
-    Array* players = reply.array("players");
+void dropSold(Exchange& e, Dictionary& reply, const char* key = "players") {
+    Array* players = reply.array(key);
     if (!players) return;
     const std::set<int64_t> sold = marks(e, kSold);
     auto kept = Array::create();
@@ -38,7 +38,7 @@ void dropSold(Exchange& e, Dictionary& reply) {
         const auto* player = dynamic_cast<const Dictionary*>(item.get());
         if (!player || !sold.count(player->intValue("playerId"))) kept->add(item);
     }
-    reply.set("players", kept);
+    reply.set(key, kept);
 }
 
 void listPlayers(Exchange& e) {
@@ -107,6 +107,24 @@ void singlePlayer(Exchange& e) {
     e.reply->set("players", players);
 }
 
+// The club's careers without its sold players, the one asked about first.
+void careers(Exchange& e) {
+    dropSold(e, *e.reply, "playerCareers");
+    Array* list = e.reply->array("playerCareers");
+    if (!list) return;
+    const int asked = e.request.intValue("playerId");
+    auto ordered = Array::create();
+    for (const auto& item : *list)
+        if (auto* entry = dynamic_cast<const Dictionary*>(item.get());
+            entry && entry->intValue("playerId") == asked)
+            ordered->add(item);
+    for (const auto& item : *list)
+        if (auto* entry = dynamic_cast<const Dictionary*>(item.get());
+            !entry || entry->intValue("playerId") != asked)
+            ordered->add(item);
+    e.reply->set("playerCareers", ordered);
+}
+
 }  // namespace
 
 void addPlayersRules(RuleTable& rules) {
@@ -117,6 +135,7 @@ void addPlayersRules(RuleTable& rules) {
     rules[msg::PlayerSalePlayer] = sellPlayer;
     rules[msg::ExtendAudience] = buySeat;
     rules[msg::PlayerSingle] = singlePlayer;
+    rules[msg::PlayerCareer] = careers;
 }
 
 }  // namespace practice

@@ -1,6 +1,7 @@
 #include "game/team/players/PlayersLoaders.h"
 
 #include "game/shell/ScreenOpener.h"
+#include "game/team/players/CareerPanel.h"
 #include "game/team/players/TeamDetailPanel.h"
 #include "game/team/players/TeamInfoPanel.h"
 #include "game/team/players/TeamMainPanel.h"
@@ -12,6 +13,7 @@ namespace {
 
 using TeamMainPanelLoader = ui::PageLoaderFor<TeamMainPanel>;
 using TeamDetailPanelLoader = ui::PageLoaderFor<TeamDetailPanel>;
+using CareerPanelLoader = ui::PageLoaderFor<CareerPanel>;
 // The team-setting page shows its layout as it stands: the page base, with nothing of its own.
 using TeamSettingPanelLoader = ui::PageLoaderFor<ui::PanelPage>;
 
@@ -21,6 +23,7 @@ void registerPlayersLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("TeamMainPanel", TeamMainPanelLoader::loader());
     library.registerNodeLoader("TeamDetailPanel", TeamDetailPanelLoader::loader());
     library.registerNodeLoader("TeamSettingPanel", TeamSettingPanelLoader::loader());
+    library.registerNodeLoader("CareerPanel", CareerPanelLoader::loader());
     registerTabWindow(TeamInfoPanel::kRosterLayout,
                       [] { return engine::Ref<ui::TabPanel>(TeamInfoPanel::create()); });
 }
