@@ -50,6 +50,24 @@ uint32_t hashOf(const DictKey& key) {
     return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
+// Equal texts, with the same fixed-width loads as the hash instead of a call out.
+bool sameText(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8)
+            if (load(x + i, 8) != load(y + i, 8)) return false;
+        return load(x + size - 8, 8) == load(y + size - 8, 8);
+    }
+    if (size >= 4)
+        return load(x, 4) == load(y, 4) && load(x + size - 4, 4) == load(y + size - 4, 4);
+    for (std::size_t i = 0; i < size; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
 DictKey viewOf(const Dictionary::Key& key) {
     return key.integer ? DictKey(key.number) : DictKey(std::string_view(key.text));
 }
@@ -58,7 +76,7 @@ DictKey viewOf(const Dictionary::Key& key) {
 
 bool Dictionary::Key::operator==(const DictKey& other) const {
     if (integer != other.isInteger()) return false;
-    return integer ? number == other.number() : text == other.text();
+    return integer ? number == other.number() : sameText(text, other.text());
 }
 
 Ref<Dictionary> Dictionary::create() {
@@ -170,14 +188,8 @@ void Dictionary::append(DictKey key, Ref<Object> value) {
 
 // A new last entry; an index that would grow too full is dropped, to be rebuilt when read.
 void Dictionary::push(DictKey key, Ref<Object> value) {
-    Entry& entry = entries_.emplace_back();
-    if (key.isInteger()) {
-        entry.key.number = key.number();
-        entry.key.integer = true;
-    } else {
-        entry.key.text = key.text();
-    }
-    entry.value = std::move(value);
+    entries_.push_back(
+        Entry{Key{std::string(key.text()), key.number(), key.isInteger()}, std::move(value)});
     if (index_.empty()) return;
     if (entries_.size() * 2 > index_.size()) {
         index_.clear();

@@ -21,23 +21,30 @@ namespace engine {
 class Array;
 class String;
 
-// A key as callers write it: a text or an integer.
+// A key as callers write it: a text or an integer. Sixteen bytes that are trivially copied,
+// so that it travels in registers rather than through memory.
 class DictKey {
   public:
-    DictKey(std::string_view text) : text_(text) {}
-    DictKey(const char* text) : text_(text ? text : "") {}
-    DictKey(const std::string& text) : text_(text) {}
+    DictKey(std::string_view text) : text_(text.data()), size_(text.size()) {}
+    DictKey(const char* text) : DictKey(text ? std::string_view(text) : std::string_view()) {}
+    DictKey(const std::string& text) : DictKey(std::string_view(text)) {}
     template <std::integral T>
-    DictKey(T number) : number_(static_cast<int64_t>(number)), integer_(true) {}
+    DictKey(T number) : number_(static_cast<int64_t>(number)), size_(integerMark) {}
 
-    bool isInteger() const { return integer_; }
-    std::string_view text() const { return text_; }
-    int64_t number() const { return number_; }
+    bool isInteger() const { return size_ == integerMark; }
+    std::string_view text() const {
+        return isInteger() ? std::string_view() : std::string_view(text_, size_);
+    }
+    int64_t number() const { return isInteger() ? number_ : 0; }
 
   private:
-    std::string_view text_;
-    int64_t number_ = 0;
-    bool integer_ = false;
+    static constexpr std::size_t integerMark = ~std::size_t{0};  // no text is this long
+
+    union {
+        const char* text_;
+        int64_t number_;
+    };
+    std::size_t size_;
 };
 
 class Dictionary final : public Object, public SmallBlockAllocated {

@@ -18,21 +18,21 @@ struct LiveCell {
 };
 std::atomic<LiveCell*> cells{nullptr};
 
-LiveCell& myCell() {
-    thread_local LiveCell* const cell = [] {
-        auto* made = new LiveCell();
-        made->next = cells.load(std::memory_order_relaxed);
-        while (!cells.compare_exchange_weak(made->next, made, std::memory_order_release)) {
-        }
-        return made;
-    }();
-    return *cell;
+LiveCell* newCell() {
+    auto* made = new LiveCell();
+    made->next = cells.load(std::memory_order_relaxed);
+    while (!cells.compare_exchange_weak(made->next, made, std::memory_order_release)) {
+    }
+    return made;
 }
 
+// A plain pointer, so that reaching it needs no initialisation check.
+thread_local LiveCell* myCell = nullptr;
+
 void addLive(long long change) {
-    LiveCell& cell = myCell();
-    cell.count.store(cell.count.load(std::memory_order_relaxed) + change,
-                     std::memory_order_relaxed);
+    if (!myCell) myCell = newCell();
+    myCell->count.store(myCell->count.load(std::memory_order_relaxed) + change,
+                        std::memory_order_relaxed);
 }
 
 }  // namespace

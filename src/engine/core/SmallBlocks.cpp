@@ -65,15 +65,15 @@ Depot& depot() {
     return *shared;
 }
 
-struct Lists {
-    Block* head[classes] = {};
-    unsigned count[classes] = {};
-    bool gone = false;
+enum class State : unsigned char { Fresh, Live, Gone };
 
-    ~Lists() {
-        gone = true;
-        for (Block* chain : head) freeChain(chain);
-    }
+// Trivially destroyed, so that reaching it needs no initialisation check; the owner below
+// gives the blocks back when the thread ends.
+struct Lists {
+    Block* head[classes];
+    unsigned count[classes];
+    State state;
+
     // Splits off a batch from the top and hands it to the depot, or to the system.
     void spill(std::size_t sizeClass) {
         Block* first = head[sizeClass];
@@ -85,16 +85,37 @@ struct Lists {
     }
 };
 
-thread_local Lists lists;
+thread_local Lists lists{};
+
+struct ListsOwner {
+    ~ListsOwner() {
+        lists.state = State::Gone;
+        for (Block*& chain : lists.head) freeChain(std::exchange(chain, nullptr));
+        for (unsigned& count : lists.count) count = 0;
+    }
+};
+
+// Whether this thread may keep lists: from its first use until it ends.
+[[maybe_unused]] bool listsLive() {
+    if (lists.state == State::Fresh) {
+        thread_local ListsOwner owner;
+        (void)owner;
+        lists.state = State::Live;
+    }
+    return lists.state == State::Live;
+}
 
 }  // namespace
 
+// An empty list is the only way into the slow path, and a thread whose lists are gone has
+// only empty lists.
 void* take(std::size_t size) {
     const std::size_t sizeClass = classOf(size);
 #ifndef ENGINE_BLOCKS_PASS_THROUGH
-    if (sizeClass < classes && !lists.gone) {
+    if (sizeClass < classes) {
         Block* block = lists.head[sizeClass];
-        if (!block && (block = depot().takeBatch(sizeClass))) lists.count[sizeClass] = batch;
+        if (!block && listsLive() && (block = depot().takeBatch(sizeClass)))
+            lists.count[sizeClass] = batch;
         if (block) {
             lists.head[sizeClass] = block->next;
             --lists.count[sizeClass];
@@ -108,7 +129,7 @@ void* take(std::size_t size) {
 void give(void* memory, std::size_t size) noexcept {
 #ifndef ENGINE_BLOCKS_PASS_THROUGH
     const std::size_t sizeClass = classOf(size);
-    if (sizeClass < classes && !lists.gone) {
+    if (sizeClass < classes && (lists.state == State::Live || listsLive())) {
         auto* block = static_cast<Block*>(memory);
         block->next = std::exchange(lists.head[sizeClass], block);
         if (++lists.count[sizeClass] >= 2 * batch) lists.spill(sizeClass);
