@@ -1,10 +1,16 @@
 // The generated codec against the fastest hand-written one, on a PlayerListResult of 50
-// players: decoding, encoding and the conversion into a message dictionary.
+// players: decoding, encoding, the conversion into a message dictionary (against the same
+// tree built with cJSON) and reading that dictionary back the way a screen does.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "PlayerListByHand.h"
+#include "PlayerListCJson.h"
+#include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 
 namespace {
@@ -97,11 +103,43 @@ void toDictionary(benchmark::State& state) {
     }
 }
 
+void toDictionaryCJson(benchmark::State& state) {
+    for (auto _ : state) {
+        cJSON* tree = bench::toCJson(sample());
+        benchmark::DoNotOptimize(tree);
+        cJSON_Delete(tree);
+    }
+}
+
+// Every key of every player read once from a fresh conversion, as a list screen fills its
+// rows, in an order of its own rather than the order written; the conversion itself is left
+// out of the time.
+void readDictionary(benchmark::State& state) {
+    std::vector<std::string> keys;
+    const auto probe = engine::Dictionary::create();
+    sample().SetDictionary(*probe);
+    for (const auto& entry : *probe->array("players")->dictAt(0)) keys.push_back(entry.key.text);
+    std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
+    engine::Ref<engine::Dictionary> dictionary;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dictionary = engine::Dictionary::create();  // the last tree goes while paused too
+        sample().SetDictionary(*dictionary);
+        state.ResumeTiming();
+        std::size_t length = 0;
+        for (const auto& player : engine::dictionariesOf(dictionary->array("players")))
+            for (const std::string& key : keys) length += player.text(key).size();
+        benchmark::DoNotOptimize(length);
+    }
+}
+
 BENCHMARK(decodeGenerated)->Name("Decode/Generated");
 BENCHMARK(decodeByHand)->Name("Decode/ByHand");
 BENCHMARK(encodeGenerated)->Name("Encode/Generated");
 BENCHMARK(encodeByHand)->Name("Encode/ByHand");
 BENCHMARK(toDictionary)->Name("ToDictionary");
+BENCHMARK(toDictionaryCJson)->Name("ToDictionary/cJSON");
+BENCHMARK(readDictionary)->Name("ReadDictionary");
 
 }  // namespace
 

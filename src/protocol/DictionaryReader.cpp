@@ -45,7 +45,7 @@ std::string_view terminated(std::string_view text) {
 }  // namespace
 
 std::string_view DictionaryReader::textOf(const engine::Object* item) {
-    const auto* text = dynamic_cast<const engine::String*>(item);
+    const auto* text = engine::valueAs<const engine::String>(item);
     return text ? std::string_view(text->text()) : std::string_view();
 }
 

@@ -47,7 +47,7 @@ class DictionaryReader {
     bool get(std::string_view key, std::vector<Record>& list) {
         for (const auto& item : engine::itemsOf(dictionary_.array(key))) {
             Record& element = list.emplace_back();
-            if (auto* fields = dynamic_cast<const engine::Dictionary*>(item.get()))
+            if (auto* fields = engine::valueAs<const engine::Dictionary>(item.get()))
                 element.LoadDictionary(*fields);
         }
         return true;

@@ -10,14 +10,16 @@ template <class Number>
 engine::Ref<engine::String> textOf(Number value) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return engine::String::create(std::string(digits, end));
+    return engine::String::createFrom(
+        std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 }  // namespace
 
 void DictionaryWriter::put(std::string_view key, const std::string& value) {
     // The text ends at a zero byte, as a C text would.
-    set(key, engine::String::create(value.substr(0, value.find('\0'))));
+    const std::string_view text(value);
+    set(key, engine::String::createFrom(text.substr(0, text.find('\0'))));
 }
 
 engine::Ref<engine::String> DictionaryWriter::decimal(int64_t value) {

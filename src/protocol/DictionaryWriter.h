@@ -1,8 +1,13 @@
 // Writes message fields into a message dictionary: every number as its decimal text,
 // every string as its text, every list as an array (of texts, or of the elements' own
 // dictionaries). Builds with Ref only, so it is safe on the network thread.
+//
+// A generated conversion says how many fields it writes, so the dictionary allocates once.
+// Into a dictionary that starts empty, the keys (a class's field names, which differ) are
+// appended without a look-up; into one that holds keys already, each put replaces in place.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +22,10 @@ namespace protocol {
 
 class DictionaryWriter {
   public:
-    explicit DictionaryWriter(engine::Dictionary& dictionary) : dictionary_(dictionary) {}
+    DictionaryWriter(engine::Dictionary& dictionary, std::size_t fields)
+        : dictionary_(dictionary), fresh_(dictionary.empty()) {
+        dictionary.reserve(dictionary.count() + fields);
+    }
 
     void put(std::string_view key, int32_t value) { set(key, decimal(value)); }
     void put(std::string_view key, uint32_t value) { set(key, decimal(value)); }
@@ -33,24 +41,31 @@ class DictionaryWriter {
     requires std::integral<Number>
     void put(std::string_view key, const std::vector<Number>& list) {
         auto array = engine::Array::create();
+        array->reserve(list.size());
         for (Number value : list) array->add(decimal(value));
-        dictionary_.set(key, std::move(array));
+        add(key, std::move(array));
     }
 
     template <class Record>
     void put(std::string_view key, const std::vector<Record>& list) {
         auto array = engine::Array::create();
+        array->reserve(list.size());
         for (const Record& element : list) {
             auto elementDictionary = engine::Dictionary::create();
             element.SetDictionary(*elementDictionary);
             array->add(std::move(elementDictionary));
         }
-        dictionary_.set(key, std::move(array));
+        add(key, std::move(array));
     }
 
   private:
-    void set(std::string_view key, engine::Ref<engine::String> text) {
-        dictionary_.set(key, std::move(text));
+    void set(std::string_view key, engine::Ref<engine::String> text) { add(key, std::move(text)); }
+    void add(std::string_view key, engine::Ref<engine::Object> value) {
+        if (fresh_) {
+            dictionary_.append(key, std::move(value));
+        } else {
+            dictionary_.set(key, std::move(value));
+        }
     }
     static engine::Ref<engine::String> decimal(int64_t value);
     static engine::Ref<engine::String> decimal(uint64_t value);
@@ -60,6 +75,7 @@ class DictionaryWriter {
     static engine::Ref<engine::String> decimal(uint8_t value) { return decimal(uint64_t{value}); }
 
     engine::Dictionary& dictionary_;
+    const bool fresh_;
 };
 
 }  // namespace protocol

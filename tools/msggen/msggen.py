@@ -436,7 +436,7 @@ def definition(message):
     if fields:
         puts = "".join(f'    out.put("{item.name}", {item.member});\n' for item in fields)
         out.append(f"int {name}::SetDictionary(engine::Dictionary& dictionary) const {{\n"
-                   f"    protocol::DictionaryWriter out(dictionary);\n{puts}    return 1;\n}}\n\n")
+                   f"    protocol::DictionaryWriter out(dictionary, {len(fields)});\n{puts}    return 1;\n}}\n\n")
         gets = "\n           && ".join(f'in.get("{item.name}", {item.member})' for item in fields)
         out.append(f"int {name}::LoadDictionary(const engine::Dictionary& dictionary) {{\n"
                    f"    protocol::DictionaryReader in(dictionary);\n    return {gets};\n}}\n\n")

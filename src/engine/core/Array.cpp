@@ -98,7 +98,7 @@ DictionaryItems::iterator DictionaryItems::iterator::operator++(int) {
 }
 
 void DictionaryItems::iterator::skipOthers() {
-    while (at_ != end_ && !dynamic_cast<const Dictionary*>(at_->get())) ++at_;
+    while (at_ != end_ && !valueAs<const Dictionary>(at_->get())) ++at_;
 }
 
 }  // namespace engine

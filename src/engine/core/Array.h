@@ -12,14 +12,17 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallBlocks.h"
 
 namespace engine {
 
 class Dictionary;
 class String;
 
-class Array final : public Object {
+class Array final : public Object, public SmallBlockAllocated {
   public:
+    static constexpr ValueKind kKind = ValueKind::Array;
+
     static Ref<Array> create();
 
     std::size_t count() const { return items_.size(); }
@@ -29,7 +32,7 @@ class Array final : public Object {
     Object* at(std::size_t index) const;
     template <class T>
     T* at(std::size_t index) const {
-        return dynamic_cast<T*>(at(index));
+        return valueAs<T>(at(index));
     }
     Dictionary* dictAt(std::size_t index) const;
     String* stringAt(std::size_t index) const;
@@ -39,6 +42,8 @@ class Array final : public Object {
     Object* first() const { return at(0); }
     Object* last() const { return empty() ? nullptr : at(count() - 1); }
 
+    // Makes room for this many items in all, so that adding them allocates once.
+    void reserve(std::size_t count) { items_.reserve(count); }
     void add(Ref<Object> item);
     void addText(std::string text);
     // Inserts at the index, or at the end when the index is past it.
@@ -60,7 +65,7 @@ class Array final : public Object {
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
   private:
-    Array() = default;
+    Array() : Object(kKind) {}
     std::vector<Ref<Object>> items_;
 };
 

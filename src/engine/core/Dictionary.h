@@ -14,33 +14,43 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallBlocks.h"
 
 namespace engine {
 
 class Array;
 class String;
 
-// A key as callers write it: a text or an integer.
+// A key as callers write it: a text or an integer. Sixteen bytes that are trivially copied,
+// so that it travels in registers rather than through memory.
 class DictKey {
   public:
-    DictKey(std::string_view text) : text_(text) {}
-    DictKey(const char* text) : text_(text ? text : "") {}
-    DictKey(const std::string& text) : text_(text) {}
+    DictKey(std::string_view text) : text_(text.data()), size_(text.size()) {}
+    DictKey(const char* text) : DictKey(text ? std::string_view(text) : std::string_view()) {}
+    DictKey(const std::string& text) : DictKey(std::string_view(text)) {}
     template <std::integral T>
-    DictKey(T number) : number_(static_cast<int64_t>(number)), integer_(true) {}
+    DictKey(T number) : number_(static_cast<int64_t>(number)), size_(integerMark) {}
 
-    bool isInteger() const { return integer_; }
-    std::string_view text() const { return text_; }
-    int64_t number() const { return number_; }
+    bool isInteger() const { return size_ == integerMark; }
+    std::string_view text() const {
+        return isInteger() ? std::string_view() : std::string_view(text_, size_);
+    }
+    int64_t number() const { return isInteger() ? number_ : 0; }
 
   private:
-    std::string_view text_;
-    int64_t number_ = 0;
-    bool integer_ = false;
+    static constexpr std::size_t integerMark = ~std::size_t{0};  // no text is this long
+
+    union {
+        const char* text_;
+        int64_t number_;
+    };
+    std::size_t size_;
 };
 
-class Dictionary final : public Object {
+class Dictionary final : public Object, public SmallBlockAllocated {
   public:
+    static constexpr ValueKind kKind = ValueKind::Dictionary;
+
     struct Key {
         std::string text;
         int64_t number = 0;
@@ -63,7 +73,7 @@ class Dictionary final : public Object {
     Object* object(DictKey key) const;
     template <class T>
     T* get(DictKey key) const {
-        return dynamic_cast<T*>(object(key));
+        return valueAs<T>(object(key));
     }
     String* string(DictKey key) const;
     Dictionary* dict(DictKey key) const;
@@ -78,6 +88,11 @@ class Dictionary final : public Object {
     // Sets the value, replacing one already there in its place in the order; a null value
     // removes the key.
     void set(DictKey key, Ref<Object> value);
+    // Adds a key that is not there yet at the end, without looking it up: for writers whose
+    // keys are unique by construction (debug builds check it). A null value adds nothing.
+    void append(DictKey key, Ref<Object> value);
+    // Makes room for this many keys in all, so that adding them allocates once.
+    void reserve(std::size_t count) { entries_.reserve(count); }
     void setText(DictKey key, std::string text);
     // Numbers are stored as their decimal text, as every message dictionary holds them.
     void setInt(DictKey key, int64_t value);
@@ -89,17 +104,23 @@ class Dictionary final : public Object {
     auto end() const { return entries_.end(); }
 
   private:
-    Dictionary() = default;
+    Dictionary() : Object(kKind) {}
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    struct Slot {
+        uint32_t position;  // into entries_, plus one; 0 is a free slot
+        uint32_t hash;
+    };
 
     std::size_t find(const DictKey& key) const;
-    void rebuildIndex();
-    void indexEntry(std::size_t position);
+    void buildIndex() const;
+    void indexEntry(std::size_t position, uint32_t hash) const;
+    void push(DictKey key, Ref<Object> value);
 
     std::vector<Entry> entries_;
-    // Open-addressed positions into entries_ (position + 1; 0 is a free slot), kept once a
-    // dictionary grows past a handful of keys.
-    std::vector<uint32_t> index_;
+    // Open-addressed, for dictionaries past a handful of keys. It is built at the first keyed
+    // read rather than while a tree is written, and dropped whenever it would need redoing;
+    // a dictionary belongs to one thread at a time, so building it in a read is safe.
+    mutable std::vector<Slot> index_;
 };
 
 }  // namespace engine

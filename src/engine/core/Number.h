@@ -6,11 +6,14 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallBlocks.h"
 
 namespace engine {
 
-class Number final : public Object {
+class Number final : public Object, public SmallBlockAllocated {
   public:
+    static constexpr ValueKind kKind = ValueKind::Number;
+
     static Ref<Number> create(double value);
     static Ref<Number> createInteger(int64_t value);
     // True or false of a property list or a JSON text: the integer 1 or 0 that remembers
@@ -29,7 +32,7 @@ class Number final : public Object {
 
   private:
     Number(double real, int64_t integer, bool integral)
-        : real_(real), integer_(integer), integral_(integral) {}
+        : Object(kKind), real_(real), integer_(integer), integral_(integral) {}
     double real_;
     int64_t integer_;
     bool integral_;

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
 class WeakControl;
+
+// The value classes that collections read by type; everything else is Other. Knowing it
+// lets a typed read check with one compare where a dynamic_cast would walk type tables.
+enum class ValueKind : uint8_t { Other, String, Number, Dictionary, Array };
 
 // A created object starts with one reference, owned by whoever created it (a Ref adopts
 // it). Counts are not atomic: an object belongs to one thread at a time, and objects that
@@ -22,12 +27,14 @@ class Object {
     // calls this.
     Object* autorelease();
     unsigned referenceCount() const { return references_; }
+    ValueKind valueKind() const { return kind_; }
 
     // Objects alive in the whole process, for leak checks in tests.
     static std::size_t liveObjects();
 
   protected:
-    Object();
+    Object() : Object(ValueKind::Other) {}
+    explicit Object(ValueKind kind);
     virtual ~Object();
 
   private:
@@ -35,8 +42,20 @@ class Object {
     WeakControl* weakControl();
 
     unsigned references_ = 1;
+    ValueKind kind_;
     WeakControl* weak_ = nullptr;
 };
+
+// The object as a T, or null when it is none: one compare for the value classes that name
+// their kind (kKind), a dynamic_cast for every other class.
+template <class T, class From>
+T* valueAs(From* object) {
+    if constexpr (requires { T::kKind; }) {
+        return object && object->valueKind() == T::kKind ? static_cast<T*>(object) : nullptr;
+    } else {
+        return dynamic_cast<T*>(object);
+    }
+}
 
 // Shared between an object and its weak references; outlives the object while weak
 // references remain.

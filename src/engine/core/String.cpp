@@ -11,6 +11,10 @@ Ref<String> String::create(std::string text) {
     return Ref<String>::adopt(new String(std::move(text)));
 }
 
+Ref<String> String::createFrom(std::string_view text) {
+    return Ref<String>::adopt(new String(text));
+}
+
 Ref<String> String::format(const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -7,12 +7,17 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallBlocks.h"
 
 namespace engine {
 
-class String final : public Object {
+class String final : public Object, public SmallBlockAllocated {
   public:
+    static constexpr ValueKind kKind = ValueKind::String;
+
     static Ref<String> create(std::string text = {});
+    // The text copied once, straight into the new object.
+    static Ref<String> createFrom(std::string_view text);
     // Text from a printf-style format; the arguments are never taken as a format.
     [[gnu::format(printf, 1, 2)]] static Ref<String> format(const char* format, ...);
 
@@ -30,7 +35,8 @@ class String final : public Object {
     bool boolValue() const;
 
   private:
-    explicit String(std::string text) : text_(std::move(text)) {}
+    explicit String(std::string text) : Object(kKind), text_(std::move(text)) {}
+    explicit String(std::string_view text) : Object(kKind), text_(text) {}
     std::string text_;
 };
 

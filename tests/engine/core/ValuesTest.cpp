@@ -52,6 +52,41 @@ TEST(Dictionary, LargeDictionariesFindEveryKeyAfterRemovals) {
     EXPECT_EQ(keysOf(*dict).front(), "key1");
 }
 
+// Appended keys skip the look-up and the index is built at the first keyed read; every
+// later read and write must still see every key, across growth, replacement and removal.
+TEST(Dictionary, AppendedKeysAreFoundByEveryLaterReadAndWrite) {
+    auto dict = Dictionary::create();
+    dict->reserve(40);
+    for (int i = 0; i < 30; ++i)
+        dict->append("k" + std::to_string(i), engine::String::create(std::to_string(i)));
+    dict->append(5, engine::String::create("five"));
+    dict->append("none", nullptr);
+    EXPECT_EQ(dict->count(), 31u);
+    EXPECT_EQ(dict->text("k29"), "29");
+    EXPECT_EQ(dict->text(5), "five");
+    EXPECT_FALSE(dict->has("none"));
+    dict->setText("k3", "three");    // in place, in its position
+    for (int i = 30; i < 70; ++i) {  // each read right away, so the index is kept up to date
+        dict->append("k" + std::to_string(i), engine::String::create(std::to_string(i)));
+        EXPECT_EQ(dict->intValue("k" + std::to_string(i)), i);
+    }
+    dict->remove("k0");
+    dict->append("k0", engine::String::create("again"));
+    for (int i = 1; i < 70; ++i)
+        EXPECT_EQ(dict->intValue("k" + std::to_string(i)), i == 3 ? 0 : i) << i;
+    EXPECT_EQ(dict->text("k3"), "three");
+    EXPECT_EQ(dict->text("k0"), "again");
+    EXPECT_EQ(keysOf(*dict)[2], "k3");
+    EXPECT_EQ(keysOf(*dict).back(), "k0");
+    EXPECT_EQ(dict->shallowCopy()->text("k42"), "42");
+}
+
+TEST(Dictionary, AppendingAKeyThatIsThereIsCaughtInDebugBuilds) {
+    auto dict = Dictionary::create();
+    for (int i = 0; i < 12; ++i) dict->setInt("k" + std::to_string(i), i);
+    EXPECT_DEBUG_DEATH(dict->append("k11", engine::String::create()), "already there");
+}
+
 TEST(Dictionary, MissingOrMistypedValuesReadAsNothing) {
     auto dict = Dictionary::create();
     dict->set("list", Array::create());

@@ -1,0 +1,162 @@
+#include "engine/core/SmallBlocks.h"
+
+#include <mutex>
+#include <new>
+#include <utility>
+
+namespace engine::blocks {
+
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_BLOCKS_PASS_THROUGH 1
+#endif
+#endif
+
+constexpr std::size_t grain = 16;
+constexpr std::size_t classes = 8;  // up to 128 bytes
+constexpr unsigned batch = 64;
+constexpr std::size_t depotBytes = 256 * 1024;  // per class
+
+struct Block {
+    Block* next;
+    Block* nextBatch;  // in the depot, on a batch's first block
+};
+
+std::size_t classOf(std::size_t size) {
+    return size == 0 ? 0 : (size - 1) / grain;
+}
+std::size_t bytesOf(std::size_t sizeClass) {
+    return (sizeClass + 1) * grain;
+}
+std::size_t batchLimit(std::size_t sizeClass) {
+    return depotBytes / (bytesOf(sizeClass) * batch);
+}
+
+void freeChain(Block* block) {
+    while (block) ::operator delete(std::exchange(block, block->next));
+}
+
+// Shared by every thread; never destroyed, since threads may give blocks back while the
+// process ends.
+struct Depot {
+    std::mutex lock;
+    Block* batches[classes] = {};
+    std::size_t count[classes] = {};
+
+    Block* takeBatch(std::size_t sizeClass) {
+        const std::lock_guard hold(lock);
+        Block* first = batches[sizeClass];
+        if (first) batches[sizeClass] = first->nextBatch, --count[sizeClass];
+        return first;
+    }
+    bool keepBatch(std::size_t sizeClass, Block* first) {
+        const std::lock_guard hold(lock);
+        if (count[sizeClass] >= batchLimit(sizeClass)) return false;
+        first->nextBatch = std::exchange(batches[sizeClass], first);
+        ++count[sizeClass];
+        return true;
+    }
+};
+
+Depot& depot() {
+    static Depot* const shared = new Depot();
+    return *shared;
+}
+
+enum class State : unsigned char { Fresh, Live, Gone };
+
+// Trivially destroyed, so that reaching it needs no initialisation check; the owner below
+// gives the blocks back when the thread ends.
+struct Lists {
+    Block* head[classes];
+    unsigned count[classes];
+    State state;
+
+    // Splits off a batch from the top and hands it to the depot, or to the system.
+    void spill(std::size_t sizeClass) {
+        Block* first = head[sizeClass];
+        Block* last = first;
+        for (unsigned i = 1; i < batch; ++i) last = last->next;
+        head[sizeClass] = std::exchange(last->next, nullptr);
+        count[sizeClass] -= batch;
+        if (!depot().keepBatch(sizeClass, first)) freeChain(first);
+    }
+};
+
+thread_local Lists lists{};
+
+struct ListsOwner {
+    ~ListsOwner() {
+        lists.state = State::Gone;
+        for (Block*& chain : lists.head) freeChain(std::exchange(chain, nullptr));
+        for (unsigned& count : lists.count) count = 0;
+    }
+};
+
+// Whether this thread may keep lists: from its first use until it ends.
+[[maybe_unused]] bool listsLive() {
+    if (lists.state == State::Fresh) {
+        thread_local ListsOwner owner;
+        (void)owner;
+        lists.state = State::Live;
+    }
+    return lists.state == State::Live;
+}
+
+}  // namespace
+
+// An empty list is the only way into the slow path, and a thread whose lists are gone has
+// only empty lists.
+void* take(std::size_t size) {
+    const std::size_t sizeClass = classOf(size);
+#ifndef ENGINE_BLOCKS_PASS_THROUGH
+    if (sizeClass < classes) {
+        Block* block = lists.head[sizeClass];
+        if (!block && listsLive() && (block = depot().takeBatch(sizeClass)))
+            lists.count[sizeClass] = batch;
+        if (block) {
+            lists.head[sizeClass] = block->next;
+            --lists.count[sizeClass];
+            return block;
+        }
+    }
+#endif
+    return ::operator new(sizeClass < classes ? bytesOf(sizeClass) : size);
+}
+
+void give(void* memory, std::size_t size) noexcept {
+#ifndef ENGINE_BLOCKS_PASS_THROUGH
+    const std::size_t sizeClass = classOf(size);
+    if (sizeClass < classes && (lists.state == State::Live || listsLive())) {
+        auto* block = static_cast<Block*>(memory);
+        block->next = std::exchange(lists.head[sizeClass], block);
+        if (++lists.count[sizeClass] >= 2 * batch) lists.spill(sizeClass);
+        return;
+    }
+#else
+    (void)size;
+#endif
+    ::operator delete(memory);
+}
+
+std::size_t heldByThisThread() {
+    std::size_t total = 0;
+    for (unsigned count : lists.count) total += count;
+    return total;
+}
+
+std::size_t heldInDepot() {
+    Depot& shared = depot();
+    const std::lock_guard hold(shared.lock);
+    std::size_t total = 0;
+    for (std::size_t count : shared.count) total += count * batch;
+    return total;
+}
+
+std::size_t depotLimit(std::size_t size) {
+    return batchLimit(classOf(size)) * batch;
+}
+
+}  // namespace engine::blocks
