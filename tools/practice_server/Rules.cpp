@@ -5,6 +5,7 @@
 #include "FormationRules.h"
 #include "LoginRules.h"
 #include "PlayersRules.h"
+#include "RebirthRules.h"
 #include "ReportRules.h"
 
 namespace practice {
@@ -20,6 +21,7 @@ const RuleTable& allRules() {
         addCompeteRules(*table);
         addEconomyRules(*table);
         addPlayersRules(*table);
+        addRebirthRules(*table);
         return table;
     }();
     return *rules;
