@@ -38,7 +38,8 @@ bool RebornPanel::canReborn(const Dictionary& standing) {
 void RebornPanel::setupOtherSettings() {
     PanelPage::setupOtherSettings();
     engine::Node* bars = getChildByTag(kAttributeBarsTag);
-    for (const auto& child : bars ? bars->children() : std::vector<Ref<engine::Node>>{})
+    if (!bars) return;
+    for (const auto& child : bars->children())
         if (auto* bar = dynamic_cast<ui::DoubleProgressBar*>(child.get()))
             bar->setShowsSecondBar(true);
 }
