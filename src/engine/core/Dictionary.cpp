@@ -72,6 +72,12 @@ std::size_t Dictionary::find(const DictKey& key) const {
     }
 }
 
+bool Dictionary::scanFor(const DictKey& key) const {
+    for (const Held& entry : entries_)
+        if (entry.key->key == key) return true;
+    return false;
+}
+
 // The message's shared index when the entries are exactly its fields in order, else the
 // dictionary's own, built now if need be.
 std::span<const KeySlot> Dictionary::index() const {
@@ -158,7 +164,7 @@ void Dictionary::set(DictKey key, Ref<Object> value) {
 }
 
 void Dictionary::append(DictKey key, Ref<Object> value) {
-    assert(find(key) == npos && "append of a key that is already there");
+    assert(!scanFor(key) && "append of a key that is already there");
     if (value) push(recordOf(key), std::move(value));
 }
 

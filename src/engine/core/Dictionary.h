@@ -89,7 +89,7 @@ class Dictionary final : public Object, public SmallBlockAllocated {
     void append(DictKey key, Ref<Object> value);
     void append(const KeyRecord& shared, Ref<Object> value) {
         assert(shared.fields && "only a field's key is appended by its record");
-        assert(!has(std::string_view(shared.key.text)) && "append of a key already there");
+        assert(!scanFor(std::string_view(shared.key.text)) && "append of a key already there");
         if (!value) return;
         // Inline while there is room and no index to keep up: a generated writer's case.
         if (entries_.size() < entries_.capacity() && index_.empty()) {
@@ -125,6 +125,9 @@ class Dictionary final : public Object, public SmallBlockAllocated {
     };
 
     std::size_t find(const DictKey& key) const;
+    // A look-up that leaves the index alone, for the checks of debug builds: building an
+    // index while a tree is written would keep it from reading through its message's.
+    bool scanFor(const DictKey& key) const;
     std::span<const KeySlot> index() const;
     bool holdsOnly(const FieldKeys& fields) const;
     void dropIndex() {

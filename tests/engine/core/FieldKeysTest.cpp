@@ -50,6 +50,11 @@ TEST(FieldKeys, EveryChangeOfAWrittenDictionaryIsSeenByTheNextRead) {
     EXPECT_EQ(dict->text("m"), "added");
     EXPECT_EQ(dict->text("l"), "11");
 
+    auto removed = written();
+    EXPECT_EQ(removed->text("l"), "11");
+    removed->remove("b");  // the later keys move up a place
+    expectTexts(*removed, {"a", "b", "c", "l"}, {"0", "", "2", "11"});
+
     dict->remove("a");
     dict->remove("m");
     EXPECT_FALSE(dict->has("a"));
