@@ -5,7 +5,23 @@ namespace protocol {
 void DictionaryWriter::put(const engine::KeyRecord& key, const std::string& value) {
     // The text ends at a zero byte, as a C text would.
     const std::string_view text(value);
-    set(key, engine::String::createFrom(text.substr(0, text.find('\0'))));
+    add(key, engine::String::createFrom(text.substr(0, text.find('\0'))));
+}
+
+void DictionaryWriter::putSigned(const engine::KeyRecord& key, int64_t value) {
+    add(key, engine::String::decimal(value));
+}
+
+void DictionaryWriter::putUnsigned(const engine::KeyRecord& key, uint64_t value) {
+    add(key, engine::String::decimal(value));
+}
+
+void DictionaryWriter::add(const engine::KeyRecord& key, engine::Ref<engine::Object> value) {
+    if (fresh_) {
+        dictionary_.append(key, std::move(value));
+    } else {
+        dictionary_.set(std::string_view(key.key.text), std::move(value));
+    }
 }
 
 }  // namespace protocol

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Array.h"
@@ -28,16 +29,17 @@ class DictionaryWriter {
         dictionary.reserve(dictionary.count() + fields);
     }
 
-    void put(const engine::KeyRecord& key, int32_t value) { set(key, decimal(value)); }
-    void put(const engine::KeyRecord& key, uint32_t value) { set(key, decimal(value)); }
-    void put(const engine::KeyRecord& key, int16_t value) { set(key, decimal(value)); }
-    void put(const engine::KeyRecord& key, uint8_t value) { set(key, decimal(value)); }
+    // Out of line, so that each of the thousands of generated fields costs one call.
+    void put(const engine::KeyRecord& key, int32_t value) { putSigned(key, value); }
+    void put(const engine::KeyRecord& key, uint32_t value) { putUnsigned(key, value); }
+    void put(const engine::KeyRecord& key, int16_t value) { putSigned(key, value); }
+    void put(const engine::KeyRecord& key, uint8_t value) { putUnsigned(key, value); }
     // A character field shows its code, 0 to 255, never the character.
     void put(const engine::KeyRecord& key, char value) {
-        set(key, decimal(static_cast<uint8_t>(value)));
+        putUnsigned(key, static_cast<uint8_t>(value));
     }
-    void put(const engine::KeyRecord& key, int64_t value) { set(key, decimal(value)); }
-    void put(const engine::KeyRecord& key, uint64_t value) { set(key, decimal(value)); }
+    void put(const engine::KeyRecord& key, int64_t value) { putSigned(key, value); }
+    void put(const engine::KeyRecord& key, uint64_t value) { putUnsigned(key, value); }
     void put(const engine::KeyRecord& key, const std::string& value);
 
     template <class Number>
@@ -45,7 +47,8 @@ class DictionaryWriter {
     void put(const engine::KeyRecord& key, const std::vector<Number>& list) {
         auto array = engine::Array::create();
         array->reserve(list.size());
-        for (Number value : list) array->add(decimal(value));
+        using Wide = std::conditional_t<std::is_signed_v<Number>, int64_t, uint64_t>;
+        for (Number value : list) array->add(engine::String::decimal(Wide{value}));
         add(key, std::move(array));
     }
 
@@ -62,26 +65,9 @@ class DictionaryWriter {
     }
 
   private:
-    void set(const engine::KeyRecord& key, engine::Ref<engine::String> text) {
-        add(key, std::move(text));
-    }
-    void add(const engine::KeyRecord& key, engine::Ref<engine::Object> value) {
-        if (fresh_) {
-            dictionary_.append(key, std::move(value));
-        } else {
-            dictionary_.set(std::string_view(key.key.text), std::move(value));
-        }
-    }
-    static engine::Ref<engine::String> decimal(int64_t value) {
-        return engine::String::decimal(value);
-    }
-    static engine::Ref<engine::String> decimal(uint64_t value) {
-        return engine::String::decimal(value);
-    }
-    static engine::Ref<engine::String> decimal(int32_t value) { return decimal(int64_t{value}); }
-    static engine::Ref<engine::String> decimal(uint32_t value) { return decimal(uint64_t{value}); }
-    static engine::Ref<engine::String> decimal(int16_t value) { return decimal(int64_t{value}); }
-    static engine::Ref<engine::String> decimal(uint8_t value) { return decimal(uint64_t{value}); }
+    void putSigned(const engine::KeyRecord& key, int64_t value);
+    void putUnsigned(const engine::KeyRecord& key, uint64_t value);
+    void add(const engine::KeyRecord& key, engine::Ref<engine::Object> value);
 
     engine::Dictionary& dictionary_;
     const bool fresh_;
