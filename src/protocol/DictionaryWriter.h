@@ -2,15 +2,17 @@
 // every string as its text, every list as an array (of texts, or of the elements' own
 // dictionaries). Builds with Ref only, so it is safe on the network thread.
 //
-// A generated conversion says how many fields it writes, so the dictionary allocates once.
-// Into a dictionary that starts empty, the keys (a class's field names, which differ) are
-// appended without a look-up; into one that holds keys already, each put replaces in place.
+// A generated conversion names its fields by their shared key records and says how many it
+// writes, so the dictionary allocates once. Into a dictionary that starts empty, the keys (a
+// class's field names, which differ) are appended without a look-up and without copying a
+// text; into one that holds keys already, each put replaces in place.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Array.h"
@@ -27,27 +29,31 @@ class DictionaryWriter {
         dictionary.reserve(dictionary.count() + fields);
     }
 
-    void put(std::string_view key, int32_t value) { set(key, decimal(value)); }
-    void put(std::string_view key, uint32_t value) { set(key, decimal(value)); }
-    void put(std::string_view key, int16_t value) { set(key, decimal(value)); }
-    void put(std::string_view key, uint8_t value) { set(key, decimal(value)); }
+    // Out of line, so that each of the thousands of generated fields costs one call.
+    void put(const engine::KeyRecord& key, int32_t value) { putSigned(key, value); }
+    void put(const engine::KeyRecord& key, uint32_t value) { putUnsigned(key, value); }
+    void put(const engine::KeyRecord& key, int16_t value) { putSigned(key, value); }
+    void put(const engine::KeyRecord& key, uint8_t value) { putUnsigned(key, value); }
     // A character field shows its code, 0 to 255, never the character.
-    void put(std::string_view key, char value) { set(key, decimal(static_cast<uint8_t>(value))); }
-    void put(std::string_view key, int64_t value) { set(key, decimal(value)); }
-    void put(std::string_view key, uint64_t value) { set(key, decimal(value)); }
-    void put(std::string_view key, const std::string& value);
+    void put(const engine::KeyRecord& key, char value) {
+        putUnsigned(key, static_cast<uint8_t>(value));
+    }
+    void put(const engine::KeyRecord& key, int64_t value) { putSigned(key, value); }
+    void put(const engine::KeyRecord& key, uint64_t value) { putUnsigned(key, value); }
+    void put(const engine::KeyRecord& key, const std::string& value);
 
     template <class Number>
     requires std::integral<Number>
-    void put(std::string_view key, const std::vector<Number>& list) {
+    void put(const engine::KeyRecord& key, const std::vector<Number>& list) {
         auto array = engine::Array::create();
         array->reserve(list.size());
-        for (Number value : list) array->add(decimal(value));
+        using Wide = std::conditional_t<std::is_signed_v<Number>, int64_t, uint64_t>;
+        for (Number value : list) array->add(engine::String::decimal(Wide{value}));
         add(key, std::move(array));
     }
 
     template <class Record>
-    void put(std::string_view key, const std::vector<Record>& list) {
+    void put(const engine::KeyRecord& key, const std::vector<Record>& list) {
         auto array = engine::Array::create();
         array->reserve(list.size());
         for (const Record& element : list) {
@@ -59,20 +65,9 @@ class DictionaryWriter {
     }
 
   private:
-    void set(std::string_view key, engine::Ref<engine::String> text) { add(key, std::move(text)); }
-    void add(std::string_view key, engine::Ref<engine::Object> value) {
-        if (fresh_) {
-            dictionary_.append(key, std::move(value));
-        } else {
-            dictionary_.set(key, std::move(value));
-        }
-    }
-    static engine::Ref<engine::String> decimal(int64_t value);
-    static engine::Ref<engine::String> decimal(uint64_t value);
-    static engine::Ref<engine::String> decimal(int32_t value) { return decimal(int64_t{value}); }
-    static engine::Ref<engine::String> decimal(uint32_t value) { return decimal(uint64_t{value}); }
-    static engine::Ref<engine::String> decimal(int16_t value) { return decimal(int64_t{value}); }
-    static engine::Ref<engine::String> decimal(uint8_t value) { return decimal(uint64_t{value}); }
+    void putSigned(const engine::KeyRecord& key, int64_t value);
+    void putUnsigned(const engine::KeyRecord& key, uint64_t value);
+    void add(const engine::KeyRecord& key, engine::Ref<engine::Object> value);
 
     engine::Dictionary& dictionary_;
     const bool fresh_;

@@ -5,13 +5,17 @@
 // gives null as an object, the empty text as a text and 0 as a number.
 #pragma once
 
-#include <concepts>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/DictionaryKey.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SmallBlocks.h"
@@ -21,45 +25,37 @@ namespace engine {
 class Array;
 class String;
 
-// A key as callers write it: a text or an integer. Sixteen bytes that are trivially copied,
-// so that it travels in registers rather than through memory.
-class DictKey {
-  public:
-    DictKey(std::string_view text) : text_(text.data()), size_(text.size()) {}
-    DictKey(const char* text) : DictKey(text ? std::string_view(text) : std::string_view()) {}
-    DictKey(const std::string& text) : DictKey(std::string_view(text)) {}
-    template <std::integral T>
-    DictKey(T number) : number_(static_cast<int64_t>(number)), size_(integerMark) {}
-
-    bool isInteger() const { return size_ == integerMark; }
-    std::string_view text() const {
-        return isInteger() ? std::string_view() : std::string_view(text_, size_);
-    }
-    int64_t number() const { return isInteger() ? number_ : 0; }
-
-  private:
-    static constexpr std::size_t integerMark = ~std::size_t{0};  // no text is this long
-
-    union {
-        const char* text_;
-        int64_t number_;
-    };
-    std::size_t size_;
-};
-
 class Dictionary final : public Object, public SmallBlockAllocated {
+    struct Held;
+
   public:
     static constexpr ValueKind kKind = ValueKind::Dictionary;
 
-    struct Key {
-        std::string text;
-        int64_t number = 0;
-        bool integer = false;
-        bool operator==(const DictKey& other) const;
-    };
+    using Key = KeyRecord::Key;
+    // What a walk over the dictionary yields: views of one entry's key and value.
     struct Entry {
-        Key key;
-        Ref<Object> value;
+        const Key& key;
+        const Ref<Object>& value;
+    };
+    class iterator {
+      public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Entry;
+        using difference_type = std::ptrdiff_t;
+        using reference = Entry;
+
+        iterator() = default;
+        explicit iterator(const Held* at) : at_(at) {}
+        Entry operator*() const { return {at_->key->key, at_->value}; }
+        iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        iterator operator++(int) { return iterator(at_++); }
+        bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+      private:
+        const Held* at_ = nullptr;
     };
 
     static Ref<Dictionary> create();
@@ -91,6 +87,18 @@ class Dictionary final : public Object, public SmallBlockAllocated {
     // Adds a key that is not there yet at the end, without looking it up: for writers whose
     // keys are unique by construction (debug builds check it). A null value adds nothing.
     void append(DictKey key, Ref<Object> value);
+    void append(const KeyRecord& shared, Ref<Object> value) {
+        assert(shared.fields && "only a field's key is appended by its record");
+        assert(!scanFor(std::string_view(shared.key.text)) && "append of a key already there");
+        if (!value) return;
+        // Inline while there is room and no index to keep up: a generated writer's case.
+        if (entries_.size() < entries_.capacity() && index_.empty()) {
+            entries_.emplace_back(&shared, std::move(value));
+            layout_ = nullptr;
+        } else {
+            push(&shared, std::move(value));
+        }
+    }
     // Makes room for this many keys in all, so that adding them allocates once.
     void reserve(std::size_t count) { entries_.reserve(count); }
     void setText(DictKey key, std::string text);
@@ -100,27 +108,41 @@ class Dictionary final : public Object, public SmallBlockAllocated {
     void clear();
 
     std::vector<Key> keys() const;
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
+    iterator begin() const { return iterator(entries_.data()); }
+    iterator end() const { return iterator(entries_.data() + entries_.size()); }
 
   private:
     Dictionary() : Object(kKind) {}
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-    struct Slot {
-        uint32_t position;  // into entries_, plus one; 0 is a free slot
-        uint32_t hash;
+    // An entry as stored: sixteen bytes, the key's record and the value.
+    struct Held {
+        Held(const KeyRecord* held, Ref<Object> object) : key(held), value(std::move(object)) {}
+        Held(Held&& other) noexcept;
+        Held& operator=(Held&& other) noexcept;
+        ~Held();
+        const KeyRecord* key;
+        Ref<Object> value;
     };
 
     std::size_t find(const DictKey& key) const;
-    void buildIndex() const;
-    void indexEntry(std::size_t position, uint32_t hash) const;
-    void push(DictKey key, Ref<Object> value);
+    // A look-up that leaves the index alone, for the checks of debug builds: building an
+    // index while a tree is written would keep it from reading through its message's.
+    bool scanFor(const DictKey& key) const;
+    std::span<const KeySlot> index() const;
+    bool holdsOnly(const FieldKeys& fields) const;
+    void dropIndex() {
+        index_.clear();
+        layout_ = nullptr;
+    }
+    void push(const KeyRecord* key, Ref<Object> value);
 
-    std::vector<Entry> entries_;
+    std::vector<Held> entries_;
     // Open-addressed, for dictionaries past a handful of keys. It is built at the first keyed
     // read rather than while a tree is written, and dropped whenever it would need redoing;
-    // a dictionary belongs to one thread at a time, so building it in a read is safe.
-    mutable std::vector<Slot> index_;
+    // a dictionary belongs to one thread at a time, so building it in a read is safe. A
+    // dictionary holding exactly one message's keys reads through that message's index.
+    mutable std::vector<KeySlot> index_;
+    mutable const FieldKeys* layout_ = nullptr;
 };
 
 }  // namespace engine

@@ -6,48 +6,26 @@
 
 namespace engine {
 
+namespace live {
+
+constinit thread_local Cell* myCell = nullptr;
+
 namespace {
+std::atomic<Cell*> cells{nullptr};
+}  // namespace
 
-// Each thread counts in a cell of its own, written by it alone, so that making a value costs
-// no locked instruction; the total is the sum of every cell. An object made on one thread and
-// freed on another leaves +1 in one cell and -1 in the other. Cells are never freed: a
-// thread's count stays part of the total after it ends.
-struct LiveCell {
-    std::atomic<long long> count{0};
-    LiveCell* next = nullptr;
-};
-std::atomic<LiveCell*> cells{nullptr};
-
-LiveCell* newCell() {
-    auto* made = new LiveCell();
+Cell* newCell() {
+    auto* made = new Cell();
     made->next = cells.load(std::memory_order_relaxed);
     while (!cells.compare_exchange_weak(made->next, made, std::memory_order_release)) {
     }
-    return made;
+    return myCell = made;
 }
 
-// A plain pointer, so that reaching it needs no initialisation check.
-thread_local LiveCell* myCell = nullptr;
+}  // namespace live
 
-void addLive(long long change) {
-    if (!myCell) myCell = newCell();
-    myCell->count.store(myCell->count.load(std::memory_order_relaxed) + change,
-                        std::memory_order_relaxed);
-}
-
-}  // namespace
-
-Object::Object(ValueKind kind) : kind_(kind) {
-    addLive(1);
-}
-
-Object::~Object() {
-    if (weak_) weak_->objectGone();
-    addLive(-1);
-}
-
-void Object::release() {
-    if (--references_ == 0) delete this;
+void Object::objectGone() {
+    weak_->objectGone();
 }
 
 Object* Object::autorelease() {
@@ -57,7 +35,7 @@ Object* Object::autorelease() {
 
 std::size_t Object::liveObjects() {
     long long total = 0;
-    for (LiveCell* cell = cells.load(std::memory_order_acquire); cell; cell = cell->next)
+    for (live::Cell* cell = live::cells.load(std::memory_order_acquire); cell; cell = cell->next)
         total += cell->count.load(std::memory_order_relaxed);
     return static_cast<std::size_t>(total);
 }

@@ -1,12 +1,33 @@
 // The base of every reference-counted engine object: values, nodes, controls and screens.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
 namespace engine {
 
 class WeakControl;
+
+namespace live {
+// Each thread counts the objects it makes and frees in a cell of its own, written by it
+// alone, so that making a value costs no locked instruction; the total is the sum of every
+// cell. An object made on one thread and freed on another leaves +1 in one cell and -1 in
+// the other. Cells are never freed: a thread's count stays part of the total after it ends.
+struct Cell {
+    std::atomic<long long> count{0};
+    Cell* next = nullptr;
+};
+// A plain pointer, so that reaching it needs no initialisation check.
+extern constinit thread_local Cell* myCell;
+Cell* newCell();
+
+inline void add(long long change) {
+    Cell* cell = myCell ? myCell : newCell();
+    cell->count.store(cell->count.load(std::memory_order_relaxed) + change,
+                      std::memory_order_relaxed);
+}
+}  // namespace live
 
 // The value classes that collections read by type; everything else is Other. Knowing it
 // lets a typed read check with one compare where a dynamic_cast would walk type tables.
@@ -21,7 +42,9 @@ class Object {
     Object& operator=(const Object&) = delete;
 
     void retain() { ++references_; }
-    void release();
+    void release() {
+        if (--references_ == 0) delete this;
+    }
     // Hands one reference to the current autorelease pool: the object lives at least to the
     // end of the frame. The main thread's pool drains once a frame; the network thread never
     // calls this.
@@ -34,12 +57,16 @@ class Object {
 
   protected:
     Object() : Object(ValueKind::Other) {}
-    explicit Object(ValueKind kind);
-    virtual ~Object();
+    explicit Object(ValueKind kind) : kind_(kind) { live::add(1); }
+    virtual ~Object() {
+        if (weak_) objectGone();
+        live::add(-1);
+    }
 
   private:
     friend class WeakControl;
     WeakControl* weakControl();
+    void objectGone();
 
     unsigned references_ = 1;
     ValueKind kind_;

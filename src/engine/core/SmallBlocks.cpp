@@ -6,27 +6,12 @@
 
 namespace engine::blocks {
 
+constinit thread_local Lists lists{};
+
 namespace {
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENGINE_BLOCKS_PASS_THROUGH 1
-#endif
-#endif
-
-constexpr std::size_t grain = 16;
-constexpr std::size_t classes = 8;  // up to 128 bytes
-constexpr unsigned batch = 64;
 constexpr std::size_t depotBytes = 256 * 1024;  // per class
 
-struct Block {
-    Block* next;
-    Block* nextBatch;  // in the depot, on a batch's first block
-};
-
-std::size_t classOf(std::size_t size) {
-    return size == 0 ? 0 : (size - 1) / grain;
-}
 std::size_t bytesOf(std::size_t sizeClass) {
     return (sizeClass + 1) * grain;
 }
@@ -65,27 +50,15 @@ Depot& depot() {
     return *shared;
 }
 
-enum class State : unsigned char { Fresh, Live, Gone };
-
-// Trivially destroyed, so that reaching it needs no initialisation check; the owner below
-// gives the blocks back when the thread ends.
-struct Lists {
-    Block* head[classes];
-    unsigned count[classes];
-    State state;
-
-    // Splits off a batch from the top and hands it to the depot, or to the system.
-    void spill(std::size_t sizeClass) {
-        Block* first = head[sizeClass];
-        Block* last = first;
-        for (unsigned i = 1; i < batch; ++i) last = last->next;
-        head[sizeClass] = std::exchange(last->next, nullptr);
-        count[sizeClass] -= batch;
-        if (!depot().keepBatch(sizeClass, first)) freeChain(first);
-    }
-};
-
-thread_local Lists lists{};
+// Splits off a batch from the top of a list and hands it to the depot, or to the system.
+[[maybe_unused]] void spill(std::size_t sizeClass) {
+    Block* first = lists.head[sizeClass];
+    Block* last = first;
+    for (unsigned i = 1; i < batch; ++i) last = last->next;
+    lists.head[sizeClass] = std::exchange(last->next, nullptr);
+    lists.count[sizeClass] -= batch;
+    if (!depot().keepBatch(sizeClass, first)) freeChain(first);
+}
 
 struct ListsOwner {
     ~ListsOwner() {
@@ -107,9 +80,7 @@ struct ListsOwner {
 
 }  // namespace
 
-// An empty list is the only way into the slow path, and a thread whose lists are gone has
-// only empty lists.
-void* take(std::size_t size) {
+void* takeSlow(std::size_t size) {
     const std::size_t sizeClass = classOf(size);
 #ifndef ENGINE_BLOCKS_PASS_THROUGH
     if (sizeClass < classes) {
@@ -126,13 +97,13 @@ void* take(std::size_t size) {
     return ::operator new(sizeClass < classes ? bytesOf(sizeClass) : size);
 }
 
-void give(void* memory, std::size_t size) noexcept {
+void giveSlow(void* memory, std::size_t size) noexcept {
 #ifndef ENGINE_BLOCKS_PASS_THROUGH
     const std::size_t sizeClass = classOf(size);
-    if (sizeClass < classes && (lists.state == State::Live || listsLive())) {
+    if (sizeClass < classes && listsLive()) {
         auto* block = static_cast<Block*>(memory);
         block->next = std::exchange(lists.head[sizeClass], block);
-        if (++lists.count[sizeClass] >= 2 * batch) lists.spill(sizeClass);
+        if (++lists.count[sizeClass] >= 2 * batch) spill(sizeClass);
         return;
     }
 #else

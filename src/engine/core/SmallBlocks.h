@@ -13,10 +13,72 @@
 
 #include <cstddef>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_BLOCKS_PASS_THROUGH 1
+#endif
+#endif
+
 namespace engine::blocks {
 
-void* take(std::size_t size);
-void give(void* block, std::size_t size) noexcept;
+inline constexpr std::size_t grain = 16;
+inline constexpr std::size_t classes = 8;  // up to 128 bytes
+inline constexpr unsigned batch = 64;
+
+struct Block {
+    Block* next;
+    Block* nextBatch;  // in the depot, on a batch's first block
+};
+enum class State : unsigned char { Fresh, Live, Gone };
+
+// The calling thread's lists. Constantly initialised and trivially destroyed, so that
+// reaching them needs no initialisation check; an owner made at the thread's first slow
+// take or give returns the blocks when the thread ends.
+struct Lists {
+    Block* head[classes];
+    unsigned count[classes];
+    State state;
+};
+extern constinit thread_local Lists lists;
+
+constexpr std::size_t classOf(std::size_t size) {
+    return size == 0 ? 0 : (size - 1) / grain;
+}
+
+// Everything past the fast paths below: an empty or full list, a thread's first use, a
+// size past the classes.
+void* takeSlow(std::size_t size);
+void giveSlow(void* block, std::size_t size) noexcept;
+
+// Inline, so that a class's fixed size picks its list at compile time.
+inline void* take(std::size_t size) {
+#ifndef ENGINE_BLOCKS_PASS_THROUGH
+    const std::size_t sizeClass = classOf(size);
+    if (sizeClass < classes) {
+        if (Block* block = lists.head[sizeClass]) {
+            lists.head[sizeClass] = block->next;
+            --lists.count[sizeClass];
+            return block;
+        }
+    }
+#endif
+    return takeSlow(size);
+}
+
+inline void give(void* memory, std::size_t size) noexcept {
+#ifndef ENGINE_BLOCKS_PASS_THROUGH
+    const std::size_t sizeClass = classOf(size);
+    if (sizeClass < classes && lists.state == State::Live &&
+        lists.count[sizeClass] + 1 < 2 * batch) {
+        auto* block = static_cast<Block*>(memory);
+        block->next = lists.head[sizeClass];
+        lists.head[sizeClass] = block;
+        ++lists.count[sizeClass];
+        return;
+    }
+#endif
+    giveSlow(memory, size);
+}
 
 // Blocks held in lists (the calling thread's and the depot's), for tests of the bounds.
 std::size_t heldByThisThread();

@@ -1,5 +1,6 @@
 #include "engine/core/String.h"
 
+#include <charconv>
 #include <cstdarg>
 
 #include "engine/core/Format.h"
@@ -13,6 +14,23 @@ Ref<String> String::create(std::string text) {
 
 Ref<String> String::createFrom(std::string_view text) {
     return Ref<String>::adopt(new String(text));
+}
+
+template <class Number>
+Ref<String> String::decimalOf(Number value) {
+    char digits[24] = {};
+    const auto length =
+        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    if (length > shortWidth) return createFrom(std::string_view(digits, length));
+    return Ref<String>::adopt(new String(Short{}, digits, length));
+}
+
+Ref<String> String::decimal(int64_t value) {
+    return decimalOf(value);
+}
+
+Ref<String> String::decimal(uint64_t value) {
+    return decimalOf(value);
 }
 
 Ref<String> String::format(const char* format, ...) {

@@ -18,6 +18,9 @@ class String final : public Object, public SmallBlockAllocated {
     static Ref<String> create(std::string text = {});
     // The text copied once, straight into the new object.
     static Ref<String> createFrom(std::string_view text);
+    // A number's decimal text, written straight into the new object.
+    static Ref<String> decimal(int64_t value);
+    static Ref<String> decimal(uint64_t value);
     // Text from a printf-style format; the arguments are never taken as a format.
     [[gnu::format(printf, 1, 2)]] static Ref<String> format(const char* format, ...);
 
@@ -37,6 +40,16 @@ class String final : public Object, public SmallBlockAllocated {
   private:
     explicit String(std::string text) : Object(kKind), text_(std::move(text)) {}
     explicit String(std::string_view text) : Object(kKind), text_(text) {}
+    // A short text's first `length` bytes, out of a buffer that can be read to shortWidth:
+    // copying the fixed width, then cutting it, lets the copy be a few plain moves.
+    static constexpr std::size_t shortWidth = 15;
+    struct Short {};
+    [[gnu::always_inline]] String(Short, const char* text, std::size_t length)
+        : Object(kKind), text_(text, shortWidth) {
+        text_.resize(length);
+    }
+    template <class Number>
+    static Ref<String> decimalOf(Number value);
     std::string text_;
 };
 
