@@ -226,5 +226,32 @@ TEST_F(Training, OneTapRefusesAPlayerWhoseLimitsAreUnknown) {
     EXPECT_EQ(server->count(msg::PlayerTrainingPlayer), 0u);
 }
 
+// The strengthening tab and the training screen, filled, at the design size and wide.
+class TrainingLook : public Training, public testing::WithParamInterface<std::pair<int, int>> {
+  protected:
+    void SetUp() override { startAt(GetParam().first, GetParam().second); }
+    std::string size() const {
+        return std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
+    }
+};
+
+TEST_P(TrainingLook, TheTabAndTheTrainingScreen) {
+    ASSERT_TRUE(openPowerUp());
+    choose("101");
+    frames(10);
+    shot("team_powerup_" + size());
+    ASSERT_TRUE(openTraining());
+    tap(addButton("shotInside"));
+    tap(addButton("dunk"));
+    frames(10);
+    shot("team_AddPoint1_" + size());
+    tap(findText("一键加满"));
+    frames(10);
+    shot("team_AddPoint1_filled_" + size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TrainingLook,
+                         testing::Values(std::pair{960, 640}, std::pair{1600, 720}));
+
 }  // namespace
 }  // namespace roster_test
