@@ -244,7 +244,7 @@ class Screenshots : public SteadyJourney {
         });
     }
     // The club window's own windows from its roster: a player's detail, his skill and his
-    // club's career table, and the team settings.
+    // club's career table, the team settings, and the strengthening tab's training screen.
     void theClub(const fs::path& folder, std::set<std::string>& taken) {
         opened(folder, taken, [&] {
             EXPECT_TRUE(tap(named("team")));
@@ -256,6 +256,9 @@ class Screenshots : public SteadyJourney {
                 opened(folder, taken, [&] { EXPECT_TRUE(tap(named("career"))); });
             });
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("球队设置")); });
+            EXPECT_TRUE(tapWhenShown("强化"));
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tap(named("team_AddPoint1"))); });
         });
     }
     // The chat's menu on another manager's name, as a tap on it opens it.

@@ -161,6 +161,21 @@ TEST_F(Training, ARefusedSaveRestoresThePointsAndKeepsTheAdditions) {
     EXPECT_FALSE(chosen()->dict("addition")) << "the club's player never held the additions";
 }
 
+// A saved value above what the player may reach now (his excitation fell) adds nothing and
+// takes nothing away.
+TEST_F(Training, ARowAboveItsCurrentMaximumFillsToItsSavedValue) {
+    ASSERT_TRUE(openPowerUp());
+    choose("101");
+    const int saved = chosen()->intValue("shotInside");
+    chosen()->dict("current_max")->setInt("shotInside", saved - 5);
+    ASSERT_TRUE(openTraining());
+    tap(findText("一键加满"));
+    EXPECT_EQ(row("shotInside")->addedPoint(), 0);
+    tap(findText("保存"));
+    ASSERT_TRUE(arrived(msg::PlayerTrainingPlayer));
+    EXPECT_EQ(sentTotals()[0], saved);
+}
+
 // Points added while the save is on its way are not taken as saved.
 TEST_F(Training, PointsAddedAfterTheSaveWentStayAddedAndPaid) {
     ASSERT_TRUE(openPowerUp());
