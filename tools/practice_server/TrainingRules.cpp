@@ -23,9 +23,10 @@ constexpr std::array<const char*, 18> kAttributes = {
     "shotInside", "shotClose",    "shotMedium", "shot3Pt",   "freeThrow", "layUp",
     "dunk",       "standingDunk", "dribbling",  "pass",      "block",     "steal",
     "offRebound", "defRebound",   "speed",      "quickness", "strength",  "vertical"};
-// The game's answers: no such player, a broken request, above the current limit, too few
-// training points.
-constexpr uint16_t kNoSuchPlayer = 10701, kBroken = 2, kAboveLimit = 10703, kShortOfPoints = 10704;
+// The game's answers: no such player, a broken request, below the saved value, above the
+// current limit, too few training points.
+constexpr uint16_t kNoSuchPlayer = 10701, kBroken = 2, kBelowSaved = 10702, kAboveLimit = 10703,
+                   kShortOfPoints = 10704;
 // A trained value is kept as type x kTypeStep + value; values only rise, so the largest
 // mark of a type is its value now.
 constexpr int64_t kTypeStep = 100000;
@@ -148,7 +149,7 @@ uint16_t planOf(const Exchange& e, const Dictionary& player, const Dictionary& r
             return kBroken;
         const char* attribute = kAttributes[static_cast<std::size_t>(type - 1)];
         const int saved = player.intValue(attribute);
-        if (total < saved) return kBroken;
+        if (total < saved) return kBelowSaved;
         if (total > std::max(saved, reachable(row, player, attribute))) return kAboveLimit;
         plan.cost += cost(saved, total, player.intValue("appraise"));
         if (total > saved) plan.marks.insert(type * kTypeStep + total);

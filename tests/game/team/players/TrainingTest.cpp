@@ -200,18 +200,23 @@ TEST_F(Training, FillAllWithTooFewPointsStopsAtTheFirstRowItCannotPay) {
     ASSERT_TRUE(openPowerUp());
     choose("101");
     Dictionary* player = chosen();
-    const int shortOf =
-        player->dict("current_max")->intValue("shotInside") - player->intValue("shotInside");
-    setPoints(shortOf * 48 + 10);
+    const auto price = [&](const char* attribute) {
+        return (player->dict("current_max")->intValue(attribute) - player->intValue(attribute)) *
+               48;
+    };
+    ASSERT_LT(price("shotMedium"), price("shotClose")) << "the third row is the cheaper";
+    setPoints(price("shotInside") + price("shotMedium") + 1);
     ASSERT_TRUE(openTraining());
     tap(findText("一键加满"));
-    EXPECT_EQ(shownPoints(), "10");
+    EXPECT_EQ(shownPoints(), std::to_string(price("shotMedium") + 1));
     EXPECT_EQ(row("shotInside")->maxiumPointsCanAdd(), 0);
     EXPECT_FALSE(dynamic_cast<engine::Control*>(addButton("shotInside"))->isEnabled());
-    for (const char* later : {"shotClose", "vertical"})
+    for (const char* later : {"shotClose", "shotMedium", "vertical"})
         EXPECT_EQ(row(later)->addedPoint(), 0) << later;
     tap(addButton("shotClose"));
-    EXPECT_EQ(row("shotClose")->addedPoint(), 0) << "a point beyond the points left is refused";
+    tap(addButton("shotClose"));
+    EXPECT_EQ(row("shotClose")->addedPoint(), 1) << "the second point is beyond the points left";
+    EXPECT_EQ(shownPoints(), std::to_string(price("shotMedium") + 1 - 48));
 }
 
 TEST_F(Training, OneTapTrainsTheChosenPlayerToHisCurrentMaximum) {
@@ -229,6 +234,35 @@ TEST_F(Training, OneTapTrainsTheChosenPlayerToHisCurrentMaximum) {
     ASSERT_TRUE(until([&] { return player->intValue("speed") == expected[14]; }));
     EXPECT_LT(cachedPoints(), 8600) << "the server's count";
     EXPECT_TRUE(containsText(std::to_string(expected[14]) + " / " + std::to_string(expected[14])));
+}
+
+// The server refuses totals the player cannot have: the saved values stay, and so do the
+// additions, until the screen closes.
+TEST_F(Training, TheServerRefusesImpossibleTotals) {
+    ASSERT_TRUE(openPowerUp());
+    choose("101");
+    struct Case {
+        int added;
+        const char* text;
+    };
+    for (Case c :
+         {Case{40, "该属性已经到达当前上限"}, {-3, "球员训练加点后属性不能小于当前属性"}}) {
+        ASSERT_TRUE(openTraining());
+        Dictionary* shown = training()->getRootDict();
+        const int saved = shown->intValue("speed");
+        shown->dict("addition")->setInt("speed", c.added);  // what no row would add
+        const std::size_t before = server->count(msg::PlayerTrainingPlayer);
+        tap(findText("保存"));
+        ASSERT_TRUE(arrived(msg::PlayerTrainingPlayer, before + 1));
+        EXPECT_EQ(sentTotals()[14], saved + c.added);
+        EXPECT_TRUE(until([&] { return containsText(c.text); })) << c.added;
+        frames(5);
+        EXPECT_EQ(shown->intValue("speed"), saved) << c.added;
+        EXPECT_EQ(chosen()->intValue("speed"), saved) << c.added;
+        EXPECT_EQ(cachedPoints(), 8600);
+        training()->close(false);
+        frames(150);  // the toast goes
+    }
 }
 
 // Without his template the limits cannot be worked out: nothing is sent.
