@@ -3,6 +3,7 @@
 // request of a save built from a player's saved values and his unsaved additions.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Dictionary.h"
