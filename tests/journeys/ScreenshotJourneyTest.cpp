@@ -246,7 +246,7 @@ class Screenshots : public SteadyJourney {
         });
     }
     // The club window's own windows from its roster: a player's detail, his skill and his
-    // club's career table, and the team settings.
+    // club's career table, the team settings, and the strengthening tab's training screen.
     void theClub(const fs::path& folder, std::set<std::string>& taken) {
         opened(folder, taken, [&] {
             EXPECT_TRUE(tap(named("team")));
@@ -261,6 +261,9 @@ class Screenshots : public SteadyJourney {
             // The rebirth page, with a refusal over it, then with the confirmation.
             for (const char* player : {"101", "103"})
                 opened(folder, taken, [&] { EXPECT_TRUE(tap(rebirthButtonOf(player))) << player; });
+            EXPECT_TRUE(tapWhenShown("强化"));
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tap(named("team_AddPoint1"))); });
         });
     }
     // The rebirth button of the roster's row of that player.

@@ -7,6 +7,7 @@
 #include "PlayersRules.h"
 #include "RebirthRules.h"
 #include "ReportRules.h"
+#include "TrainingRules.h"
 
 namespace practice {
 
@@ -22,6 +23,7 @@ const RuleTable& allRules() {
         addEconomyRules(*table);
         addPlayersRules(*table);
         addRebirthRules(*table);
+        addTrainingRules(*table);
         return table;
     }();
     return *rules;

@@ -111,4 +111,13 @@ void loadDetailForPlayer(engine::Dictionary& player, const engine::Dictionary* n
     addGeniusStars(player);
 }
 
+bool loadLimitsForPlayer(engine::Dictionary& player, const engine::Dictionary* npcTable) {
+    auto* row = npcTable ? npcTable->dict(player.text("npcId")) : nullptr;
+    if (!row) return false;
+    player.remove("max");
+    player.remove("current_max");
+    addRowFields(player, *row);
+    return true;
+}
+
 }  // namespace game

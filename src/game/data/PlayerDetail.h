@@ -33,5 +33,8 @@ void addSkillsFromText(engine::Dictionary& player);
 // The table may be null: the player then gets only the fields of its own. A player that
 // already holds both "max" and "current_max" keeps them and its "limit_comprehensive".
 void loadDetailForPlayer(engine::Dictionary& player, const engine::Dictionary* npcTable);
+// The row's fields and the limits worked out afresh from the player's "exciting" as it is
+// now (an excitation raises it); false, and the player unchanged, without a row.
+bool loadLimitsForPlayer(engine::Dictionary& player, const engine::Dictionary* npcTable);
 
 }  // namespace game

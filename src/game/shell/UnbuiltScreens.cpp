@@ -39,8 +39,6 @@ constexpr std::string_view kUnbuilt[] = {
     "managerinfo2",
     "common_quickpick",
     // Windows that only the screens above open; the tutorial visits them.
-    "team_powerup",
-    "team_AddPoint1",
     "team_star",
     "team_inspire",
     "manager_room",

@@ -2,7 +2,10 @@
 
 #include "game/shell/ScreenOpener.h"
 #include "game/team/players/CareerPanel.h"
+#include "game/team/players/PlayerEnchantmentPanel.h"
 #include "game/team/players/RebornPanel.h"
+#include "game/team/players/SkillEnchantmentCell.h"
+#include "game/team/players/SkillEnchantmentPanel.h"
 #include "game/team/players/TeamDetailPanel.h"
 #include "game/team/players/TeamInfoPanel.h"
 #include "game/team/players/TeamMainPanel.h"
@@ -16,6 +19,8 @@ using TeamMainPanelLoader = ui::PageLoaderFor<TeamMainPanel>;
 using TeamDetailPanelLoader = ui::PageLoaderFor<TeamDetailPanel>;
 using CareerPanelLoader = ui::PageLoaderFor<CareerPanel>;
 using RebornPanelLoader = ui::PageLoaderFor<RebornPanel>;
+using PlayerEnchantmentPanelLoader = ui::PageLoaderFor<PlayerEnchantmentPanel>;
+using SkillEnchantmentPanelLoader = ui::PageLoaderFor<SkillEnchantmentPanel>;
 // The team-setting page shows its layout as it stands: the page base, with nothing of its own.
 using TeamSettingPanelLoader = ui::PageLoaderFor<ui::PanelPage>;
 
@@ -27,6 +32,9 @@ void registerPlayersLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("TeamSettingPanel", TeamSettingPanelLoader::loader());
     library.registerNodeLoader("CareerPanel", CareerPanelLoader::loader());
     library.registerNodeLoader("RebornPanel", RebornPanelLoader::loader());
+    library.registerNodeLoader("PlayerEnchantmentPanel", PlayerEnchantmentPanelLoader::loader());
+    library.registerNodeLoader("SkillEnchantmentPanel", SkillEnchantmentPanelLoader::loader());
+    library.registerNodeLoader("SkillEnchantmentCell", SkillEnchantmentCellLoader::loader());
     registerTabWindow(TeamInfoPanel::kRosterLayout,
                       [] { return engine::Ref<ui::TabPanel>(TeamInfoPanel::create()); });
 }

@@ -1,0 +1,87 @@
+// One attribute's row of the training screen: its title, the saved value, the points added
+// and not yet saved, the bar with the attribute's current maximum, and the add button,
+// drawn by the sub-page "team_part_card". The row adds one point a tap when its delegate
+// (the page, which keeps the training points) lets it pay, and fills up to the current
+// maximum when the page fills every row.
+#pragma once
+
+#include <string>
+
+#include "engine/controls/Control.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
+#include "engine/layout/SpriteLoader.h"
+#include "engine/scene/Sprite.h"
+#include "ui/config/ControlConfigure.h"
+#include "ui/loaders/ConfigurableLoader.h"
+#include "ui/page/SubPage.h"
+
+namespace game {
+
+class SkillEnchantmentCellDelegate {
+  public:
+    virtual ~SkillEnchantmentCellDelegate() = default;
+    // Whether the row may take a point of that price; the owner pays it when it answers yes.
+    virtual bool canSkillEnchantmentContinueAddPoint(int price) {
+        (void)price;
+        return true;
+    }
+};
+
+class SkillEnchantmentCell : public engine::Sprite, public ui::ControlConfigure {
+  public:
+    static constexpr const char* kContentLayout = "team_part_card";
+    // The content's children.
+    static constexpr int kTitleTag = 11, kValueTag = 12, kAddedTag = 13, kBarTag = 14, kAddTag = 15,
+                         kStateTag = 20;
+    static constexpr const char* kCanAddPicture = "qiuyuan/qy_sign1.png";
+    static constexpr const char* kFullPicture = "qiuyuan/qy_sign2.png";
+
+    static engine::Ref<SkillEnchantmentCell> create();
+
+    // Held weakly.
+    SkillEnchantmentCellDelegate* getDelegate() const;
+    void setDelegate(SkillEnchantmentCellDelegate* delegate);
+    ui::SubPage* getContent() const { return content_; }
+    // What the layout said of the row ("title", "key"), until the content is built.
+    engine::Dictionary* getAttributes() const { return attributes_; }
+    engine::Dictionary& attributes();
+    engine::Dictionary* getPlayer() const { return player_; }
+
+    using ControlConfigure::reloadData;
+    void reloadData(engine::Dictionary* player) override;
+    void pointDidAdd(engine::Control* sender);
+    int addedPoint() const;
+    int savedValue() const;
+    // Current maximum less saved value and added points, never below 0.
+    int maxiumPointsCanAdd() const;
+    void addPointToMax();
+
+  protected:
+    SkillEnchantmentCell() = default;
+
+  private:
+    void buildContent();
+    void setAdded(int points);
+    void showState(bool canAdd);
+    int currentMax() const;
+
+    engine::WeakRef<engine::Object> delegate_;
+    engine::Ref<ui::SubPage> content_;
+    engine::Ref<engine::Dictionary> attributes_, player_;
+};
+
+// "title" and "key" fill the row's attributes; the key is also the row's own.
+class SkillEnchantmentCellLoader : public ui::ConfigurableLoader<engine::SpriteLoader> {
+  public:
+    static engine::Ref<engine::NodeLoader> loader();
+    engine::Ref<engine::Node> createNode(engine::Node* parent,
+                                         engine::LayoutReader& reader) override;
+    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, std::string_view name,
+                                std::string_view value, engine::LayoutReader& reader) override;
+
+  protected:
+    SkillEnchantmentCellLoader() = default;
+};
+
+}  // namespace game
