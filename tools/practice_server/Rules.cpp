@@ -6,6 +6,7 @@
 #include "LoginRules.h"
 #include "PlayersRules.h"
 #include "ReportRules.h"
+#include "TrainingRules.h"
 
 namespace practice {
 
@@ -20,6 +21,7 @@ const RuleTable& allRules() {
         addCompeteRules(*table);
         addEconomyRules(*table);
         addPlayersRules(*table);
+        addTrainingRules(*table);
         return table;
     }();
     return *rules;
