@@ -256,7 +256,21 @@ class Screenshots : public SteadyJourney {
                 opened(folder, taken, [&] { EXPECT_TRUE(tap(named("career"))); });
             });
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("球队设置")); });
+            theTrainingCamp(folder, taken);
         });
+    }
+    // The training camp's tab with a player chosen, so that his training shows.
+    void theTrainingCamp(const fs::path& folder, std::set<std::string>& taken) {
+        EXPECT_TRUE(tapWhenShown("集训"));
+        frames(kFilling);
+        EXPECT_TRUE(tapWhenShown("陈子航"));
+        frames(kFilling);
+        for (const auto& node : windows())
+            if (auto* club = dynamic_cast<ui::Panel*>(node.get());
+                club && club->getPanelName() == "team_train" && taken.insert("team_train").second)
+                seen(folder, *club, "team_train");
+        EXPECT_TRUE(tapWhenShown("球员"));
+        frames(kFilling);
     }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {

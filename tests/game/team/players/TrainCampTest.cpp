@@ -204,5 +204,38 @@ TEST_F(TrainCampTest, ARefusedStartLeavesThePlayerOutOfTheCells) {
     EXPECT_TRUE(findText("开始训练")) << "and the button can be used again";
 }
 
+struct Screen {
+    int width, height;
+    const char* name;
+};
+
+// The camp at the design size and on a wide screen, written under the build folder for a
+// look: a player chosen with his durations, then in training.
+class CampLook : public TrainCampTest, public testing::WithParamInterface<Screen> {
+  protected:
+    void SetUp() override { startAt(GetParam().width, GetParam().height); }
+    void shotOf(const char* page) { shot(std::string(page) + "_" + GetParam().name); }
+};
+
+TEST_P(CampLook, APlayerChosenAndInTraining) {
+    ASSERT_TRUE(openCamp());
+    tapRow("101");
+    ASSERT_TRUE(until([&] { return findText("18600/18910") != nullptr; }));
+    tap(findText("24小时"));
+    frames(10);
+    shotOf("team_train");
+    tap(findText("开始训练"));
+    ASSERT_TRUE(until([&] { return findText("结束训练") && findText("1/3"); }));
+    tap(findText("亲身指导"));
+    ASSERT_TRUE(until([&] { return findText("加速冷却") != nullptr; }));
+    frames(10);
+    shotOf("team_train_training");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CampLook,
+                         testing::Values(Screen{960, 640, "960x640"},
+                                         Screen{1600, 720, "1600x720"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace roster_test
