@@ -203,7 +203,8 @@ void selfGuide(Exchange& e) {
     if (!player) return void(e.result = kNoSuchPlayer);
     if (coolDownLeft(e) > 0) return void(e.result = kCoolingDown);
     Ref<Dictionary> info = dataReply(e, msg::TrainInfo);
-    const bool card = info && info->intValue("guideCardNums") > static_cast<int>(marks(e, kGuides).size());
+    const bool card =
+        info && info->intValue("guideCardNums") > static_cast<int>(marks(e, kGuides).size());
     markNow(e, kGuides);
     gain(e, id, kGuideExp);
     e.reply->setInt("useItem", card ? 1 : 0);

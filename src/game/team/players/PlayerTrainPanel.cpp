@@ -107,7 +107,8 @@ void PlayerTrainPanel::askPlayerInfo(const Dictionary& player) {
     auto fields = Dictionary::create();
     fields->setText("playerId", player.text("playerId"));
     sendRequest({msg::TrainPlayerInfo, fields, nullptr, [this, number] {
-                     std::erase_if(asked_, [&](const auto& entry) { return entry.first == number; });
+                     std::erase_if(asked_,
+                                   [&](const auto& entry) { return entry.first == number; });
                  }});
 }
 

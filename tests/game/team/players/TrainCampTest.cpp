@@ -38,7 +38,8 @@ TEST(TrainCampRules, PricesFollowTheVipLevelOnTheLongDurationOnly) {
 TEST(TrainCampRules, OnlyTheRostersListedPlayersTrainAndTheFedListStaysAsItCame) {
     auto roster = support::textDictionary({});
     auto players = engine::Array::create();
-    for (const char* id : {"1", "2", "3"}) players->add(support::textDictionary({{"playerId", id}}));
+    for (const char* id : {"1", "2", "3"})
+        players->add(support::textDictionary({{"playerId", id}}));
     roster->set("players", players);
     auto listed = engine::Array::create();
     for (const char* id : {"2", "9"}) listed->add(support::textDictionary({{"playerId", id}}));
