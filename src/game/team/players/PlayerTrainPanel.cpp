@@ -161,13 +161,37 @@ void PlayerTrainPanel::onTrainInfo(Dictionary* reply) {
 }
 
 void PlayerTrainPanel::onSelfGuide(int tag, Dictionary* reply) {
-    if (currentPlayer_ && reply) {
-        ui::appendOrUpdateDict(currentPlayer_, reply);
-        currentPlayer_->setInt("maxExciting", maxExciting(currentPlayer_->intValue("level")));
+    if (Dictionary* player = coachedPlayer(); player && reply) {
+        ui::appendOrUpdateDict(player, reply);
+        player->setInt("maxExciting", maxExciting(player->intValue("level")));
     }
     refreshHub();
     reloadControls(getRootDict());
     ui::runReplyEffects(*this, tag, reply);  // the hub's cool-down list shows the coaching's
+}
+
+// The player the coaching now answered was for, taken off the list; null when none.
+Dictionary* PlayerTrainPanel::coachedPlayer() {
+    if (coached_.empty()) return nullptr;
+    const std::string playerId = coached_.front();
+    coached_.pop_front();
+    return playerById(getRootDict(), playerId);
+}
+
+void PlayerTrainPanel::controlAction(engine::Control* sender) {
+    const ui::ControlConfigure* config = ui::configureOf(sender);
+    const bool coaching = config && config->getCommand() == msg::SelfGuide;
+    const Ref<Dictionary> fields = coaching ? parametersFromControl(sender) : nullptr;
+    if (fields) coached_.push_back(fields->text("playerId"));
+    PanelPage::controlAction(sender);
+    // A coaching that could not go has no answer to wait for.
+    while (coaching && coached_.size() > requestsInFlight().count(msg::SelfGuide))
+        coached_.pop_back();
+}
+
+void PlayerTrainPanel::onFailed(int tag, int result) {
+    if (tag == msg::SelfGuide) coachedPlayer();
+    PanelPage::onFailed(tag, result);
 }
 
 engine::ControlHandler PlayerTrainPanel::resolveControlSelector(engine::Object* target,

@@ -29,6 +29,9 @@ class PlayerTrainPanel : public ui::PanelPage {
     void reloadControls(engine::Dictionary* data) override;
     void loadPageData() override;
     void segmentedButtonAction(engine::Control* sender) override;
+    // A coaching remembers whom it is for, as the training's questions do.
+    void controlAction(engine::Control* sender) override;
+    void onFailed(int tag, int result) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
@@ -45,6 +48,7 @@ class PlayerTrainPanel : public ui::PanelPage {
     void onPlayerInfo(engine::Dictionary* reply);
     void onTrainInfo(engine::Dictionary* reply);
     void onSelfGuide(int tag, engine::Dictionary* reply);
+    engine::Dictionary* coachedPlayer();
     engine::Node* priceLabel();
     void copyCampFigures(engine::Dictionary& player) const;
     void reloadCurrent();
@@ -55,6 +59,8 @@ class PlayerTrainPanel : public ui::PanelPage {
     // under the number of its request; a refused request takes its own out.
     std::deque<std::pair<uint64_t, std::string>> asked_;
     uint64_t askedCount_ = 0;
+    // The players of the coachings sent and not yet answered, in order.
+    std::deque<std::string> coached_;
     // The last list of the players in cells, marked again on a fresh player list.
     engine::Ref<engine::Array> trainingList_;
 };

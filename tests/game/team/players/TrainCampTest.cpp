@@ -145,7 +145,8 @@ TEST_F(TrainCampTest, AStartedTrainingIsStillMarkedWhenTheCampOpensAgain) {
     EXPECT_TRUE(findText("1/3"));
 }
 
-// The answers name no player: the first tap's must not land on the second player.
+// The answers name no player: the first tap's, or a coaching's, must not land on the player
+// chosen after it.
 TEST_F(TrainCampTest, EachAnswerGoesToThePlayerItWasAskedFor) {
     ASSERT_TRUE(openCamp());
     tapRow("101");
@@ -158,6 +159,16 @@ TEST_F(TrainCampTest, EachAnswerGoesToThePlayerItWasAskedFor) {
     EXPECT_EQ(camp()->getCurrentPlayer()->text("playerId"), "102");
     EXPECT_TRUE(findText("17980/18290"));
     EXPECT_FALSE(findText("18600/18910"));
+    tapRow("101");
+    ASSERT_TRUE(until([&] { return findText("亲身指导") != nullptr; }));
+    tap(findText("亲身指导"));
+    tapRow("102");
+    ASSERT_TRUE(arrived(msg::SelfGuide));
+    ASSERT_TRUE(until([&] { return player("101")->has("getExp"); })) << "the coached one";
+    EXPECT_EQ(player("101")->text("getExp"), "500");
+    EXPECT_FALSE(player("102")->has("getExp")) << "not the one chosen since";
+    ASSERT_TRUE(arrived(msg::TrainPlayerInfo, 4));
+    frames(5);
 }
 
 TEST_F(TrainCampTest, WithNobodyChosenNothingIsAskedAndNothingShows) {
