@@ -118,9 +118,9 @@ void PlayerTrainPanel::onSucceed(int tag, Dictionary* reply) {
     if (tag == msg::TrainInfo) return onTrainInfo(reply);
     if (tag == msg::SelfGuide) return onSelfGuide(tag, reply);
     if (tag == msg::BuyCell || tag == msg::StartTrain || tag == msg::TrainRemoveCd) refreshHub();
-    // A training that began, ended or went faster shows its new time at once.
-    if (tag == msg::StartTrain || tag == msg::EndTrain || tag == msg::TrainRemoveCd)
-        if (currentPlayer_) askPlayerInfo(*currentPlayer_);
+    // A training that began or ended shows its new time at once.
+    if ((tag == msg::StartTrain || tag == msg::EndTrain) && currentPlayer_)
+        askPlayerInfo(*currentPlayer_);
     PanelPage::onSucceed(tag, getRootDict());
 }
 

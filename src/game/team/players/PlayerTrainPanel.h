@@ -1,7 +1,8 @@
 // The club window's training camp ("team_train"): the club's players with those in a
 // training cell marked, the cells in use and owned, and the chosen player's training: his
-// experience, the time left, the durations with their price, and the buttons that start,
-// end and speed up a training, coach him at once and buy a cell (the layout's commands).
+// experience, the time left, the durations with their price, and the buttons that start
+// and end a training, coach him at once, speed up the coaching's cool-down and buy a cell
+// (the layout's commands).
 //
 // The page works on its own copy of the club's players (the window feeds it the cached
 // list). Root keys it adds: "used" (players in cells), "cells" (bought cells plus the free
