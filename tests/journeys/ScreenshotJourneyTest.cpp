@@ -264,6 +264,7 @@ class Screenshots : public SteadyJourney {
             EXPECT_TRUE(tapWhenShown("强化"));
             frames(kFilling);
             opened(folder, taken, [&] { EXPECT_TRUE(tap(named("team_AddPoint1"))); });
+            theTrainingCamp(folder, taken);
         });
     }
     // The rebirth button of the roster's row of that player.
@@ -276,6 +277,19 @@ class Screenshots : public SteadyJourney {
         };
         return support::findFirst(ui::ScreenHost::current().rootLayer(), shows,
                                   support::Hidden::skipped);
+    }
+    // The training camp's tab with a player chosen, so that his training shows.
+    void theTrainingCamp(const fs::path& folder, std::set<std::string>& taken) {
+        EXPECT_TRUE(tapWhenShown("集训"));
+        frames(kFilling);
+        EXPECT_TRUE(tapWhenShown("陈子航"));
+        frames(kFilling);
+        for (const auto& node : windows())
+            if (auto* club = dynamic_cast<ui::Panel*>(node.get());
+                club && club->getPanelName() == "team_train" && taken.insert("team_train").second)
+                seen(folder, *club, "team_train");
+        EXPECT_TRUE(tapWhenShown("球员"));
+        frames(kFilling);
     }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {

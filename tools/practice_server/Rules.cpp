@@ -1,3 +1,4 @@
+#include "CampRules.h"
 #include "ChatRules.h"
 #include "CompeteRules.h"
 #include "EconomyRules.h"
@@ -24,6 +25,7 @@ const RuleTable& allRules() {
         addPlayersRules(*table);
         addRebirthRules(*table);
         addTrainingRules(*table);
+        addCampRules(*table);
         return table;
     }();
     return *rules;

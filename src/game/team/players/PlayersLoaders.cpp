@@ -3,6 +3,7 @@
 #include "game/shell/ScreenOpener.h"
 #include "game/team/players/CareerPanel.h"
 #include "game/team/players/PlayerEnchantmentPanel.h"
+#include "game/team/players/PlayerTrainPanel.h"
 #include "game/team/players/RebornPanel.h"
 #include "game/team/players/SkillEnchantmentCell.h"
 #include "game/team/players/SkillEnchantmentPanel.h"
@@ -21,6 +22,7 @@ using CareerPanelLoader = ui::PageLoaderFor<CareerPanel>;
 using RebornPanelLoader = ui::PageLoaderFor<RebornPanel>;
 using PlayerEnchantmentPanelLoader = ui::PageLoaderFor<PlayerEnchantmentPanel>;
 using SkillEnchantmentPanelLoader = ui::PageLoaderFor<SkillEnchantmentPanel>;
+using PlayerTrainPanelLoader = ui::PageLoaderFor<PlayerTrainPanel>;
 // The team-setting page shows its layout as it stands: the page base, with nothing of its own.
 using TeamSettingPanelLoader = ui::PageLoaderFor<ui::PanelPage>;
 
@@ -35,6 +37,7 @@ void registerPlayersLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("PlayerEnchantmentPanel", PlayerEnchantmentPanelLoader::loader());
     library.registerNodeLoader("SkillEnchantmentPanel", SkillEnchantmentPanelLoader::loader());
     library.registerNodeLoader("SkillEnchantmentCell", SkillEnchantmentCellLoader::loader());
+    library.registerNodeLoader("PlayerTrainPanel", PlayerTrainPanelLoader::loader());
     registerTabWindow(TeamInfoPanel::kRosterLayout,
                       [] { return engine::Ref<ui::TabPanel>(TeamInfoPanel::create()); });
 }

@@ -39,8 +39,11 @@ game::TeamInfoPanel* RosterTest::openTeam() {
     return team();
 }
 
+// The window is named after the tab it shows: found by its kind.
 game::TeamInfoPanel* RosterTest::team() const {
-    return dynamic_cast<game::TeamInfoPanel*>(window("team_main"));
+    for (const auto& child : scene->children())
+        if (auto* window = dynamic_cast<game::TeamInfoPanel*>(child.get())) return window;
+    return nullptr;
 }
 
 ui::PanelPage* RosterTest::roster() const {

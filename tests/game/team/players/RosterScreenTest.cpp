@@ -175,7 +175,7 @@ TEST_F(RosterTest, APlayerLinkInTheChatOpensHisDetail) {
         << " " << detail->getRootDict()->text("maxComprehensive");
 }
 
-// The jumps name the club window's tabs; a tab still to be built shows its window empty.
+// The jumps name the club window's tabs and land on them.
 TEST_F(RosterTest, TheJumpsLandOnTheTabTheyName) {
     ASSERT_TRUE(openHub());
     for (int tab : {1, 2, 3}) {
@@ -186,7 +186,6 @@ TEST_F(RosterTest, TheJumpsLandOnTheTabTheyName) {
         opened->close(false);
         frames();
     }
-    EXPECT_TRUE(logged("tab page \"team_train\" did not load"));
     hub->missonGuide(14);
     frames();
     ASSERT_TRUE(team());

@@ -1,0 +1,207 @@
+#include "game/team/players/PlayerTrainPanel.h"
+
+#include <algorithm>
+
+#include "engine/core/Array.h"
+#include "engine/layout/SelectorTable.h"
+#include "engine/scene/Label.h"
+#include "game/data/StaticGameData.h"
+#include "game/hub/MainPanel.h"
+#include "game/team/players/TrainCampRules.h"
+#include "protocol/MessageIds.h"
+#include "ui/config/ControlConfigure.h"
+#include "ui/config/DictionaryHelpers.h"
+#include "ui/page/ReplyEffects.h"
+
+namespace game {
+
+using engine::Dictionary;
+using engine::Ref;
+
+namespace {
+
+constexpr const char* kPlayerCampKeys[] = {"guideCardNums", "useTicket"};
+
+void refreshHub() {
+    if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
+}
+
+int vipLevel() {
+    const Dictionary* manager = StaticGameData::sharedInstance()->getManagerInfo();
+    return manager ? manager->intValue("vipLevel") : 0;
+}
+
+// The seconds before the next coaching: the first cool-down the camp names, else none.
+int64_t guideCoolDown(const Dictionary& info) {
+    const engine::Array* buffers = info.array("buffers");
+    const Dictionary* first = buffers && !buffers->empty() ? buffers->dictAt(0) : nullptr;
+    return first ? std::max<int64_t>(first->int64Value("overTime"), 0) : 0;
+}
+
+}  // namespace
+
+// The window feeds the cached list: the camp shows a copy of its own, marked as it knows.
+void PlayerTrainPanel::reloadControls(Dictionary* data) {
+    if (data && data != getRootDict()) {
+        Ref<Dictionary> own = campRoster(*data, getRootDict());
+        if (engine::Array* players = own->array("players"); players && trainingList_)
+            own->setInt("used", markTraining(*players, trainingList_));
+        PanelPage::reloadControls(own);
+    } else {
+        PanelPage::reloadControls(data);
+    }
+    reloadCurrent();
+}
+
+// The current player is the root's player of his id, shown in the controls his row feeds.
+void PlayerTrainPanel::reloadCurrent() {
+    if (!currentPlayer_) return;
+    currentPlayer_ = playerById(getRootDict(), currentPlayer_->text("playerId"));
+    ui::ListContainer* list = tappedList_.get();
+    if (!list) return;
+    list->setDictValue(currentPlayer_);
+    reloadRelatedControls(list);
+}
+
+void PlayerTrainPanel::loadPageData() {
+    PanelPage::loadPageData();
+    sendRequest({msg::TrainInfo, Dictionary::create()});
+}
+
+void PlayerTrainPanel::segmentedButtonAction(engine::Control* sender) {
+    PanelPage::segmentedButtonAction(sender);
+    auto* label = dynamic_cast<engine::Label*>(priceLabel());
+    if (label && sender) label->setString(std::to_string(durationPrice(sender->tag(), vipLevel())));
+}
+
+// On the page, or in the block of the page that shows the durations.
+engine::Node* PlayerTrainPanel::priceLabel() {
+    if (engine::Node* label = getChildByTag(kPriceLabel)) return label;
+    for (const auto& child : children())
+        if (engine::Node* label = child->getChildByTag(kPriceLabel)) return label;
+    return nullptr;
+}
+
+void PlayerTrainPanel::playerTapped(engine::Control* sender) {
+    auto* list = dynamic_cast<ui::ListContainer*>(sender);
+    if (!list) return;
+    tappedList_ = list;
+    reloadRelatedControls(list);
+    setCurrentPlayer(list->getDictValue());
+    if (!currentPlayer_) return;  // the list emptied: nobody to ask about
+    copyCampFigures(*currentPlayer_);
+    askPlayerInfo(*currentPlayer_);
+}
+
+void PlayerTrainPanel::copyCampFigures(Dictionary& player) const {
+    const Dictionary* root = getRootDict();
+    for (const char* key : kPlayerCampKeys)
+        if (root && root->has(key)) player.setText(key, root->text(key));
+}
+
+// The answer names no player: each request remembers whom it asked about, so a quick
+// second tap does not give the second player the first one's training.
+void PlayerTrainPanel::askPlayerInfo(const Dictionary& player) {
+    const uint64_t number = ++askedCount_;
+    asked_.emplace_back(number, player.text("playerId"));
+    auto fields = Dictionary::create();
+    fields->setText("playerId", player.text("playerId"));
+    sendRequest({msg::TrainPlayerInfo, fields, nullptr, [this, number] {
+                     std::erase_if(asked_,
+                                   [&](const auto& entry) { return entry.first == number; });
+                 }});
+}
+
+void PlayerTrainPanel::onSucceed(int tag, Dictionary* reply) {
+    if (tag == getPageDataCommand()) return onTrainingList(tag, reply);
+    if (tag == msg::TrainPlayerInfo) return onPlayerInfo(reply);
+    if (tag == msg::TrainInfo) return onTrainInfo(reply);
+    if (tag == msg::SelfGuide) return onSelfGuide(tag, reply);
+    if (tag == msg::BuyCell || tag == msg::StartTrain || tag == msg::TrainRemoveCd) refreshHub();
+    // A training that began or ended shows its new time at once.
+    if ((tag == msg::StartTrain || tag == msg::EndTrain) && currentPlayer_)
+        askPlayerInfo(*currentPlayer_);
+    PanelPage::onSucceed(tag, getRootDict());
+}
+
+void PlayerTrainPanel::onTrainingList(int tag, Dictionary* reply) {
+    Ref<Dictionary> shown = reply ? reply->shallowCopy() : Dictionary::create();
+    trainingList_ = shown->array("playerList");
+    engine::Array* players = getRootDict() ? getRootDict()->array("players") : nullptr;
+    shown->setInt("used", players && trainingList_ ? markTraining(*players, trainingList_) : 0);
+    if (getRootDict())
+        ui::appendOrUpdateDict(getRootDict(), shown);
+    else
+        setRootDict(shown);
+    PanelPage::onSucceed(tag, getRootDict());
+}
+
+void PlayerTrainPanel::onPlayerInfo(Dictionary* reply) {
+    if (asked_.empty()) return;
+    const std::string playerId = asked_.front().second;
+    asked_.pop_front();
+    Dictionary* player = playerById(getRootDict(), playerId);
+    if (!player || !reply) return;
+    ui::appendOrUpdateDict(player, reply);
+    if (ui::ListContainer* list = tappedList_.get(); list && player == currentPlayer_)
+        reloadRelatedControls(list);
+}
+
+void PlayerTrainPanel::onTrainInfo(Dictionary* reply) {
+    if (!reply) return;
+    Ref<Dictionary> info = reply->shallowCopy();
+    info->setInt("cells", info->int64Value("buyCellNums") + kFreeCells);
+    info->setInt("guideCoolDown", guideCoolDown(*info));
+    if (getRootDict())
+        ui::appendOrUpdateDict(getRootDict(), info);
+    else
+        setRootDict(info);
+    if (currentPlayer_) copyCampFigures(*currentPlayer_);
+    reloadControls(getRootDict());
+}
+
+void PlayerTrainPanel::onSelfGuide(int tag, Dictionary* reply) {
+    if (Dictionary* player = coachedPlayer(); player && reply) {
+        ui::appendOrUpdateDict(player, reply);
+        player->setInt("maxExciting", maxExciting(player->intValue("level")));
+    }
+    refreshHub();
+    reloadControls(getRootDict());
+    ui::runReplyEffects(*this, tag, reply);  // the hub's cool-down list shows the coaching's
+}
+
+// The player the coaching now answered was for, taken off the list; null when none.
+Dictionary* PlayerTrainPanel::coachedPlayer() {
+    if (coached_.empty()) return nullptr;
+    const std::string playerId = coached_.front();
+    coached_.pop_front();
+    return playerById(getRootDict(), playerId);
+}
+
+void PlayerTrainPanel::controlAction(engine::Control* sender) {
+    const ui::ControlConfigure* config = ui::configureOf(sender);
+    const bool coaching = config && config->getCommand() == msg::SelfGuide;
+    const Ref<Dictionary> fields = coaching ? parametersFromControl(sender) : nullptr;
+    if (fields) coached_.push_back(fields->text("playerId"));
+    PanelPage::controlAction(sender);
+    // A coaching that could not go has no answer to wait for.
+    while (coaching && coached_.size() > requestsInFlight().count(msg::SelfGuide))
+        coached_.pop_back();
+}
+
+void PlayerTrainPanel::onFailed(int tag, int result) {
+    if (tag == msg::SelfGuide) coachedPlayer();
+    PanelPage::onFailed(tag, result);
+}
+
+engine::ControlHandler PlayerTrainPanel::resolveControlSelector(engine::Object* target,
+                                                                std::string_view name) {
+    static const engine::SelectorTable<PlayerTrainPanel> selectors{
+        {"playerTapped", &PlayerTrainPanel::playerTapped},
+    };
+    return selectors.bind(this, target, name).orElse([&] {
+        return PanelPage::resolveControlSelector(target, name);
+    });
+}
+
+}  // namespace game
