@@ -41,8 +41,6 @@ constexpr std::string_view kUnbuilt[] = {
     // Windows that only the screens above open; the tutorial visits them.
     "team_powerup",
     "team_AddPoint1",
-    "team_star",
-    "team_inspire",
     "manager_room",
     "market_lv3_buy",
     "inventory_lv3_use",

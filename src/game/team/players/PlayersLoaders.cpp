@@ -2,6 +2,8 @@
 
 #include "game/shell/ScreenOpener.h"
 #include "game/team/players/CareerPanel.h"
+#include "game/team/players/ExcitingPanel.h"
+#include "game/team/players/StarLevelPanel.h"
 #include "game/team/players/TeamDetailPanel.h"
 #include "game/team/players/TeamInfoPanel.h"
 #include "game/team/players/TeamMainPanel.h"
@@ -14,6 +16,8 @@ namespace {
 using TeamMainPanelLoader = ui::PageLoaderFor<TeamMainPanel>;
 using TeamDetailPanelLoader = ui::PageLoaderFor<TeamDetailPanel>;
 using CareerPanelLoader = ui::PageLoaderFor<CareerPanel>;
+using ExcitingPanelLoader = ui::PageLoaderFor<ExcitingPanel>;
+using StarLevelPanelLoader = ui::PageLoaderFor<StarLevelPanel>;
 // The team-setting page shows its layout as it stands: the page base, with nothing of its own.
 using TeamSettingPanelLoader = ui::PageLoaderFor<ui::PanelPage>;
 
@@ -24,6 +28,8 @@ void registerPlayersLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("TeamDetailPanel", TeamDetailPanelLoader::loader());
     library.registerNodeLoader("TeamSettingPanel", TeamSettingPanelLoader::loader());
     library.registerNodeLoader("CareerPanel", CareerPanelLoader::loader());
+    library.registerNodeLoader("ExcitingPanel", ExcitingPanelLoader::loader());
+    library.registerNodeLoader("StarLevelPanel", StarLevelPanelLoader::loader());
     registerTabWindow(TeamInfoPanel::kRosterLayout,
                       [] { return engine::Ref<ui::TabPanel>(TeamInfoPanel::create()); });
 }

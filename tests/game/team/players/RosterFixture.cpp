@@ -39,8 +39,11 @@ game::TeamInfoPanel* RosterTest::openTeam() {
     return team();
 }
 
+// The window goes by the name of the tab it shows.
 game::TeamInfoPanel* RosterTest::team() const {
-    return dynamic_cast<game::TeamInfoPanel*>(window("team_main"));
+    for (const auto& child : scene->children())
+        if (auto* club = dynamic_cast<game::TeamInfoPanel*>(child.get())) return club;
+    return nullptr;
 }
 
 ui::PanelPage* RosterTest::roster() const {
