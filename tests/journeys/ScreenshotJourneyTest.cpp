@@ -256,6 +256,7 @@ class Screenshots : public SteadyJourney {
                 opened(folder, taken, [&] { EXPECT_TRUE(tap(named("career"))); });
             });
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("球队设置")); });
+            opened(folder, taken, [&] { EXPECT_TRUE(tap(named("team_star"))); });
         });
     }
     // The chat's menu on another manager's name, as a tap on it opens it.
