@@ -80,7 +80,9 @@ TEST_F(LivenessTest, EachLivenessTaskJumpsWhereItIsDone) {
         task->setDictValue(support::textDictionary({{"navigation", navigation}}));
         page->btn_OpenPanel(task);
         frames(2);
-        auto* club = dynamic_cast<ui::TabPanel*>(window("team_main"));
+        // The club window goes by the name of the tab it shows.
+        auto* club = dynamic_cast<ui::TabPanel*>(findFirst(
+            [](engine::Node* node) { return dynamic_cast<ui::TabPanel*>(node) != nullptr; }));
         ASSERT_TRUE(club) << navigation;
         EXPECT_EQ(club->getNumCurTab(), tab) << navigation;
         club->close(false);

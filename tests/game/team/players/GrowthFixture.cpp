@@ -16,7 +16,11 @@ game::ExcitingPanel* GrowthTest::openExcitation() {
     const std::size_t asked = server->count(msg::ExciteLyListPlayer);
     tap(team()->getChildByTag(ui::TabPanel::kFirstTabTag - kExcitationTab));
     EXPECT_TRUE(arrived(msg::ExciteLyListPlayer, asked + 1));
-    frames(5);
+    EXPECT_TRUE(until([&] {
+        return excitation() && excitation()->getRootDict() &&
+               excitation()->getRootDict()->has("dayDoFreeNumsAll");
+    })) << "the day's counters";
+    frames(2);
     return excitation();
 }
 
@@ -48,7 +52,10 @@ game::StarLevelPanel* GrowthTest::openStars(std::string_view playerId) {
     const std::size_t asked = server->count(msg::PlayerStarInfo);
     tap(rowButton(playerId, "星级"));
     EXPECT_TRUE(arrived(msg::PlayerStarInfo, asked + 1));
-    frames(5);
+    EXPECT_TRUE(until([&] {
+        return stars() && stars()->getRootDict() && stars()->getRootDict()->dict("cardinfo");
+    })) << "the star information";
+    frames(2);
     return stars();
 }
 

@@ -8,11 +8,15 @@
 #include "RosterFixture.h"
 #include "game/team/players/ExcitingPanel.h"
 #include "game/team/players/StarLevelPanel.h"
+#include "support/FrozenDay.h"
 
 namespace roster_test {
 
 class GrowthTest : public RosterTest {
   protected:
+    // The day's free excitations count on one day, whenever the tests run.
+    const support::FrozenDay day_{{2026, 4, 30}};
+
     // The hub, the club window, then its excitation tab with the day's counters in.
     game::ExcitingPanel* openExcitation();
     game::ExcitingPanel* excitation() const;

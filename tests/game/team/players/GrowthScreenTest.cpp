@@ -9,6 +9,7 @@
 #include "GrowthFixture.h"
 #include "game/data/StaticGameData.h"
 #include "protocol/MessageIds.h"
+#include "support/TextDictionary.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/TabPanel.h"
 
@@ -123,6 +124,26 @@ TEST_F(GrowthTest, WithoutAPlayerTheUpperBoundsOpenNothing) {
     tap(findText("上限属性"));
     frames(5);
     EXPECT_FALSE(window("team_detail"));
+}
+
+// Nothing on the tab asks for it; star information that reaches the tab still lands on the
+// root and on its player, where the star page reads it too.
+TEST_F(GrowthTest, StarInformationReachingTheTabIsKeptOnTheRootAndItsPlayer) {
+    ASSERT_TRUE(openExcitation());
+    auto info = support::textDictionary(
+        {{"playerId", "101"}, {"nums", "4"}, {"starLevel", "5"}, {"starPoint", "580"}});
+    excitation()->Callback(msg::PlayerStarInfo, info, 0);
+    const engine::Dictionary* root = excitation()->getRootDict();
+    ASSERT_TRUE(root->dict("cardinfo"));
+    EXPECT_EQ(root->dict("cardinfo")->text("nums"), "4");
+    const engine::Dictionary* player = nullptr;
+    for (const auto& each : engine::dictionariesOf(root->array("players")))
+        if (each.text("playerId") == "101") player = &each;
+    ASSERT_TRUE(player && player->dict("cardinfo"));
+    EXPECT_EQ(player->dict("cardinfo")->text("nums"), "4");
+    EXPECT_EQ(player->text("current"), "80");
+    const auto* list = game::StaticGameData::sharedInstance()->getTeamPlayersInfo();
+    EXPECT_FALSE(list->has("cardinfo")) << "the cached list stays as it came";
 }
 
 TEST_F(GrowthTest, TheStarPageShowsLevelsPointsCardsAndSkills) {
