@@ -144,6 +144,8 @@ TEST_F(GrowthTest, StarInformationReachingTheTabIsKeptOnTheRootAndItsPlayer) {
     EXPECT_EQ(player->text("current"), "80");
     const auto* list = game::StaticGameData::sharedInstance()->getTeamPlayersInfo();
     EXPECT_FALSE(list->has("cardinfo")) << "the cached list stays as it came";
+    for (const auto& cached : engine::dictionariesOf(list->array("players")))
+        EXPECT_FALSE(cached.has("cardinfo")) << cached.text("playerId");
 }
 
 TEST_F(GrowthTest, TheStarPageShowsLevelsPointsCardsAndSkills) {
@@ -154,6 +156,8 @@ TEST_F(GrowthTest, TheStarPageShowsLevelsPointsCardsAndSkills) {
     EXPECT_TRUE(findText("★ 6"));
     EXPECT_TRUE(findText("本级之上 80 点")) << "580 points, 500 of them the five levels'";
     EXPECT_TRUE(findText("4 张"));
+    EXPECT_TRUE(stars()->getRootDict()->dict("cardinfo"));
+    EXPECT_EQ(cachedField("101", "nums"), "") << "the page shows a copy of the cached player";
     tap(stars()->getControlByName("skill1"));
     EXPECT_TRUE(until([&] { return findText("急停跳投") != nullptr; })) << "his first skill";
 }
