@@ -32,7 +32,9 @@
 #include "game/shell/UnbuiltScreens.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
+#include "support/SceneSearch.h"
 #include "support/TextDictionary.h"
+#include "ui/config/ControlConfigure.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/page/TabPanel.h"
@@ -257,7 +259,21 @@ class Screenshots : public SteadyJourney {
             });
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("球队设置")); });
             opened(folder, taken, [&] { EXPECT_TRUE(tap(named("team_star"))); });
+            // The rebirth page, with a refusal over it, then with the confirmation.
+            for (const char* player : {"101", "103"})
+                opened(folder, taken, [&] { EXPECT_TRUE(tap(rebirthButtonOf(player))) << player; });
         });
+    }
+    // The rebirth button of the roster's row of that player.
+    static engine::Node* rebirthButtonOf(std::string_view playerId) {
+        auto shows = [&](engine::Node* node) {
+            const auto* config = ui::configureOf(node);
+            const engine::Dictionary* player = config ? config->getDictValue() : nullptr;
+            return player && player->text("playerId") == playerId &&
+                   support::showsText(node, "转生");
+        };
+        return support::findFirst(ui::ScreenHost::current().rootLayer(), shows,
+                                  support::Hidden::skipped);
     }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {

@@ -7,6 +7,10 @@
 
 namespace practice {
 
+// A player of the club as the data files give him, the manager's own among them; null for
+// one the club does not have or has sold.
+engine::Ref<engine::Dictionary> clubPlayer(const Exchange& e, int playerId);
+
 // After the line-up's rules: the club's list and the manager's data pass through theirs first.
 void addPlayersRules(RuleTable& rules);
 

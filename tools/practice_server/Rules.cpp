@@ -6,6 +6,7 @@
 #include "GrowthRules.h"
 #include "LoginRules.h"
 #include "PlayersRules.h"
+#include "RebirthRules.h"
 #include "ReportRules.h"
 
 namespace practice {
@@ -22,6 +23,7 @@ const RuleTable& allRules() {
         addEconomyRules(*table);
         addPlayersRules(*table);
         addGrowthRules(*table);
+        addRebirthRules(*table);
         return table;
     }();
     return *rules;

@@ -89,6 +89,10 @@ void addGeniusStars(engine::Dictionary& player) {
 
 }  // namespace
 
+void addSkillsFromText(engine::Dictionary& player) {
+    addSkills(player);
+}
+
 void loadDetailForPlayer(engine::Dictionary& player, const engine::Dictionary* npcTable) {
     addSkills(player);
     addMaxExciting(player);

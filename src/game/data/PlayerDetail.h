@@ -31,6 +31,10 @@ inline constexpr std::array<const char*, 18> kTrainedAttributes = {
     "dunk",       "standingDunk", "dribbling",  "pass",      "block",     "steal",
     "offRebound", "defRebound",   "speed",      "quickness", "strength",  "vertical"};
 
+// Turns the player's "skill" text into its "skill<id>" entries, as loadDetailForPlayer does;
+// for a player that a reply brings outside the cache.
+void addSkillsFromText(engine::Dictionary& player);
+
 // The table may be null: the player then gets only the fields of its own. A player that
 // already holds both "max" and "current_max" keeps them and its "limit_comprehensive".
 void loadDetailForPlayer(engine::Dictionary& player, const engine::Dictionary* npcTable);

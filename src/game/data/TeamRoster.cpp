@@ -23,9 +23,8 @@ engine::Array* playersOf(engine::Dictionary& playerList) {
 void markClubPlayers(engine::Array& players) {
     for (auto& item : players)
         if (auto* player = dynamic_cast<engine::Dictionary*>(item.get())) {
-            player->setText("canrebirth",
-                            player->intValue("appraise") == kRebirthGrade ? "2" : "0");
             player->setText("ismanager", "0");
+            player->setText("canrebirth", rebirthKind(*player));
         }
 }
 
@@ -42,12 +41,18 @@ void putManagerPlayersInFront(engine::Dictionary& playerList, engine::Array& pla
         auto* player = managers->dictAt(i);
         if (!player) continue;
         player->setText("ismanager", "1");
-        player->setText("canrebirth", player->intValue("appraise") <= kRebirthGrade ? "1" : "0");
+        player->setText("canrebirth", rebirthKind(*player));
         players.insert(0, engine::Ref<engine::Object>(player));
     }
 }
 
 }  // namespace
+
+const char* rebirthKind(const engine::Dictionary& player) {
+    const int grade = player.intValue("appraise");
+    if (player.intValue("ismanager") == 1) return grade <= kRebirthGrade ? "1" : "0";
+    return grade == kRebirthGrade ? "2" : "0";
+}
 
 void insertPlayerIntoSortedArray(engine::Dictionary* player, engine::Array* list) {
     if (!player || !list || list->contains(player)) return;

@@ -4,6 +4,7 @@
 #include "game/team/players/CareerPanel.h"
 #include "game/team/players/ExcitingPanel.h"
 #include "game/team/players/StarLevelPanel.h"
+#include "game/team/players/RebornPanel.h"
 #include "game/team/players/TeamDetailPanel.h"
 #include "game/team/players/TeamInfoPanel.h"
 #include "game/team/players/TeamMainPanel.h"
@@ -18,6 +19,7 @@ using TeamDetailPanelLoader = ui::PageLoaderFor<TeamDetailPanel>;
 using CareerPanelLoader = ui::PageLoaderFor<CareerPanel>;
 using ExcitingPanelLoader = ui::PageLoaderFor<ExcitingPanel>;
 using StarLevelPanelLoader = ui::PageLoaderFor<StarLevelPanel>;
+using RebornPanelLoader = ui::PageLoaderFor<RebornPanel>;
 // The team-setting page shows its layout as it stands: the page base, with nothing of its own.
 using TeamSettingPanelLoader = ui::PageLoaderFor<ui::PanelPage>;
 
@@ -30,6 +32,7 @@ void registerPlayersLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("CareerPanel", CareerPanelLoader::loader());
     library.registerNodeLoader("ExcitingPanel", ExcitingPanelLoader::loader());
     library.registerNodeLoader("StarLevelPanel", StarLevelPanelLoader::loader());
+    library.registerNodeLoader("RebornPanel", RebornPanelLoader::loader());
     registerTabWindow(TeamInfoPanel::kRosterLayout,
                       [] { return engine::Ref<ui::TabPanel>(TeamInfoPanel::create()); });
 }

@@ -5,6 +5,8 @@
 #include "game/data/JsonData.h"
 #include "game/data/StaticGameData.h"
 #include "game/hub/MainPanel.h"
+#include "game/team/players/RebirthRules.h"
+#include "game/team/players/RebornPanel.h"
 #include "game/team/players/RosterRules.h"
 #include "game/team/players/TeamInfoPanel.h"
 #include "protocol/MessageIds.h"
@@ -82,7 +84,9 @@ void TeamMainPanel::openRebirthPanel(engine::Control* sender) {
     config->setDictValue(player);
 }
 
-void TeamMainPanel::detailPanelDidClose(ui::PanelPage*) {
+void TeamMainPanel::detailPanelDidClose(ui::PanelPage* page) {
+    if (const auto* rebirth = dynamic_cast<const RebornPanel*>(page))
+        return takeRebornPlayer(*rebirth);
     reloadControls(getRootDict());
 }
 
@@ -93,6 +97,16 @@ engine::Node* TeamMainPanel::getControlByName(std::string_view name, engine::Nod
     auto* row = table ? dynamic_cast<ui::ListContainerCell*>(table->cellAtIndex(0)) : nullptr;
     return row && row->getContent() ? PanelPage::getControlByName(name, row->getContent())
                                     : nullptr;
+}
+
+void TeamMainPanel::takeRebornPlayer(const RebornPanel& rebirth) {
+    Dictionary* roster = getRootDict();
+    const Dictionary* reborn = rebirth.getRootDict();
+    if (!rebirth.rebirthDone() || !roster || !reborn) return;
+    reloadControls(
+        withRebornPlayer(*roster, *reborn, JsonData::curDataJson()->dictionary("player_npc_info")));
+    for (engine::Node* up = parent(); up; up = up->parent())
+        if (auto* window = dynamic_cast<TeamInfoPanel*>(up)) return window->refreshPlayers();
 }
 
 engine::ControlHandler TeamMainPanel::resolveControlSelector(engine::Object* target,

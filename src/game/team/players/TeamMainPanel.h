@@ -13,6 +13,8 @@
 
 namespace game {
 
+class RebornPanel;
+
 class TeamMainPanel : public ui::PanelPage {
   public:
     // What a sale asks: paid in money, the club's usual way to part with a player.
@@ -33,6 +35,9 @@ class TeamMainPanel : public ui::PanelPage {
   private:
     void onSold(const engine::Dictionary* reply);
     void onSeatBought();
+    // The player that the rebirth page brought back stands in the roster in place of the
+    // one he was; the club's list is asked for again, so that the other tabs agree.
+    void takeRebornPlayer(const RebornPanel& rebirth);
 };
 
 }  // namespace game

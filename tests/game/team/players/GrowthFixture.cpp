@@ -2,6 +2,8 @@
 
 #include "engine/core/Array.h"
 #include "protocol/MessageIds.h"
+#include "support/SceneSearch.h"
+#include "ui/config/ControlConfigure.h"
 #include "ui/lists/ListContainer.h"
 #include "ui/page/TabPanel.h"
 
@@ -50,13 +52,25 @@ engine::Node* GrowthTest::exciteButton() const {
 game::StarLevelPanel* GrowthTest::openStars(std::string_view playerId) {
     if (!openTeam()) return nullptr;
     const std::size_t asked = server->count(msg::PlayerStarInfo);
-    tap(rowButton(playerId, "星级"));
+    tap(starButton(playerId));
     EXPECT_TRUE(arrived(msg::PlayerStarInfo, asked + 1));
     EXPECT_TRUE(until([&] {
         return stars() && stars()->getRootDict() && stars()->getRootDict()->dict("cardinfo");
     })) << "the star information";
     frames(2);
     return stars();
+}
+
+engine::Node* GrowthTest::starButton(std::string_view playerId) {
+    showRow(playerId);
+    return support::findFirst(
+        roster(),
+        [&](engine::Node* node) {
+            const auto* config = ui::configureOf(node);
+            const engine::Dictionary* row = config ? config->getDictValue() : nullptr;
+            return row && row->text("playerId") == playerId && config->getName() == "team_star";
+        },
+        support::Hidden::skipped);
 }
 
 game::StarLevelPanel* GrowthTest::stars() const {

@@ -23,6 +23,8 @@ class GrowthTest : public RosterTest {
     // Taps the excitation list's row of that player; false when it has none.
     bool choose(std::string_view playerId);
     engine::Node* exciteButton() const;
+    // The portrait of that player's roster row, which opens his star page; scrolled into view.
+    engine::Node* starButton(std::string_view playerId);
     // The hub, the club window, then the star page from that player's row.
     game::StarLevelPanel* openStars(std::string_view playerId);
     game::StarLevelPanel* stars() const;
