@@ -258,6 +258,7 @@ class Screenshots : public SteadyJourney {
                 opened(folder, taken, [&] { EXPECT_TRUE(tap(named("career"))); });
             });
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("球队设置")); });
+            opened(folder, taken, [&] { EXPECT_TRUE(tap(named("team_star"))); });
             // The rebirth page, with a refusal over it, then with the confirmation.
             for (const char* player : {"101", "103"})
                 opened(folder, taken, [&] { EXPECT_TRUE(tap(rebirthButtonOf(player))) << player; });

@@ -4,6 +4,7 @@
 #include "EconomyRules.h"
 #include "Exchange.h"
 #include "FormationRules.h"
+#include "GrowthRules.h"
 #include "LoginRules.h"
 #include "PlayersRules.h"
 #include "RebirthRules.h"
@@ -23,6 +24,7 @@ const RuleTable& allRules() {
         addCompeteRules(*table);
         addEconomyRules(*table);
         addPlayersRules(*table);
+        addGrowthRules(*table);
         addRebirthRules(*table);
         addTrainingRules(*table);
         addCampRules(*table);

@@ -17,6 +17,8 @@ namespace {
 // The NPC table marks rows it could not fill with this in the last name.
 constexpr const char* kBrokenRowMark = "系统错误";
 constexpr int kStarsPerSign = 9;
+// The star points that each star level takes up.
+constexpr int64_t kPointsPerStarLevel = 100;
 
 // Tables hold texts, but a row written with numbers reads the same.
 std::string textOf(const engine::Dictionary& row, const char* key) {
@@ -30,16 +32,8 @@ void copyText(engine::Dictionary& player, const engine::Dictionary& row, const c
 }
 
 void addSkills(engine::Dictionary& player) {
-    const std::string& skills = player.text("skill");
-    if (skills.empty()) return;
-    for (auto item : ui::splitText(skills, ",")) {
-        const auto parts = ui::splitText(item, ":");
-        if (parts.size() != 3) continue;
-        auto skill = engine::Dictionary::create();
-        skill->setText("icon", std::string(parts[1]));
-        skill->setText("enabled", std::string(parts[2]));
-        player.set("skill" + std::string(parts[0]), skill);
-    }
+    const std::string skills = player.text("skill");
+    addSkillItems(player, skills);
 }
 
 void addMaxExciting(engine::Dictionary& player) {
@@ -109,6 +103,33 @@ void loadDetailForPlayer(engine::Dictionary& player, const engine::Dictionary* n
     const int64_t price = row ? engine::parseInt(textOf(*row, "npcPrice")) : 0;
     player.setInt("npcPriceW", price / 10000);
     addGeniusStars(player);
+    addStarFields(player);
+}
+
+void addStarFields(engine::Dictionary& player) {
+    const int64_t level = player.intValue("starLevel");  // any 32 bits a reply may carry
+    player.setInt("nextStarLevel", level + 1);
+    const int64_t beyond = player.intValue("starPoint") - kPointsPerStarLevel * level;
+    player.setInt("current", std::max<int64_t>(0, beyond));
+}
+
+void addStarInfo(engine::Dictionary& player, const engine::Dictionary& starInfo) {
+    player.set("cardinfo", starInfo.shallowCopy());
+    for (const char* key : {"starLevel", "starPoint"})
+        if (starInfo.has(key)) player.setInt(key, starInfo.int64Value(key));
+    addStarFields(player);
+}
+
+void addSkillItems(engine::Dictionary& player, std::string_view skills) {
+    if (skills.empty()) return;
+    for (auto item : ui::splitText(skills, ",")) {
+        const auto parts = ui::splitText(item, ":");
+        if (parts.size() != 3) continue;
+        auto skill = engine::Dictionary::create();
+        skill->setText("icon", std::string(parts[1]));
+        skill->setText("enabled", std::string(parts[2]));
+        player.set("skill" + std::string(parts[0]), skill);
+    }
 }
 
 bool loadLimitsForPlayer(engine::Dictionary& player, const engine::Dictionary* npcTable) {

@@ -12,9 +12,14 @@
 //   "name"             first and last name, joined by "•" when both are there
 //   "npcPriceW"        the row's price in units of ten thousand
 //   "_num", "_sign"    the genius level as stars (1 to 9) of a sign (1 up)
+//   "nextStarLevel"    "starLevel" + 1
+//   "current"          the star points beyond the present star level (100 a level), at
+//                      least 0
+//   "cardinfo"         the star card information (2064) of the player, once it arrived
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/core/Dictionary.h"
 
@@ -36,5 +41,15 @@ void loadDetailForPlayer(engine::Dictionary& player, const engine::Dictionary* n
 // The row's fields and the limits worked out afresh from the player's "exciting" as it is
 // now (an excitation raises it); false, and the player unchanged, without a row.
 bool loadLimitsForPlayer(engine::Dictionary& player, const engine::Dictionary* npcTable);
+
+// The star page, the excitation page and the roster read a player's star fields from here:
+// "nextStarLevel" and "current" from his "starLevel" and "starPoint".
+void addStarFields(engine::Dictionary& player);
+// The star information reply (2064) of the player: a copy as "cardinfo", its level and
+// points taken, the star fields worked out again.
+void addStarInfo(engine::Dictionary& player, const engine::Dictionary& starInfo);
+// Each "n:icon:enabled" item of the text as "skill<n>" {"icon", "enabled"}; an item of
+// another shape is skipped.
+void addSkillItems(engine::Dictionary& player, std::string_view skills);
 
 }  // namespace game

@@ -39,8 +39,6 @@ constexpr std::string_view kUnbuilt[] = {
     "managerinfo2",
     "common_quickpick",
     // Windows that only the screens above open; the tutorial visits them.
-    "team_star",
-    "team_inspire",
     "manager_room",
     "market_lv3_buy",
     "inventory_lv3_use",

@@ -137,4 +137,26 @@ TEST(PlayerDetail, BuffsAreReadFromTheirConfigText) {
     EXPECT_EQ(p->dict("buffs")->count(), 2u);
 }
 
+TEST(PlayerDetail, StarFieldsAreTheNextLevelAndThePointsBeyondThePresentOne) {
+    struct Case {
+        const char *level, *points, *next, *current;
+    } cases[] = {{"3", "350", "4", "50"}, {"3", "250", "4", "0"}, {"0", "40", "1", "40"}};
+    for (const auto& c : cases) {
+        auto p = detailOf(textDictionary({{"starLevel", c.level}, {"starPoint", c.points}}));
+        EXPECT_EQ(p->text("nextStarLevel"), c.next) << c.level;
+        EXPECT_EQ(p->text("current"), c.current) << c.points;
+    }
+}
+
+TEST(PlayerDetail, TheStarInformationIsKeptAsACopyWithItsLevelAndPoints) {
+    auto p = detailOf(textDictionary({{"starLevel", "1"}, {"starPoint", "100"}}));
+    auto info = textDictionary({{"nums", "4"}, {"starLevel", "2"}, {"starPoint", "260"}});
+    game::addStarInfo(*p, *info);
+    ASSERT_NE(p->dict("cardinfo"), nullptr);
+    EXPECT_NE(p->dict("cardinfo"), info.get());
+    EXPECT_EQ(p->dict("cardinfo")->text("nums"), "4");
+    EXPECT_EQ(p->text("nextStarLevel"), "3");
+    EXPECT_EQ(p->text("current"), "60");
+}
+
 }  // namespace

@@ -80,10 +80,9 @@ TEST_F(LivenessTest, EachLivenessTaskJumpsWhereItIsDone) {
         task->setDictValue(support::textDictionary({{"navigation", navigation}}));
         page->btn_OpenPanel(task);
         frames(2);
-        // The club window goes by the page its tab shows.
-        ui::TabPanel* club = nullptr;
-        for (const char* shown : {"team_main", "team_powerup", "team_inspire", "team_train"})
-            if (!club) club = dynamic_cast<ui::TabPanel*>(window(shown));
+        // The club window goes by the name of the tab it shows.
+        auto* club = dynamic_cast<ui::TabPanel*>(findFirst(
+            [](engine::Node* node) { return dynamic_cast<ui::TabPanel*>(node) != nullptr; }));
         ASSERT_TRUE(club) << navigation;
         EXPECT_EQ(club->getNumCurTab(), tab) << navigation;
         club->close(false);

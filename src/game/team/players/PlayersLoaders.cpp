@@ -2,11 +2,13 @@
 
 #include "game/shell/ScreenOpener.h"
 #include "game/team/players/CareerPanel.h"
+#include "game/team/players/ExcitingPanel.h"
 #include "game/team/players/PlayerEnchantmentPanel.h"
 #include "game/team/players/PlayerTrainPanel.h"
 #include "game/team/players/RebornPanel.h"
 #include "game/team/players/SkillEnchantmentCell.h"
 #include "game/team/players/SkillEnchantmentPanel.h"
+#include "game/team/players/StarLevelPanel.h"
 #include "game/team/players/TeamDetailPanel.h"
 #include "game/team/players/TeamInfoPanel.h"
 #include "game/team/players/TeamMainPanel.h"
@@ -19,6 +21,8 @@ namespace {
 using TeamMainPanelLoader = ui::PageLoaderFor<TeamMainPanel>;
 using TeamDetailPanelLoader = ui::PageLoaderFor<TeamDetailPanel>;
 using CareerPanelLoader = ui::PageLoaderFor<CareerPanel>;
+using ExcitingPanelLoader = ui::PageLoaderFor<ExcitingPanel>;
+using StarLevelPanelLoader = ui::PageLoaderFor<StarLevelPanel>;
 using RebornPanelLoader = ui::PageLoaderFor<RebornPanel>;
 using PlayerEnchantmentPanelLoader = ui::PageLoaderFor<PlayerEnchantmentPanel>;
 using SkillEnchantmentPanelLoader = ui::PageLoaderFor<SkillEnchantmentPanel>;
@@ -33,6 +37,8 @@ void registerPlayersLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("TeamDetailPanel", TeamDetailPanelLoader::loader());
     library.registerNodeLoader("TeamSettingPanel", TeamSettingPanelLoader::loader());
     library.registerNodeLoader("CareerPanel", CareerPanelLoader::loader());
+    library.registerNodeLoader("ExcitingPanel", ExcitingPanelLoader::loader());
+    library.registerNodeLoader("StarLevelPanel", StarLevelPanelLoader::loader());
     library.registerNodeLoader("RebornPanel", RebornPanelLoader::loader());
     library.registerNodeLoader("PlayerEnchantmentPanel", PlayerEnchantmentPanelLoader::loader());
     library.registerNodeLoader("SkillEnchantmentPanel", SkillEnchantmentPanelLoader::loader());

@@ -11,6 +11,7 @@
 #include "game/team/players/TeamInfoPanel.h"
 #include "protocol/MessageIds.h"
 #include "ui/config/ControlConfigure.h"
+#include "ui/lists/ListContainer.h"
 
 namespace game {
 
@@ -87,6 +88,15 @@ void TeamMainPanel::detailPanelDidClose(ui::PanelPage* page) {
     if (const auto* rebirth = dynamic_cast<const RebornPanel*>(page))
         return takeRebornPlayer(*rebirth);
     reloadControls(getRootDict());
+}
+
+engine::Node* TeamMainPanel::getControlByName(std::string_view name, engine::Node* in) {
+    if (engine::Node* found = PanelPage::getControlByName(name, in); found || in) return found;
+    auto* list = dynamic_cast<ui::ListContainer*>(PanelPage::getControlByName("list"));
+    engine::TableView* table = list ? list->getTableView() : nullptr;
+    auto* row = table ? dynamic_cast<ui::ListContainerCell*>(table->cellAtIndex(0)) : nullptr;
+    return row && row->getContent() ? PanelPage::getControlByName(name, row->getContent())
+                                    : nullptr;
 }
 
 void TeamMainPanel::takeRebornPlayer(const RebornPanel& rebirth) {

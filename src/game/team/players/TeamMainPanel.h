@@ -25,6 +25,9 @@ class TeamMainPanel : public ui::PanelPage {
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
     void detailPanelDidClose(ui::PanelPage* page) override;
+    // A name the page itself lacks is looked up on the first player's row, where the
+    // tutorial finds the buttons of a player ("team_main.team_star").
+    engine::Node* getControlByName(std::string_view name, engine::Node* in = nullptr) override;
 
     void showPlayer(engine::Control* sender);
     void openRebirthPanel(engine::Control* sender);
