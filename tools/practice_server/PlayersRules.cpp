@@ -127,6 +127,10 @@ void careers(Exchange& e) {
 
 }  // namespace
 
+Ref<Dictionary> clubPlayer(const Exchange& e, int playerId) {
+    return marks(e, kSold).count(playerId) ? nullptr : ownPlayer(e, playerId);
+}
+
 void addPlayersRules(RuleTable& rules) {
     listRule = rules[msg::PlayerList];
     managerRule = rules[msg::PlayerGameData];

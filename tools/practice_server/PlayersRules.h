@@ -4,10 +4,16 @@
 #pragma once
 
 #include "Exchange.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 
 namespace practice {
 
 // After the line-up's rules: the club's list and the manager's data pass through theirs first.
 void addPlayersRules(RuleTable& rules);
+
+// The club's player of that id as the data files give him (either group), or null when the
+// club has none or sold him.
+engine::Ref<engine::Dictionary> clubPlayer(const Exchange& e, int playerId);
 
 }  // namespace practice

@@ -3,6 +3,7 @@
 #include "EconomyRules.h"
 #include "Exchange.h"
 #include "FormationRules.h"
+#include "GeniusRules.h"
 #include "LoginRules.h"
 #include "PlayersRules.h"
 #include "ReportRules.h"
@@ -20,6 +21,7 @@ const RuleTable& allRules() {
         addCompeteRules(*table);
         addEconomyRules(*table);
         addPlayersRules(*table);
+        addGeniusRules(*table);
         return table;
     }();
     return *rules;

@@ -11,10 +11,12 @@
 //   "buffs"            "playerBuffs" as a dictionary
 //   "name"             first and last name, joined by "•" when both are there
 //   "npcPriceW"        the row's price in units of ten thousand
-//   "_num", "_sign"    the genius level as stars (1 to 9) of a sign (1 up)
+//   "_num", "_sign"    the genius level as stars (1 to 9) of a sign (1 up; 0 while the
+//                      talent has not been raised at all)
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Dictionary.h"
 
@@ -25,6 +27,17 @@ inline constexpr std::array<const char*, 18> kTrainedAttributes = {
     "shotInside", "shotClose",    "shotMedium", "shot3Pt",   "freeThrow", "layUp",
     "dunk",       "standingDunk", "dribbling",  "pass",      "block",     "steal",
     "offRebound", "defRebound",   "speed",      "quickness", "strength",  "vertical"};
+
+// A talent's grade and level from a player's "geniusLevel": nine levels to a grade, the
+// ninth closing it (9 is grade 0 at level 9, 10 is grade 1 at level 1).
+struct TalentStanding {
+    int grade = 0;
+    int level = 0;
+};
+TalentStanding talentStanding(int64_t geniusLevel);
+// The sign every screen shows for it: the grade counted from 1, and 0 for a talent never
+// raised, which has no sign yet.
+int talentSign(TalentStanding standing);
 
 // The table may be null: the player then gets only the fields of its own. A player that
 // already holds both "max" and "current_max" keeps them and its "limit_comprehensive".

@@ -5,6 +5,8 @@
 #include "game/team/players/TeamDetailPanel.h"
 #include "game/team/players/TeamInfoPanel.h"
 #include "game/team/players/TeamMainPanel.h"
+#include "game/team/players/TalentMainPanel.h"
+#include "game/team/players/TalentShopPanel.h"
 #include "ui/loaders/PanelPageLoader.h"
 
 namespace game {
@@ -14,6 +16,8 @@ namespace {
 using TeamMainPanelLoader = ui::PageLoaderFor<TeamMainPanel>;
 using TeamDetailPanelLoader = ui::PageLoaderFor<TeamDetailPanel>;
 using CareerPanelLoader = ui::PageLoaderFor<CareerPanel>;
+using TalentMainPanelLoader = ui::PageLoaderFor<TalentMainPanel>;
+using TalentShopPanelLoader = ui::PageLoaderFor<TalentShopPanel>;
 // The team-setting page shows its layout as it stands: the page base, with nothing of its own.
 using TeamSettingPanelLoader = ui::PageLoaderFor<ui::PanelPage>;
 
@@ -24,6 +28,8 @@ void registerPlayersLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("TeamDetailPanel", TeamDetailPanelLoader::loader());
     library.registerNodeLoader("TeamSettingPanel", TeamSettingPanelLoader::loader());
     library.registerNodeLoader("CareerPanel", CareerPanelLoader::loader());
+    library.registerNodeLoader("TalentMainPanel", TalentMainPanelLoader::loader());
+    library.registerNodeLoader("TalentShopPanel", TalentShopPanelLoader::loader());
     registerTabWindow(TeamInfoPanel::kRosterLayout,
                       [] { return engine::Ref<ui::TabPanel>(TeamInfoPanel::create()); });
 }
