@@ -2,11 +2,11 @@
 
 #include "game/shell/ScreenOpener.h"
 #include "game/team/players/CareerPanel.h"
+#include "game/team/players/TalentMainPanel.h"
+#include "game/team/players/TalentShopPanel.h"
 #include "game/team/players/TeamDetailPanel.h"
 #include "game/team/players/TeamInfoPanel.h"
 #include "game/team/players/TeamMainPanel.h"
-#include "game/team/players/TalentMainPanel.h"
-#include "game/team/players/TalentShopPanel.h"
 #include "ui/loaders/PanelPageLoader.h"
 
 namespace game {

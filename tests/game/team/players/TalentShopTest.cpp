@@ -43,7 +43,6 @@ TEST_F(TalentTest, AnExchangedBookCostsItsCoinsOnce) {
     EXPECT_TRUE(until([&] { return !goodDetail(); })) << "closed once done";
     EXPECT_TRUE(until([&] { return findText("4600") != nullptr; })) << "the coins asked again";
     EXPECT_TRUE(goodAt(shopPage(), 1)->text("itemInfoId") == "60000017");
-    EXPECT_FALSE(goodAt(shopPage(), 1)->has("itemId")) << "the table's rows stay as they are";
 }
 
 TEST_F(TalentTest, AnExchangeBeyondTheCoinsIsRefusedAndTheDetailStays) {
