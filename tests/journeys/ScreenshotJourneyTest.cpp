@@ -30,6 +30,7 @@
 #include "game/match/views/MatchScene.h"
 #include "game/match/views/PlayerCardView.h"
 #include "game/shell/UnbuiltScreens.h"
+#include "game/team/players/TalentShopMainPanel.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "support/SceneSearch.h"
@@ -292,6 +293,33 @@ class Screenshots : public SteadyJourney {
         EXPECT_TRUE(tapWhenShown("球员"));
         frames(kFilling);
     }
+    // The talent page from the hub's dock, then its shop: a good's detail on the exchange
+    // tab, and the buy-back tab with the detail of a good there, pictured under names of
+    // their own since they share their layouts.
+    void theTalents(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(named("talent")));
+            frames(kFilling);
+            opened(folder, taken, [&] {
+                EXPECT_TRUE(tapWhenShown("天赋商店"));
+                frames(kFilling);
+                opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("天赋书·神射手")); });
+                auto* shop = game::TalentShopMainPanel::curTalentShopMainPanel();
+                ASSERT_TRUE(shop && shop->selectTab(1));
+                frames(kFilling);
+                seen(folder, *shop, "talent_shop_buyback");
+                const auto before = windows();
+                EXPECT_TRUE(tapWhenShown("高级天赋书·内线统治"));
+                frames(kFilling);
+                for (const auto& node : windows())
+                    if (std::find(before.begin(), before.end(), node) == before.end())
+                        seen(folder, *node, "talent_shop_detail_buyback");
+                closeAllBut(before);
+                shop->selectTab(0);
+                frames(kFilling);
+            });
+        });
+    }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {
         auto* hub = game::MainPanel::curMainPanel();
@@ -346,6 +374,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theArena(folder, taken);
     theLineup(folder, taken);
     theClub(folder, taken);
+    theTalents(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {

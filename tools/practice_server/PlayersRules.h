@@ -4,6 +4,8 @@
 #pragma once
 
 #include "Exchange.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
 
 namespace practice {
 
@@ -13,5 +15,9 @@ engine::Ref<engine::Dictionary> clubPlayer(const Exchange& e, int playerId);
 
 // After the line-up's rules: the club's list and the manager's data pass through theirs first.
 void addPlayersRules(RuleTable& rules);
+
+// The club's player of that id as the data files give him (either group), or null when the
+// club has none or sold him.
+engine::Ref<engine::Dictionary> clubPlayer(const Exchange& e, int playerId);
 
 }  // namespace practice

@@ -4,6 +4,7 @@
 #include "EconomyRules.h"
 #include "Exchange.h"
 #include "FormationRules.h"
+#include "GeniusRules.h"
 #include "GrowthRules.h"
 #include "LoginRules.h"
 #include "PlayersRules.h"
@@ -28,6 +29,7 @@ const RuleTable& allRules() {
         addRebirthRules(*table);
         addTrainingRules(*table);
         addCampRules(*table);
+        addGeniusRules(*table);
         return table;
     }();
     return *rules;

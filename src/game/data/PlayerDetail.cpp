@@ -77,20 +77,26 @@ void addName(engine::Dictionary& player) {
 }
 
 void addGeniusStars(engine::Dictionary& player) {
-    const int level = player.intValue("geniusLevel");
-    int stars = level % kStarsPerSign, sign = level / kStarsPerSign;
-    if (stars == 0 && sign != 0) {
-        --sign;
-        stars = kStarsPerSign;
-    }
-    player.setInt("_num", stars);
-    player.setInt("_sign", sign + 1);
+    const TalentStanding standing = talentStanding(player.int64Value("geniusLevel"));
+    player.setInt("_num", standing.level);
+    player.setInt("_sign", talentSign(standing));
 }
 
 }  // namespace
 
 void addSkillsFromText(engine::Dictionary& player) {
     addSkills(player);
+}
+
+TalentStanding talentStanding(int64_t geniusLevel) {
+    const auto level = static_cast<int>(geniusLevel % kStarsPerSign);
+    const auto grade = static_cast<int>(geniusLevel / kStarsPerSign);
+    if (level == 0 && grade > 0) return {grade - 1, kStarsPerSign};
+    return {grade, level};
+}
+
+int talentSign(TalentStanding standing) {
+    return standing.grade == 0 && standing.level == 0 ? 0 : standing.grade + 1;
 }
 
 void loadDetailForPlayer(engine::Dictionary& player, const engine::Dictionary* npcTable) {

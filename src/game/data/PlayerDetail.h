@@ -11,7 +11,8 @@
 //   "buffs"            "playerBuffs" as a dictionary
 //   "name"             first and last name, joined by "•" when both are there
 //   "npcPriceW"        the row's price in units of ten thousand
-//   "_num", "_sign"    the genius level as stars (1 to 9) of a sign (1 up)
+//   "_num", "_sign"    the genius level as stars (1 to 9) of a sign (1 up; 0 while the
+//                      talent has not been raised at all)
 //   "nextStarLevel"    "starLevel" + 1
 //   "current"          the star points beyond the present star level (100 a level), at
 //                      least 0
@@ -19,6 +20,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Dictionary.h"
@@ -34,6 +36,17 @@ inline constexpr std::array<const char*, 18> kTrainedAttributes = {
 // Turns the player's "skill" text into its "skill<id>" entries, as loadDetailForPlayer does;
 // for a player that a reply brings outside the cache.
 void addSkillsFromText(engine::Dictionary& player);
+
+// A talent's grade and level from a player's "geniusLevel": nine levels to a grade, the
+// ninth closing it (9 is grade 0 at level 9, 10 is grade 1 at level 1).
+struct TalentStanding {
+    int grade = 0;
+    int level = 0;
+};
+TalentStanding talentStanding(int64_t geniusLevel);
+// The sign every screen shows for it: the grade counted from 1, and 0 for a talent never
+// raised, which has no sign yet.
+int talentSign(TalentStanding standing);
 
 // The table may be null: the player then gets only the fields of its own. A player that
 // already holds both "max" and "current_max" keeps them and its "limit_comprehensive".

@@ -18,7 +18,6 @@ constexpr std::string_view kUnbuilt[] = {
     "manager_main",
     "show_main",
     "managerinfo",
-    "talent_main",
     "market_main",
     "activity_schedule",
     "inventory_lv3_loudspeaker",

@@ -116,12 +116,13 @@ TEST(PlayerDetail, SkillsWithThreePartsBecomeSkillEntries) {
     EXPECT_EQ(p->object("skill14"), nullptr);
 }
 
+// A talent never raised has no sign yet: the talent page and the roster show the same.
 TEST(PlayerDetail, GeniusLevelsBecomeStarsOfASign) {
     struct Case {
         const char* level;
         const char* stars;
         const char* sign;
-    } cases[] = {{"0", "0", "1"},  {"1", "1", "1"},  {"9", "9", "1"},
+    } cases[] = {{"0", "0", "0"},  {"1", "1", "1"},  {"9", "9", "1"},
                  {"10", "1", "2"}, {"18", "9", "2"}, {"19", "1", "3"}};
     for (const auto& c : cases) {
         auto p = detailOf(textDictionary({{"geniusLevel", c.level}}));

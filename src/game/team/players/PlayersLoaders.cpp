@@ -9,6 +9,8 @@
 #include "game/team/players/SkillEnchantmentCell.h"
 #include "game/team/players/SkillEnchantmentPanel.h"
 #include "game/team/players/StarLevelPanel.h"
+#include "game/team/players/TalentMainPanel.h"
+#include "game/team/players/TalentShopPanel.h"
 #include "game/team/players/TeamDetailPanel.h"
 #include "game/team/players/TeamInfoPanel.h"
 #include "game/team/players/TeamMainPanel.h"
@@ -27,6 +29,8 @@ using RebornPanelLoader = ui::PageLoaderFor<RebornPanel>;
 using PlayerEnchantmentPanelLoader = ui::PageLoaderFor<PlayerEnchantmentPanel>;
 using SkillEnchantmentPanelLoader = ui::PageLoaderFor<SkillEnchantmentPanel>;
 using PlayerTrainPanelLoader = ui::PageLoaderFor<PlayerTrainPanel>;
+using TalentMainPanelLoader = ui::PageLoaderFor<TalentMainPanel>;
+using TalentShopPanelLoader = ui::PageLoaderFor<TalentShopPanel>;
 // The team-setting page shows its layout as it stands: the page base, with nothing of its own.
 using TeamSettingPanelLoader = ui::PageLoaderFor<ui::PanelPage>;
 
@@ -44,6 +48,8 @@ void registerPlayersLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("SkillEnchantmentPanel", SkillEnchantmentPanelLoader::loader());
     library.registerNodeLoader("SkillEnchantmentCell", SkillEnchantmentCellLoader::loader());
     library.registerNodeLoader("PlayerTrainPanel", PlayerTrainPanelLoader::loader());
+    library.registerNodeLoader("TalentMainPanel", TalentMainPanelLoader::loader());
+    library.registerNodeLoader("TalentShopPanel", TalentShopPanelLoader::loader());
     registerTabWindow(TeamInfoPanel::kRosterLayout,
                       [] { return engine::Ref<ui::TabPanel>(TeamInfoPanel::create()); });
 }

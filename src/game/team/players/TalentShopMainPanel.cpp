@@ -1,0 +1,55 @@
+#include "game/team/players/TalentShopMainPanel.h"
+
+#include "engine/core/Array.h"
+#include "protocol/MessageIds.h"
+#include "ui/page/PanelPage.h"
+#include "ui/page/TabItem.h"
+
+namespace game {
+
+using engine::Dictionary;
+using engine::Ref;
+
+namespace {
+
+TalentShopMainPanel* current = nullptr;
+
+}  // namespace
+
+TalentShopMainPanel::TalentShopMainPanel() {
+    current = this;
+}
+
+TalentShopMainPanel::~TalentShopMainPanel() {
+    if (current == this) current = nullptr;
+}
+
+TalentShopMainPanel* TalentShopMainPanel::curTalentShopMainPanel() {
+    return current;
+}
+
+Ref<TalentShopMainPanel> TalentShopMainPanel::create() {
+    auto panel = Ref<TalentShopMainPanel>::adopt(new TalentShopMainPanel());
+    return panel->init() ? panel : nullptr;
+}
+
+bool TalentShopMainPanel::init() {
+    auto tabs = engine::Array::create();
+    tabs->add(ui::TabItem::create("兑换天赋", kPageLayout));
+    tabs->add(ui::TabItem::create("回购天赋", kPageLayout));
+    if (!TabPanel::init(tabs, kWidth, kHeight)) return false;
+    setTitle(kTitle);
+    return true;
+}
+
+void TalentShopMainPanel::loadDataForPage(ui::PanelPage* page) {
+    if (!page) return;
+    const int id = getNumCurTab() == kBuyBackTab ? msg::GeniusShopSaleList : msg::GeniusShopInfo;
+    page->sendRequest({id, Dictionary::create()});
+}
+
+void TalentShopMainPanel::reloadCurrentTab() {
+    loadDataForPage(getPage());
+}
+
+}  // namespace game

@@ -1,0 +1,257 @@
+#include "GeniusRules.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "PlayersRules.h"
+#include "engine/core/Array.h"
+#include "engine/io/JsonReader.h"
+#include "protocol/MessageIds.h"
+
+namespace practice {
+
+namespace {
+
+using engine::Array;
+using engine::Dictionary;
+using engine::Ref;
+
+// Each upgrade is kept as the player's id and the level it reached, with those paid in
+// tickets kept again; each exchange as its turn and the book's item id.
+constexpr const char* kUpgrades = "talent upgrades";
+constexpr const char* kTicketUpgrades = "talent upgrades paid in tickets";
+constexpr const char* kExchanges = "talent exchanges";
+constexpr const char* kBoughtBack = "talents bought back";
+constexpr int64_t kLevelSpan = 1000, kTurnSpan = 100000000;
+
+// What the practice club holds before it spends any: stones, essences and talent coins.
+constexpr int64_t kStones = 60, kEssences = 12, kCoins = 5000;
+constexpr int kStone = 30000003, kEssence = 30000004;
+constexpr int kTopLevel = 36;  // grade four at level nine
+constexpr int kTalents = 5;    // the rows of the talent table
+constexpr uint16_t kNoTalent = 34001, kTooFewItems = 34003, kAtTheTop = 34004;
+constexpr uint16_t kTooFewTickets = 10439, kTooFewCoins = 37002, kNoSuchGood = 37003,
+                   kNoSuchSale = 37004;
+
+// The price of each book in talent coins, as the shop's table shows it.
+const std::map<int64_t, int64_t> kBookPrices = {
+    {60000016, 300}, {60000017, 400},  {60000018, 500},  {60000019, 600},  {60000020, 700},
+    {60000021, 900}, {60000022, 1050}, {60000023, 1200}, {60000024, 1350}, {60000025, 1500}};
+
+// The cost of raising a talent from level g, as the upgrade table gives it.
+int64_t stonesFor(int64_t g) {
+    return g / 3 + 1;
+}
+int64_t essencesFor(int64_t g) {
+    return g / 9;
+}
+int64_t ticketsFor(int64_t g) {
+    return 20 * (g + 1);
+}
+
+Rule listRule = nullptr, managerRule = nullptr, figuresRule = nullptr;
+
+std::set<int64_t> marks(const Exchange& e, const char* name) {
+    return e.state.marks(e.session.token, name);
+}
+
+int64_t upgradesOf(const Exchange& e, int64_t playerId) {
+    int64_t count = 0;
+    for (const int64_t mark : marks(e, kUpgrades)) count += mark / kLevelSpan == playerId;
+    return count;
+}
+
+struct Spent {
+    int64_t stones = 0, essences = 0, tickets = 0, coins = 0;
+};
+
+Spent spent(const Exchange& e) {
+    Spent total;
+    const std::set<int64_t> paidInTickets = marks(e, kTicketUpgrades);
+    for (const int64_t mark : marks(e, kUpgrades)) {
+        const int64_t from = mark % kLevelSpan - 1;
+        if (paidInTickets.count(mark)) {
+            total.tickets += ticketsFor(from);
+        } else {
+            total.stones += stonesFor(from);
+            total.essences += essencesFor(from);
+        }
+    }
+    for (const int64_t mark : marks(e, kExchanges)) total.coins += kBookPrices.at(mark % kTurnSpan);
+    return total;
+}
+
+Ref<Dictionary> dataOf(const Exchange& e, uint16_t id) {
+    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
+    return fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+}
+
+int64_t buyBackCost(const Dictionary& sale) {
+    return sale.int64Value("salePrice") * sale.int64Value("nums");
+}
+
+// The sales of the data files not bought back yet, and the tickets those bought back cost.
+Ref<Array> salesLeft(const Exchange& e, int64_t* paid = nullptr) {
+    Ref<Dictionary> list = dataOf(e, msg::GeniusShopSaleList);
+    const std::set<int64_t> bought = marks(e, kBoughtBack);
+    auto left = Array::create();
+    for (Dictionary& sale : engine::dictionariesOf(list ? list->array("items") : nullptr)) {
+        if (!bought.count(sale.int64Value("id")))
+            left->add(Ref<engine::Object>(&sale));
+        else if (paid)
+            *paid += buyBackCost(sale);
+    }
+    return left;
+}
+
+int64_t ticketsLeft(const Exchange& e) {
+    Ref<Dictionary> manager = dataOf(e, msg::PlayerGameData);
+    int64_t paid = spent(e).tickets;
+    salesLeft(e, &paid);
+    return (manager ? manager->int64Value("ticket") : 0) - paid;
+}
+
+// A player's talent: his own, or for one without, one of the table's by his id.
+int64_t talentOf(const Dictionary& player) {
+    const int64_t own = player.int64Value("geniusId");
+    return own > 0 ? own : player.int64Value("playerId") % kTalents + 1;
+}
+
+int64_t levelOf(const Exchange& e, const Dictionary& player) {
+    return player.int64Value("geniusLevel") + upgradesOf(e, player.int64Value("playerId"));
+}
+
+bool affordable(const Spent& used, int64_t g) {
+    return g < kTopLevel && kStones - used.stones >= stonesFor(g) &&
+           kEssences - used.essences >= essencesFor(g);
+}
+
+// "id:need:have", and the essences too from the second grade on.
+std::string neededItems(const Spent& used, int64_t g) {
+    if (g >= kTopLevel) return "";
+    std::string text = std::to_string(kStone) + ":" + std::to_string(stonesFor(g)) + ":" +
+                       std::to_string(kStones - used.stones);
+    if (essencesFor(g) > 0)
+        text += "," + std::to_string(kEssence) + ":" + std::to_string(essencesFor(g)) + ":" +
+                std::to_string(kEssences - used.essences);
+    return text;
+}
+
+// The club's players whose talent the items raise now.
+Ref<Array> upgradable(const Exchange& e, const Spent& used) {
+    auto ids = Array::create();
+    Ref<Dictionary> list = dataOf(e, msg::PlayerList);
+    for (const char* group : {"managerPlayer", "players"})
+        for (const Dictionary& player : engine::dictionariesOf(list ? list->array(group) : nullptr))
+            if (clubPlayer(e, player.intValue("playerId")) && affordable(used, levelOf(e, player)))
+                ids->addText(std::to_string(player.int64Value("playerId")));
+    return ids;
+}
+
+void describe(Exchange& e, const Dictionary& player) {
+    const Spent used = spent(e);
+    const int64_t g = levelOf(e, player);
+    e.reply->setInt("playerId", player.int64Value("playerId"));
+    e.reply->setInt("comprehensive", player.int64Value("comprehensive"));
+    e.reply->setInt("geniusId", talentOf(player));
+    e.reply->setInt("geniusLevel", g);
+    e.reply->setText("needItems", neededItems(used, g));
+    e.reply->setInt("needTicket", g < kTopLevel ? ticketsFor(g) : 0);
+    e.reply->setInt("canTicket", g < kTopLevel && ticketsLeft(e) >= ticketsFor(g));
+    e.reply->set("playerIds", upgradable(e, used));
+}
+
+void talentInfo(Exchange& e) {
+    Ref<Dictionary> player = clubPlayer(e, e.request.intValue("playerId"));
+    if (!player) return void(e.result = kNoTalent);
+    describe(e, *player);
+}
+
+void upgradeTalent(Exchange& e) {
+    Ref<Dictionary> player = clubPlayer(e, e.request.intValue("playerId"));
+    if (!player) return void(e.result = kNoTalent);
+    const int64_t g = levelOf(e, *player);
+    if (g >= kTopLevel) return void(e.result = kAtTheTop);
+    const bool withTickets = e.request.intValue("useTicket") == 1;
+    if (withTickets && ticketsLeft(e) < ticketsFor(g)) return void(e.result = kTooFewTickets);
+    if (!withTickets && !affordable(spent(e), g)) return void(e.result = kTooFewItems);
+    const int64_t mark = player->int64Value("playerId") * kLevelSpan + g + 1;
+    e.state.addMark(e.session.token, kUpgrades, mark);
+    if (withTickets) e.state.addMark(e.session.token, kTicketUpgrades, mark);
+    describe(e, *player);
+}
+
+void listPlayers(Exchange& e) {
+    if (listRule) listRule(e);
+    for (const char* group : {"managerPlayer", "players"})
+        for (Dictionary& player : engine::dictionariesOf(e.reply->array(group))) {
+            player.setInt("geniusLevel", levelOf(e, player));
+            player.setInt("geniusId", talentOf(player));
+        }
+}
+
+void lessTickets(Exchange& e) {
+    Ref<Dictionary> manager = dataOf(e, msg::PlayerGameData);
+    const int64_t paid = (manager ? manager->int64Value("ticket") : 0) - ticketsLeft(e);
+    if (paid > 0) e.reply->setInt("ticket", e.reply->int64Value("ticket") - paid);
+}
+
+void managerData(Exchange& e) {
+    if (managerRule) managerRule(e);
+    lessTickets(e);
+}
+
+void managerFigures(Exchange& e) {
+    if (figuresRule) figuresRule(e);
+    lessTickets(e);
+}
+
+void shopInfo(Exchange& e) {
+    e.reply->setInt("geniusCoin", kCoins - spent(e).coins);
+}
+
+void exchangeBook(Exchange& e) {
+    const int64_t book = e.request.int64Value("itemInfoId");
+    const auto price = kBookPrices.find(book);
+    if (price == kBookPrices.end()) return void(e.result = kNoSuchGood);
+    if (kCoins - spent(e).coins < price->second) return void(e.result = kTooFewCoins);
+    const auto turn = static_cast<int64_t>(marks(e, kExchanges).size()) + 1;
+    e.state.addMark(e.session.token, kExchanges, turn * kTurnSpan + book);
+    e.reply->setInt("itemInfoId", book);
+}
+
+void saleList(Exchange& e) {
+    e.reply->set("items", salesLeft(e));
+}
+
+void buyBack(Exchange& e) {
+    const int64_t id = e.request.int64Value("id");
+    Ref<Array> left = salesLeft(e);
+    for (const Dictionary& sale : engine::dictionariesOf(left)) {
+        if (sale.int64Value("id") != id) continue;
+        if (ticketsLeft(e) < buyBackCost(sale)) return void(e.result = kTooFewTickets);
+        e.state.addMark(e.session.token, kBoughtBack, id);
+        return e.reply->setInt("id", id);
+    }
+    e.result = kNoSuchSale;
+}
+
+}  // namespace
+
+void addGeniusRules(RuleTable& rules) {
+    listRule = rules[msg::PlayerList];
+    managerRule = rules[msg::PlayerGameData];
+    figuresRule = rules[msg::AutoManagerInfo];
+    rules[msg::PlayerList] = listPlayers;
+    rules[msg::PlayerGameData] = managerData;
+    rules[msg::AutoManagerInfo] = managerFigures;
+    rules[msg::GeniusInfo] = talentInfo;
+    rules[msg::GeniusUp] = upgradeTalent;
+    rules[msg::GeniusShopInfo] = shopInfo;
+    rules[msg::GeniusShopBuy] = exchangeBook;
+    rules[msg::GeniusShopSaleList] = saleList;
+    rules[msg::GeniusShopBuyBack] = buyBack;
+}
+
+}  // namespace practice
