@@ -1,5 +1,6 @@
 #include "ChatRules.h"
 #include "CompeteRules.h"
+#include "DraftRules.h"
 #include "EconomyRules.h"
 #include "Exchange.h"
 #include "FormationRules.h"
@@ -20,6 +21,7 @@ const RuleTable& allRules() {
         addCompeteRules(*table);
         addEconomyRules(*table);
         addPlayersRules(*table);
+        addDraftRules(*table);
         return table;
     }();
     return *rules;
