@@ -43,7 +43,8 @@ bool DraftTest::choose(ui::PanelPage* page, const char* list, std::string_view n
         engine::TableView* table = grid->getTableView();
         const float y =
             table->minContainerOffset().y + row * (grid->getCellHeight() + grid->getSpace());
-        table->setContentOffset({0, std::min(y, table->maxContainerOffset().y)});
+        if (table->minContainerOffset().y < table->maxContainerOffset().y)  // else all rows show
+            table->setContentOffset({0, std::min(y, table->maxContainerOffset().y)});
         frames(2);
         tap(grid->cellAtIndex(static_cast<int>(i)));
         frames(2);

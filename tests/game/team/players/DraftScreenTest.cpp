@@ -17,7 +17,7 @@
 namespace roster_test {
 namespace {
 
-const std::vector<std::string> kFirstPool{"2", "9", "13", "21", "24", "32"};
+const std::vector<std::string> kFirstPool{"22", "9", "13", "21", "24", "32"};
 
 const engine::Dictionary* chosen(ui::PanelPage* page, std::string_view button) {
     const auto* config = ui::configureOf(page ? page->getControlByName(button) : nullptr);
@@ -38,11 +38,11 @@ TEST_F(DraftTest, OpensFromTheHubWithThePoolByGradeAndTheScoutPoints) {
     EXPECT_TRUE(arrived(msg::PlayerDraftCache));
     EXPECT_TRUE(arrived(msg::PlayerScout));
     EXPECT_EQ(shownIds(draft(), "players"), kFirstPool) << "the highest grade first";
-    EXPECT_TRUE(findText("林远川"));
+    EXPECT_TRUE(findText("沈星河"));
     EXPECT_TRUE(findText("何天宇"));
     EXPECT_TRUE(until([&] { return findText("150") != nullptr; })) << "the scout points";
     ASSERT_TRUE(chosen(draft(), "hire"));
-    EXPECT_EQ(chosen(draft(), "hire")->text("npcId"), "2") << "the first is chosen";
+    EXPECT_EQ(chosen(draft(), "hire")->text("npcId"), "22") << "the first is chosen";
     EXPECT_TRUE(findText("90万")) << "his price";
 }
 
@@ -101,9 +101,9 @@ TEST_F(DraftTest, ASignedPlayerJoinsTheClub) {
 
 TEST_F(DraftTest, APlayerTheClubHasTurnsIntoAStarCard) {
     ASSERT_TRUE(openDraft());
-    ASSERT_TRUE(choose(draft(), "players", "2"));
+    ASSERT_TRUE(choose(draft(), "players", "9"));
     tap(control(draft(), "hire"));
-    EXPECT_TRUE(containsText("您已经拥有该球员，是否花费90w转为球星卡?"));
+    EXPECT_TRUE(containsText("您已经拥有该球员，是否花费40w转为球星卡?"));
     tap(accept());
     ASSERT_TRUE(arrived(msg::PlayerMakeContract));
     ASSERT_TRUE(until([&] { return shownIds(draft(), "players").size() == 5; }));
@@ -134,7 +134,7 @@ TEST_F(DraftTest, DuringTheTutorialTheSignGoesAtTheTap) {
     tap(control(draft(), "hire"));
     ASSERT_TRUE(arrived(msg::PlayerMakeContract));
     EXPECT_FALSE(findText("确 定")) << "the layout's sign asks nothing";
-    EXPECT_EQ(server->received(msg::PlayerMakeContract).back().fields->text("playerNpcId"), "2");
+    EXPECT_EQ(server->received(msg::PlayerMakeContract).back().fields->text("playerNpcId"), "22");
     EXPECT_TRUE(until([&] {
         return std::count(host.operated.begin(), host.operated.end(), control(draft(), "hire"));
     }));
@@ -143,7 +143,7 @@ TEST_F(DraftTest, DuringTheTutorialTheSignGoesAtTheTap) {
 
 TEST_F(DraftTest, TheSkillButtonsShowTheChosenPlayersSkills) {
     ASSERT_TRUE(openDraft());
-    ASSERT_TRUE(choose(draft(), "players", "2"));
+    ASSERT_TRUE(choose(draft(), "players", "22"));
     tap(control(draft(), "skill1"));
     ASSERT_TRUE(until([&] { return findText("急停跳投") != nullptr; }));
     tap(findText("确定"));
@@ -194,7 +194,7 @@ TEST_F(DraftTest, TheScoutExchangeBuysAnUnlockedPlayer) {
     const std::size_t lists = server->count(msg::PlayerList);
     ASSERT_TRUE(choose(exchange(), "scoutPlayerNpcInfo", "43"));
     tap(control(exchange(), "buy"));
-    EXPECT_TRUE(containsText("是否花费60球探点招募该球员？"));
+    EXPECT_TRUE(containsText("是否花费60球探点兑换该球员？"));
     tap(accept());
     ASSERT_TRUE(arrived(msg::PlayerMakeContractScout));
     EXPECT_EQ(server->received(msg::PlayerMakeContractScout).back().fields->text("playerNpcId"),
