@@ -38,9 +38,12 @@ TEST_P(DraftLook, EveryScreenWithItsPlayers) {
     tap(control(draft(), "exchange"));
     ASSERT_TRUE(until(
         [&] { return exchange() && shownIds(exchange(), "scoutPlayerNpcInfo").size() == 7; }));
-    ASSERT_TRUE(choose(exchange(), "scoutPlayerNpcInfo", "19"));
+    ASSERT_TRUE(choose(exchange(), "scoutPlayerNpcInfo", "43"));
     frames(10);
     shotOf("show_exchange");
+    ASSERT_TRUE(choose(exchange(), "scoutPlayerNpcInfo", "19"));
+    frames(10);
+    shotOf("show_exchange_locked");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DraftLook,
