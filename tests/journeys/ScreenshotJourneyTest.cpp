@@ -320,6 +320,31 @@ class Screenshots : public SteadyJourney {
             });
         });
     }
+    // The draft with its player database, each tab on its own, and its scout exchange.
+    void theDraft(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(named("draft")));
+            frames(kFilling);
+            opened(folder, taken, [&] {
+                EXPECT_TRUE(tap(named("database")));
+                frames(kFilling);
+                databaseTabs(folder, taken);
+            });
+            opened(folder, taken, [&] { EXPECT_TRUE(tap(named("exchange"))); });
+        });
+    }
+    void databaseTabs(const fs::path& folder, std::set<std::string>& taken) {
+        ui::TabPanel* tabs = nullptr;
+        for (const auto& node : windows())
+            if (auto* window = dynamic_cast<ui::TabPanel*>(node.get())) tabs = window;
+        ASSERT_TRUE(tabs && tabs->getTabItems()) << "the player database";
+        taken.insert("show_datebase");
+        for (int tab = 0; tab < int(tabs->getTabItems()->count()); ++tab) {
+            if (tab != tabs->getNumCurTab()) ASSERT_TRUE(tabs->selectTab(tab));
+            frames(kFilling);
+            seen(folder, *tabs, "show_datebase_" + std::to_string(tab + 1));
+        }
+    }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {
         auto* hub = game::MainPanel::curMainPanel();
@@ -375,6 +400,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theLineup(folder, taken);
     theClub(folder, taken);
     theTalents(folder, taken);
+    theDraft(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {

@@ -2,6 +2,8 @@
 
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
@@ -24,6 +26,7 @@ constexpr const char* kPositions[] = {"pg", "sg", "sf", "pf", "c"};
 
 // The rules these extend, run first.
 Rule listRule = nullptr, managerRule = nullptr;
+JoinedPlayers joinedPlayers = nullptr;
 
 std::set<int64_t> marks(const Exchange& e, const char* name) {
     return e.state.marks(e.session.token, name);
@@ -43,6 +46,10 @@ void dropSold(Exchange& e, Dictionary& reply, const char* key = "players") {
 
 void listPlayers(Exchange& e) {
     if (listRule) listRule(e);
+    Array* players = e.reply->array("players");
+    const auto joined =
+        players && joinedPlayers ? joinedPlayers(e) : std::vector<Ref<Dictionary>>{};
+    for (const Ref<Dictionary>& player : joined) players->add(player);
     dropSold(e, *e.reply);
 }
 
@@ -58,6 +65,10 @@ Ref<Dictionary> ownPlayer(const Exchange& e, int playerId, const char* group) {
     auto list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
     for (Dictionary& player : engine::dictionariesOf(list ? list->array(group) : nullptr))
         if (player.intValue("playerId") == playerId) return Ref<Dictionary>(&player);
+    if (std::string_view(group) == kManagerGroup || !joinedPlayers) return nullptr;
+    const std::vector<Ref<Dictionary>> joined = joinedPlayers(e);
+    for (const Ref<Dictionary>& player : joined)
+        if (player->intValue("playerId") == playerId) return player;
     return nullptr;
 }
 
@@ -129,6 +140,25 @@ void careers(Exchange& e) {
 
 Ref<Dictionary> clubPlayer(const Exchange& e, int playerId) {
     return marks(e, kSold).count(playerId) ? nullptr : ownPlayer(e, playerId);
+}
+
+void setJoinedPlayers(JoinedPlayers joined) {
+    joinedPlayers = joined;
+}
+
+std::vector<Ref<Dictionary>> clubPlayers(const Exchange& e) {
+    const std::string* fields = e.data ? e.data->fields(msg::PlayerList) : nullptr;
+    auto list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    std::vector<Ref<Dictionary>> club;
+    for (const char* group : {kManagerGroup, "players"})
+        for (Dictionary& player : engine::dictionariesOf(list ? list->array(group) : nullptr))
+            club.emplace_back(&player);
+    const auto joined = joinedPlayers ? joinedPlayers(e) : std::vector<Ref<Dictionary>>{};
+    club.insert(club.end(), joined.begin(), joined.end());
+    const std::set<int64_t> sold = marks(e, kSold);
+    std::erase_if(club,
+                  [&](const Ref<Dictionary>& p) { return sold.count(p->intValue("playerId")); });
+    return club;
 }
 
 void addPlayersRules(RuleTable& rules) {

@@ -3,6 +3,8 @@
 // the club's own player when asked for one of them. Kept per account for the server's run.
 #pragma once
 
+#include <vector>
+
 #include "Exchange.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
@@ -19,5 +21,13 @@ void addPlayersRules(RuleTable& rules);
 // The club's player of that id as the data files give him (either group), or null when the
 // club has none or sold him.
 engine::Ref<engine::Dictionary> clubPlayer(const Exchange& e, int playerId);
+// The players who joined the account's club during the server's run, as the rule that
+// signed them builds them: the club's list shows them after those of the data files, and
+// they may be sold and looked at like those.
+using JoinedPlayers = std::vector<engine::Ref<engine::Dictionary>> (*)(const Exchange&);
+void setJoinedPlayers(JoinedPlayers joined);
+// The club's players now, the manager's own among them: those of the data files and the
+// joined ones, less the sold.
+std::vector<engine::Ref<engine::Dictionary>> clubPlayers(const Exchange& e);
 
 }  // namespace practice

@@ -1,6 +1,7 @@
 #include "CampRules.h"
 #include "ChatRules.h"
 #include "CompeteRules.h"
+#include "DraftRules.h"
 #include "EconomyRules.h"
 #include "Exchange.h"
 #include "FormationRules.h"
@@ -30,6 +31,7 @@ const RuleTable& allRules() {
         addTrainingRules(*table);
         addCampRules(*table);
         addGeniusRules(*table);
+        addDraftRules(*table);
         return table;
     }();
     return *rules;

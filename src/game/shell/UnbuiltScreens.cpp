@@ -16,7 +16,6 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_main",
     "mail_main",
     "manager_main",
-    "show_main",
     "managerinfo",
     "market_main",
     "activity_schedule",

@@ -46,9 +46,9 @@ TEST_F(LivenessTest, TheLivenessTabTakesARewardAndJumpsToATask) {
     frames(3);
     EXPECT_TRUE(window("activity_active"));
     log.clear();
-    tap(findText("选秀签约"));
+    tap(findText("球童捕获"));
     frames(3);
-    EXPECT_TRUE(logged("\"show_main\" is not built yet"));
+    EXPECT_TRUE(logged("\"caddy_main\" is not built yet"));
     EXPECT_FALSE(window("activity_active"));
 }
 

@@ -2,8 +2,10 @@
 
 #include "game/shell/ScreenOpener.h"
 #include "game/team/players/CareerPanel.h"
+#include "game/team/players/DraftPanel.h"
 #include "game/team/players/ExcitingPanel.h"
 #include "game/team/players/PlayerEnchantmentPanel.h"
+#include "game/team/players/PlayerExchangePanel.h"
 #include "game/team/players/PlayerTrainPanel.h"
 #include "game/team/players/RebornPanel.h"
 #include "game/team/players/SkillEnchantmentCell.h"
@@ -33,6 +35,10 @@ using TalentMainPanelLoader = ui::PageLoaderFor<TalentMainPanel>;
 using TalentShopPanelLoader = ui::PageLoaderFor<TalentShopPanel>;
 // The team-setting page shows its layout as it stands: the page base, with nothing of its own.
 using TeamSettingPanelLoader = ui::PageLoaderFor<ui::PanelPage>;
+using DraftPanelLoader = ui::PageLoaderFor<DraftPanel>;
+using PlayerExchangePanelLoader = ui::PageLoaderFor<PlayerExchangePanel>;
+// A page of the player database shows its tab's players as its layout says.
+using PlayerDatabasePanelLoader = ui::PageLoaderFor<ui::PanelPage>;
 
 }  // namespace
 
@@ -50,6 +56,9 @@ void registerPlayersLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("PlayerTrainPanel", PlayerTrainPanelLoader::loader());
     library.registerNodeLoader("TalentMainPanel", TalentMainPanelLoader::loader());
     library.registerNodeLoader("TalentShopPanel", TalentShopPanelLoader::loader());
+    library.registerNodeLoader("DraftPanel", DraftPanelLoader::loader());
+    library.registerNodeLoader("PlayerExchangePanel", PlayerExchangePanelLoader::loader());
+    library.registerNodeLoader("PlayerDatabasePanel", PlayerDatabasePanelLoader::loader());
     registerTabWindow(TeamInfoPanel::kRosterLayout,
                       [] { return engine::Ref<ui::TabPanel>(TeamInfoPanel::create()); });
 }

@@ -1,0 +1,111 @@
+#include "DraftRules.h"
+
+#include <string>
+#include <vector>
+
+#include "DraftAccount.h"
+#include "PlayersRules.h"
+#include "engine/core/Array.h"
+#include "engine/core/Number.h"
+#include "protocol/MessageIds.h"
+
+namespace practice {
+
+namespace {
+
+using engine::Array;
+using engine::Dictionary;
+using engine::Ref;
+
+constexpr int64_t kRefreshPrice = 20000;
+constexpr uint16_t kNoSuchPlayer = 10701, kNoMoney = 12001, kLevelTooLow = 12002,
+                   kNoScoutPoints = 12027;
+
+Rule managerRule = nullptr, moneyRule = nullptr;
+
+Ref<Array> idArray(const std::vector<int64_t>& ids) {
+    auto array = Array::create();
+    for (const int64_t id : ids) array->add(engine::Number::createInteger(id));
+    return array;
+}
+
+void draftCache(Exchange& e) {
+    e.reply->set("players", idArray(DraftAccount(e).pool()));
+}
+
+void refreshDraft(Exchange& e) {
+    DraftAccount account(e);
+    if (account.money() < kRefreshPrice) return void(e.result = kNoMoney);
+    account.refresh(kRefreshPrice);
+    e.reply->set("players", idArray(account.pool()));
+    e.reply->setInt("money", account.money());
+    e.reply->setInt("scoutPoint", account.scoutPoints());
+}
+
+// One the club has already comes as his star card instead.
+void signPlayer(Exchange& e) {
+    DraftAccount account(e);
+    const int64_t npcId = e.request.int64Value("playerNpcId");
+    const Dictionary* npc = account.inPool(npcId) ? npcTemplate(npcId) : nullptr;
+    if (!npc) return void(e.result = kNoSuchPlayer);
+    if (account.money() < npc->int64Value("npcPrice")) return void(e.result = kNoMoney);
+    const bool owned = account.owns(npcId);
+    const int64_t playerId = account.sign(npcId, npc->int64Value("npcPrice"), !owned);
+    e.reply->setInt("playerId", owned ? 0 : playerId);
+    e.reply->setInt("playerNpcId", npcId);
+    e.reply->setInt("itemId", owned ? kStarCardBase + npcId : 0);
+    e.reply->setInt("money", account.money());
+    e.reply->setInt("scoutPoint", account.scoutPoints());
+}
+
+void scoutList(Exchange& e) {
+    DraftAccount account(e);
+    for (Dictionary& offer : engine::dictionariesOf(e.reply->array("scoutPlayerNpcInfo")))
+        if (account.scouted(offer.int64Value("npcId"))) offer.setInt("scoutStatus", 1);
+    e.reply->setInt("scoutPoint", account.scoutPoints());
+}
+
+void scoutPlayer(Exchange& e) {
+    DraftAccount account(e);
+    const int64_t npcId = e.request.int64Value("playerNpcId");
+    const Ref<Dictionary> offer = account.scoutOffer(npcId);
+    if (!offer || account.scouted(npcId) || account.owns(npcId))
+        return void(e.result = kNoSuchPlayer);
+    if (account.managerLevel() < offer->int64Value("scoutLevel"))
+        return void(e.result = kLevelTooLow);
+    if (account.scoutPoints() < offer->int64Value("scoutPoint"))
+        return void(e.result = kNoScoutPoints);
+    e.reply->setInt("playerId", account.scout(npcId));
+    e.reply->setInt("playerNpcId", npcId);
+    e.reply->setInt("scoutPoint", account.scoutPoints());
+}
+
+// What the draft cost is gone from the manager's money, at login and after.
+void spend(Exchange& e, Rule before) {
+    if (before) before(e);
+    if (e.reply->has("money"))
+        e.reply->setInt("money", e.reply->int64Value("money") - DraftAccount(e).spent());
+}
+void managerData(Exchange& e) {
+    spend(e, managerRule);
+}
+void managerMoney(Exchange& e) {
+    spend(e, moneyRule);
+}
+
+}  // namespace
+
+void addDraftRules(RuleTable& rules) {
+    managerRule = rules[msg::PlayerGameData];
+    moneyRule = rules[msg::AutoManagerInfo];
+    rules[msg::PlayerGameData] = managerData;
+    rules[msg::AutoManagerInfo] = managerMoney;
+    rules[msg::PlayerDraftCache] = draftCache;
+    rules[msg::PlayerDraftList] = refreshDraft;
+    rules[msg::PlayerMakeContract] = signPlayer;
+    rules[msg::PlayerScout] = scoutList;
+    rules[msg::PlayerMakeContractScout] = scoutPlayer;
+    setJoinedPlayers(joinedPlayers);
+}
+
+}  // namespace practice
