@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "PlayersRules.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
@@ -34,7 +35,6 @@ constexpr uint16_t kCellsAtMost = 11301, kCellsFull = 11302, kAlreadyTraining = 
 constexpr const char* kCells = "camp cells";
 constexpr const char* kGuides = "camp coachings";
 constexpr const char* kClears = "camp cool-down clears";
-constexpr const char* kSold = "sold players";
 
 std::set<int64_t> marks(const Exchange& e, const std::string& name) {
     return e.state.marks(e.session.token, name);
@@ -58,15 +58,6 @@ std::string gains(int playerId) {
 Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
     const std::string* fields = e.data ? e.data->fields(id) : nullptr;
     return fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-}
-
-// The club's player of that id as the data give him, unless sold.
-Ref<Dictionary> clubPlayer(const Exchange& e, int playerId) {
-    if (marks(e, kSold).count(playerId)) return nullptr;
-    Ref<Dictionary> list = dataReply(e, msg::PlayerList);
-    for (Dictionary& player : engine::dictionariesOf(list ? list->array("players") : nullptr))
-        if (player.intValue("playerId") == playerId) return Ref<Dictionary>(&player);
-    return nullptr;
 }
 
 // The running training's start mark of the player, or 0.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayersRules.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
@@ -48,15 +49,6 @@ std::string today(const char* what, const Exchange& e) {
 Ref<Dictionary> dataOf(const Exchange& e, uint16_t id) {
     const std::string* fields = e.data ? e.data->fields(id) : nullptr;
     return fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-}
-
-// The club's own player as the data files give him, or null.
-Ref<Dictionary> clubPlayer(const Exchange& e, int64_t playerId) {
-    Ref<Dictionary> list = dataOf(e, msg::PlayerList);
-    for (const char* group : {"players", "managerPlayer"})
-        for (Dictionary& player : engine::dictionariesOf(list ? list->array(group) : nullptr))
-            if (player.int64Value("playerId") == playerId) return Ref<Dictionary>(&player);
-    return nullptr;
 }
 
 int64_t templateCap(const Exchange& e, int64_t playerId) {
@@ -130,7 +122,7 @@ void listPlayers(Exchange& e) {
 void singlePlayer(Exchange& e) {
     if (singleRule) singleRule(e);
     for (Dictionary& player : engine::dictionariesOf(e.reply->array("players")))
-        if (clubPlayer(e, player.int64Value("playerId"))) grow(e, player);
+        if (clubPlayer(e, static_cast<int>(player.int64Value("playerId")))) grow(e, player);
 }
 
 int64_t ticketsSpent(const Exchange& e) {
@@ -200,14 +192,14 @@ Ref<Dictionary> excitedInfo(const Exchange& e, Dictionary& player, int64_t befor
 
 void excite(Exchange& e) {
     const int64_t id = e.request.int64Value("playerId");
-    Ref<Dictionary> player = clubPlayer(e, id);
+    Ref<Dictionary> player = clubPlayer(e, static_cast<int>(id));
     if (!player) return void(e.result = kNoSuchPlayer);
     grow(e, *player);
     const int64_t before = player->int64Value("exciting");
     if (before >= excitationCap(*player)) return void(e.result = kExcitationFull);
     if (!payExcitation(e)) return void(e.result = kTooFewTickets);
     countOne(e, perPlayer("excitations", id));
-    player = clubPlayer(e, id);
+    player = clubPlayer(e, static_cast<int>(id));
     grow(e, *player);
     auto list = Array::create();
     list->add(excitedInfo(e, *player, before));
@@ -221,7 +213,7 @@ int64_t starCards(const Exchange& e) {
 
 void starInfo(Exchange& e) {
     const int64_t id = e.request.int64Value("playerId");
-    Ref<Dictionary> player = clubPlayer(e, id);
+    Ref<Dictionary> player = clubPlayer(e, static_cast<int>(id));
     if (!player) return void(e.result = kNoSuchPlayer);
     grow(e, *player);
     e.reply->setInt("nums", starCards(e));
@@ -233,7 +225,7 @@ void starInfo(Exchange& e) {
 // The first star-up takes no card.
 void starUp(Exchange& e) {
     const int64_t id = e.request.int64Value("playerId");
-    Ref<Dictionary> player = clubPlayer(e, id);
+    Ref<Dictionary> player = clubPlayer(e, static_cast<int>(id));
     if (!player) return void(e.result = kNoSuchPlayer);
     grow(e, *player);
     const int64_t next = player->int64Value("starLevel") + 1;
@@ -244,7 +236,7 @@ void starUp(Exchange& e) {
     if (next > 1 && held <= 0) return void(e.result = kTooFewCards);
     if (next > 1) countOne(e, "star cards used");
     countOne(e, perPlayer("star ups", id));
-    player = clubPlayer(e, id);
+    player = clubPlayer(e, static_cast<int>(id));
     grow(e, *player);
     e.reply->setInt("starPoint", player->int64Value("starPoint"));
     e.reply->setInt("starLevel", player->int64Value("starLevel"));
