@@ -7,7 +7,7 @@
 
 #include <chrono>
 #include <stdexcept>
-#include <utility>
+#include <thread>
 
 namespace network_test {
 
@@ -76,6 +76,8 @@ bool FakeServer::accept(int timeoutMs) {
 Bytes FakeServer::read(std::size_t count, int timeoutMs) {
     Bytes bytes;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (connection_ < 0 && listening() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     while (connection_ >= 0 && bytes.size() < count) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             end - std::chrono::steady_clock::now());
@@ -111,12 +113,11 @@ void FakeServer::send(const Bytes& bytes) {
 }
 
 int FakeServer::release() {
-    return std::exchange(connection_, -1);
+    return connection_.exchange(-1);
 }
 
 void FakeServer::cut() {
-    if (connection_ >= 0) close(connection_);
-    connection_ = -1;
+    if (const int fd = connection_.exchange(-1); fd >= 0) close(fd);
 }
 
 bool FakeServer::seesEnd(int timeoutMs) {

@@ -3,6 +3,7 @@
 // that give up after a time-out.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ class FakeServer {
 
     // Takes the next connection (closing the previous one): false when none comes.
     bool accept(int timeoutMs = kPatienceMs);
-    // Up to count bytes, fewer when the time runs out or the client closes.
+    // Up to count bytes, fewer when the time runs out or the client closes. A connection
+    // still being taken (the client's network thread accepts it as it connects) is waited for.
     Bytes read(std::size_t count, int timeoutMs = kPatienceMs);
     // Whatever arrives within the time.
     Bytes readAvailable(int timeoutMs = 50);
@@ -51,7 +53,8 @@ class FakeServer {
 
   private:
     int listener_ = -1;
-    int connection_ = -1;
+    // Set by the client's network thread as well, where its connect takes the connection.
+    std::atomic<int> connection_ = -1;
     int port_ = 0;
 };
 
