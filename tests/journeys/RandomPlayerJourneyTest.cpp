@@ -2,7 +2,8 @@
 // shows, while the practice server now and then answers with a failure, defaults, extreme
 // values, nothing, or drops the connection. Nothing may crash, leak or hang. A failure
 // names its seed and its number of actions; the long run replays it exactly
-// (TIPOFF_RANDOM_TRACE=1 prints each action):
+// (TIPOFF_RANDOM_TRACE=1 prints each action). Each run ends with its coverage line: the
+// windows it reached.
 //
 //     TIPOFF_RANDOM_SEED=N TIPOFF_RANDOM_ACTIONS=M cmake --build --preset asan --target
 //     random_player_long
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -24,6 +26,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "network/Traffic.h"
+#include "ui/page/Panel.h"
+#include "ui/page/ScreenHost.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
@@ -96,11 +100,31 @@ class RandomPlayerJourney : public SteadyJourney {
             if ((i + 1) % kProgressEvery == 0) progress(i + 1);
             perform(action);
             actionsDone = i + 1;
+            noteWindows();
         }
         shot("random_player_seed_" + std::to_string(seed));
         EXPECT_TRUE(send("tree").starts_with("{\"ok\":true")) << story("the driver has no answer");
         if (actions % kProgressEvery != 0) progress(actions);
+        std::printf("%s\n", coverage().c_str());
+        std::fflush(stdout);
     }
+
+    // The windows shown so far, by their layout's name (a tab window by its tab's page).
+    void noteWindows() {
+        engine::Node* root = ui::ScreenHost::current().rootLayer();
+        if (!root) return;
+        for (const auto& node : root->children())
+            if (auto* window = dynamic_cast<ui::Panel*>(node.get());
+                window && !window->getPanelName().empty())
+                reached_.insert(window->getPanelName());
+    }
+    std::string coverage() const {
+        std::string line =
+            "random player: reached " + std::to_string(reached_.size()) + " windows:";
+        for (const auto& name : reached_) line += " " + name;
+        return line;
+    }
+    std::set<std::string> reached_;
 
   private:
     void progress(long done) {
