@@ -30,6 +30,13 @@ void addChoice(engine::Array& choices, int icon) {
     choices.add(choice);
 }
 
+// The choice the hub wears now is marked "current" "1", the others "0".
+Ref<engine::Array> markingCurrent(Ref<engine::Array> choices, const std::string& current) {
+    for (Dictionary& choice : engine::dictionariesOf(choices.get()))
+        choice.setText("current", choice.text("icon") == current ? "1" : "0");
+    return choices;
+}
+
 // The other request of the pair that one save sends.
 int partnerOf(int tag) {
     return tag == msg::managerSetInfo ? msg::managerSetInfoPlayerIcon : msg::managerSetInfo;
@@ -50,15 +57,18 @@ Ref<engine::Array> SetInfoPanel::portraits() {
     return portraits;
 }
 
-// The page shows beside the choices whose profile it saves; the caller's data stays as it is.
+// The page shows whose profile it saves and which pictures the hub wears now; the caller's
+// data stays as it is.
 void SetInfoPanel::reloadControls(Dictionary* data) {
     Ref<Dictionary> root = data ? data->shallowCopy() : Dictionary::create();
-    root->set("teams", teamLogos());
-    root->set("players", portraits());
     const MainPanel* hub = MainPanel::curMainPanel();
-    if (const Dictionary* profile = hub ? hub->getRootDict() : nullptr)
-        for (const char* key : {"teamName", "managerName"})
-            if (!root->has(key)) root->setText(key, profile->text(key));
+    const Dictionary* profile = hub ? hub->getRootDict() : nullptr;
+    const std::string logo = profile ? profile->text("icon") : "";
+    const std::string portrait = profile ? profile->text("icon2") : "";
+    root->set("teams", markingCurrent(teamLogos(), logo));
+    root->set("players", markingCurrent(portraits(), portrait));
+    for (const char* key : {"teamName", "managerName"})
+        if (profile && !root->has(key)) root->setText(key, profile->text(key));
     PanelPage::reloadControls(root);
 }
 

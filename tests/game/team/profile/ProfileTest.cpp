@@ -88,10 +88,11 @@ class ProfileTest : public hub_test::HubTest {
     }
 };
 
-std::vector<std::string> iconsOf(const ui::GridControl* grid) {
+// The icons of the grid's choices; with `current`, only those marked as worn now.
+std::vector<std::string> iconsOf(const ui::GridControl* grid, bool current = false) {
     std::vector<std::string> icons;
     for (const engine::Dictionary& item : engine::dictionariesOf(grid ? grid->getItems() : nullptr))
-        icons.push_back(item.text("icon"));
+        if (!current || item.text("current") == "1") icons.push_back(item.text("icon"));
     return icons;
 }
 
@@ -106,6 +107,9 @@ TEST_F(ProfileTest, TheChosenLogoAndPortraitAreSavedAndWornByTheHubAndTheRoster)
         "31000019", "22000001", "22000002", "22000003", "22000004", "22000005"};
     EXPECT_EQ(iconsOf(grid(SetInfoPanel::kPortraitGrid)), portraits) << "never 31000014";
     EXPECT_TRUE(findText("江城飞龙")) << "the club the save is for";
+    using Icons = std::vector<std::string>;
+    EXPECT_EQ(iconsOf(grid(SetInfoPanel::kLogoGrid), true), Icons{hubShows("icon")});
+    EXPECT_EQ(iconsOf(grid(SetInfoPanel::kPortraitGrid), true), Icons{hubShows("icon2")});
     shot("player_setting");
 
     auto* cache = game::StaticGameData::sharedInstance();
@@ -113,6 +117,7 @@ TEST_F(ProfileTest, TheChosenLogoAndPortraitAreSavedAndWornByTheHubAndTheRoster)
     const engine::Ref<engine::Dictionary> before(cache->getTeamPlayersInfo());
     choose(SetInfoPanel::kLogoGrid, 2);
     choose(SetInfoPanel::kPortraitGrid, 8);
+    shot("player_setting_chosen");
     save();
     ASSERT_TRUE(arrived(msg::managerSetInfo));
     ASSERT_TRUE(arrived(msg::managerSetInfoPlayerIcon));
@@ -220,6 +225,25 @@ TEST_F(ProfileTest, TheRosterTakesThePortraitOnACopyOfItsManagersFirstPlayer) {
     EXPECT_EQ(after->array("managerPlayer")->dictAt(1)->text("icon"), "16");
     EXPECT_EQ(after->array("players")->count(), before->array("players")->count());
     EXPECT_EQ(firstManager(before)->text("icon"), "15");
+}
+
+// For a look on a wide screen: the page with a choice made, and the hub wearing it.
+class ProfileLook : public ProfileTest {
+  protected:
+    void SetUp() override { start(1600, 720); }
+};
+
+TEST_F(ProfileLook, ThePageAndTheHubOnAWideScreen) {
+    ASSERT_TRUE(openProfile());
+    choose(SetInfoPanel::kLogoGrid, 11);
+    choose(SetInfoPanel::kPortraitGrid, 16);
+    frames(10);
+    shot("player_setting_1600x720");
+    save();
+    ASSERT_TRUE(until([&] { return page() == nullptr; }));
+    frames(10);
+    EXPECT_TRUE(cardDraws("icon", "duihui/dh_12.png"));
+    shot("player_setting_hub_1600x720");
 }
 
 }  // namespace
