@@ -91,7 +91,8 @@ std::string SetInfoPanel::chosen(int grid) const {
     return item ? item->text("icon") : "";
 }
 
-// Both requests hold the button until both are answered. A save waits for the one before.
+// Both requests hold the button until both are answered; a save while they are out does
+// nothing.
 void SetInfoPanel::onSave(engine::Control* sender) {
     auto& requests = requestsInFlight();
     if (requests.busy(msg::managerSetInfo) || requests.busy(msg::managerSetInfoPlayerIcon)) return;
@@ -133,27 +134,21 @@ int SetInfoPanel::Callback(int tag, Dictionary* reply, int result) {
 
 void SetInfoPanel::onSaved(int tag, const Dictionary& reply) {
     const std::string& icon = reply.text("icon");
-    if (tag == msg::managerSetInfo && !icon.empty()) showLogo(icon);
-    if (tag == msg::managerSetInfoPlayerIcon && !icon.empty()) showPortrait(icon);
+    if (tag == msg::managerSetInfo && !icon.empty()) wear("icon", icon);
+    if (tag == msg::managerSetInfoPlayerIcon && !icon.empty()) {
+        StaticGameData::sharedInstance()->setManagerPlayerIcon(icon);
+        wear("icon2", icon);
+    }
     if (tag == msg::managerSetInfo || tag == msg::managerSetInfoPlayerIcon) countSaved();
 }
 
-void SetInfoPanel::showLogo(const std::string& icon) {
+// The hub's profile is the manager's data that the caches hold too: the change is meant for
+// every screen that reads it. The hub shows the portrait at once, as it shows the logo.
+void SetInfoPanel::wear(const char* key, const std::string& icon) {
     MainPanel* hub = MainPanel::curMainPanel();
     Dictionary* profile = hub ? hub->getRootDict() : nullptr;
     if (!profile) return;
-    profile->setText("icon", icon);
-    hub->reloadControls(profile);
-}
-
-// The hub shows the portrait at once, as it shows the logo; the manager's own player in the
-// roster wears it too.
-void SetInfoPanel::showPortrait(const std::string& icon) {
-    StaticGameData::sharedInstance()->setManagerPlayerIcon(icon);
-    MainPanel* hub = MainPanel::curMainPanel();
-    Dictionary* profile = hub ? hub->getRootDict() : nullptr;
-    if (!profile) return;
-    profile->setText("icon2", icon);
+    profile->setText(key, icon);
     hub->reloadControls(profile);
 }
 

@@ -4,6 +4,7 @@
 // once both of one save were answered, and the hub shows the new pictures.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Array.h"
@@ -32,6 +33,7 @@ class SetInfoPanel : public ui::PanelPage {
     // The successful answers of the save in flight; the second closes the page.
     int getcmdCound() const { return cmdCound_; }
     void setcmdCound(int count) { cmdCound_ = count; }
+    // How many of the two pictures the last save chose.
     int getSelectCount() const { return selectCount_; }
     void setSelectCount(int count) { selectCount_ = count; }
 
@@ -40,8 +42,8 @@ class SetInfoPanel : public ui::PanelPage {
     // The "icon" of the grid's selected choice; empty when none is chosen.
     std::string chosen(int grid) const;
     void onSaved(int tag, const engine::Dictionary& reply);
-    void showLogo(const std::string& icon);
-    void showPortrait(const std::string& icon);
+    // The hub's profile takes the picture under the key and shows it.
+    void wear(const char* key, const std::string& icon);
     void countSaved();
 
     int cmdCound_ = 0;
