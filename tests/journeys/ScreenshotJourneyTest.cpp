@@ -345,6 +345,14 @@ class Screenshots : public SteadyJourney {
             seen(folder, *tabs, "show_datebase_" + std::to_string(tab + 1));
         }
     }
+    // The profile settings from the hub's settings list.
+    void theProfile(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(named("settings")));
+            frames(0.5);
+            EXPECT_TRUE(tapWhenShown("经理设置"));
+        });
+    }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {
         auto* hub = game::MainPanel::curMainPanel();
@@ -401,6 +409,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theClub(folder, taken);
     theTalents(folder, taken);
     theDraft(folder, taken);
+    theProfile(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {

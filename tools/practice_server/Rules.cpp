@@ -9,6 +9,7 @@
 #include "GrowthRules.h"
 #include "LoginRules.h"
 #include "PlayersRules.h"
+#include "ProfileRules.h"
 #include "RebirthRules.h"
 #include "ReportRules.h"
 #include "TrainingRules.h"
@@ -32,6 +33,7 @@ const RuleTable& allRules() {
         addCampRules(*table);
         addGeniusRules(*table);
         addDraftRules(*table);
+        addProfileRules(*table);
         return table;
     }();
     return *rules;

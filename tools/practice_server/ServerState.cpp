@@ -114,6 +114,11 @@ void ServerState::addMark(const std::string& token, const std::string& name, int
     marks_[{token, name}].insert(value);
 }
 
+void ServerState::setOnlyMark(const std::string& token, const std::string& name, int64_t value) {
+    Lock lock(mutex_);
+    marks_[{token, name}] = {value};
+}
+
 void ServerState::forgetMarks() {
     Lock lock(mutex_);
     marks_.clear();

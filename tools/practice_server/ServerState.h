@@ -55,6 +55,9 @@ class ServerState {
     // taken), so that the change is still there when the screen asks again.
     std::set<int64_t> marks(const std::string& token, const std::string& name) const;
     void addMark(const std::string& token, const std::string& name, int64_t value);
+    // The one number kept under the name from now on, in place of any before (a choice that
+    // the next one replaces).
+    void setOnlyMark(const std::string& token, const std::string& name, int64_t value);
     void forgetMarks();
     // The days of the month every account signed in on before this server ran (those before
     // the day count); none set, the sign-in rules' own.

@@ -14,6 +14,15 @@ engine::Ref<StaticGameData>& instance() {
     return shared;
 }
 
+// The same items, with `by` in place of `old`.
+engine::Ref<engine::Array> replacing(const engine::Array& items, const engine::Object* old,
+                                     engine::Ref<engine::Object> by) {
+    auto copy = engine::Array::create();
+    copy->reserve(items.count());
+    for (const auto& item : items) copy->add(item.get() == old ? by : item);
+    return copy;
+}
+
 }  // namespace
 
 StaticGameData* StaticGameData::sharedInstance() {
@@ -39,6 +48,22 @@ void StaticGameData::setTeamPlayersInfoDict(engine::Dictionary* playerList) {
         loadDetailForPlayer(player, table);
         teamNpcIds_.push_back(player->intValue("npcId"));
     }
+}
+
+void StaticGameData::setManagerPlayerIcon(const std::string& icon) {
+    const engine::Array* managers =
+        teamPlayersInfo_ ? teamPlayersInfo_->array("managerPlayer") : nullptr;
+    const engine::Dictionary* first =
+        managers && !managers->empty() ? managers->dictAt(0) : nullptr;
+    if (!first) return;
+    engine::Ref<engine::Dictionary> changed = first->shallowCopy();
+    changed->setText("icon", icon);
+    engine::Ref<engine::Dictionary> roster = teamPlayersInfo_->shallowCopy();
+    roster->set("managerPlayer", replacing(*managers, first, changed));
+    // The arranged list holds the same player among the others.
+    if (const engine::Array* players = teamPlayersInfo_->array("players"))
+        roster->set("players", replacing(*players, first, changed));
+    teamPlayersInfo_ = roster;
 }
 
 void StaticGameData::loadDetailForPlayer(engine::Dictionary* player, engine::Dictionary* table) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Dictionary.h"
@@ -43,6 +44,10 @@ class StaticGameData final : public engine::Object {
     // call it before reading the roster.
     void setTeamPlayersInfoDict(engine::Dictionary* playerList);
     engine::Dictionary* getTeamPlayersInfo() const { return teamPlayersInfo_; }
+    // The manager's first own player shows another picture: the kept roster is replaced by
+    // a copy that differs only there, so that a screen holding the old one keeps it whole.
+    // Nothing changes while the roster has no manager's player.
+    void setManagerPlayerIcon(const std::string& icon);
     // The NPC ids of the arranged roster, in its order.
     const std::vector<int32_t>& getTeamNpcIds() const { return teamNpcIds_; }
 

@@ -13,6 +13,7 @@
 #include "game/social/chat/ChatLoaders.h"
 #include "game/team/lineup/LineupLoaders.h"
 #include "game/team/players/PlayersLoaders.h"
+#include "game/team/profile/ProfileLoaders.h"
 #include "ui/loaders/FrameworkLoaders.h"
 #include "ui/loaders/WidgetLoaders.h"
 
@@ -44,6 +45,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerMatchLoaders(library);
     registerLineupLoaders(library);
     registerPlayersLoaders(library);
+    registerProfileLoaders(library);
     registerResultLoaders(library);
     registerChatLoaders(library);
     registerCompeteLoaders(library);

@@ -29,7 +29,6 @@ constexpr std::string_view kUnbuilt[] = {
     "coach_main",
     "kingchallenge",
     "caddy_main",
-    "player_setting",
     "notice_activity",
     "activity_lg_Competition",
     "activity_lg_apply_1",

@@ -1,0 +1,100 @@
+#include "ProfileRules.h"
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "engine/core/Array.h"
+#include "protocol/MessageIds.h"
+
+namespace practice {
+
+namespace {
+
+using engine::Dictionary;
+
+constexpr const char* kLogo = "team logo";
+constexpr const char* kPortrait = "manager portrait";
+constexpr uint16_t kBadChoice = 10001;  // "参数错误"
+constexpr int64_t kLogos = 20;
+constexpr struct {
+    int64_t first, last;
+} kPortraits[] = {{31000006, 31000013}, {31000015, 31000019}, {22000001, 22000005}};
+
+// The rules these extend, run first.
+Rule gameDataRule = nullptr, playerListRule = nullptr;
+
+// The number a text of digits stands for, or 0 for anything else.
+int64_t idOf(const std::string& text) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != text.npos)
+        return 0;
+    return std::atoll(text.c_str());
+}
+
+bool offeredLogo(int64_t id) {
+    return id >= 1 && id <= kLogos;
+}
+
+bool offeredPortrait(int64_t id) {
+    for (const auto& range : kPortraits)
+        if (id >= range.first && id <= range.last) return true;
+    return false;
+}
+
+// The account's kept choice under the name, or 0.
+int64_t keptChoice(const Exchange& e, const char* name) {
+    const std::set<int64_t> kept = e.state.marks(e.session.token, name);
+    return kept.empty() ? 0 : *kept.begin();
+}
+
+// The choice in the request is kept and echoed; none keeps the one before; another refuses.
+bool saveChoice(Exchange& e, const char* name, bool (*offered)(int64_t)) {
+    const std::string& icon = e.request.text("icon");
+    e.reply->setText("icon", icon);
+    if (icon.empty()) return true;
+    const int64_t id = idOf(icon);
+    if (!offered(id)) {
+        e.result = kBadChoice;
+        return false;
+    }
+    e.state.setOnlyMark(e.session.token, name, id);
+    return true;
+}
+
+void saveClub(Exchange& e) {
+    if (!saveChoice(e, kLogo, offeredLogo)) return;
+    for (const char* key : {"teamName", "playerStarName", "teamDesc"})
+        e.reply->setText(key, e.request.text(key));
+}
+
+void savePortrait(Exchange& e) {
+    saveChoice(e, kPortrait, offeredPortrait);
+}
+
+void gameData(Exchange& e) {
+    if (gameDataRule) gameDataRule(e);
+    if (const int64_t logo = keptChoice(e, kLogo)) e.reply->setText("icon", std::to_string(logo));
+    if (const int64_t portrait = keptChoice(e, kPortrait))
+        e.reply->setText("icon2", std::to_string(portrait));
+}
+
+void playerList(Exchange& e) {
+    if (playerListRule) playerListRule(e);
+    const int64_t portrait = keptChoice(e, kPortrait);
+    engine::Array* managers = e.reply->array("managerPlayer");
+    Dictionary* first = managers && !managers->empty() ? managers->dictAt(0) : nullptr;
+    if (portrait && first) first->setText("icon", std::to_string(portrait));
+}
+
+}  // namespace
+
+void addProfileRules(RuleTable& rules) {
+    gameDataRule = rules[msg::PlayerGameData];
+    playerListRule = rules[msg::PlayerList];
+    rules[msg::PlayerGameData] = gameData;
+    rules[msg::PlayerList] = playerList;
+    rules[msg::managerSetInfo] = saveClub;
+    rules[msg::managerSetInfoPlayerIcon] = savePortrait;
+}
+
+}  // namespace practice
