@@ -1,3 +1,4 @@
+#include "BagRules.h"
 #include "CampRules.h"
 #include "ChatRules.h"
 #include "CompeteRules.h"
@@ -32,6 +33,7 @@ const RuleTable& allRules() {
         addCampRules(*table);
         addGeniusRules(*table);
         addDraftRules(*table);
+        addBagRules(*table);
         return table;
     }();
     return *rules;
