@@ -23,7 +23,10 @@ Ref<Dictionary> newStack(int64_t kind, int64_t count) {
     stack->setInt("itemId", kind);
     stack->setInt("itemInfoId", kind);
     for (const auto& [card, next] : kNextCards)
-        if (next.id == kind) stack->setText("itemInfoName", next.name);
+        if (next.id == kind) {
+            stack->setText("itemInfoName", std::string(next.name));
+            stack->setText("desc", std::string(next.desc));
+        }
     stack->setText("itemIcon", std::to_string(kind));
     stack->setInt("type", kStarCardType);
     stack->setInt("nums", count);
@@ -33,10 +36,16 @@ Ref<Dictionary> newStack(int64_t kind, int64_t count) {
 }  // namespace
 
 const std::map<int64_t, NextCard> kNextCards = {
-    {60000001, {60000002, "C级球星卡"}},  {60000002, {60000003, "B级球星卡"}},
-    {60000003, {60000008, "A级球星卡"}},  {60000008, {60000004, "S级球星卡"}},
-    {60000004, {60000005, "SS级球星卡"}}, {60000005, {60000006, "X级球星卡"}},
-    {60000006, {60001001, "XX级球星卡"}}};
+    {60000001, {60000002, "C级球星卡", "在球队中使用可签下一名C级球星；三张可合成一张B级球星卡。"}},
+    {60000002, {60000003, "B级球星卡", "在球队中使用可签下一名B级球星；三张可合成一张A级球星卡。"}},
+    {60000003, {60000008, "A级球星卡", "在球队中使用可签下一名A级球星；三张可合成一张S级球星卡。"}},
+    {60000008,
+     {60000004, "S级球星卡", "在球队中使用可签下一名S级球星；三张可合成一张SS级球星卡。"}},
+    {60000004,
+     {60000005, "SS级球星卡", "在球队中使用可签下一名SS级球星；三张可合成一张X级球星卡。"}},
+    {60000005,
+     {60000006, "X级球星卡", "在球队中使用可签下一名X级球星；三张可合成一张XX级球星卡。"}},
+    {60000006, {60001001, "XX级球星卡", "在球队中使用可签下一名XX级球星，最高等级的球星卡。"}}};
 
 std::map<int64_t, int64_t> changedCounts(const Exchange& e) {
     std::map<int64_t, int64_t> counts;

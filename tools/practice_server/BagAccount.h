@@ -15,6 +15,7 @@ namespace practice::bag {
 struct NextCard {
     int64_t id;
     const char* name;
+    const char* desc;
 };
 extern const std::map<int64_t, NextCard> kNextCards;
 
