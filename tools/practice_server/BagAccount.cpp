@@ -60,7 +60,7 @@ void change(Exchange& e, int64_t kind, int64_t delta) {
                     turn * kTurnSpan + kind * kKindSpan + delta + kOffset);
 }
 
-Ref<Array> itemsOf(const Exchange& e) {
+Ref<Array> stacksOf(const Exchange& e) {
     const std::string* fields = e.data ? e.data->fields(msg::ItemList) : nullptr;
     Ref<Dictionary> list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
     std::map<int64_t, int64_t> changed = changedCounts(e);
@@ -78,7 +78,7 @@ Ref<Array> itemsOf(const Exchange& e) {
 }
 
 Ref<Dictionary> stackWhere(const Exchange& e, const char* key, int64_t value) {
-    Ref<Array> bag = itemsOf(e);
+    Ref<Array> bag = stacksOf(e);
     for (Dictionary& stack : engine::dictionariesOf(bag))
         if (stack.int64Value(key) == value) return Ref<Dictionary>(&stack);
     return nullptr;

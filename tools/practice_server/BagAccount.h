@@ -24,7 +24,7 @@ std::map<int64_t, int64_t> changedCounts(const Exchange& e);
 // Keeps that `delta` items of the kind came or went.
 void change(Exchange& e, int64_t kind, int64_t delta);
 // The account's items: the data files' with the changes; a stack used up leaves the list.
-engine::Ref<engine::Array> itemsOf(const Exchange& e);
+engine::Ref<engine::Array> stacksOf(const Exchange& e);
 // The account's stack whose field holds the value, or null.
 engine::Ref<engine::Dictionary> stackWhere(const Exchange& e, const char* key, int64_t value);
 int64_t held(const Exchange& e, int64_t kind);

@@ -13,7 +13,7 @@ namespace {
 using bag::change;
 using bag::changedCounts;
 using bag::held;
-using bag::itemsOf;
+using bag::stacksOf;
 using bag::stackWhere;
 using engine::Array;
 using engine::Dictionary;
@@ -30,7 +30,7 @@ const std::map<int64_t, int64_t> kTrainingPoints = {
 Rule managerRule = nullptr, figuresRule = nullptr, loudspeakerRule = nullptr;
 
 void listItems(Exchange& e) {
-    e.reply->set("items", itemsOf(e));
+    e.reply->set("items", stacksOf(e));
 }
 
 void useItem(Exchange& e) {

@@ -101,6 +101,14 @@ TEST_F(BagTest, ACardsMergeButtonOpensTheTabOfItsGrade) {
     EXPECT_FALSE(mergeEnabled()) << "two cards make none";
 }
 
+TEST_F(BagTest, TheMissionJumpOpensTheBagOnItsMergeTab) {
+    ASSERT_TRUE(openHub());
+    hub->missonGuide(12);
+    ASSERT_TRUE(until([&] { return rootText(mergePage(), "nums") == "8"; }));
+    EXPECT_EQ(bag()->getNumCurTab(), 1);
+    EXPECT_EQ(server->count(msg::ItemList), 1u);
+}
+
 TEST_F(BagTest, TheChosenGradeTabStandsAboveTheListBackground) {
     ASSERT_TRUE(openBag());
     InventoryStarPanel* page = openMergeTab();

@@ -69,7 +69,8 @@ TEST(StarCardGrades, GradesHaveTheirCardsLettersAndPictures) {
     }
     EXPECT_EQ(cards::cardIdOf(9), "9");
     EXPECT_EQ(cards::letterOf(9), "");
-    EXPECT_EQ(cards::letterOf(105), "ss") << "read by its last digit";
+    EXPECT_EQ(cards::letterOf(105), "s") << "read by its last digit";
+    EXPECT_EQ(cards::letterOf(60000003), "b");
     EXPECT_EQ(cards::tabImage(1, false), "game_pic/beibao/bb_tab_c1.png");
     EXPECT_EQ(cards::tabImage(7, true), "game_pic/beibao/bb_tab_xx2.png");
     EXPECT_EQ(cards::tabImage(8, true), "");

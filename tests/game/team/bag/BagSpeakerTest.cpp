@@ -12,6 +12,9 @@
 namespace bag_test {
 namespace {
 
+// More than a window's closing slide takes.
+constexpr int kClosingFrames = 60;
+
 class SpeakerTest : public BagTest {
   protected:
     game::InventorySpeaker* openSpeaker() {
@@ -51,7 +54,7 @@ TEST_F(SpeakerTest, AnEmptyLineSendsNothingAndThePageStays) {
     ASSERT_TRUE(openSpeaker());
     const std::size_t before = linesSent();
     tap(findText("发 送"));
-    frames(10);
+    frames(kClosingFrames);
     EXPECT_EQ(linesSent(), before);
     EXPECT_TRUE(speaker());
 }
@@ -76,7 +79,7 @@ TEST_F(SpeakerTest, ALineTheChatCannotSendStaysTyped) {
     const std::size_t before = linesSent();
     typeLine("稍后再发");
     tap(findText("发 送"));
-    frames(10);
+    frames(kClosingFrames);
     EXPECT_EQ(linesSent(), before);
     ASSERT_TRUE(speaker()) << "the page stays open";
     ASSERT_TRUE(content()->getStringValue());
