@@ -75,6 +75,21 @@ TEST_F(BagTest, TheCountTypedIsBoundedByAThirdOfTheCardsHeld) {
     EXPECT_EQ(server->count(msg::ItemMerge), 0u);
 }
 
+TEST_F(BagTest, ACountStillBeingTypedIsTheOneMerged) {
+    ASSERT_TRUE(openBag());
+    ASSERT_TRUE(openMergeTab());
+    tap(findText("最大"));
+    ASSERT_EQ(consumedShown(), "6");
+    engine::EditBox* box = mergePage()->controlNamed<ui::TextField>("count")->getEditBox();
+    box->openKeyboard();
+    box->setText("");
+    box->insertText("1");
+    tap(mergePage()->controlNamed<engine::Control>("btn_merge"));
+    ASSERT_TRUE(arrived(msg::ItemMerge));
+    EXPECT_EQ(server->received(msg::ItemMerge).back().fields->text("nums"), "3")
+        << "the one card typed, not the most shown before";
+}
+
 TEST_F(BagTest, AMergeOfNoCardsSendsNothing) {
     ASSERT_TRUE(openBag());
     ASSERT_TRUE(openMergeTab());

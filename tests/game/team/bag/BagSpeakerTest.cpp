@@ -71,6 +71,16 @@ TEST_F(SpeakerTest, ALineGoesOutOnTheWorldAndTheLoudspeakerAndThePageCloses) {
     EXPECT_EQ(server->received(msg::PlayerChat).back().fields->text("channel"), "1");
 }
 
+TEST_F(SpeakerTest, ALineStillBeingTypedIsSentAsTyped) {
+    ASSERT_TRUE(openSpeaker());
+    const std::size_t before = server->count(msg::PlayerChat);
+    content()->getEditBox()->insertText("不按回车");
+    tap(findText("发 送"));
+    ASSERT_TRUE(arrived(msg::PlayerChat, before + 1));
+    EXPECT_EQ(server->received(msg::PlayerChat).back().fields->text("content"), "不按回车");
+    EXPECT_TRUE(until([&] { return speaker() == nullptr; }));
+}
+
 // Without the hub there is no chat window to carry the line.
 TEST_F(SpeakerTest, ALineTheChatCannotSendStaysTyped) {
     ui::Panel* panel = showFeatureWindow("inventory_lv3_loudspeaker");
