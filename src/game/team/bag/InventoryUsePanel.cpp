@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "engine/layout/SelectorTable.h"
 #include "game/data/JsonData.h"
