@@ -353,6 +353,20 @@ class Screenshots : public SteadyJourney {
             EXPECT_TRUE(tapWhenShown("经理设置"));
         });
     }
+    // The bag from the hub's dock with both its tabs, an item's use page, and the loudspeaker
+    // page that the loudspeaker's use page leads to.
+    void theBag(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(named("package")));
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("中级训练卡")); });
+            opened(folder, taken, [&] {
+                EXPECT_TRUE(tapWhenShown("喇叭"));
+                frames(kFilling);
+                EXPECT_TRUE(tapWhenShown("去使用"));
+            });
+        });
+    }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {
         auto* hub = game::MainPanel::curMainPanel();
@@ -410,6 +424,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theTalents(folder, taken);
     theDraft(folder, taken);
     theProfile(folder, taken);
+    theBag(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {

@@ -1,3 +1,4 @@
+#include "BagRules.h"
 #include "CampRules.h"
 #include "ChatRules.h"
 #include "CompeteRules.h"
@@ -34,6 +35,7 @@ const RuleTable& allRules() {
         addGeniusRules(*table);
         addDraftRules(*table);
         addProfileRules(*table);
+        addBagRules(*table);
         return table;
     }();
     return *rules;

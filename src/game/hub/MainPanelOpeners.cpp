@@ -28,6 +28,9 @@ constexpr const char* kLoudspeakerItem = "60000010";
 // The club window, a tab window known by its roster page; the jumps name its tab buttons.
 constexpr std::string_view kClubWindow = "team_main";
 constexpr int kClubTrainingCampButton = 6, kClubExcitationButton = 7;
+// The bag, a tab window known by its first page; the jumps name its merge tab's button.
+constexpr std::string_view kBagWindow = "inventory";
+constexpr int kBagMergeButton = 8;
 
 constexpr int tabOfButton(int tag) {
     return ui::TabPanel::kFirstTabTag - tag;
@@ -110,8 +113,11 @@ void MainPanel::onLineup(engine::Control* sender) {
     openLineup();
     reportOperated(sender);
 }
-void MainPanel::onPackage(engine::Control* s) {
-    openByRule(s, "inventory", true);
+// The bag is a tab window made in code; its first page is "inventory".
+void MainPanel::onPackage(engine::Control* sender) {
+    if (isPanelContainsWithName(kBagWindow)) return;
+    openScreen(kBagWindow);
+    reportOperated(sender);
 }
 void MainPanel::onLeague(engine::Control* s) {
     openByRule(s, "league_main", true);
@@ -225,7 +231,7 @@ int MainPanel::missonGuide(int type) {
             openLayout("activity_sponsorship", nullptr, false);
             break;
         case 12:
-            openLayout("inventory", nullptr, false);
+            openScreen(kBagWindow, tabOfButton(kBagMergeButton));
             break;
         case 15:
             openLayout("activity_firstpay", nullptr, false);

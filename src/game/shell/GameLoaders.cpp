@@ -11,6 +11,7 @@
 #include "game/match/result/ResultLoaders.h"
 #include "game/match/views/MatchLoaders.h"
 #include "game/social/chat/ChatLoaders.h"
+#include "game/team/bag/BagLoaders.h"
 #include "game/team/lineup/LineupLoaders.h"
 #include "game/team/players/PlayersLoaders.h"
 #include "game/team/profile/ProfileLoaders.h"
@@ -50,6 +51,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerChatLoaders(library);
     registerCompeteLoaders(library);
     registerEconomyLoaders(library);
+    registerBagLoaders(library);
 }
 
 }  // namespace game

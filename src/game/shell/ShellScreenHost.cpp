@@ -5,6 +5,7 @@
 #include "game/data/StaticGameData.h"
 #include "game/hub/MainPanel.h"
 #include "game/shell/MainScene.h"
+#include "game/team/bag/InventoryInfoPanel.h"
 #include "game/team/lineup/FormInfoPanel.h"
 #include "game/tutorial/GuideManager.h"
 
@@ -80,6 +81,10 @@ namespace game {
 
 ProtocolCallback* ShellScreenHost::formationScreen() {
     return FormInfoPanel::curFormInfoPanel();
+}
+
+ProtocolCallback* ShellScreenHost::inventoryScreen() {
+    return InventoryInfoPanel::curInventoryInfoPanel();
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ class ShellScreenHost final : public ui::ScreenHost {
     void refreshHubCoolDowns() override;
     void joinLeagueMatch() override;
     ProtocolCallback* formationScreen() override;
+    ProtocolCallback* inventoryScreen() override;
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@ namespace {
 
 // By the layout that would open (for windows made in code, the layout of their first page).
 constexpr std::string_view kUnbuilt[] = {
-    "inventory",
     "league_main",
     "activity_main",
     "mail_main",
@@ -19,7 +18,6 @@ constexpr std::string_view kUnbuilt[] = {
     "managerinfo",
     "market_main",
     "activity_schedule",
-    "inventory_lv3_loudspeaker",
     "activity_firstpay",
     "activity_sponsorship",
     "activity_groupbuying",
@@ -38,7 +36,6 @@ constexpr std::string_view kUnbuilt[] = {
     // Windows that only the screens above open; the tutorial visits them.
     "manager_room",
     "market_lv3_buy",
-    "inventory_lv3_use",
 };
 
 }  // namespace

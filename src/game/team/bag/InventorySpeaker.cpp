@@ -1,0 +1,64 @@
+#include "game/team/bag/InventorySpeaker.h"
+
+#include "engine/layout/SelectorTable.h"
+#include "game/social/chat/ChatPanel.h"
+#include "game/social/chat/ChatTextField.h"
+#include "game/social/chat/ChattingPanel.h"
+#include "protocol/MessageIds.h"
+
+namespace game {
+
+using engine::Dictionary;
+using engine::Ref;
+
+namespace {
+
+// A send with the keyboard still open takes what is typed, as the keyboard's return would.
+void commitTyping(engine::EditBox* box) {
+    if (box && box->isEditing()) box->finishInput();
+}
+
+}  // namespace
+
+void InventorySpeaker::reloadControls(Dictionary* data) {
+    PanelPage::reloadControls(data);
+    auto* field = controlNamed<ChatTextField>(kContentField);
+    if (field && field->getEditBox()) field->getEditBox()->openKeyboard();
+}
+
+// The chat sends a world line and a loudspeaker line; when it refuses (too soon after the
+// last line, no chat window), the text stays for another try.
+void InventorySpeaker::onSend(engine::Control*) {
+    auto* field = controlNamed<ChatTextField>(kContentField);
+    commitTyping(field ? field->getEditBox() : nullptr);
+    const std::string text =
+        field && field->getStringValue() ? *field->getStringValue() : std::string();
+    if (text.empty()) return;
+    ChatPanel* chat = ChattingPanel::Instance() ? ChattingPanel::page() : nullptr;
+    if (chat && chat->ChatSendHorn(text)) close(true);
+}
+
+int InventorySpeaker::Callback(int tag, Dictionary* reply, int result) {
+    const Ref<InventorySpeaker> keep(this);
+    const Ref<Dictionary> keepReply(reply);
+    const Ref<engine::Node> control = settleReply(tag, result);
+    if (result != 0)
+        onFailed(tag, result);
+    else if (tag == msg::ItemUse)
+        PanelPage::onSucceed(tag, reply);
+    afterReply(control, tag, reply, result);
+    if (result == 0 && tag == msg::ItemUse) close(true);
+    return 0;
+}
+
+engine::ControlHandler InventorySpeaker::resolveControlSelector(engine::Object* target,
+                                                                std::string_view name) {
+    static const engine::SelectorTable<InventorySpeaker> selectors{
+        {"onSend", &InventorySpeaker::onSend},
+    };
+    return selectors.bind(this, target, name).orElse([&] {
+        return PanelPage::resolveControlSelector(target, name);
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+// The practice server's bag for one account: uses, sales and merges take only what the bag
+// holds, the starter pack gives its cards, a loudspeaker line uses up a loudspeaker, and
+// another account's bag stays as the data files give it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameClient.h"
+#include "PracticeServer.h"
+#include "engine/core/Array.h"
+#include "protocol/MessageIds.h"
+#include "support/TextDictionary.h"
+
+namespace {
+
+using practice::PracticeServer;
+using practice_test::GameClient;
+using practice_test::replyFields;
+using support::textDictionary;
+
+constexpr uint16_t kNoSuchItem = 10303, kUseFailed = 10306, kMergeFailed = 10307;
+
+class BagServerTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        server = PracticeServer::start({});
+        ASSERT_TRUE(server);
+        client = loggedIn("bag-one");
+    }
+    std::unique_ptr<GameClient> loggedIn(const std::string& token) {
+        server->addRole(token, "背包经理");
+        auto logged = std::make_unique<GameClient>(server->gamePort());
+        logged->login(token);
+        EXPECT_TRUE(logged->readId(msg::PlayerLogin));
+        return logged;
+    }
+    uint16_t ask(GameClient& to, uint16_t id, engine::Ref<engine::Dictionary> fields) {
+        to.send(id, fields);
+        const auto frame = to.readId(id);
+        return frame ? frame->result : 0xffff;
+    }
+    // How many of the item the account's bag lists.
+    int64_t held(GameClient& of, const char* itemInfoId) {
+        of.send(msg::ItemList, nullptr);
+        const auto frame = of.readId(msg::ItemList);
+        auto reply = frame ? replyFields(*frame) : nullptr;
+        for (const engine::Dictionary& item :
+             engine::dictionariesOf(reply ? reply->array("items") : nullptr))
+            if (item.text("itemInfoId") == itemInfoId) return item.int64Value("nums");
+        return 0;
+    }
+
+    std::unique_ptr<PracticeServer> server;
+    std::unique_ptr<GameClient> client;
+};
+
+TEST_F(BagServerTest, AUseOrASaleTakesOnlyWhatTheBagHolds) {
+    EXPECT_EQ(ask(*client, msg::ItemUse, textDictionary({{"itemId", "1"}, {"nums", "4"}})),
+              kUseFailed);
+    EXPECT_EQ(ask(*client, msg::ItemUse, textDictionary({{"itemId", "1"}, {"nums", "0"}})),
+              kUseFailed);
+    EXPECT_EQ(ask(*client, msg::ItemUse, textDictionary({{"itemId", "99"}, {"nums", "1"}})),
+              kNoSuchItem);
+    EXPECT_EQ(held(*client, "30000007"), 3);
+    EXPECT_EQ(ask(*client, msg::ItemUse, textDictionary({{"itemId", "1"}, {"nums", "3"}})), 0);
+    EXPECT_EQ(held(*client, "30000007"), 0);
+    EXPECT_EQ(ask(*client, msg::ItemUse, textDictionary({{"itemId", "1"}, {"nums", "1"}})),
+              kNoSuchItem)
+        << "used up";
+    EXPECT_EQ(ask(*client, msg::ItemSale, textDictionary({{"itemId", "5"}})), 0);
+    EXPECT_EQ(ask(*client, msg::ItemSale, textDictionary({{"itemId", "5"}})), kNoSuchItem);
+}
+
+TEST_F(BagServerTest, TheStarterPackGivesItsTrainingCards) {
+    EXPECT_EQ(held(*client, "30000006"), 5);
+    EXPECT_EQ(ask(*client, msg::ItemUse, textDictionary({{"itemId", "3"}, {"nums", "1"}})), 0);
+    EXPECT_EQ(held(*client, "30000000"), 0);
+    EXPECT_EQ(held(*client, "30000006"), 7);
+}
+
+TEST_F(BagServerTest, AMergeTakesThreeCardsForEachNewOne) {
+    const auto merge = [&](const char* card, const char* nums) {
+        return ask(*client, msg::ItemMerge, textDictionary({{"itemInfoId", card}, {"nums", nums}}));
+    };
+    EXPECT_EQ(merge("60000001", "9"), kMergeFailed) << "eight held";
+    EXPECT_EQ(merge("60000001", "2"), kMergeFailed) << "not even one new card";
+    EXPECT_EQ(merge("60001001", "3"), kMergeFailed) << "the top grade makes nothing";
+    EXPECT_EQ(merge("60000001", "6"), 0);
+    EXPECT_EQ(held(*client, "60000001"), 2);
+    EXPECT_EQ(held(*client, "60000002"), 2);
+    EXPECT_EQ(merge("60000002", "3"), kMergeFailed) << "two made";
+}
+
+TEST_F(BagServerTest, ALoudspeakerLineUsesOneUpAndTheCheckCountsThem) {
+    client->send(msg::ItemCheck, textDictionary({{"itemInfoId", "60000010"}}));
+    auto frame = client->readId(msg::ItemCheck);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(replyFields(*frame)->text("nums"), "5");
+    client->send(msg::PhpChat, textDictionary({{"channel", "10"}, {"content", "主场见"}}));
+    ASSERT_TRUE(client->readId(msg::PlayerChat)) << "the line comes back";
+    EXPECT_EQ(held(*client, "60000010"), 4);
+    client->send(msg::PhpChat, textDictionary({{"channel", "1"}, {"content", "世界"}}));
+    EXPECT_EQ(held(*client, "60000010"), 4) << "only loudspeaker lines use one";
+
+    auto other = loggedIn("bag-two");
+    EXPECT_EQ(held(*other, "60000010"), 5);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "BagAccount.h"
+
+#include <string>
+
+#include "engine/io/JsonReader.h"
+#include "protocol/MessageIds.h"
+
+namespace practice::bag {
+
+using engine::Array;
+using engine::Dictionary;
+using engine::Ref;
+
+namespace {
+
+// A change is its turn, the item kind and the count, offset so that a loss stays positive.
+constexpr const char* kChanges = "bag changes";
+constexpr int64_t kTurnSpan = 1000000000000, kKindSpan = 10000, kOffset = 5000;
+constexpr int kStarCardType = 3;
+
+Ref<Dictionary> newStack(int64_t kind, int64_t count) {
+    auto stack = Dictionary::create();
+    stack->setInt("itemId", kind);
+    stack->setInt("itemInfoId", kind);
+    for (const auto& [card, next] : kNextCards)
+        if (next.id == kind) {
+            stack->setText("itemInfoName", std::string(next.name));
+            stack->setText("desc", std::string(next.desc));
+        }
+    stack->setText("itemIcon", std::to_string(kind));
+    stack->setInt("type", kStarCardType);
+    stack->setInt("nums", count);
+    return stack;
+}
+
+}  // namespace
+
+const std::map<int64_t, NextCard> kNextCards = {
+    {60000001, {60000002, "C级球星卡", "在球队中使用可签下一名C级球星；三张可合成一张B级球星卡。"}},
+    {60000002, {60000003, "B级球星卡", "在球队中使用可签下一名B级球星；三张可合成一张A级球星卡。"}},
+    {60000003, {60000008, "A级球星卡", "在球队中使用可签下一名A级球星；三张可合成一张S级球星卡。"}},
+    {60000008,
+     {60000004, "S级球星卡", "在球队中使用可签下一名S级球星；三张可合成一张SS级球星卡。"}},
+    {60000004,
+     {60000005, "SS级球星卡", "在球队中使用可签下一名SS级球星；三张可合成一张X级球星卡。"}},
+    {60000005,
+     {60000006, "X级球星卡", "在球队中使用可签下一名X级球星；三张可合成一张XX级球星卡。"}},
+    {60000006, {60001001, "XX级球星卡", "在球队中使用可签下一名XX级球星，最高等级的球星卡。"}}};
+
+std::map<int64_t, int64_t> changedCounts(const Exchange& e) {
+    std::map<int64_t, int64_t> counts;
+    for (const int64_t mark : e.state.marks(e.session.token, kChanges))
+        counts[mark % kTurnSpan / kKindSpan] += mark % kKindSpan - kOffset;
+    return counts;
+}
+
+void change(Exchange& e, int64_t kind, int64_t delta) {
+    const auto turn = static_cast<int64_t>(e.state.marks(e.session.token, kChanges).size()) + 1;
+    e.state.addMark(e.session.token, kChanges,
+                    turn * kTurnSpan + kind * kKindSpan + delta + kOffset);
+}
+
+Ref<Array> stacksOf(const Exchange& e) {
+    const std::string* fields = e.data ? e.data->fields(msg::ItemList) : nullptr;
+    Ref<Dictionary> list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    std::map<int64_t, int64_t> changed = changedCounts(e);
+    auto bag = Array::create();
+    for (const Dictionary& item : engine::dictionariesOf(list ? list->array("items") : nullptr)) {
+        Ref<Dictionary> stack = item.shallowCopy();
+        const int64_t kind = stack->int64Value("itemInfoId");
+        stack->setInt("nums", stack->int64Value("nums") + changed[kind]);
+        changed.erase(kind);
+        if (stack->int64Value("nums") > 0) bag->add(stack);
+    }
+    for (const auto& [kind, count] : changed)
+        if (count > 0) bag->add(newStack(kind, count));
+    return bag;
+}
+
+Ref<Dictionary> stackWhere(const Exchange& e, const char* key, int64_t value) {
+    Ref<Array> bag = stacksOf(e);
+    for (Dictionary& stack : engine::dictionariesOf(bag))
+        if (stack.int64Value(key) == value) return Ref<Dictionary>(&stack);
+    return nullptr;
+}
+
+int64_t held(const Exchange& e, int64_t kind) {
+    Ref<Dictionary> stack = stackWhere(e, "itemInfoId", kind);
+    return stack ? stack->int64Value("nums") : 0;
+}
+
+}  // namespace practice::bag

@@ -1,0 +1,32 @@
+// What the bag's rules keep of one account: the items the data files give, changed by every
+// use, sale and merge since. Each change is kept as one mark of the account, so the bag
+// still shows it after logging out and in.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "Exchange.h"
+#include "engine/core/Array.h"
+
+namespace practice::bag {
+
+// Each star card and the card three of them make.
+struct NextCard {
+    int64_t id;
+    const char* name;
+    const char* desc;
+};
+extern const std::map<int64_t, NextCard> kNextCards;
+
+// How many of each item kind came (above 0) or went (below 0) since the data files.
+std::map<int64_t, int64_t> changedCounts(const Exchange& e);
+// Keeps that `delta` items of the kind came or went.
+void change(Exchange& e, int64_t kind, int64_t delta);
+// The account's items: the data files' with the changes; a stack used up leaves the list.
+engine::Ref<engine::Array> stacksOf(const Exchange& e);
+// The account's stack whose field holds the value, or null.
+engine::Ref<engine::Dictionary> stackWhere(const Exchange& e, const char* key, int64_t value);
+int64_t held(const Exchange& e, int64_t kind);
+
+}  // namespace practice::bag

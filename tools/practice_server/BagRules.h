@@ -1,0 +1,14 @@
+// The bag's rules: the practice club's items as the data files give them, and every use,
+// sale and merge since, kept per account for the server's run, so the bag shows each change
+// when it opens again, also after logging out and in. A loudspeaker line uses up one
+// loudspeaker; training cards add their points to the manager's figures.
+#pragma once
+
+#include "Exchange.h"
+
+namespace practice {
+
+// After the chat's and the other rules on the manager's data: it passes through them first.
+void addBagRules(RuleTable& rules);
+
+}  // namespace practice
