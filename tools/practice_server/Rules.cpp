@@ -3,6 +3,7 @@
 #include "CompeteRules.h"
 #include "DraftRules.h"
 #include "EconomyRules.h"
+#include "EquipmentRules.h"
 #include "Exchange.h"
 #include "FormationRules.h"
 #include "GeniusRules.h"
@@ -32,6 +33,7 @@ const RuleTable& allRules() {
         addCampRules(*table);
         addGeniusRules(*table);
         addDraftRules(*table);
+        addEquipmentRules(*table);
         return table;
     }();
     return *rules;

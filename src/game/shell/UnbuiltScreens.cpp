@@ -40,6 +40,9 @@ constexpr std::string_view kUnbuilt[] = {
     "manager_room",
     "market_lv3_buy",
     "inventory_lv3_use",
+    // The equipment page's strengthen and chip pages.
+    "equipent_qianghua",
+    "equipment_chip",
 };
 
 }  // namespace
