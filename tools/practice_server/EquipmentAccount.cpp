@@ -19,6 +19,8 @@ constexpr int64_t kFirst = 1000000, kChange = kFirst * kFirst, kTurn = 10 * kCha
 // Pieces that join the club during the server's run take the ids after this one.
 constexpr int64_t kFirstNewPiece = 5000;
 constexpr const char* kChanges = "equipment changes";
+// Fields of a kind that its pieces do not carry.
+constexpr const char* kPrices[] = {"buyMoney", "pointPrice"};
 
 Ref<Dictionary> dataOf(const Exchange& e, uint16_t id) {
     const std::string* fields = e.data ? e.data->fields(id) : nullptr;
@@ -67,7 +69,7 @@ void exchange(Account& a, int64_t commodityId, int64_t eid) {
 void quickBuy(Account& a, int64_t equipId, int64_t playerId, int64_t eid) {
     Ref<Dictionary> piece = pieceOf(equipId, eid);
     if (!piece) return;
-    a.money -= piece->int64Value("buyMoney");
+    a.money -= priceOf(equipId);
     a.pieces[eid] = piece;
     wear(a, eid, playerId);
 }
@@ -115,10 +117,16 @@ const Dictionary* commodities() {
     return table;
 }
 
+int64_t priceOf(int64_t equipId) {
+    const Dictionary* kind = kinds() ? kinds()->dict(std::to_string(equipId)) : nullptr;
+    return kind ? kind->int64Value("buyMoney") : 0;
+}
+
 Ref<Dictionary> pieceOf(int64_t equipId, int64_t eid) {
     const Dictionary* kind = kinds() ? kinds()->dict(std::to_string(equipId)) : nullptr;
     if (!kind) return nullptr;
     Ref<Dictionary> piece = kind->shallowCopy();
+    for (const char* price : kPrices) piece->remove(price);  // the kind's, not the piece's
     piece->setInt("eid", eid);
     piece->setInt("playerId", 0);
     return piece;

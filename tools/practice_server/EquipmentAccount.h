@@ -29,6 +29,8 @@ struct Account {
 // The game's tables: the kinds of equipment and the exchange commodities, by id as text.
 const engine::Dictionary* kinds();
 const engine::Dictionary* commodities();
+// What a piece of the kind costs bought at once, in money; 0 for no such kind.
+int64_t priceOf(int64_t equipId);
 // A new piece of the kind, or null when there is no such kind.
 engine::Ref<engine::Dictionary> pieceOf(int64_t equipId, int64_t eid);
 

@@ -116,7 +116,7 @@ void quickBuy(Exchange& e) {
     if (e.result != 0) return;
     equipment::record(e, Change::QuickBuy, equipId, playerId);
     e.reply->setInt("equipId", equipId);
-    e.reply->setInt("useMoney", piece->int64Value("buyMoney"));
+    e.reply->setInt("useMoney", equipment::priceOf(equipId));
 }
 
 void exchangePiece(Exchange& e) {

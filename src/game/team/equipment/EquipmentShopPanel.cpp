@@ -73,11 +73,14 @@ void EquipmentShopPanel::onReply(int tag, const Dictionary& reply) {
     if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
 }
 
-// The reply may be held by other listeners: the page shows a copy with its goods.
+// The reply may be held by other listeners: the page shows a copy with its goods and how
+// many they are.
 void EquipmentShopPanel::showSales(const Dictionary& reply) {
     Ref<Dictionary> shown = reply.shallowCopy();
-    shown->set("equips",
-               equipment::buyBackGoods(reply.array("items"), table(equipment::kKindsTable)));
+    Ref<engine::Array> goods =
+        equipment::buyBackGoods(reply.array("items"), table(equipment::kKindsTable));
+    shown->setInt("equipsCount", static_cast<int64_t>(goods->count()));
+    shown->set("equips", std::move(goods));
     setRootDict(shown);
     reloadControls(shown);
 }

@@ -1,6 +1,7 @@
 // A tab of the equipment exchange window ("equipment_shop"): the pieces as a grid, each
 // opening its detail, from which it is exchanged for points (20994) or bought back (20995).
-// Root keys it reads: "equips" (the pieces, "saleType" "1" to exchange, "2" to buy back).
+// Root keys it reads: "equips" (the pieces, "saleType" "1" to exchange, "2" to buy back);
+// on the buy-back tab it adds "equipsCount".
 // It hears every exchange and buy-back, whichever window sent it, and tells of it.
 #pragma once
 

@@ -72,6 +72,12 @@ TEST_F(EquipmentTest, ASoldPieceIsBoughtBackAndLeavesTheList) {
     ASSERT_TRUE(arrived(msg::CommonExchangeShopSaleList, lists + 1)) << "the list is asked again";
     EXPECT_TRUE(until([&] { return goodsShown() == 1; }));
     EXPECT_EQ(goodAt(0)->text("id"), "1012");
+    EXPECT_FALSE(findText("没有可回购的装备"));
+
+    ASSERT_TRUE(tapGood(0));
+    tap(findText("回购"));
+    ASSERT_TRUE(arrived(msg::CommonExchangeShopBuyBack, 2));
+    EXPECT_TRUE(until([&] { return goodsShown() == 0 && findText("没有可回购的装备"); }));
 }
 
 TEST_F(EquipmentTest, ANameFromTheServerIsShownAsTheTextItIs) {
@@ -82,9 +88,12 @@ TEST_F(EquipmentTest, ANameFromTheServerIsShownAsTheTextItIs) {
     server->reply(msg::CommonExchangeShopBuyBack,
                   R"({"id": 1011, "type": 2, "name": "<font color='#FF0000'>金</font>"})");
     ASSERT_TRUE(tapGood(0));
+    const std::size_t lists = server->count(msg::CommonExchangeShopSaleList);
     tap(findText("回购"));
     ASSERT_TRUE(arrived(msg::CommonExchangeShopBuyBack));
     EXPECT_TRUE(until([&] { return containsText("成功购回一件<font color='#FF0000'>金</font>"); }));
+    ASSERT_TRUE(arrived(msg::CommonExchangeShopSaleList, lists + 1));
+    frames(5);  // the list's answer too, before the next test's client
 }
 
 // The detail that sent the request tells of the refusal; the tab itself adds nothing.
