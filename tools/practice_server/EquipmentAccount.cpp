@@ -1,5 +1,6 @@
 #include "EquipmentAccount.h"
 
+#include <set>
 #include <string>
 
 #include "engine/core/Array.h"
@@ -141,7 +142,8 @@ Account accountOf(const Exchange& e) {
     Ref<Dictionary> sold = dataOf(e, msg::CommonExchangeShopSaleList);
     for (Dictionary& sale : engine::dictionariesOf(sold ? sold->array("items") : nullptr))
         a.sales[sale.int64Value("id")] = Ref<Dictionary>(&sale);
-    for (const int64_t mark : e.state.marks(e.session.token, kChanges)) play(a, mark);
+    const std::set<int64_t> changes = e.state.marks(e.session.token, kChanges);
+    for (const int64_t mark : changes) play(a, mark);
     return a;
 }
 

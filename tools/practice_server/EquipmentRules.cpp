@@ -36,7 +36,8 @@ bool hasChips(const Dictionary& piece) {
 void wornPieces(Exchange& e) {
     auto pieces = Array::create();
     const int64_t playerId = e.request.int64Value("playerId");
-    for (const auto& [eid, piece] : equipment::accountOf(e).pieces)
+    const equipment::Account account = equipment::accountOf(e);
+    for (const auto& [eid, piece] : account.pieces)
         if (piece->int64Value("playerId") == playerId) pieces->add(piece);
     e.reply->set("equipListInfos", pieces);
 }
@@ -47,7 +48,8 @@ void fittingPieces(Exchange& e) {
     const int64_t level = e.request.int64Value("equipLevel");
     const int64_t first = e.request.int64Value("equipJob1"),
                   second = e.request.int64Value("equipJob2");
-    for (const auto& [eid, piece] : equipment::accountOf(e).pieces) {
+    const equipment::Account account = equipment::accountOf(e);
+    for (const auto& [eid, piece] : account.pieces) {
         const int64_t job = piece->int64Value("equipJob");
         if (piece->int64Value("playerId") == 0 && piece->int64Value("equipLevel") <= level &&
             (job == first || (second != 0 && job == second)))
@@ -132,7 +134,8 @@ void exchangePiece(Exchange& e) {
 
 void saleList(Exchange& e) {
     auto items = Array::create();
-    for (const auto& [id, sale] : equipment::accountOf(e).sales) items->add(sale);
+    const equipment::Account account = equipment::accountOf(e);
+    for (const auto& [id, sale] : account.sales) items->add(sale);
     e.reply->set("items", items);
     e.reply->setInt("type", e.request.int64Value("type"));
     e.reply->setInt("nowPage", 1);

@@ -113,9 +113,11 @@ void EquipmentEquipPanel::onReply(int tag) {
 
 void EquipmentEquipPanel::onSold() {
     Dictionary* root = getRootDict();
-    for (const Dictionary& piece : engine::dictionariesOf(root->array("list")))
-        if (piece.text("eid") == saleEid_) {
-            root->array("list")->remove(&piece);
+    // The list is the dialog's own, made for it by the equipment page.
+    engine::Array* list = root->array("list");
+    for (std::size_t i = 0; list && i < list->count(); ++i)
+        if (const Dictionary* piece = list->dictAt(i); piece && piece->text("eid") == saleEid_) {
+            list->removeAt(i);
             break;
         }
     refreshPlayer();
