@@ -267,7 +267,22 @@ class Screenshots : public SteadyJourney {
             frames(kFilling);
             opened(folder, taken, [&] { EXPECT_TRUE(tap(named("team_AddPoint1"))); });
             theTrainingCamp(folder, taken);
+            theEquipment(folder, taken);
         });
+    }
+    // The club window's equipment tab with the first player's shoes: the change dialog from
+    // the owned pair, then the exchange window with a piece's detail.
+    void theEquipment(const fs::path& folder, std::set<std::string>& taken) {
+        EXPECT_TRUE(tapWhenShown("装备"));
+        frames(kFilling);
+        opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("挑选")); });
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tapWhenShown("装备商店"));
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("夜袭·控卫球衣")); });
+        });
+        EXPECT_TRUE(tapWhenShown("球员"));
+        frames(kFilling);
     }
     // The rebirth button of the roster's row of that player.
     static engine::Node* rebirthButtonOf(std::string_view playerId) {

@@ -4,6 +4,7 @@
 #include "CompeteRules.h"
 #include "DraftRules.h"
 #include "EconomyRules.h"
+#include "EquipmentRules.h"
 #include "Exchange.h"
 #include "FormationRules.h"
 #include "GeniusRules.h"
@@ -36,6 +37,7 @@ const RuleTable& allRules() {
         addDraftRules(*table);
         addProfileRules(*table);
         addBagRules(*table);
+        addEquipmentRules(*table);
         return table;
     }();
     return *rules;

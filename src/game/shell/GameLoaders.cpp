@@ -12,6 +12,7 @@
 #include "game/match/views/MatchLoaders.h"
 #include "game/social/chat/ChatLoaders.h"
 #include "game/team/bag/BagLoaders.h"
+#include "game/team/equipment/EquipmentLoaders.h"
 #include "game/team/lineup/LineupLoaders.h"
 #include "game/team/players/PlayersLoaders.h"
 #include "game/team/profile/ProfileLoaders.h"
@@ -47,6 +48,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerLineupLoaders(library);
     registerPlayersLoaders(library);
     registerProfileLoaders(library);
+    registerEquipmentLoaders(library);
     registerResultLoaders(library);
     registerChatLoaders(library);
     registerCompeteLoaders(library);

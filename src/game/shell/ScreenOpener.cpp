@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/shell/UnbuiltScreens.h"
+#include "ui/page/PanelPage.h"
 
 namespace game {
 
@@ -41,6 +42,15 @@ ui::Panel* openScreen(std::string_view layout, int tab) {
         return openTabWindow(found->second, layout, tab);
     auto window = ui::Panel::create(layout);
     if (!window) return nullptr;
+    window->show();
+    return window.get();
+}
+
+ui::Panel* openScreenWithRoot(std::string_view layout, engine::Ref<engine::Dictionary> root) {
+    if (UnbuiltScreens::refuse(layout, 0)) return nullptr;
+    auto window = ui::Panel::create(layout);
+    if (!window || !window->getPage()) return nullptr;
+    window->getPage()->setRootDict(std::move(root));
     window->show();
     return window.get();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
 #include "ui/page/Panel.h"
 #include "ui/page/TabPanel.h"
@@ -22,5 +23,9 @@ void registerTabWindow(std::string_view layout, TabWindowMaker make);
 // Shows the window of the layout, a tab window on its tab `tab` (0 the first); null when the
 // screen is refused or cannot be made.
 ui::Panel* openScreen(std::string_view layout, int tab = 0);
+
+// Shows the framed window of the layout with its page given the root before it loads (the
+// piece a player's page hands to its detail); null when refused or not made.
+ui::Panel* openScreenWithRoot(std::string_view layout, engine::Ref<engine::Dictionary> root);
 
 }  // namespace game

@@ -36,6 +36,9 @@ constexpr std::string_view kUnbuilt[] = {
     // Windows that only the screens above open; the tutorial visits them.
     "manager_room",
     "market_lv3_buy",
+    // The equipment page's strengthen and chip pages.
+    "equipent_qianghua",
+    "equipment_chip",
 };
 
 }  // namespace

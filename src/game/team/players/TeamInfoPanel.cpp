@@ -22,6 +22,7 @@ Ref<engine::Array> teamTabs() {
     tabs->add(ui::TabItem::create("强化", "team_powerup"));
     tabs->add(ui::TabItem::create("激发", "team_inspire"));
     tabs->add(ui::TabItem::create("集训", "team_train"));
+    tabs->add(ui::TabItem::create("装备", "equipment_main"));
     return tabs;
 }
 

@@ -1,0 +1,25 @@
+#include "game/team/equipment/EquipmentLoaders.h"
+
+#include "game/team/equipment/EquipmentEquipPanel.h"
+#include "game/team/equipment/EquipmentPage.h"
+#include "game/team/equipment/EquipmentShopPanel.h"
+#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/Panel.h"
+
+namespace game {
+
+namespace {
+
+using EquipmentPageLoader = ui::PageLoaderFor<EquipmentPage>;
+using EquipmentEquipPanelLoader = ui::PageLoaderFor<EquipmentEquipPanel>;
+using EquipmentShopPanelLoader = ui::PageLoaderFor<EquipmentShopPanel>;
+
+}  // namespace
+
+void registerEquipmentLoaders(engine::NodeLoaderLibrary& library) {
+    library.registerNodeLoader("EquipmentPage", EquipmentPageLoader::loader());
+    library.registerNodeLoader("EquipmentEquipPanel", EquipmentEquipPanelLoader::loader());
+    library.registerNodeLoader("EquipmentShopPanel", EquipmentShopPanelLoader::loader());
+}
+
+}  // namespace game

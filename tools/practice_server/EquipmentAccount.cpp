@@ -1,0 +1,157 @@
+#include "EquipmentAccount.h"
+
+#include <set>
+#include <string>
+
+#include "engine/core/Array.h"
+#include "engine/io/JsonReader.h"
+#include "engine/io/PropertyList.h"
+#include "protocol/MessageIds.h"
+
+namespace practice::equipment {
+
+using engine::Dictionary;
+using engine::Ref;
+
+namespace {
+
+// A change is kept as turn x kTurn + change x kChange + first x kFirst + second.
+constexpr int64_t kFirst = 1000000, kChange = kFirst * kFirst, kTurn = 10 * kChange;
+// Pieces that join the club during the server's run take the ids after this one.
+constexpr int64_t kFirstNewPiece = 5000;
+constexpr const char* kChanges = "equipment changes";
+// Fields of a kind that its pieces do not carry.
+constexpr const char* kPrices[] = {"buyMoney", "pointPrice"};
+
+Ref<Dictionary> dataOf(const Exchange& e, uint16_t id) {
+    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
+    return fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+}
+
+// A piece of the data files: its kind's fields under its own.
+Ref<Dictionary> startingPiece(const Dictionary& own) {
+    Ref<Dictionary> piece = pieceOf(own.int64Value("equipId"), own.int64Value("eid"));
+    if (!piece) return nullptr;
+    for (const auto& [key, value] : own) piece->set(key.text, value);
+    return piece;
+}
+
+void wear(Account& a, int64_t eid, int64_t playerId) {
+    auto found = a.pieces.find(eid);
+    if (found == a.pieces.end()) return;
+    const int64_t part = found->second->int64Value("equipPos");
+    for (auto& [id, piece] : a.pieces)
+        if (piece->int64Value("playerId") == playerId && piece->int64Value("equipPos") == part)
+            piece->setInt("playerId", 0);
+    found->second->setInt("playerId", playerId);
+}
+
+void sell(Account& a, int64_t eid) {
+    auto found = a.pieces.find(eid);
+    if (found == a.pieces.end()) return;
+    auto sale = Dictionary::create();
+    sale->setInt("id", eid);
+    sale->setInt("itemInfoId", found->second->int64Value("equipId"));
+    sale->setInt("nums", 1);
+    sale->setInt("salePrice", found->second->int64Value("returnMoney"));
+    a.money += found->second->int64Value("returnMoney");
+    a.sales[eid] = sale;
+    a.pieces.erase(found);
+}
+
+void exchange(Account& a, int64_t commodityId, int64_t eid) {
+    const Dictionary* commodity = commodities()->dict(std::to_string(commodityId));
+    Ref<Dictionary> piece = commodity ? pieceOf(commodity->int64Value("itemInfoId"), eid) : nullptr;
+    if (!piece) return;
+    a.points -= commodity->int64Value("price");
+    a.pieces[eid] = piece;
+}
+
+void quickBuy(Account& a, int64_t equipId, int64_t playerId, int64_t eid) {
+    Ref<Dictionary> piece = pieceOf(equipId, eid);
+    if (!piece) return;
+    a.money -= priceOf(equipId);
+    a.pieces[eid] = piece;
+    wear(a, eid, playerId);
+}
+
+void buyBack(Account& a, int64_t saleId) {
+    auto found = a.sales.find(saleId);
+    if (found == a.sales.end()) return;
+    Ref<Dictionary> piece = pieceOf(found->second->int64Value("itemInfoId"), saleId);
+    a.money -= found->second->int64Value("salePrice");
+    if (piece) a.pieces[saleId] = piece;
+    a.sales.erase(found);
+}
+
+void play(Account& a, int64_t mark) {
+    const int64_t turn = mark / kTurn, first = mark % kChange / kFirst, second = mark % kFirst;
+    switch (static_cast<Change>(mark % kTurn / kChange)) {
+        case Change::Wear:
+            return wear(a, first, second);
+        case Change::TakeOff:
+            if (auto found = a.pieces.find(first); found != a.pieces.end())
+                found->second->setInt("playerId", 0);
+            return;
+        case Change::Sell:
+            return sell(a, first);
+        case Change::Exchange:
+            return exchange(a, first, kFirstNewPiece + turn);
+        case Change::QuickBuy:
+            return quickBuy(a, first, second, kFirstNewPiece + turn);
+        case Change::BuyBack:
+            return buyBack(a, first);
+    }
+}
+
+}  // namespace
+
+const Dictionary* kinds() {
+    static const Ref<Dictionary> table =
+        engine::PropertyList::readDictionary(TIPOFF_PRACTICE_DATA "/../tables/equip_info.plist");
+    return table;
+}
+
+const Dictionary* commodities() {
+    static const Ref<Dictionary> table = engine::PropertyList::readDictionary(
+        TIPOFF_PRACTICE_DATA "/../tables/point_shop_commodity.plist");
+    return table;
+}
+
+int64_t priceOf(int64_t equipId) {
+    const Dictionary* kind = kinds() ? kinds()->dict(std::to_string(equipId)) : nullptr;
+    return kind ? kind->int64Value("buyMoney") : 0;
+}
+
+Ref<Dictionary> pieceOf(int64_t equipId, int64_t eid) {
+    const Dictionary* kind = kinds() ? kinds()->dict(std::to_string(equipId)) : nullptr;
+    if (!kind) return nullptr;
+    Ref<Dictionary> piece = kind->shallowCopy();
+    for (const char* price : kPrices) piece->remove(price);  // the kind's, not the piece's
+    piece->setInt("eid", eid);
+    piece->setInt("playerId", 0);
+    return piece;
+}
+
+Account accountOf(const Exchange& e) {
+    Account a;
+    Ref<Dictionary> owned = dataOf(e, msg::EquipGetUserList);
+    for (const Dictionary& own :
+         engine::dictionariesOf(owned ? owned->array("equipListInfos") : nullptr))
+        if (Ref<Dictionary> piece = startingPiece(own)) a.pieces[own.int64Value("eid")] = piece;
+    Ref<Dictionary> sold = dataOf(e, msg::CommonExchangeShopSaleList);
+    for (Dictionary& sale : engine::dictionariesOf(sold ? sold->array("items") : nullptr))
+        a.sales[sale.int64Value("id")] = Ref<Dictionary>(&sale);
+    const std::set<int64_t> changes = e.state.marks(e.session.token, kChanges);
+    for (const int64_t mark : changes) play(a, mark);
+    return a;
+}
+
+void record(Exchange& e, Change change, int64_t first, int64_t second) {
+    const auto turn = static_cast<int64_t>(e.state.marks(e.session.token, kChanges).size()) + 1;
+    const int64_t mark =
+        turn * kTurn + static_cast<int64_t>(change) * kChange + first * kFirst + second;
+    e.state.addMark(e.session.token, kChanges, mark);
+}
+
+}  // namespace practice::equipment
