@@ -1,5 +1,6 @@
 #include "CampRules.h"
 #include "ChatRules.h"
+#include "CoachRules.h"
 #include "CompeteRules.h"
 #include "DraftRules.h"
 #include "EconomyRules.h"
@@ -32,6 +33,7 @@ const RuleTable& allRules() {
         addCampRules(*table);
         addGeniusRules(*table);
         addDraftRules(*table);
+        addCoachRules(*table);
         return table;
     }();
     return *rules;

@@ -11,6 +11,7 @@
 #include "game/match/result/ResultLoaders.h"
 #include "game/match/views/MatchLoaders.h"
 #include "game/social/chat/ChatLoaders.h"
+#include "game/team/coach/CoachLoaders.h"
 #include "game/team/lineup/LineupLoaders.h"
 #include "game/team/players/PlayersLoaders.h"
 #include "ui/loaders/FrameworkLoaders.h"
@@ -44,6 +45,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerMatchLoaders(library);
     registerLineupLoaders(library);
     registerPlayersLoaders(library);
+    registerCoachLoaders(library);
     registerResultLoaders(library);
     registerChatLoaders(library);
     registerCompeteLoaders(library);

@@ -26,7 +26,6 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_fund",
     "activity_financial",
     "elite_main",
-    "coach_main",
     "kingchallenge",
     "caddy_main",
     "player_setting",
@@ -36,6 +35,7 @@ constexpr std::string_view kUnbuilt[] = {
     "elitefuben_main",
     "managerinfo2",
     "common_quickpick",
+    "friend_main",
     // Windows that only the screens above open; the tutorial visits them.
     "manager_room",
     "market_lv3_buy",
