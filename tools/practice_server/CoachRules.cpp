@@ -101,6 +101,9 @@ Ref<Dictionary> groupInfo(const Exchange& e, int exercise) {
         member.setText("coachName", coach.name);
         member.setInt("coachLevel", coach.level);
         member.setInt("coachAppraise", coach.appraise);
+        member.setInt("critRate", coach.critRate);
+        member.setInt("critEffect", coach.critEffect);
+        member.setInt("successRate", coach.successRate);
         member.setInt("remainNums", remainingTrainings(e));
     }
     group->setInt("exerciseId", exercise);
