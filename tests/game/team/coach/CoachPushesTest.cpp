@@ -63,6 +63,18 @@ TEST_F(CoachTest, StepsBeyondWhatThePageShowsAndUnknownExercisesAreSkipped) {
     ASSERT_TRUE(until([&] { return !page->stepAnimationRunning(); }));
 }
 
+TEST_F(CoachTest, EveryChangeOfTheTeamAsksForItsMembersAgain) {
+    ASSERT_TRUE(openCoaching());
+    for (const int push : {msg::PushChangeFriendTeamLeaderResult, msg::PushAgreeFriendTeamInvite,
+                           msg::PushDelFriendTeamResult, msg::PushFriendTeamQuitResult,
+                           msg::TeamExchangeLeaderNotify, msg::TeamCoachReadyList}) {
+        const std::size_t before = server->count(msg::FriendTeam);
+        server->push(static_cast<uint16_t>(push), "{}");
+        EXPECT_TRUE(arrived(msg::FriendTeam, before + 1)) << push;
+    }
+    EXPECT_TRUE(shows("playerNum", "3"));
+}
+
 // Without the group's update the page keeps the first steps it sees: two of them here, and
 // the animation ends on the second.
 TEST_F(CoachTest, FewerThanThreeStepsStillEndTheAnimation) {

@@ -68,11 +68,19 @@ TEST_F(CoachTest, TheLivenessTaskOpensTheCoachAndTheTeamWithTheCaptainFirst) {
     std::printf("shot: %s\n", shot("coach_main_960x640").c_str());
 }
 
-TEST_F(CoachTest, TheCaptainStartsAndTheThreeStepsComeInWithTheirTotals) {
+TEST_F(CoachTest, TheCaptainsStartIsRefusedOrBringsTheThreeStepsWithTheirTotals) {
     game::CoachPage* page = openCoaching();
     ASSERT_TRUE(page);
+    server->reply(msg::TeamCaptainStart, "{}", 32003);
     tap(findText("开始特训"));
     ASSERT_TRUE(arrived(msg::TeamCaptainStart));
+    EXPECT_TRUE(until([&] { return containsText("经理特训次数不足"); }));
+    EXPECT_TRUE(until([&] { return startButton(page)->isEnabled(); })) << "a refusal gives it back";
+    EXPECT_EQ(shown("trained"), "0");
+
+    server->forget(msg::TeamCaptainStart);
+    tap(findText("开始特训"));
+    ASSERT_TRUE(arrived(msg::TeamCaptainStart, 2));
     ASSERT_TRUE(until([&] { return page->stepAnimationRunning(); }));
     EXPECT_FALSE(startButton(page)->isEnabled()) << "while the steps come in";
     ASSERT_TRUE(until([&] { return !page->stepAnimationRunning(); }));
@@ -173,6 +181,11 @@ TEST_F(CoachTest, ACoachChangedAndTrainingsBoughtCostTheirTicketsUntilRefused) {
     ASSERT_TRUE(arrived(msg::AddMyCoachTrainNums, 3));
     EXPECT_TRUE(until([&] { return containsText("特训次数已满"); }));
     EXPECT_EQ(shown("remainTrainNums"), "5");
+
+    // A change the server announces by itself reaches the page as well.
+    const std::size_t looks = server->count(msg::GetMyCoachInfo);
+    server->push(msg::ChangeMyCoach, R"({"useTicket": 20, "refreshCoachTicket": 20})");
+    EXPECT_TRUE(arrived(msg::GetMyCoachInfo, looks + 1));
 }
 
 }  // namespace
