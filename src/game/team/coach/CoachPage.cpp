@@ -2,19 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/layout/SelectorTable.h"
-#include "game/data/StaticGameData.h"
 #include "game/shell/ScreenOpener.h"
 #include "game/team/coach/CoachExercises.h"
 #include "game/team/coach/CoachTeamPlayer.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
-#include "ui/config/DictionaryHelpers.h"
+#include "ui/config/ControlConfigure.h"
 #include "ui/page/AlertPanel.h"
-#include "ui/page/SoonMessage.h"
-#include "ui/text/CBaseHtmlParser.h"
 
 namespace game {
 
@@ -55,15 +51,6 @@ constexpr int kTeamChanges[] = {
 };
 constexpr const char* kFriendsWindow = "friend_main";
 constexpr int kFriendTeamTab = 2;
-constexpr int kFailureColor = 0xff0000;
-
-void sendUnheard(int id, Dictionary* fields = nullptr) {
-    ConnectorProxy::Instance()->SendCommand(nullptr, id, fields, id);
-}
-
-const Dictionary* manager() {
-    return StaticGameData::sharedInstance()->getManagerInfo();
-}
 
 }  // namespace
 
@@ -83,6 +70,10 @@ bool CoachPage::init() {
     return true;
 }
 
+void CoachPage::sendUnheard(int id, Dictionary* fields) {
+    ConnectorProxy::Instance()->SendCommand(nullptr, id, fields, id);
+}
+
 void CoachPage::UpdateFriendTeam(bool withCoach) {
     sendUnheard(msg::FriendTeam);
     if (withCoach) requestCoachInfo();
@@ -100,22 +91,7 @@ void CoachPage::timerLabelFinishCountingDown(ui::TimerLabel*) {
 void CoachPage::onSucceed(int tag, Dictionary* reply) {
     const Ref<CoachPage> keep(this);
     const Ref<Dictionary> held = reply ? Ref<Dictionary>(reply) : Dictionary::create();
-    const Dictionary& data = *held;
-    if (tag == msg::TeamCaptainStart) enableStartButton(false);
-    if (tag == msg::AddMyCoachTrainNums) takeNextTime_ = true, requestCoachInfo();
-    if (tag == msg::PushCoachTrainInfo) UpdateTrainBg(data, true), requestCoachInfo();
-    if (tag == msg::StartCoachTrainResult) onTrainingNotStarted(data);
-    if (tag == msg::PushCoachGroupInfo) onGroupInfo(data);
-    if (tag == msg::GetMyCoachInfo) onCoachInfo(data);
-    if (tag == msg::ChangeMyCoach) onCoachChanged();
-    if (std::find(std::begin(kTeamChanges), std::end(kTeamChanges), tag) !=
-        std::end(kTeamChanges)) {
-        if (tag == msg::PushDelFriendTeamResult || tag == msg::PushFriendTeamQuitResult)
-            engine::log("PUSH_FRIEND_TEAM_QUIT");
-        UpdateFriendTeam(false);
-    }
-    if (tag == msg::FriendTeam) onFriendTeam(data);
-
+    onReply(tag, *held);
     if (tag == msg::PushCoachTrainInfo) {
         stepAnimationRunning_ = true;
         reloadControls(pageData_);
@@ -126,79 +102,39 @@ void CoachPage::onSucceed(int tag, Dictionary* reply) {
     PanelPage::onSucceed(tag, reply);
 }
 
+void CoachPage::onReply(int tag, const Dictionary& reply) {
+    switch (tag) {
+        case msg::TeamCaptainStart:
+            return enableStartButton(false);
+        case msg::AddMyCoachTrainNums:
+            takeNextTime_ = true;
+            return requestCoachInfo();
+        case msg::PushCoachTrainInfo:
+            UpdateTrainBg(reply, true);
+            return requestCoachInfo();
+        case msg::StartCoachTrainResult:
+            return onTrainingNotStarted(reply);
+        case msg::PushCoachGroupInfo:
+            return onGroupInfo(reply);
+        case msg::GetMyCoachInfo:
+            return onCoachInfo(reply);
+        case msg::ChangeMyCoach:
+            return onCoachChanged();
+        case msg::FriendTeam:
+            return onFriendTeam(reply);
+        default:
+            break;
+    }
+    if (std::find(std::begin(kTeamChanges), std::end(kTeamChanges), tag) == std::end(kTeamChanges))
+        return;
+    if (tag == msg::PushDelFriendTeamResult || tag == msg::PushFriendTeamQuitResult)
+        engine::log("PUSH_FRIEND_TEAM_QUIT");
+    UpdateFriendTeam(false);
+}
+
 void CoachPage::onFailed(int tag, int result) {
     enableStartButton(true);
     PanelPage::onFailed(tag, result);
-}
-
-// The members without a ticket, by name: names are the players' own, so escaped before they
-// enter the alert's markup.
-void CoachPage::onTrainingNotStarted(const Dictionary& reply) {
-    std::string text;
-    for (const Dictionary& member : engine::dictionariesOf(reply.array("data"))) {
-        std::string name = member.text("managerName");
-        CBaseHtmlParser::AbsoluteURL2Relativity(name);
-        text += name + " ";
-    }
-    if (text.empty()) return;
-    if (auto alert = ui::AlertPanel::create(text + "没有票了.")) alert->show();
-}
-
-void CoachPage::onGroupInfo(const Dictionary& reply) {
-    for (const char* key : {"critRate", "critEffect", "successRate"})
-        pageData_->setText(std::string("team_") + key, reply.text(key));
-    pageData_->setText("exerciseId", reply.text("exerciseId"));
-    ReloadTeamData(reply, "coachMemberInfos", true);
-    UpdateType();
-    setGradeSprites();
-    UpdateTrainBg(reply, false);
-}
-
-// The coach's own exercise is named to the server again after every look at the coach.
-void CoachPage::onCoachInfo(const Dictionary& reply) {
-    ui::appendOrUpdateDict(pageData_, &reply);
-    auto fields = Dictionary::create();
-    fields->setText("exerciseId", reply.text("exerciseId"));
-    sendUnheard(msg::ChangeCoachMethod, fields);
-    setGradeSprites();
-}
-
-// The price is the one the page showed before the change, kept in its data by the coach info.
-void CoachPage::onCoachChanged() {
-    requestCoachInfo();
-    const int price = pageData_->intValue("refreshCoachTicket");
-    if (price <= 0) return;
-    if (auto toast = ui::SoonMessage::create())
-        toast->Show(engine::format("刷新教练消耗%d球券", price), kFailureColor, 0);
-}
-
-void CoachPage::onFriendTeam(const Dictionary& reply) {
-    for (const auto& slot : memberSlots()) slot->setVisible(false);
-    entries_ = engine::Array::create();
-    requestCoachInfo();
-    // The reply may be shared with other listeners: the page sorts and completes a copy.
-    Ref<Dictionary> team = reply.shallowCopy();
-    std::vector<Ref<Dictionary>> members;
-    for (Dictionary& member : engine::dictionariesOf(reply.array("teamList")))
-        members.push_back(member.shallowCopy());
-    if (members.empty()) {
-        auto alone = Dictionary::create();
-        alone->setText("managerId", manager() ? manager()->text("managerId") : "0");
-        alone->setText("isTeamLeader", "1");
-        members.push_back(alone);
-    }
-    pageData_->setInt("playerNum", static_cast<int64_t>(members.size()));
-    if (takeNextTime_) {
-        pageData_->setText("coachTime", pageData_->text("nextTime"));
-        takeNextTime_ = false;
-    }
-    std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
-        return a->intValue("isTeamLeader") > b->intValue("isTeamLeader");
-    });
-    auto list = engine::Array::create();
-    for (auto& member : members) list->add(member);
-    team->set("teamList", list);
-    ReloadTeamData(*team, "teamList", true);
 }
 
 void CoachPage::OpenCoachChooser(engine::Control* sender) {

@@ -58,12 +58,15 @@ class CoachPage : public ui::PanelPage {
     void OpenTeamMate(engine::Control* sender);
 
     // Replies (CoachPage.cpp).
+    void onReply(int tag, const engine::Dictionary& reply);
     void onTrainingNotStarted(const engine::Dictionary& reply);
     void onGroupInfo(const engine::Dictionary& reply);
     void onCoachInfo(const engine::Dictionary& reply);
     void onCoachChanged();
     void onFriendTeam(const engine::Dictionary& reply);
     void requestCoachInfo();
+    // Sent with no listener: the answer comes through the page's standing registration.
+    static void sendUnheard(int id, engine::Dictionary* fields = nullptr);
 
     // Members and the coach (CoachPageMembers.cpp).
     void ReloadTeamData(const engine::Dictionary& reply, std::string_view key, bool show);

@@ -9,7 +9,6 @@ namespace game {
 
 bool CoachTeamPlayer::init() {
     if (!PanelPage::init()) return false;
-    showsWindow_ = false;
     engine::Node::setVisible(false);
     return true;
 }
