@@ -5,6 +5,7 @@
 
 #include "CoachFixture.h"
 #include "engine/core/Format.h"
+#include "game/team/coach/CoachTeamPlayer.h"
 #include "protocol/MessageIds.h"
 
 namespace coach_test {
@@ -73,6 +74,28 @@ TEST_F(CoachTest, EveryChangeOfTheTeamAsksForItsMembersAgain) {
         EXPECT_TRUE(arrived(msg::FriendTeam, before + 1)) << push;
     }
     EXPECT_TRUE(shows("playerNum", "3"));
+}
+
+// Before the group's update names the members' coaches.
+TEST_F(CoachTest, AManagerWithoutATeamCaptainsItAlone) {
+    server->reply(msg::FriendTeam, R"({"teamList": []})");
+    server->answer(msg::ChangeCoachMethod, practice::Answer::silence());
+    ASSERT_TRUE(openHub());
+    auto window = ui::Panel::create(game::CoachPage::kLayout);
+    ASSERT_TRUE(window);
+    window->show();
+    ASSERT_TRUE(shows("playerNum", "1"));
+    game::CoachPage* page = coach();
+    EXPECT_EQ(shown("isTeamLeader"), "1");
+    EXPECT_TRUE(findText("开始特训"));
+    int shownSlots = 0;
+    for (const auto& child : page->children()) {
+        auto* slot = dynamic_cast<game::CoachTeamPlayer*>(child.get());
+        if (!slot || !slot->isVisible()) continue;
+        ++shownSlots;
+        EXPECT_EQ(slot->getRootDict()->text("managerId"), "1");
+    }
+    EXPECT_EQ(shownSlots, 1);
 }
 
 // Without the group's update the page keeps the first steps it sees: two of them here, and
