@@ -23,6 +23,7 @@
 #include "engine/scene/RenderBackend.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/compete/CompeteWindows.h"
+#include "game/economy/signin/AttendancePage.h"
 #include "game/hub/MainPanel.h"
 #include "game/match/result/MatchResultView.h"
 #include "game/match/views/MatchReportPlayer.h"
@@ -382,6 +383,19 @@ class Screenshots : public SteadyJourney {
             });
         });
     }
+    // The coaching page from the day's liveness task at the end of its list, then its
+    // exercise chooser.
+    void theCoaching(const fs::path& folder, std::set<std::string>& taken) {
+        game::AttendancePage::NewTab();
+        ASSERT_TRUE(tapWhenShown("活跃度"));
+        frames(kFilling);
+        ASSERT_TRUE(drag(find("商城购物"), find("每日签到"))) << "the list moved on";
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tapWhenShown("教练特训"));
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("选择训练")); });
+        });
+    }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {
         auto* hub = game::MainPanel::curMainPanel();
@@ -440,6 +454,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theDraft(folder, taken);
     theProfile(folder, taken);
     theBag(folder, taken);
+    theCoaching(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {

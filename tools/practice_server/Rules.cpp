@@ -1,6 +1,7 @@
 #include "BagRules.h"
 #include "CampRules.h"
 #include "ChatRules.h"
+#include "CoachRules.h"
 #include "CompeteRules.h"
 #include "DraftRules.h"
 #include "EconomyRules.h"
@@ -38,6 +39,7 @@ const RuleTable& allRules() {
         addProfileRules(*table);
         addBagRules(*table);
         addEquipmentRules(*table);
+        addCoachRules(*table);
         return table;
     }();
     return *rules;

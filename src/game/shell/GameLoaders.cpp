@@ -12,6 +12,7 @@
 #include "game/match/views/MatchLoaders.h"
 #include "game/social/chat/ChatLoaders.h"
 #include "game/team/bag/BagLoaders.h"
+#include "game/team/coach/CoachLoaders.h"
 #include "game/team/equipment/EquipmentLoaders.h"
 #include "game/team/lineup/LineupLoaders.h"
 #include "game/team/players/PlayersLoaders.h"
@@ -49,6 +50,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerPlayersLoaders(library);
     registerProfileLoaders(library);
     registerEquipmentLoaders(library);
+    registerCoachLoaders(library);
     registerResultLoaders(library);
     registerChatLoaders(library);
     registerCompeteLoaders(library);

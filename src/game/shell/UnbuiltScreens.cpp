@@ -24,7 +24,6 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_fund",
     "activity_financial",
     "elite_main",
-    "coach_main",
     "kingchallenge",
     "caddy_main",
     "notice_activity",
@@ -33,6 +32,7 @@ constexpr std::string_view kUnbuilt[] = {
     "elitefuben_main",
     "managerinfo2",
     "common_quickpick",
+    "friend_main",
     // Windows that only the screens above open; the tutorial visits them.
     "manager_room",
     "market_lv3_buy",

@@ -57,8 +57,12 @@ bool PanelPage::init() {
 
 PanelPage::~PanelPage() {
     if (detailPanel_ && detailPanel_->parent()) {
-        // The closing window must not tell this page, which is going.
+        // The closing window must not tell this page, which is going: an alert's weak hold
+        // on its target still reaches the page until the page's last destructor has run.
         if (PanelPage* page = detailPanel_->getPage()) page->setDelegtate(nullptr);
+        if (auto* alert = dynamic_cast<AlertPanel*>(detailPanel_.get());
+            alert && alert->getTarget() == this)
+            alert->setTarget(nullptr);
         detailPanel_->close(false);
     }
     ConnectorProxy::Instance()->EraseCommand(this);

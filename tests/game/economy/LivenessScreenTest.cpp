@@ -61,7 +61,7 @@ TEST_F(LivenessTest, EachLivenessTaskJumpsWhereItIsDone) {
         const char* logged;
     };
     for (const Case c : {Case{"10", "\"elite_main\" is not built yet"},
-                         {"7", "\"coach_main\" is not built yet"},
+                         {"11", "\"kingchallenge\" is not built yet"},
                          {"99", "navigation = 99."}}) {
         game::LivenessPage* page = openLiveness();
         ASSERT_TRUE(page);

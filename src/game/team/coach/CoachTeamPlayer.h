@@ -1,0 +1,31 @@
+// One member slot of the coaching page: the member's name, coach and readiness. It stays
+// hidden until the page has filled it with a member, so an empty slot never flashes up
+// when a reload passes over it. The manager's own slot carries the ready button.
+#pragma once
+
+#include "ui/page/PanelPage.h"
+
+namespace game {
+
+class CoachTeamPlayer : public ui::PanelPage {
+  public:
+    bool init() override;
+    // Does nothing until the page allowed it (setCanBeVisible).
+    void setVisible(bool visible) override;
+    bool canBeVisible() const { return canBeVisible_; }
+    void setCanBeVisible(bool allowed) { canBeVisible_ = allowed; }
+
+    // The manager declares himself ready, unless he leads the team or is ready already.
+    void controlAction(engine::Control* sender) override;
+    void onSucceed(int tag, engine::Dictionary* reply) override;
+
+    engine::ControlHandler resolveControlSelector(engine::Object* target,
+                                                  std::string_view name) override;
+
+  private:
+    bool isManagerNotYetReady() const;
+
+    bool canBeVisible_ = false;
+};
+
+}  // namespace game
