@@ -2,10 +2,10 @@
 // every string as its text, every list as an array (of texts, or of the elements' own
 // dictionaries). Builds with Ref only, so it is safe on the network thread.
 //
-// A generated conversion names its fields by their shared key records and says how many it
-// writes, so the dictionary allocates once. Into a dictionary that starts empty, the keys (a
-// class's field names, which differ) are appended without a look-up and without copying a
-// text; into one that holds keys already, each put replaces in place.
+// A generated conversion names its fields by their shared key records and hands over their
+// list, so the dictionary allocates once and reads through the list's index. Into a dictionary that
+// starts empty, the keys (a class's field names, which differ) are appended without a look-up and
+// without copying a text; into one that holds keys already, each put replaces in place.
 #pragma once
 
 #include <cstddef>
@@ -24,9 +24,9 @@ namespace protocol {
 
 class DictionaryWriter {
   public:
-    DictionaryWriter(engine::Dictionary& dictionary, std::size_t fields)
+    DictionaryWriter(engine::Dictionary& dictionary, const engine::FieldKeys& fields)
         : dictionary_(dictionary), fresh_(dictionary.empty()) {
-        dictionary.reserve(dictionary.count() + fields);
+        dictionary.reserveFields(fields);
     }
 
     // Out of line, so that each of the thousands of generated fields costs one call.
@@ -52,19 +52,19 @@ class DictionaryWriter {
         add(key, std::move(array));
     }
 
+    // The loop is out of line: a list type costs only the call that writes one element.
     template <class Record>
     void put(const engine::KeyRecord& key, const std::vector<Record>& list) {
-        auto array = engine::Array::create();
-        array->reserve(list.size());
-        for (const Record& element : list) {
-            auto elementDictionary = engine::Dictionary::create();
-            element.SetDictionary(*elementDictionary);
-            array->add(std::move(elementDictionary));
-        }
-        add(key, std::move(array));
+        putRecords(key, &list, list.size(),
+                   [](const void* records, std::size_t at, engine::Dictionary& into) {
+                       (*static_cast<const std::vector<Record>*>(records))[at].SetDictionary(into);
+                   });
     }
 
   private:
+    using WriteRecord = void (*)(const void* records, std::size_t at, engine::Dictionary& into);
+    void putRecords(const engine::KeyRecord& key, const void* records, std::size_t count,
+                    WriteRecord write);
     void putSigned(const engine::KeyRecord& key, int64_t value);
     void putUnsigned(const engine::KeyRecord& key, uint64_t value);
     void add(const engine::KeyRecord& key, engine::Ref<engine::Object> value);

@@ -434,11 +434,11 @@ def definition(message):
     out.append(f"int {name}::Decode(const char* in, uint32_t length) {{\n"
                "    return protocol::decodeBody(*this, in, length);\n}\n\n")
     if fields:
-        names = ", ".join(f'"{item.name}"' for item in fields)
+        names = '"' + " ".join(item.name for item in fields) + '"'
         puts = "".join(f'    out.put(keys[{i}], {item.member});\n' for i, item in enumerate(fields))
         out.append(f"int {name}::SetDictionary(engine::Dictionary& dictionary) const {{\n"
                    f"    static const engine::FieldKeys keys{{{names}}};\n"
-                   f"    protocol::DictionaryWriter out(dictionary, keys.size());\n{puts}    return 1;\n}}\n\n")
+                   f"    protocol::DictionaryWriter out(dictionary, keys);\n{puts}    return 1;\n}}\n\n")
         gets = "\n           && ".join(f'in.get("{item.name}", {item.member})' for item in fields)
         out.append(f"int {name}::LoadDictionary(const engine::Dictionary& dictionary) {{\n"
                    f"    protocol::DictionaryReader in(dictionary);\n    return {gets};\n}}\n\n")

@@ -1,5 +1,6 @@
 #include "engine/core/Dictionary.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/Array.h"
@@ -14,8 +15,9 @@ namespace {
 const std::string emptyText;
 constexpr std::size_t linearLimit = 8;
 
-// A record of its own for a key that is no field's.
+// The process's shared record of a key that is no field's, or else a record of its own.
 const KeyRecord* recordOf(const DictKey& key) {
+    if (const KeyRecord* common = keys::commonRecord(key)) return common;
     auto* record = new KeyRecord();
     record->key.text = std::string(key.text());
     record->key.number = key.number();
@@ -24,7 +26,7 @@ const KeyRecord* recordOf(const DictKey& key) {
 }
 
 const KeyRecord* copyOf(const KeyRecord* record) {
-    return record->fields ? record : new KeyRecord(*record);
+    return record->shared ? record : new KeyRecord(*record);
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ Dictionary::Held& Dictionary::Held::operator=(Held&& other) noexcept {
 }
 
 Dictionary::Held::~Held() {
-    if (key && !key->fields) delete key;
+    if (key && !key->shared) delete key;
 }
 
 Ref<Dictionary> Dictionary::create() {
@@ -50,7 +52,11 @@ Ref<Dictionary> Dictionary::shallowCopy() const {
     auto copy = create();
     copy->entries_.reserve(entries_.size());
     for (const Held& entry : entries_) copy->entries_.emplace_back(copyOf(entry.key), entry.value);
-    copy->index_ = index_;
+    if (index_) {
+        const std::span<const KeySlot> own = ownIndex();
+        copy->index_ = std::make_unique<KeySlot[]>(own.size() + 1);
+        std::copy_n(index_.get(), own.size() + 1, copy->index_.get());
+    }
     copy->layout_ = layout_;
     return copy;
 }
@@ -81,24 +87,15 @@ bool Dictionary::scanFor(const DictKey& key) const {
 // The message's shared index when the entries are exactly its fields in order, else the
 // dictionary's own, built now if need be.
 std::span<const KeySlot> Dictionary::index() const {
-    if (layout_) return layout_->index();
-    if (!index_.empty()) return index_;
-    const FieldKeys* fields = entries_.front().key->fields;
-    if (fields && holdsOnly(*fields)) {
-        layout_ = fields;
-        return layout_->index();
-    }
-    index_.assign(keys::indexSize(entries_.size()), KeySlot{0, 0});
+    if (layout_ && layout_->size() == entries_.size()) return layout_->index();
+    if (index_) return ownIndex();
+    const std::size_t size = keys::indexSize(entries_.size());
+    index_ = std::make_unique<KeySlot[]>(size + 1);  // every slot free
+    index_[0].position = static_cast<uint32_t>(size);
+    const std::span<KeySlot> slots = ownIndex();
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        keys::place(index_, i, keys::hashOf(*entries_[i].key));
-    return index_;
-}
-
-bool Dictionary::holdsOnly(const FieldKeys& fields) const {
-    if (fields.size() != entries_.size()) return false;
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].key != &fields[i]) return false;
-    return true;
+        keys::place(slots, i, keys::hashOf(*entries_[i].key));
+    return slots;
 }
 
 Object* Dictionary::object(DictKey key) const {
@@ -160,23 +157,26 @@ void Dictionary::set(DictKey key, Ref<Object> value) {
         entries_[position].value = std::move(value);
         return;
     }
+    layout_ = nullptr;
     push(recordOf(key), std::move(value));
 }
 
 void Dictionary::append(DictKey key, Ref<Object> value) {
     assert(!scanFor(key) && "append of a key that is already there");
-    if (value) push(recordOf(key), std::move(value));
+    if (!value) return;
+    layout_ = nullptr;
+    push(recordOf(key), std::move(value));
 }
 
 // A new last entry; an index that would grow too full is dropped, to be rebuilt when read.
 void Dictionary::push(const KeyRecord* key, Ref<Object> value) {
     entries_.emplace_back(key, std::move(value));
-    layout_ = nullptr;
-    if (index_.empty()) return;
-    if (entries_.size() * 2 > index_.size()) {
-        index_.clear();
+    if (!index_) return;
+    const std::span<KeySlot> slots = ownIndex();
+    if (entries_.size() * 2 > slots.size()) {
+        index_.reset();
     } else {
-        keys::place(index_, entries_.size() - 1, keys::hashOf(*key));
+        keys::place(slots, entries_.size() - 1, keys::hashOf(*key));
     }
 }
 

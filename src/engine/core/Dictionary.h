@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -88,19 +89,27 @@ class Dictionary final : public Object, public SmallBlockAllocated {
     // keys are unique by construction (debug builds check it). A null value adds nothing.
     void append(DictKey key, Ref<Object> value);
     void append(const KeyRecord& shared, Ref<Object> value) {
-        assert(shared.fields && "only a field's key is appended by its record");
+        assert(shared.shared && "only a field's key is appended by its record");
         assert(!scanFor(std::string_view(shared.key.text)) && "append of a key already there");
         if (!value) return;
-        // Inline while there is room and no index to keep up: a generated writer's case.
-        if (entries_.size() < entries_.capacity() && index_.empty()) {
-            entries_.emplace_back(&shared, std::move(value));
+        const std::size_t position = entries_.size();
+        if (layout_ && (position == layout_->size() || &(*layout_)[position] != &shared))
             layout_ = nullptr;
+        // Inline while there is room and no index to keep up: a generated writer's case.
+        if (position < entries_.capacity() && !index_) {
+            entries_.emplace_back(&shared, std::move(value));
         } else {
             push(&shared, std::move(value));
         }
     }
     // Makes room for this many keys in all, so that adding them allocates once.
     void reserve(std::size_t count) { entries_.reserve(count); }
+    // Makes room for a message's fields, to be appended by their records. An empty dictionary
+    // that is then given exactly these fields in their order reads through their index.
+    void reserveFields(const FieldKeys& fields) {
+        entries_.reserve(entries_.size() + fields.size());
+        if (entries_.empty()) layout_ = &fields;
+    }
     void setText(DictKey key, std::string text);
     // Numbers are stored as their decimal text, as every message dictionary holds them.
     void setInt(DictKey key, int64_t value);
@@ -129,9 +138,11 @@ class Dictionary final : public Object, public SmallBlockAllocated {
     // index while a tree is written would keep it from reading through its message's.
     bool scanFor(const DictKey& key) const;
     std::span<const KeySlot> index() const;
-    bool holdsOnly(const FieldKeys& fields) const;
+    std::span<KeySlot> ownIndex() const {
+        return index_ ? std::span(index_.get() + 1, index_[0].position) : std::span<KeySlot>();
+    }
     void dropIndex() {
-        index_.clear();
+        index_.reset();
         layout_ = nullptr;
     }
     void push(const KeyRecord* key, Ref<Object> value);
@@ -141,8 +152,12 @@ class Dictionary final : public Object, public SmallBlockAllocated {
     // read rather than while a tree is written, and dropped whenever it would need redoing;
     // a dictionary belongs to one thread at a time, so building it in a read is safe. A
     // dictionary holding exactly one message's keys reads through that message's index.
-    mutable std::vector<KeySlot> index_;
-    mutable const FieldKeys* layout_ = nullptr;
+    // A pointer rather than a vector keeps the dictionary to 64 bytes: its first slot holds
+    // the count of slots after it.
+    mutable std::unique_ptr<KeySlot[]> index_;
+    // The message whose first fields, in their order, are all the entries so far; null once
+    // the entries are anything else.
+    const FieldKeys* layout_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include "engine/core/DictionaryKey.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <mutex>
+#include <vector>
 
 #include "engine/core/KeyIndex.h"
 
@@ -69,17 +73,81 @@ bool KeyRecord::Key::operator==(const DictKey& other) const {
     return integer ? number == other.number() : sameText(text, other.text());
 }
 
+namespace {
+
+// The short text keys given at run time, each kept once for the whole process: a table's
+// rows and a screen's data name the same few hundred keys over and over. Bounded, since
+// keys may come from outside; past the bound a key gets a record of its own entry's.
+constexpr std::size_t commonLimit = 2048;
+constexpr std::size_t longestCommon = 15;  // held inside the record's text, with no heap text
+
+struct CommonKeys {
+    std::mutex lock;
+    std::vector<const KeyRecord*> slots = std::vector<const KeyRecord*>(256);
+    std::size_t count = 0;
+
+    // The slot of the key, or the free slot where it belongs.
+    const KeyRecord*& slotOf(const DictKey& key, uint32_t hash) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t at = hash & mask;
+        while (slots[at] && !(slots[at]->hash == hash && slots[at]->key == key))
+            at = (at + 1) & mask;
+        return slots[at];
+    }
+    void grow() {
+        std::vector<const KeyRecord*> old(slots.size() * 2);
+        old.swap(slots);
+        for (const KeyRecord* record : old)
+            if (record) slotOf(DictKey(std::string_view(record->key.text)), record->hash) = record;
+    }
+};
+
+// Never freed, like the records it holds: dictionaries may be released at any point of the
+// process's end.
+CommonKeys& commonKeys() {
+    static CommonKeys* const table = new CommonKeys();
+    return *table;
+}
+
+// The calling thread's last records by hash, so that a key seen before takes no lock.
+constinit thread_local const KeyRecord* recentKeys[64] = {};
+
+}  // namespace
+
+const KeyRecord* keys::commonRecord(const DictKey& key) {
+    if (key.isInteger() || key.text().size() > longestCommon) return nullptr;
+    const uint32_t hash = hashOf(key);
+    const KeyRecord*& recent = recentKeys[hash % std::size(recentKeys)];
+    if (recent && recent->hash == hash && recent->key == key) return recent;
+    CommonKeys& table = commonKeys();
+    const std::lock_guard hold(table.lock);
+    const KeyRecord*& slot = table.slotOf(key, hash);
+    if (!slot) {
+        if (table.count == commonLimit) return nullptr;
+        auto* record = new KeyRecord();
+        record->key.text = std::string(key.text());
+        record->shared = true;
+        record->hash = hash;
+        record->hashed = true;
+        slot = record;
+        if (++table.count * 2 > table.slots.size()) table.grow();
+    }
+    return recent = table.slotOf(key, hash);
+}
+
 // Never freed: see the class.
-FieldKeys::FieldKeys(std::initializer_list<std::string_view> names)
-    : size_(names.size()), indexSize_(keys::indexSize(names.size())) {
+FieldKeys::FieldKeys(std::string_view names) noexcept
+    : size_(static_cast<std::size_t>(std::count(names.begin(), names.end(), ' ')) + 1),
+      indexSize_(keys::indexSize(size_)) {
     auto* records = new KeyRecord[size_];
     auto* index = new KeySlot[indexSize_]();
-    std::size_t position = 0;
-    for (std::string_view name : names) {
+    for (std::size_t position = 0; position < size_; ++position) {
+        const std::size_t end = std::min(names.find(' '), names.size());
         KeyRecord& record = records[position];
-        record.key.text = std::string(name);
-        record.fields = this;
-        keys::place({index, indexSize_}, position++, keys::hashOf(record));
+        record.key.text = std::string(names.substr(0, end));
+        record.shared = true;
+        keys::place({index, indexSize_}, position, keys::hashOf(record));
+        names.remove_prefix(std::min(end + 1, names.size()));
     }
     records_ = records;
     index_ = index;

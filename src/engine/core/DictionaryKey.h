@@ -5,7 +5,6 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,8 +39,6 @@ class DictKey {
     std::size_t size_;
 };
 
-class FieldKeys;
-
 // A place in an open-addressed index of keys.
 struct KeySlot {
     uint32_t position;  // into the entries, plus one; 0 is a free slot
@@ -50,7 +47,8 @@ struct KeySlot {
 
 // A key as an entry holds it, with its hash worked out once. A key of a generated message's
 // field is made once and shared by every dictionary written from it (see FieldKeys), so
-// that adding it copies a pointer rather than a text; any other key belongs to its entry.
+// that adding it copies a pointer rather than a text; so is a short text key given at run
+// time (see keys::commonRecord); any other key belongs to its entry.
 struct KeyRecord : SmallBlockAllocated {
     struct Key {
         std::string text;
@@ -58,11 +56,14 @@ struct KeyRecord : SmallBlockAllocated {
         bool integer = false;
         bool operator==(const DictKey& other) const;
     };
-    Key key;
-    mutable uint32_t hash = 0;
+    // The members after the key sit in its padding, so that a record is no larger than its
+    // key: every key a dictionary is given at run time has a record of its own.
+    [[no_unique_address]] Key key;
     mutable bool hashed = false;
-    const FieldKeys* fields = nullptr;  // the list a shared key belongs to; null for an entry's own
+    bool shared = false;  // made once for the process and never freed; else its entry's own
+    mutable uint32_t hash = 0;
 };
+static_assert(sizeof(KeyRecord) == sizeof(KeyRecord::Key), "a record's flags and hash fit its key");
 
 // The keys of one message's fields, in the order the fields are written, and their index:
 // every dictionary that holds exactly these keys in this order reads through that one index
@@ -70,7 +71,9 @@ struct KeyRecord : SmallBlockAllocated {
 // dictionaries holding them may be released at any point of the process's end.
 class FieldKeys {
   public:
-    FieldKeys(std::initializer_list<std::string_view> names);
+    // The names apart by single spaces, as a generated conversion lists its fields: one text
+    // rather than a list of them keeps each conversion's first-use code small.
+    explicit FieldKeys(std::string_view names) noexcept;
     const KeyRecord& operator[](std::size_t field) const { return records_[field]; }
     std::size_t size() const { return size_; }
     std::span<const KeySlot> index() const { return {index_, indexSize_}; }

@@ -13,6 +13,10 @@ namespace engine::keys {
 
 uint32_t hashOf(const DictKey& key);
 
+// The process's one shared record of a short text key, made at its first use; null for an
+// integer key, a longer text, or once the bound of such keys is reached.
+const KeyRecord* commonRecord(const DictKey& key);
+
 // The record's hash, worked out at the first need; a shared record has it from the start,
 // so that no two threads ever write it.
 inline uint32_t hashOf(const KeyRecord& record) {

@@ -24,8 +24,13 @@ Cell* newCell() {
 
 }  // namespace live
 
-void Object::objectGone() {
-    weak_->objectGone();
+Object::Object() : kind_(ValueKind::Other) {
+    live::add(1);
+}
+
+Object::~Object() {
+    if (weak_) weak_->objectGone();
+    live::add(-1);
 }
 
 Object* Object::autorelease() {

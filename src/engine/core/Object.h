@@ -56,17 +56,15 @@ class Object {
     static std::size_t liveObjects();
 
   protected:
-    Object() : Object(ValueKind::Other) {}
+    // Out of line, so that the count is not repeated in every class's constructors and
+    // destructors; a value's constructor, which a reply runs thousands of times, counts inline.
+    Object();
     explicit Object(ValueKind kind) : kind_(kind) { live::add(1); }
-    virtual ~Object() {
-        if (weak_) objectGone();
-        live::add(-1);
-    }
+    virtual ~Object();
 
   private:
     friend class WeakControl;
     WeakControl* weakControl();
-    void objectGone();
 
     unsigned references_ = 1;
     ValueKind kind_;

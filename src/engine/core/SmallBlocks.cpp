@@ -10,13 +10,16 @@ constinit thread_local Lists lists{};
 
 namespace {
 
-constexpr std::size_t depotBytes = 256 * 1024;  // per class
+// For all classes together: enough for a long list's reply (fifty players' texts) to be
+// built again from the blocks of the last; a larger depot only keeps memory from the rest of
+// the program, the more so while it starts and a burst of one size passes through.
+constexpr std::size_t depotBytes = 160 * 1024;
 
-std::size_t bytesOf(std::size_t sizeClass) {
-    return (sizeClass + 1) * grain;
+std::size_t batchBytes(std::size_t sizeClass) {
+    return bytesOf(sizeClass) * batch;
 }
 std::size_t batchLimit(std::size_t sizeClass) {
-    return depotBytes / (bytesOf(sizeClass) * batch);
+    return depotBytes / batchBytes(sizeClass);
 }
 
 void freeChain(Block* block) {
@@ -29,18 +32,24 @@ struct Depot {
     std::mutex lock;
     Block* batches[classes] = {};
     std::size_t count[classes] = {};
+    std::size_t bytes = 0;
 
     Block* takeBatch(std::size_t sizeClass) {
         const std::lock_guard hold(lock);
         Block* first = batches[sizeClass];
-        if (first) batches[sizeClass] = first->nextBatch, --count[sizeClass];
+        if (first) {
+            batches[sizeClass] = first->nextBatch;
+            --count[sizeClass];
+            bytes -= batchBytes(sizeClass);
+        }
         return first;
     }
     bool keepBatch(std::size_t sizeClass, Block* first) {
         const std::lock_guard hold(lock);
-        if (count[sizeClass] >= batchLimit(sizeClass)) return false;
+        if (bytes + batchBytes(sizeClass) > depotBytes) return false;
         first->nextBatch = std::exchange(batches[sizeClass], first);
         ++count[sizeClass];
+        bytes += batchBytes(sizeClass);
         return true;
     }
 };

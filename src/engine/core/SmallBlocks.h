@@ -6,9 +6,10 @@
 // Each thread keeps its own short lists and trades whole batches with one shared depot under
 // a lock, so a block freed on the main thread can serve the network thread's next reply. What
 // is held stays bounded: a thread keeps at most two batches per class, the depot a fixed
-// number of bytes per class, and everything past that goes back to the system, as do a
-// thread's lists when it ends. Sizes past the largest class go to the system directly.
-// Under AddressSanitizer every block goes to the system, so that a use after free is caught.
+// number of bytes for all classes together, and everything past that goes back to the
+// system, as do a thread's lists when it ends. Sizes past the largest class go to the system
+// directly. Under AddressSanitizer every block goes to the system, so that a use after free
+// is caught.
 #pragma once
 
 #include <cstddef>
@@ -21,8 +22,12 @@
 
 namespace engine::blocks {
 
+// A class's blocks are a multiple of 16 bytes less 8 (24, 40, ... 136): the sizes that the
+// system allocator serves with its 8-byte header and no rounding, so that a block taken from
+// it costs no more than the object asked for.
 inline constexpr std::size_t grain = 16;
-inline constexpr std::size_t classes = 8;  // up to 128 bytes
+inline constexpr std::size_t smallest = 24;
+inline constexpr std::size_t classes = 8;  // up to 136 bytes
 inline constexpr unsigned batch = 64;
 
 struct Block {
@@ -42,7 +47,10 @@ struct Lists {
 extern constinit thread_local Lists lists;
 
 constexpr std::size_t classOf(std::size_t size) {
-    return size == 0 ? 0 : (size - 1) / grain;
+    return size <= smallest ? 0 : (size - smallest + grain - 1) / grain;
+}
+constexpr std::size_t bytesOf(std::size_t sizeClass) {
+    return smallest + sizeClass * grain;
 }
 
 // Everything past the fast paths below: an empty or full list, a thread's first use, a
@@ -83,7 +91,7 @@ inline void give(void* memory, std::size_t size) noexcept {
 // Blocks held in lists (the calling thread's and the depot's), for tests of the bounds.
 std::size_t heldByThisThread();
 std::size_t heldInDepot();
-// The most the depot holds of a size.
+// The most the depot holds of a size, when it holds no other.
 std::size_t depotLimit(std::size_t size);
 
 }  // namespace engine::blocks

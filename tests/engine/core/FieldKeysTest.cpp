@@ -18,13 +18,13 @@ using engine::FieldKeys;
 using engine::Ref;
 
 const FieldKeys& twelve() {
-    static const FieldKeys keys{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+    static const FieldKeys keys{"a b c d e f g h i j k l"};
     return keys;
 }
 
 Ref<Dictionary> written(std::size_t count = twelve().size()) {
     auto dict = Dictionary::create();
-    dict->reserve(count);
+    dict->reserveFields(twelve());
     for (std::size_t i = 0; i < count; ++i)
         dict->append(twelve()[i], engine::String::decimal(static_cast<int64_t>(i)));
     return dict;
@@ -77,6 +77,22 @@ TEST(FieldKeys, OnlyTheMessagesExactLayoutReadsThroughItsIndex) {
 
     auto fewer = written(10);
     expectTexts(*fewer, {"a", "j", "k"}, {"0", "9", ""});
+
+    // As many entries as the message has fields, but the first a key of its own, or one
+    // field left out and added last.
+    auto after = Dictionary::create();
+    after->setText("own", "first");
+    after->reserveFields(twelve());
+    auto skipped = Dictionary::create();
+    skipped->reserveFields(twelve());
+    for (std::size_t i = 0; i + 1 < twelve().size(); ++i) {
+        after->append(twelve()[i + 1], engine::String::decimal(static_cast<int64_t>(i + 1)));
+        skipped->append(twelve()[i + (i >= 3)], engine::String::decimal(static_cast<int64_t>(i)));
+    }
+    skipped->append(twelve()[3], nullptr);  // adds nothing
+    skipped->append(twelve()[3], engine::String::create("last"));
+    expectTexts(*after, {"own", "a", "b", "l"}, {"first", "", "1", "11"});
+    expectTexts(*skipped, {"a", "c", "d", "e", "l"}, {"0", "2", "last", "3", "10"});
 }
 
 TEST(FieldKeys, CopiesShareValuesAndOutliveTheirSource) {

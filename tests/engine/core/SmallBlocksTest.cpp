@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -30,10 +31,10 @@ Ref<Dictionary> reply(int round) {
 }
 
 // What the lists can hold at most: two batches per class in a thread, the depot's limit per
-// class (the classes are 16 bytes apart, up to 128).
+// class (the classes are 16 bytes apart, from 24 up to 136).
 std::size_t depotBound() {
     std::size_t total = 0;
-    for (std::size_t size = 16; size <= 128; size += 16) total += engine::blocks::depotLimit(size);
+    for (std::size_t size = 24; size <= 136; size += 16) total += engine::blocks::depotLimit(size);
     return total;
 }
 constexpr std::size_t threadBound = 2 * 64 * 8;
@@ -93,14 +94,28 @@ TEST(SmallBlocks, WhatIsKeptAfterALargeReplyIsBounded) {
     EXPECT_LE(engine::blocks::heldInDepot(), depotBound());
 }
 
+// A block is the object's size rounded up by less than the 16 bytes of a class, to a size
+// the system serves without rounding it further (a multiple of 16 less its 8-byte header).
+TEST(SmallBlocks, EverySizeGetsTheSmallestClassThatTheSystemServesWhole) {
+    using engine::blocks::bytesOf;
+    using engine::blocks::classOf;
+    for (std::size_t size = 1; size <= bytesOf(engine::blocks::classes - 1); ++size) {
+        const std::size_t bytes = bytesOf(classOf(size));
+        EXPECT_GE(bytes, size);
+        EXPECT_LT(bytes, std::max<std::size_t>(size, 24) + 16) << size;
+        EXPECT_EQ(bytes % 16, 8u) << size;
+    }
+    EXPECT_EQ(classOf(bytesOf(engine::blocks::classes - 1) + 1), engine::blocks::classes);
+}
+
 TEST(SmallBlocks, SizesPastTheLargestClassGoToTheSystem) {
     void* large = engine::blocks::take(4096);
-    void* small = engine::blocks::take(24);
+    void* small = engine::blocks::take(30);
     ASSERT_NE(large, nullptr);
     ASSERT_NE(small, nullptr);
     static_cast<char*>(large)[4095] = 1;
-    static_cast<char*>(small)[31] = 1;  // a class's whole size is usable
-    engine::blocks::give(small, 24);
+    static_cast<char*>(small)[39] = 1;  // a class's whole size is usable
+    engine::blocks::give(small, 30);
     engine::blocks::give(large, 4096);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Array.h"
@@ -12,6 +13,7 @@ namespace {
 
 using engine::Array;
 using engine::Dictionary;
+using engine::Ref;
 
 std::vector<std::string> keysOf(const Dictionary& dict) {
     std::vector<std::string> keys;
@@ -34,6 +36,30 @@ TEST(Dictionary, KeepsInsertionOrderAndReplacesInPlace) {
     EXPECT_EQ(keysOf(*dict), (std::vector<std::string>{"b", "#7"}));
     dict->set("b", nullptr);
     EXPECT_FALSE(dict->has("b"));
+}
+
+// Short text keys are shared by the whole process up to a bound, longer and integer keys
+// are each entry's own: every kind reads back, on two threads setting the same keys at once,
+// past the bound too, and a copy outlives the dictionary it was made from.
+TEST(Dictionary, RunTimeKeysOfEveryKindReadBackOnAnyThread) {
+    const auto fill = [](int offset) {
+        auto dict = Dictionary::create();
+        for (int i = 0; i < 3000; ++i) dict->setInt("k" + std::to_string(i), i + offset);
+        dict->setText(std::string(40, 'x'), "long");
+        dict->setInt(-5, offset);
+        Ref<Dictionary> copy = dict->shallowCopy();
+        dict = nullptr;
+        int wrong = 0;
+        for (int i = 0; i < 3000; ++i)
+            wrong += copy->intValue("k" + std::to_string(i)) != i + offset;
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(copy->text(std::string(40, 'x')), "long");
+        EXPECT_EQ(copy->intValue(-5), offset);
+        EXPECT_EQ(copy->count(), 3002u);
+    };
+    std::thread other(fill, 1);
+    fill(0);
+    other.join();
 }
 
 TEST(Dictionary, LargeDictionariesFindEveryKeyAfterRemovals) {
