@@ -5,39 +5,29 @@
 
 #include <string>
 
+#include "AccountServerTest.h"
 #include "GameClient.h"
-#include "PracticeServer.h"
 #include "engine/core/Array.h"
 #include "protocol/MessageIds.h"
 #include "support/TextDictionary.h"
 
 namespace {
 
-using practice::PracticeServer;
 using practice_test::GameClient;
 using practice_test::replyFields;
 using support::textDictionary;
 
 constexpr uint16_t kNoSuchItem = 10303, kUseFailed = 10306, kMergeFailed = 10307;
 
-class BagServerTest : public testing::Test {
+class BagServerTest : public practice_test::AccountServerTest {
   protected:
+    BagServerTest() : AccountServerTest("背包经理") {}
     void SetUp() override {
-        server = PracticeServer::start({});
-        ASSERT_TRUE(server);
+        AccountServerTest::SetUp();
         client = loggedIn("bag-one");
     }
-    std::unique_ptr<GameClient> loggedIn(const std::string& token) {
-        server->addRole(token, "背包经理");
-        auto logged = std::make_unique<GameClient>(server->gamePort());
-        logged->login(token);
-        EXPECT_TRUE(logged->readId(msg::PlayerLogin));
-        return logged;
-    }
     uint16_t ask(GameClient& to, uint16_t id, engine::Ref<engine::Dictionary> fields) {
-        to.send(id, fields);
-        const auto frame = to.readId(id);
-        return frame ? frame->result : 0xffff;
+        return resultOf(to, id, std::move(fields));
     }
     // How many of the item the account's bag lists.
     int64_t held(GameClient& of, const char* itemInfoId) {
@@ -50,7 +40,6 @@ class BagServerTest : public testing::Test {
         return 0;
     }
 
-    std::unique_ptr<PracticeServer> server;
     std::unique_ptr<GameClient> client;
 };
 

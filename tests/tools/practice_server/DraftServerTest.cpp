@@ -4,42 +4,24 @@
 
 #include <string>
 
+#include "AccountServerTest.h"
 #include "GameClient.h"
-#include "PracticeServer.h"
 #include "engine/core/Array.h"
 #include "protocol/MessageIds.h"
 #include "support/TextDictionary.h"
 
 namespace {
 
-using practice::PracticeServer;
 using practice_test::GameClient;
 using practice_test::replyFields;
 using support::textDictionary;
 
 constexpr int64_t kMoney = 3860000, kRefresh = 20000;
 
-class DraftServerTest : public testing::Test {
+class DraftServerTest : public practice_test::AccountServerTest {
   protected:
-    void SetUp() override {
-        server = PracticeServer::start({});
-        ASSERT_TRUE(server);
-    }
-    std::unique_ptr<GameClient> loggedIn(const std::string& token) {
-        server->addRole(token, "选秀经理");
-        auto client = std::make_unique<GameClient>(server->gamePort());
-        client->login(token);
-        EXPECT_TRUE(client->readId(msg::PlayerLogin));
-        return client;
-    }
-    // The reply to the request, and its result code.
-    engine::Ref<engine::Dictionary> ask(GameClient& client, uint16_t id, uint16_t& result,
-                                        engine::Ref<engine::Dictionary> fields = nullptr) {
-        client.send(id, fields);
-        const auto frame = client.readId(id);
-        result = frame ? frame->result : 0xffff;
-        return frame ? replyFields(*frame) : nullptr;
-    }
+    DraftServerTest() : AccountServerTest("选秀经理") {}
+    using AccountServerTest::ask;
     engine::Ref<engine::Dictionary> ask(GameClient& client, uint16_t id,
                                         engine::Ref<engine::Dictionary> fields = nullptr) {
         uint16_t result = 0;
@@ -56,8 +38,6 @@ class DraftServerTest : public testing::Test {
     static engine::Ref<engine::Dictionary> npc(const std::string& id) {
         return textDictionary({{"playerNpcId", id.c_str()}});
     }
-
-    std::unique_ptr<PracticeServer> server;
 };
 
 TEST_F(DraftServerTest, ARefreshAndASigningCostMoneyAndTheSignedPlayerJoinsTheClub) {

@@ -5,46 +5,23 @@
 
 #include <string>
 
+#include "AccountServerTest.h"
 #include "GameClient.h"
-#include "PracticeServer.h"
 #include "engine/core/Array.h"
 #include "protocol/MessageIds.h"
 #include "support/TextDictionary.h"
 
 namespace {
 
-using practice::PracticeServer;
 using practice_test::GameClient;
 using practice_test::replyFields;
 using support::textDictionary;
 
 constexpr int64_t kMoney = 3860000;
 
-class EquipmentServerTest : public testing::Test {
+class EquipmentServerTest : public practice_test::AccountServerTest {
   protected:
-    void SetUp() override {
-        server = PracticeServer::start({});
-        ASSERT_TRUE(server);
-    }
-    std::unique_ptr<GameClient> loggedIn(const std::string& token) {
-        server->addRole(token, "装备经理");
-        auto client = std::make_unique<GameClient>(server->gamePort());
-        client->login(token);
-        EXPECT_TRUE(client->readId(msg::PlayerLogin));
-        return client;
-    }
-    engine::Ref<engine::Dictionary> ask(GameClient& client, uint16_t id, uint16_t& result,
-                                        engine::Ref<engine::Dictionary> fields = nullptr) {
-        client.send(id, fields);
-        const auto frame = client.readId(id);
-        result = frame ? frame->result : 0xffff;
-        return frame ? replyFields(*frame) : nullptr;
-    }
-    uint16_t resultOf(GameClient& client, uint16_t id, engine::Ref<engine::Dictionary> fields) {
-        uint16_t result = 0;
-        ask(client, id, result, std::move(fields));
-        return result;
-    }
+    EquipmentServerTest() : AccountServerTest("装备经理") {}
     std::string wornBy(GameClient& client, const char* playerId) {
         uint16_t result = 0;
         const auto worn =
@@ -55,8 +32,6 @@ class EquipmentServerTest : public testing::Test {
             eids += (eids.empty() ? "" : ",") + piece.text("eid");
         return eids;
     }
-
-    std::unique_ptr<PracticeServer> server;
 };
 
 TEST_F(EquipmentServerTest, APieceGoesOnlyWhereItMayAndChangesStayWithTheAccount) {

@@ -5,42 +5,23 @@
 
 #include <string>
 
+#include "AccountServerTest.h"
 #include "GameClient.h"
-#include "PracticeServer.h"
 #include "engine/core/Array.h"
 #include "protocol/MessageIds.h"
 #include "support/TextDictionary.h"
 
 namespace {
 
-using practice::PracticeServer;
 using practice_test::GameClient;
 using practice_test::replyFields;
 using support::textDictionary;
 
 constexpr uint16_t kBadChoice = 10001;
 
-class ProfileServerTest : public testing::Test {
+class ProfileServerTest : public practice_test::AccountServerTest {
   protected:
-    void SetUp() override {
-        server = PracticeServer::start({});
-        ASSERT_TRUE(server);
-    }
-    std::unique_ptr<GameClient> loggedIn(const std::string& token) {
-        server->addRole(token, "设置经理");
-        auto client = std::make_unique<GameClient>(server->gamePort());
-        client->login(token);
-        EXPECT_TRUE(client->readId(msg::PlayerLogin));
-        return client;
-    }
-    // The reply's fields and its result code.
-    engine::Ref<engine::Dictionary> ask(GameClient& client, uint16_t id, uint16_t& result,
-                                        engine::Ref<engine::Dictionary> fields = nullptr) {
-        client.send(id, fields);
-        const auto frame = client.readId(id);
-        result = frame ? frame->result : 0xffff;
-        return frame ? replyFields(*frame) : nullptr;
-    }
+    ProfileServerTest() : AccountServerTest("设置经理") {}
     uint16_t save(GameClient& client, uint16_t id, const char* icon) {
         uint16_t result = 0;
         const auto reply = ask(client, id, result, textDictionary({{"icon", icon}}));
@@ -59,8 +40,6 @@ class ProfileServerTest : public testing::Test {
         const engine::Dictionary* first = managers ? managers->dictAt(0) : nullptr;
         return first ? first->text("icon") : "(none)";
     }
-
-    std::unique_ptr<PracticeServer> server;
 };
 
 TEST_F(ProfileServerTest, OfferedChoicesAreKeptForTheAccountAndOthersRefused) {
