@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "StrengthenAccount.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/PropertyList.h"
@@ -101,6 +102,10 @@ void play(Account& a, int64_t mark) {
             return quickBuy(a, first, second, kFirstNewPiece + turn);
         case Change::BuyBack:
             return buyBack(a, first);
+        case Change::Strengthen:
+            return strengthen(a, first);
+        case Change::UpStep:
+            return upStep(a, first);
     }
 }
 

@@ -15,7 +15,16 @@
 
 namespace practice::equipment {
 
-enum class Change : int64_t { Wear = 1, TakeOff, Sell, Exchange, QuickBuy, BuyBack };
+enum class Change : int64_t {
+    Wear = 1,
+    TakeOff,
+    Sell,
+    Exchange,
+    QuickBuy,
+    BuyBack,
+    Strengthen,
+    UpStep
+};
 
 constexpr int64_t kStartPoints = 3000;
 

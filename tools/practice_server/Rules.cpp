@@ -15,6 +15,7 @@
 #include "ProfileRules.h"
 #include "RebirthRules.h"
 #include "ReportRules.h"
+#include "StrengthenRules.h"
 #include "TrainingRules.h"
 
 namespace practice {
@@ -39,6 +40,7 @@ const RuleTable& allRules() {
         addProfileRules(*table);
         addBagRules(*table);
         addEquipmentRules(*table);
+        addStrengthenRules(*table);
         addCoachRules(*table);
         return table;
     }();

@@ -19,7 +19,7 @@ constexpr std::string_view kRegistryTables[] = {
     "rand_names",        "arenaReward_info", "leagueMatch_card_info",
     "super_team_npc",    "super_challenges", "item_info",
     "equip_shop",        "equip_info",       "point_shop_commodity",
-    "equip_remake_info", "equip_chip_info",
+    "equip_remake_info", "equip_chip_info",  "equip_strengthen",
 };
 
 }  // namespace

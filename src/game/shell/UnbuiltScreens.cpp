@@ -37,7 +37,6 @@ constexpr std::string_view kUnbuilt[] = {
     "manager_room",
     "market_lv3_buy",
     // The equipment page's strengthen and chip pages.
-    "equipent_qianghua",
     "equipment_chip",
 };
 

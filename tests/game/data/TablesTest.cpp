@@ -51,7 +51,8 @@ TEST_F(Tables, TheShippedTablesAllLoadWithoutAComplaint) {
     EXPECT_NE(store->getMissionDetail(), nullptr);
     EXPECT_NE(store->getWorldChallengeTeamData(), store->getMissionDetail()) << "a second copy";
     EXPECT_NE(store->getChallengeData(), nullptr);
-    EXPECT_EQ(registry().count(), 31u);
+    EXPECT_EQ(registry().count(), 32u);
+    EXPECT_NE(registry().array("equip_strengthen"), nullptr) << "read by level";
 }
 
 TEST_F(Tables, NpcIdsRunFromOneUpAndEveryRowHasAName) {

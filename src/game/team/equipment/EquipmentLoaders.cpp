@@ -1,5 +1,6 @@
 #include "game/team/equipment/EquipmentLoaders.h"
 
+#include "game/team/equipment/EquipmentEnhance.h"
 #include "game/team/equipment/EquipmentEquipPanel.h"
 #include "game/team/equipment/EquipmentPage.h"
 #include "game/team/equipment/EquipmentShopPanel.h"
@@ -13,6 +14,7 @@ namespace {
 using EquipmentPageLoader = ui::PageLoaderFor<EquipmentPage>;
 using EquipmentEquipPanelLoader = ui::PageLoaderFor<EquipmentEquipPanel>;
 using EquipmentShopPanelLoader = ui::PageLoaderFor<EquipmentShopPanel>;
+using EquipmentEnhanceLoader = ui::PageLoaderFor<EquipmentEnhance>;
 
 }  // namespace
 
@@ -20,6 +22,7 @@ void registerEquipmentLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("EquipmentPage", EquipmentPageLoader::loader());
     library.registerNodeLoader("EquipmentEquipPanel", EquipmentEquipPanelLoader::loader());
     library.registerNodeLoader("EquipmentShopPanel", EquipmentShopPanelLoader::loader());
+    library.registerNodeLoader("EquipmentEnhance", EquipmentEnhanceLoader::loader());
 }
 
 }  // namespace game
