@@ -80,7 +80,8 @@ void EquipmentEnhance::lookUpTables() {
     tablesLookedUp_ = true;
 }
 
-// At the highest level the next level's keys of the level before go: nothing is left to pay.
+// At the highest level "up_level" is 0 and the next level's keys of the level before go:
+// nothing is left to pay.
 void EquipmentEnhance::fillStrengthenRows(Dictionary& root) const {
     if (!levels_) return;
     const int64_t level = root.int64Value("strengthenLevel");
@@ -89,7 +90,7 @@ void EquipmentEnhance::fillStrengthenRows(Dictionary& root) const {
     const bool complete =
         next && next->has("money") && next->has("equipLv") && next->has("addAttribute");
     if (!complete) {
-        root.remove("up_level");
+        root.setInt("up_level", 0);
         for (const auto& [key, field] : kNextLevel) root.remove(key);
         return;
     }
