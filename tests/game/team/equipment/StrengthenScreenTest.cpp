@@ -164,5 +164,21 @@ TEST_F(StrengthenTest, AtTheTopLevelNothingIsLeftToPayAndUnknownEntriesAreSkippe
     EXPECT_EQ(pageButton("强化"), nullptr);
 }
 
+// The level before's price is not left standing once the piece reaches the top.
+TEST_F(StrengthenTest, APieceThatReachesTheTopShowsNoPriceOfTheLevelBefore) {
+    ASSERT_TRUE(openEquipment());
+    ASSERT_TRUE(choosePlayer("100"));
+    ASSERT_TRUE(tapEnhance());
+    ASSERT_EQ(rootText("up_money"), "12000");
+    server->reply(msg::EquipGetUserSingle, R"({"equipListInfos":[{"eid":1001,"equipId":51023,
+        "playerId":100,"equipName":"传奇·小前球鞋","equipIcon":"zb_51023","equipPos":2,
+        "strengthenLevel":20}]})");
+    tap(pageButton("强化"));
+    ASSERT_TRUE(until([&] { return rootText("strengthenLevel") == "20"; }));
+    EXPECT_FALSE(strengthenPage()->getRootDict()->has("up_money"));
+    EXPECT_TRUE(findText("已强化至最高等级"));
+    EXPECT_EQ(findText("消耗资金 12000"), nullptr);
+}
+
 }  // namespace
 }  // namespace equipment_test
