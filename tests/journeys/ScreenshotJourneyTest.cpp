@@ -272,7 +272,8 @@ class Screenshots : public SteadyJourney {
         });
     }
     // The club window's equipment tab with the first player's shoes: the change dialog from
-    // the owned pair, then the exchange window with a piece's detail.
+    // the owned pair, then the exchange window with a piece's detail, then the pair put on
+    // and its strengthen page.
     void theEquipment(const fs::path& folder, std::set<std::string>& taken) {
         EXPECT_TRUE(tapWhenShown("装备"));
         frames(kFilling);
@@ -282,6 +283,9 @@ class Screenshots : public SteadyJourney {
             frames(kFilling);
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("夜袭·控卫球衣")); });
         });
+        EXPECT_TRUE(tapWhenShown("一键装备"));
+        frames(kFilling);
+        opened(folder, taken, [&] { EXPECT_TRUE(tap(named("enhance"))); });
         EXPECT_TRUE(tapWhenShown("球员"));
         frames(kFilling);
     }
