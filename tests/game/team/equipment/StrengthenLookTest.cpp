@@ -1,6 +1,6 @@
 // The strengthen page as the player sees it at the design size and on a wide screen: the
-// worn shoes ready to strengthen with a step short of drawings, then strengthened with the
-// cool-down running, and a jersey whose step has all it needs; written under the build
+// worn shoes ready to strengthen with a step short of drawings, then cooling down, a jersey
+// whose step has all it needs, the rules, and a full cool-down; written under the build
 // folder for a look.
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ class StrengthenLook : public StrengthenTest, public testing::WithParamInterface
     void shotOf(const char* page) { shot(std::string(page) + "_" + GetParam().name); }
 };
 
-TEST_P(StrengthenLook, ReadyCoolingAndAStepWithAllItsDrawings) {
+TEST_P(StrengthenLook, ReadyCoolingAStepTheRulesAndAFullCoolDown) {
     ASSERT_TRUE(openEquipment());
     tap(findText("一键装备"));
     ASSERT_TRUE(until([&] { return summary("hasWear") == "1"; }));
@@ -41,6 +41,18 @@ TEST_P(StrengthenLook, ReadyCoolingAndAStepWithAllItsDrawings) {
     ASSERT_TRUE(until([&] { return rootText("material1_num") == "3"; }));
     frames(10);
     shotOf("equipent_qianghua_step");
+    tap(pageButton("规则说明"));
+    ASSERT_EQ(noticesShown(), 1u);
+    frames(10);
+    shotOf("equipent_qianghua_rules");
+    tap(accept());
+    closeStrengthen();
+
+    server->reply(msg::EquipStrengthenRemoveCdInfo,
+                  R"({"ticket":40,"buffers":[{"overTime":2400},{"overTime":2400}]})");
+    ASSERT_TRUE(tapEnhance());
+    frames(10);
+    shotOf("equipent_qianghua_full");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StrengthenLook,
