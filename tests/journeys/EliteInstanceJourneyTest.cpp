@@ -34,9 +34,9 @@ class EliteInstanceJourney : public ClientJourney {
     // The fight button on the card of that team.
     engine::Node* fightButtonOf(std::string_view team) const {
         engine::Node* name = find(team);
-        return name ? support::findFirst(name->parent(), [](engine::Node* node) {
-            return support::showsText(node, "挑 战");
-        })
+        return name ? support::findFirst(
+                          name->parent(),
+                          [](engine::Node* node) { return support::showsText(node, "挑 战"); })
                     : nullptr;
     }
 };

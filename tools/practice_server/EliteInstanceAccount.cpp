@@ -97,7 +97,8 @@ void Account::spend(int64_t tickets) {
 engine::Ref<engine::Array> Account::rewardOf(int times) const {
     auto items = engine::Array::create();
     const Ref<Dictionary> push = times > 0 ? dataFields(e_, msg::PushEliteFightReward) : nullptr;
-    for (const Dictionary& item : engine::dictionariesOf(push ? push->array("rewardGift") : nullptr)) {
+    for (const Dictionary& item :
+         engine::dictionariesOf(push ? push->array("rewardGift") : nullptr)) {
         Ref<Dictionary> copy = item.shallowCopy();
         copy->setInt("num", item.int64Value("num") * times);
         items->add(copy);

@@ -100,7 +100,8 @@ void eliteFight(Exchange& e) {
     auto report = Dictionary::create();
     report->setInt("reportType", kEliteReportType);
     report->setText("reportName", name);
-    report->setText("report", generateReport(seedOfReportName(name), 0, {ownClub(e), static_cast<int>(team)}));
+    report->setText(
+        "report", generateReport(seedOfReportName(name), 0, {ownClub(e), static_cast<int>(team)}));
     e.after.push_back({msg::BattleReport, report});
     auto reward = Dictionary::create();
     reward->setInt("teamId", team);

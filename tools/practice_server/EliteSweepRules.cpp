@@ -16,9 +16,8 @@ using elite::Account;
 using elite::kSecondsPerTeam;
 using elite::Sweep;
 
-constexpr uint16_t kSweeping = 30502, kUnclaimed = 30503, kNothingToSweep = 30504,
-                   kNoSweep = 30505, kSweepOver = 30506, kNothingSwept = 30508,
-                   kTooFewTickets = 12009;
+constexpr uint16_t kSweeping = 30502, kUnclaimed = 30503, kNothingToSweep = 30504, kNoSweep = 30505,
+                   kSweepOver = 30506, kNothingSwept = 30508, kTooFewTickets = 12009;
 constexpr int64_t kTicketsPerTeamLeft = 2;
 
 bool over(const Sweep& sweep, int64_t now) {

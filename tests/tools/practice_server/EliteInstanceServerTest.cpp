@@ -34,9 +34,9 @@ class EliteInstanceServerTest : public practice_test::AccountServerTest {
     void TearDown() override { engine::testclock::release(); }
 
     using AccountServerTest::ask;
-    engine::Ref<engine::Dictionary> ask(GameClient& client, uint16_t id,
-                                        std::initializer_list<std::pair<const char*, const char*>>
-                                            fields = {}) {
+    engine::Ref<engine::Dictionary> ask(
+        GameClient& client, uint16_t id,
+        std::initializer_list<std::pair<const char*, const char*>> fields = {}) {
         uint16_t result = 0;
         auto reply = ask(client, id, result, textDictionary(fields));
         EXPECT_EQ(result, 0) << id;
@@ -73,7 +73,8 @@ TEST_F(EliteInstanceServerTest, FightsBeatTheTeamsInOrderOnceEachUntilAReset) {
     EXPECT_EQ(practice_test::replyFields(*reward)->text("teamId"), "10014");
     EXPECT_EQ(states(*client), "22210");
     EXPECT_EQ(fight(*client, "10014"), kFoughtSinceReset);
-    for (const char* team : {"10011", "10012", "10013", "10015"}) EXPECT_EQ(fight(*client, team), 0);
+    for (const char* team : {"10011", "10012", "10013", "10015"})
+        EXPECT_EQ(fight(*client, team), 0);
     EXPECT_EQ(fight(*client, "10012"), kAllFought);
     EXPECT_EQ(ask(*client, msg::EliteList, {{"eliteId", "1"}})->text("isPass"), "1");
 

@@ -1,7 +1,7 @@
 #include "game/compete/elite/EliteInstancePanel.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Log.h"
 #include "engine/layout/SelectorTable.h"
@@ -19,8 +19,8 @@ namespace {
 using engine::Dictionary;
 
 // The sweep pages' own commands: the page that sent one shows its refusal.
-constexpr std::array kSweepPageCommands{msg::EliteTrain, msg::EliteTrainQuick,
-                                        msg::EliteTrainEnd, msg::EliteAutoGetReward};
+constexpr std::array kSweepPageCommands{msg::EliteTrain, msg::EliteTrainQuick, msg::EliteTrainEnd,
+                                        msg::EliteAutoGetReward};
 
 bool shown(const ui::Panel* panel) {
     return panel && panel->parent();
@@ -37,7 +37,6 @@ engine::Ref<EliteInstancePanel> EliteInstancePanel::create() {
     auto page = engine::Ref<EliteInstancePanel>::adopt(new EliteInstancePanel);
     return page->init() ? page : nullptr;
 }
-
 
 engine::ControlHandler EliteInstancePanel::resolveControlSelector(engine::Object* target,
                                                                   std::string_view name) {

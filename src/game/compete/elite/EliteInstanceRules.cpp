@@ -113,7 +113,8 @@ void decorateEliteSweep(Dictionary& reply, const Dictionary* teams, int64_t now)
     for (std::size_t i = 0; i < count && static_cast<int64_t>(i) < finished; ++i)
         log += "正在扫荡 " + teamName(teams, ids->intAt(i)) + "...\n已完成\n";
     if (finished >= 0 && static_cast<std::size_t>(finished) < count)
-        log += "正在扫荡 " + teamName(teams, ids->intAt(static_cast<std::size_t>(finished))) + "...";
+        log +=
+            "正在扫荡 " + teamName(teams, ids->intAt(static_cast<std::size_t>(finished))) + "...";
     reply.setText("log", log);
     const Array* gifts = reply.array("rewardGift");
     reply.setText("canGet", gifts && !gifts->empty() ? "1" : "0");

@@ -13,7 +13,6 @@ engine::Ref<EliteInstanceTrainingPanel> EliteInstanceTrainingPanel::create() {
     return page->init() ? page : nullptr;
 }
 
-
 // Closing lets go of the page's window, and with it of the page: it is held to the end.
 void EliteInstanceTrainingPanel::onSucceed(int tag, engine::Dictionary* reply) {
     const engine::Ref<EliteInstanceTrainingPanel> keep(this);

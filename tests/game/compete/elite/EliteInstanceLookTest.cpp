@@ -37,7 +37,8 @@ class EliteInstanceLook : public CompeteTest, public testing::WithParamInterface
         ui::Panel* shown = window(layout);
         const engine::Size size = shown->contentSize();
         const auto& director = engine::Director::instance();
-        for (const engine::Vec2 corner : {engine::Vec2{0, 0}, engine::Vec2{size.width, size.height}}) {
+        for (const engine::Vec2 corner :
+             {engine::Vec2{0, 0}, engine::Vec2{size.width, size.height}}) {
             const engine::Vec2 at = director.worldToSurface(shown->convertToWorldSpace(corner));
             EXPECT_GE(at.x, -1);
             EXPECT_GE(at.y, -1);

@@ -76,14 +76,15 @@ TEST(EliteInstanceRules, TeamsTakeTheirRowsAndPicturesAndTheInstanceItsName) {
     EXPECT_EQ(reply->text("eliteName"), "城市联赛");
     EXPECT_EQ(column(*reply, "teamIcon"), "2122given24");
     EXPECT_EQ(column(*reply, "teamName"), "东港怒涛南岭猛虎");  // none for the team with a picture
-    ASSERT_EQ(gifts->count(), 2u);  // the team without a row gives none
+    ASSERT_EQ(gifts->count(), 2u);                              // the team without a row gives none
     EXPECT_EQ(gifts->textAt(1), "30000007:1,99:1");
     EXPECT_EQ(tables.teams->dict("10021")->text("teamIcon"), "") << "the table stays as it was";
 }
 
 TEST(EliteInstanceRules, ARewardNamesItsKnownItemsEachOnALine) {
     const Tables tables;
-    EXPECT_EQ(game::eliteRewardNames("30000006:3,60000001:1", tables.items), "初级训练卡\nD级球星卡\n");
+    EXPECT_EQ(game::eliteRewardNames("30000006:3,60000001:1", tables.items),
+              "初级训练卡\nD级球星卡\n");
     EXPECT_EQ(game::eliteRewardNames("99:1,30000007:1", tables.items), "中级训练卡\n");
     EXPECT_EQ(game::eliteRewardNames("", tables.items), "");
     EXPECT_EQ(game::eliteRewardNames("30000006:1", nullptr), "");

@@ -199,8 +199,9 @@ TEST_F(EliteInstanceTest, ASweepFinishedAtOnceIsClaimedForItsRewards) {
     ASSERT_TRUE(arrived(msg::EliteTrainQuick));
     ASSERT_TRUE(arrived(msg::EliteAutoInfo, 2)) << "the page reloads";
     ASSERT_TRUE(shows("扫荡已完成"));
-    EXPECT_TRUE(findText("正在扫荡 青岚猎豹...\n已完成\n正在扫荡 白沙海鸥...\n已完成\n"
-                         "正在扫荡 赤城野牛...\n已完成\n"));
+    EXPECT_TRUE(
+        findText("正在扫荡 青岚猎豹...\n已完成\n正在扫荡 白沙海鸥...\n已完成\n"
+                 "正在扫荡 赤城野牛...\n已完成\n"));
     EXPECT_FALSE(button("立即完成"));
 
     const std::size_t asked = server->count(msg::EliteList);
