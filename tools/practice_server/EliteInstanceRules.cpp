@@ -56,8 +56,9 @@ void eliteList(Exchange& e) {
     }
     const bool swept = sweep.instance == instance;
     const auto ids = sweep.teamIds();
-    const int now = swept ? std::min(sweep.finished(e.now), sweep.count() - 1) : 0;
-    e.reply->setInt("fightTeamId", swept && !ids.empty() ? ids[static_cast<std::size_t>(now)] : 0);
+    // The team being swept, or the last one once the sweep is over.
+    const int at = swept ? std::min(sweep.finished(e.now), sweep.count() - 1) : 0;
+    e.reply->setInt("fightTeamId", swept && !ids.empty() ? ids[static_cast<std::size_t>(at)] : 0);
     e.reply->setInt("fightType", swept ? 1 : 0);
     e.reply->setInt("fightEndTime", swept ? sweep.end : 0);
     e.reply->setInt("coinNumOfNextReset", resetPrice(account.resets(instance)));

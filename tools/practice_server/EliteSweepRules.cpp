@@ -3,6 +3,7 @@
 // swept may be fought again), and claimed for what the swept teams gave.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "EliteInstanceAccount.h"
 #include "EliteInstanceRules.h"
@@ -22,6 +23,13 @@ constexpr int64_t kTicketsPerTeamLeft = 2;
 
 bool over(const Sweep& sweep, int64_t now) {
     return sweep.ended || sweep.finished(now) == sweep.count();
+}
+
+engine::Ref<engine::Array> idsOf(const Sweep& sweep) {
+    auto ids = engine::Array::create();
+    const std::vector<int64_t> teams = sweep.teamIds();
+    for (const int64_t id : teams) ids->addText(std::to_string(id));
+    return ids;
 }
 
 // The teams not swept are free to fight again; the sweep keeps the first `swept`.
@@ -52,18 +60,14 @@ void eliteTrain(Exchange& e) {
     sweep.end = e.now + sweep.count() * kSecondsPerTeam;
     account.setFought(instance, account.fought(instance) | sweep.places);
     account.keep(sweep);
-    auto ids = engine::Array::create();
-    for (const int64_t id : sweep.teamIds()) ids->addText(std::to_string(id));
-    e.reply->set("eliteTrainIds", ids);
+    e.reply->set("eliteTrainIds", idsOf(sweep));
     e.reply->setInt("eliteId", instance);
 }
 
 void eliteAutoInfo(Exchange& e) {
     const Sweep sweep = Account(e).sweep();
-    auto ids = engine::Array::create();
-    for (const int64_t id : sweep.teamIds()) ids->addText(std::to_string(id));
     const bool any = sweep.instance != 0;
-    e.reply->set("eliteTrainIds", ids);
+    e.reply->set("eliteTrainIds", idsOf(sweep));
     e.reply->setInt("startTime", any ? sweep.start : 0);
     e.reply->setInt("endTime", any ? sweep.end : 0);
     e.reply->setInt("everyNeedTime", kSecondsPerTeam);

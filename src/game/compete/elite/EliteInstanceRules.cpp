@@ -24,8 +24,8 @@ const Dictionary* rowOf(const Dictionary* table, int64_t id) {
 // The item ids of a reward text: the part before ":" of each piece between commas.
 std::vector<std::string_view> itemIdsOf(std::string_view gift) {
     std::vector<std::string_view> ids;
-    for (const std::string_view piece : ui::splitText(gift, ","))
-        ids.push_back(ui::splitText(piece, ":").front());
+    const std::vector<std::string_view> pieces = ui::splitText(gift, ",");
+    for (const std::string_view piece : pieces) ids.push_back(ui::splitText(piece, ":").front());
     return ids;
 }
 
@@ -78,7 +78,8 @@ Ref<Array> decorateEliteInstance(Dictionary& reply, const EliteTables& tables) {
 
 std::string eliteRewardNames(std::string_view gift, const Dictionary* items) {
     std::string names;
-    for (const std::string_view id : itemIdsOf(gift))
+    const std::vector<std::string_view> ids = itemIdsOf(gift);
+    for (const std::string_view id : ids)
         if (const Dictionary* row = itemRow(items, id)) names += row->text("itemInfoName") + "\n";
     return names;
 }
@@ -88,7 +89,8 @@ Ref<Array> eliteRewardRows(const Array* gifts, const Dictionary* items) {
     for (const auto& gift : engine::itemsOf(gifts)) {
         const auto* text = dynamic_cast<const engine::String*>(gift.get());
         if (!text) continue;
-        for (const std::string_view id : itemIdsOf(text->text()))
+        const std::vector<std::string_view> ids = itemIdsOf(text->text());
+        for (const std::string_view id : ids)
             if (const Dictionary* row = itemRow(items, id)) rows->add(row->shallowCopy());
     }
     return rows;
