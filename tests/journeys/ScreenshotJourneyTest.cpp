@@ -232,6 +232,20 @@ class Screenshots : public SteadyJourney {
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("奖励规则")); });
         });
     }
+    // The elite instances as the mode picker opens them with a team's rewards shown, the
+    // sweep's set-up from the sweep button and its progress from the set-up's start.
+    void theEliteInstances(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            game::openCompeteWindow(game::kEliteInstancesLayout);
+            frames(kFilling);
+            EXPECT_TRUE(tapWhenShown("赤城野牛")) << "a team's rewards";
+            framed(folder, taken, sceneWindow("elitefuben_main"));
+            EXPECT_TRUE(tapWhenShown("扫 荡"));
+            frames(kFilling);
+            framed(folder, taken, sceneWindow("elitefuben_saodang_1"));
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("开始扫荡")); });
+        });
+    }
     // The line-up's own windows from its buttons, then the tactics' point dialog from the
     // line-up's tactics.
     void theLineup(const fs::path& folder, std::set<std::string>& taken) {
@@ -452,6 +466,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     aMatch(folder, taken);
     ASSERT_FALSE(HasFatalFailure());
     theArena(folder, taken);
+    theEliteInstances(folder, taken);
     theLineup(folder, taken);
     theClub(folder, taken);
     theTalents(folder, taken);

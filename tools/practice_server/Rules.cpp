@@ -5,6 +5,7 @@
 #include "CompeteRules.h"
 #include "DraftRules.h"
 #include "EconomyRules.h"
+#include "EliteInstanceRules.h"
 #include "EquipmentRules.h"
 #include "Exchange.h"
 #include "FormationRules.h"
@@ -29,6 +30,7 @@ const RuleTable& allRules() {
         addFormationRules(*table);
         addChatRules(*table);
         addCompeteRules(*table);
+        addEliteInstanceRules(*table);
         addEconomyRules(*table);
         addPlayersRules(*table);
         addGrowthRules(*table);

@@ -2,6 +2,8 @@
 
 #include "game/compete/arena/ArenaPanel.h"
 #include "game/compete/arena/ArenaRankPanel.h"
+#include "game/compete/elite/EliteInstancePanel.h"
+#include "game/compete/elite/EliteInstanceTrainingPanel.h"
 #include "game/compete/picker/PickcardView.h"
 #include "game/compete/world/WorldChallengePanel.h"
 
@@ -12,6 +14,9 @@ void registerCompeteLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("ArenaPanel", ArenaPanelLoader::loader());
     library.registerNodeLoader("ArenaRankPanel", ArenaRankPanelLoader::loader());
     library.registerNodeLoader("WorldChallengePanel", WorldChallengePanelLoader::loader());
+    library.registerNodeLoader("EliteInstancePanel", EliteInstancePanelLoader::loader());
+    library.registerNodeLoader("EliteInstanceTrainingPanel",
+                               EliteInstanceTrainingPanelLoader::loader());
 }
 
 }  // namespace game

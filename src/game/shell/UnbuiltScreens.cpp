@@ -29,7 +29,6 @@ constexpr std::string_view kUnbuilt[] = {
     "notice_activity",
     "activity_lg_Competition",
     "activity_lg_apply_1",
-    "elitefuben_main",
     "managerinfo2",
     "common_quickpick",
     "friend_main",
