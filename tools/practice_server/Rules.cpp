@@ -1,6 +1,7 @@
 #include "BagRules.h"
 #include "CampRules.h"
 #include "ChatRules.h"
+#include "ChipRules.h"
 #include "CoachRules.h"
 #include "CompeteRules.h"
 #include "DraftRules.h"
@@ -39,6 +40,7 @@ const RuleTable& allRules() {
         addProfileRules(*table);
         addBagRules(*table);
         addEquipmentRules(*table);
+        addChipRules(*table);
         addCoachRules(*table);
         return table;
     }();

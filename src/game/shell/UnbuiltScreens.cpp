@@ -38,7 +38,6 @@ constexpr std::string_view kUnbuilt[] = {
     "market_lv3_buy",
     // The equipment page's strengthen and chip pages.
     "equipent_qianghua",
-    "equipment_chip",
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/team/equipment/EquipmentLoaders.h"
 
+#include "game/team/equipment/EquipmentChipPanel.h"
+#include "game/team/equipment/EquipmentComposePanel.h"
 #include "game/team/equipment/EquipmentEquipPanel.h"
 #include "game/team/equipment/EquipmentPage.h"
 #include "game/team/equipment/EquipmentShopPanel.h"
@@ -13,6 +15,8 @@ namespace {
 using EquipmentPageLoader = ui::PageLoaderFor<EquipmentPage>;
 using EquipmentEquipPanelLoader = ui::PageLoaderFor<EquipmentEquipPanel>;
 using EquipmentShopPanelLoader = ui::PageLoaderFor<EquipmentShopPanel>;
+using EquipmentChipPanelLoader = ui::PageLoaderFor<EquipmentChipPanel>;
+using EquipmentComposePanelLoader = ui::PageLoaderFor<EquipmentComposePanel>;
 
 }  // namespace
 
@@ -20,6 +24,8 @@ void registerEquipmentLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("EquipmentPage", EquipmentPageLoader::loader());
     library.registerNodeLoader("EquipmentEquipPanel", EquipmentEquipPanelLoader::loader());
     library.registerNodeLoader("EquipmentShopPanel", EquipmentShopPanelLoader::loader());
+    library.registerNodeLoader("EquipmentChipPanel", EquipmentChipPanelLoader::loader());
+    library.registerNodeLoader("EquipmentComposePanel", EquipmentComposePanelLoader::loader());
 }
 
 }  // namespace game
