@@ -51,7 +51,7 @@ void EquipmentComposePanel::reloadControls(Dictionary* data) {
 
 void EquipmentComposePanel::showUsed(int composes, bool mergeable) {
     if (auto* label = dynamic_cast<engine::Label*>(getChildByTag(kUsedLabel)))
-        label->setString(std::to_string(composes * equipment::kChipsPerCompose));
+        label->setString(std::to_string(int64_t{composes} * equipment::kChipsPerCompose));
     if (auto* merge = controlNamed<engine::Control>(kMergeButton)) merge->setEnabled(mergeable);
 }
 

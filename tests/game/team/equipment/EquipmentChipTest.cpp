@@ -118,6 +118,9 @@ TEST_F(ChipTest, ThreeChipsOfAKindComposeIntoOneOfTheNextQuality) {
 TEST_F(ChipTest, ACountTheStockDoesNotAllowSendsNothing) {
     ASSERT_TRUE(openChips());
     ASSERT_TRUE(openCompose());
+    tap(findText("说明"));
+    EXPECT_TRUE(until([&] { return findText("三张") && findText("一张"); })) << "the rule, first";
+    tap(accept());
     chooseRow(game::EquipmentComposePanel::kChipList, 0);  // seven red chips: two composes
     ASSERT_EQ(composePage()->getMaxNum(), 2);
     for (const char* typed : {"0", "+1", "#2", "00", "*"}) {
