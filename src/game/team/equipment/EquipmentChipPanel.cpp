@@ -4,12 +4,10 @@
 
 #include "engine/layout/SelectorTable.h"
 #include "game/data/JsonData.h"
-#include "game/hub/MainPanel.h"
 #include "game/team/equipment/EquipmentChips.h"
 #include "game/team/equipment/EquipmentPieces.h"
 #include "protocol/MessageIds.h"
 #include "ui/config/ControlConfigure.h"
-#include "ui/config/DictionaryHelpers.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/Panel.h"
 
@@ -27,10 +25,6 @@ const Dictionary* chipTable() {
 Dictionary* dataOf(engine::Object* sender) {
     const ui::ControlConfigure* config = ui::configureOf(dynamic_cast<engine::Node*>(sender));
     return config ? config->getDictValue() : nullptr;
-}
-
-std::string slotKey(int64_t slot) {
-    return "slot" + std::to_string(slot);
 }
 
 }  // namespace
@@ -101,84 +95,6 @@ void EquipmentChipPanel::pressCompose(engine::Control* sender) {
 
 void EquipmentChipPanel::detailPanelDidClose(ui::PanelPage*) {
     refreshStock();
-}
-
-int EquipmentChipPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<EquipmentChipPanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);
-    if (result != 0)
-        onFailed(tag, result);
-    else if (reply && getRootDict())
-        onReply(tag, *reply);
-    afterReply(control, tag, reply, result);
-    return 0;
-}
-
-void EquipmentChipPanel::onReply(int tag, const Dictionary& reply) {
-    Dictionary* root = getRootDict();
-    switch (tag) {
-        case msg::EquipChip:
-            return onInserted(reply);
-        case msg::EquipChipOpenSlot:
-            refreshPiece();
-            ui::appendOrUpdateDict(root, &reply);
-            reloadControls(root);
-            if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
-            return;
-        case msg::EquipChipOffSlot:
-            return onRemoved(reply);
-        case msg::EquipChipList:
-            return onStock(reply);
-        default:
-            return;
-    }
-}
-
-void EquipmentChipPanel::onInserted(const Dictionary& reply) {
-    refreshPiece();
-    refreshStock();
-    Dictionary* root = getRootDict();
-    const engine::Array* inserted = reply.array("chipListInfos");
-    if (const Dictionary* chip = inserted ? inserted->dictAt(0) : nullptr)
-        root->setText(slotKey(chip->int64Value("pos")), chip->text("chipId"));
-    reloadControls(root);
-}
-
-// Only the slot the player emptied: another slot may hold a chip of the same kind.
-void EquipmentChipPanel::onRemoved(const Dictionary& reply) {
-    refreshPiece();
-    refreshStock();
-    Dictionary* root = getRootDict();
-    const std::string chipId = reply.text("chipId");
-    int slot = removingSlot_;
-    removingSlot_ = 0;
-    if (slot == 0 || root->text(slotKey(slot)) != chipId) {
-        slot = 0;
-        for (int i = 1; i <= equipment::kSlots && slot == 0; ++i)
-            if (root->text(slotKey(i)) == chipId) slot = i;
-    }
-    if (slot != 0) root->setText(slotKey(slot), "0");
-    reloadControls(root);
-}
-
-void EquipmentChipPanel::onStock(const Dictionary& reply) {
-    Dictionary* root = getRootDict();
-    root->set("chipInfos", equipment::stockWithDetails(reply.array("chipInfos"), chipTable(),
-                                                       equipment::kStockChip));
-    reloadControls(root);
-}
-
-void EquipmentChipPanel::refreshPiece() {
-    if (Dictionary* root = getRootDict()) {
-        auto fields = Dictionary::create();
-        fields->setText("playerId", root->text("playerId"));
-        sendRequest({msg::EquipGetUserSingle, fields});
-    }
-}
-
-void EquipmentChipPanel::refreshStock() {
-    sendRequest({msg::EquipChipList, Dictionary::create()});
 }
 
 engine::ControlHandler EquipmentChipPanel::resolveControlSelector(engine::Object* target,

@@ -4,9 +4,10 @@
 // and the compose page turns three chips into one of the next quality.
 //
 // Its root: the piece's fields, plus "slotInfo" (the three slots, rebuilt at every reload:
-// "type" "1" a chip, "0" locked, "2" free) and "chipInfos" (the stock with each chip's table
-// fields and "type" "2"). After every change the piece is asked for again (20737), so that
-// the equipment page behind redraws, and so is the stock (20775).
+// "type" "1" a chip, "0" locked, "2" free), "chipInfos" (the stock with each chip's table
+// fields and "type" "2") and "chipCount" (the kinds in stock). After every change the piece
+// is asked for again (20737), so that the equipment page behind redraws, and so is the stock
+// (20775).
 #pragma once
 
 #include <string_view>
