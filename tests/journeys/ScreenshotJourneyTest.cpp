@@ -31,6 +31,7 @@
 #include "game/match/views/MatchScene.h"
 #include "game/match/views/PlayerCardView.h"
 #include "game/shell/UnbuiltScreens.h"
+#include "game/team/equipment/EquipmentPage.h"
 #include "game/team/players/TalentShopMainPanel.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
@@ -300,8 +301,23 @@ class Screenshots : public SteadyJourney {
         EXPECT_TRUE(tapWhenShown("一键装备"));
         frames(kFilling);
         opened(folder, taken, [&] { EXPECT_TRUE(tap(named("enhance"))); });
+        theChips(folder, taken);
         EXPECT_TRUE(tapWhenShown("球员"));
         frames(kFilling);
+    }
+    // The chip page of the shoes 方振宇 wears, then the compose page from it.
+    void theChips(const fs::path& folder, std::set<std::string>& taken) {
+        EXPECT_TRUE(tapWhenShown("方振宇"));
+        frames(kFilling);
+        ui::Panel* club = window(game::EquipmentPage::kLayout);
+        engine::Node* worn = club && club->getPage()
+                                 ? club->getPage()->getChildByTag(game::EquipmentPage::kWornTag)
+                                 : nullptr;
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(worn ? named("chips", worn) : nullptr));
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("芯片合成")); });
+        });
     }
     // The rebirth button of the roster's row of that player.
     static engine::Node* rebirthButtonOf(std::string_view playerId) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "StrengthenAccount.h"
+#include "ChipAccount.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/PropertyList.h"
@@ -149,6 +150,7 @@ Account accountOf(const Exchange& e) {
         a.sales[sale.int64Value("id")] = Ref<Dictionary>(&sale);
     const std::set<int64_t> changes = e.state.marks(e.session.token, kChanges);
     for (const int64_t mark : changes) play(a, mark);
+    chips::playOn(e, a);
     return a;
 }
 

@@ -33,6 +33,8 @@ struct Account {
     std::map<int64_t, engine::Ref<engine::Dictionary>> sales;   // by sale "id"
     int64_t points = kStartPoints;
     int64_t money = 0;  // earned less spent
+    // The chip stock, by chip id (ChipAccount.h).
+    std::map<int64_t, int64_t> chips;
 };
 
 // The game's tables: the kinds of equipment and the exchange commodities, by id as text.

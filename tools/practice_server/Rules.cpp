@@ -1,6 +1,7 @@
 #include "BagRules.h"
 #include "CampRules.h"
 #include "ChatRules.h"
+#include "ChipRules.h"
 #include "CoachRules.h"
 #include "CompeteRules.h"
 #include "DraftRules.h"
@@ -43,6 +44,7 @@ const RuleTable& allRules() {
         addBagRules(*table);
         addEquipmentRules(*table);
         addStrengthenRules(*table);
+        addChipRules(*table);
         addCoachRules(*table);
         return table;
     }();

@@ -35,8 +35,6 @@ constexpr std::string_view kUnbuilt[] = {
     // Windows that only the screens above open; the tutorial visits them.
     "manager_room",
     "market_lv3_buy",
-    // The equipment page's chip page.
-    "equipment_chip",
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/team/equipment/EquipmentLoaders.h"
 
 #include "game/team/equipment/EquipmentEnhance.h"
+#include "game/team/equipment/EquipmentChipPanel.h"
+#include "game/team/equipment/EquipmentComposePanel.h"
 #include "game/team/equipment/EquipmentEquipPanel.h"
 #include "game/team/equipment/EquipmentPage.h"
 #include "game/team/equipment/EquipmentShopPanel.h"
@@ -15,6 +17,8 @@ using EquipmentPageLoader = ui::PageLoaderFor<EquipmentPage>;
 using EquipmentEquipPanelLoader = ui::PageLoaderFor<EquipmentEquipPanel>;
 using EquipmentShopPanelLoader = ui::PageLoaderFor<EquipmentShopPanel>;
 using EquipmentEnhanceLoader = ui::PageLoaderFor<EquipmentEnhance>;
+using EquipmentChipPanelLoader = ui::PageLoaderFor<EquipmentChipPanel>;
+using EquipmentComposePanelLoader = ui::PageLoaderFor<EquipmentComposePanel>;
 
 }  // namespace
 
@@ -23,6 +27,8 @@ void registerEquipmentLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("EquipmentEquipPanel", EquipmentEquipPanelLoader::loader());
     library.registerNodeLoader("EquipmentShopPanel", EquipmentShopPanelLoader::loader());
     library.registerNodeLoader("EquipmentEnhance", EquipmentEnhanceLoader::loader());
+    library.registerNodeLoader("EquipmentChipPanel", EquipmentChipPanelLoader::loader());
+    library.registerNodeLoader("EquipmentComposePanel", EquipmentComposePanelLoader::loader());
 }
 
 }  // namespace game
