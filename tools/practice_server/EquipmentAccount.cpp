@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "StrengthenAccount.h"
 #include "ChipAccount.h"
+#include "StrengthenAccount.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/PropertyList.h"

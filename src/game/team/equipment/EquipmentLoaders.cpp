@@ -1,8 +1,8 @@
 #include "game/team/equipment/EquipmentLoaders.h"
 
-#include "game/team/equipment/EquipmentEnhance.h"
 #include "game/team/equipment/EquipmentChipPanel.h"
 #include "game/team/equipment/EquipmentComposePanel.h"
+#include "game/team/equipment/EquipmentEnhance.h"
 #include "game/team/equipment/EquipmentEquipPanel.h"
 #include "game/team/equipment/EquipmentPage.h"
 #include "game/team/equipment/EquipmentShopPanel.h"
