@@ -8,6 +8,7 @@
 #include "ReportGenerator.h"
 #include "ReportRules.h"
 #include "engine/core/Array.h"
+#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -50,6 +51,14 @@ void kingMain(Exchange& exchange) {
     reply.setInt("needTime", king.trainingTimeLeft());
 }
 
+// The manager's club as the role data names it, so that the fight shows the player's own club.
+std::string ownClub(const Exchange& exchange) {
+    const std::string* fields =
+        exchange.data ? exchange.data->fields(msg::PlayerGameData) : nullptr;
+    auto data = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    return data ? data->text("teamName") : std::string();
+}
+
 void kingFight(Exchange& exchange) {
     KingAccount king(exchange);
     const int team = exchange.request.intValue("kingMatchId");
@@ -62,7 +71,7 @@ void kingFight(Exchange& exchange) {
     auto report = Dictionary::create();
     report->setInt("reportType", kKingReportType);
     report->setText("reportName", name);
-    report->setText("report", generateReport(seedOfReportName(name), 0, {}));
+    report->setText("report", generateReport(seedOfReportName(name), 0, {ownClub(exchange)}));
     exchange.after.push_back({msg::BattleReport, report});
 }
 
