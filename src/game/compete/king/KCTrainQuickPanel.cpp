@@ -38,17 +38,19 @@ ui::TextField* KCTrainQuickPanel::countField() {
     return controlNamed<ui::TextField>("count");
 }
 
+// The window opens on the progress window's data: it counts on a copy of its own.
 void KCTrainQuickPanel::reloadControls(Dictionary* data) {
-    if (data) setRootDict(engine::Ref<Dictionary>(data));
+    if (data && data != getRootDict()) setRootDict(data->shallowCopy());
     ui::TextField* field = countField();
     takeCountField(field, this);
     engine::EditBox* box = field ? field->getEditBox() : nullptr;
-    if (box && box->text().empty() && data) {
-        data->setText("costNum", "1");
-        data->setInt("costTicket", king::kTicketsPerQuickMatch);
+    Dictionary* root = getRootDict();
+    if (box && box->text().empty() && root) {
+        root->setText("costNum", "1");
+        root->setInt("costTicket", king::kTicketsPerQuickMatch);
         field->setText("1");
     }
-    PanelPage::reloadControls(getRootDict());
+    PanelPage::reloadControls(root);
 }
 
 void KCTrainQuickPanel::showCost(int count) {
