@@ -62,6 +62,8 @@ class ClientJourney : public ::testing::Test {
     void back() { send("back"); }
     // Types into the open text entry and presses return, as the keyboard would.
     void type(const std::string& text) { send("type " + text); }
+    // Takes that many characters off the open text entry's end, as backspace would.
+    void erase(int count) { send("erase " + std::to_string(count)); }
 
     // The topmost visible node on the scene that shows exactly this text.
     engine::Node* find(std::string_view text) const;

@@ -23,6 +23,7 @@
 #include "engine/scene/RenderBackend.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/compete/CompeteWindows.h"
+#include "game/compete/king/KingChallengeMainPanel.h"
 #include "game/economy/signin/AttendancePage.h"
 #include "game/hub/MainPanel.h"
 #include "game/match/result/MatchResultView.h"
@@ -38,6 +39,7 @@
 #include "support/SceneSearch.h"
 #include "support/TextDictionary.h"
 #include "ui/config/ControlConfigure.h"
+#include "ui/lists/MapScrollView.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/page/TabPanel.h"
@@ -245,6 +247,37 @@ class Screenshots : public SteadyJourney {
             frames(kFilling);
             framed(folder, taken, sceneWindow("elitefuben_saodang_1"));
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("开始扫荡")); });
+        });
+    }
+    // The king challenge as the mode picker opens it: a club's detail, the training's set-up,
+    // the reward draw and the reset from its buttons, then a training's progress with its
+    // quick finish.
+    void theKingChallenge(const fs::path& folder, std::set<std::string>& taken) {
+        using game::KingChallengeMainPanel;
+        opened(folder, taken, [&] {
+            game::openCompeteWindow(game::kKingChallengeLayout);
+            frames(kFilling);
+            auto* map = KingChallengeMainPanel::curKingChallengeMainPanel();
+            auto* view =
+                map ? dynamic_cast<ui::MapScrollView*>(map->getControlByName("map_view")) : nullptr;
+            ASSERT_TRUE(view) << "the king challenge's map";
+            opened(folder, taken, [&] {
+                EXPECT_TRUE(tap(view->container()->getChildByTag(
+                    KingChallengeMainPanel::kOpponentButtonBase + 4)));
+            });
+            for (const char* button : {"训 练", "重 置"})
+                opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown(button)) << button; });
+            opened(folder, taken, [&] {
+                EXPECT_TRUE(tapWhenShown("领 奖"));
+                frames(1);  // the cards dealt face up have turned; their backs are up
+            });
+            opened(folder, taken, [&] {
+                EXPECT_TRUE(tapWhenShown("训 练"));
+                frames(kFilling);
+                EXPECT_TRUE(tapWhenShown("开始训练"));
+                frames(kFilling);
+                opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("立即完成")); });
+            });
         });
     }
     // The line-up's own windows from its buttons, then the tactics' point dialog from the
@@ -483,6 +516,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     ASSERT_FALSE(HasFatalFailure());
     theArena(folder, taken);
     theEliteInstances(folder, taken);
+    theKingChallenge(folder, taken);
     theLineup(folder, taken);
     theClub(folder, taken);
     theTalents(folder, taken);

@@ -12,6 +12,7 @@
 #include "FormationRules.h"
 #include "GeniusRules.h"
 #include "GrowthRules.h"
+#include "KingRules.h"
 #include "LoginRules.h"
 #include "PlayersRules.h"
 #include "ProfileRules.h"
@@ -46,6 +47,7 @@ const RuleTable& allRules() {
         addStrengthenRules(*table);
         addChipRules(*table);
         addCoachRules(*table);
+        addKingRules(*table);
         return table;
     }();
     return *rules;

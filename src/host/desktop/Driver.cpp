@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/core/TextNumber.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TextInput.h"
 #include "engine/sdl/SdlBackend.h"
@@ -64,6 +65,7 @@ std::string Driver::handle(std::string_view line, bool& quit) {
     if (command == "drag") return drag(arguments, false);
     if (command == "cancel") return drag(arguments, true);
     if (command == "type") return type(arguments);
+    if (command == "erase") return erase(arguments);
     if (command == "back") return back();
     if (command == "tree") return tree();
     if (command == "shot") return shot(arguments);
@@ -126,6 +128,14 @@ std::string Driver::type(std::string_view arguments) {
     if (!input) return failure("no text entry is open");
     input->insertText(arguments);
     input->finishInput();
+    director().stepFrame();
+    return ok();
+}
+
+std::string Driver::erase(std::string_view arguments) {
+    engine::TextInputTarget* input = director().textInput();
+    if (!input) return failure("no text entry is open");
+    for (int count = engine::parseInt(arguments); count > 0; --count) input->deleteBackward();
     director().stepFrame();
     return ok();
 }

@@ -8,6 +8,7 @@
 //   cancel X1 Y1 X2 Y2  as drag, but at the end the system takes the touch away (a call,
 //                       a system gesture, the window losing the mouse): no lift
 //   type TEXT           into the open text entry, then return
+//   erase COUNT         that many characters off the open text entry's end (backspace)
 //   back                the back key
 //   tree                every visible node in drawing order
 //   shot FILE           the surface as a PNG
@@ -43,6 +44,7 @@ class Driver {
     std::string tap(std::string_view arguments);
     std::string drag(std::string_view arguments, bool cancelled);
     std::string type(std::string_view arguments);
+    std::string erase(std::string_view arguments);
     std::string back();
     std::string tree();
     std::string shot(std::string_view arguments);

@@ -60,9 +60,8 @@ TEST_F(LivenessTest, EachLivenessTaskJumpsWhereItIsDone) {
         const char* navigation;
         const char* logged;
     };
-    for (const Case c : {Case{"10", "\"elite_main\" is not built yet"},
-                         {"11", "\"kingchallenge\" is not built yet"},
-                         {"99", "navigation = 99."}}) {
+    for (const Case c :
+         {Case{"10", "\"elite_main\" is not built yet"}, {"99", "navigation = 99."}}) {
         game::LivenessPage* page = openLiveness();
         ASSERT_TRUE(page);
         auto task = ui::CcbButton::create();
@@ -72,6 +71,16 @@ TEST_F(LivenessTest, EachLivenessTaskJumpsWhereItIsDone) {
         frames(2);
         EXPECT_TRUE(logged(c.logged)) << c.navigation;
         EXPECT_FALSE(window("activity_active")) << c.navigation;
+    }
+    {
+        game::LivenessPage* page = openLiveness();
+        ASSERT_TRUE(page);
+        auto task = ui::CcbButton::create();
+        task->setDictValue(support::textDictionary({{"navigation", "11"}}));
+        page->btn_OpenPanel(task);
+        frames(2);
+        EXPECT_TRUE(window("kingchallenge"));
+        EXPECT_FALSE(window("activity_active"));
     }
     for (auto [navigation, tab] : {std::pair{"6", 0}, {"2", 1}, {"8", 2}}) {
         game::LivenessPage* page = openLiveness();

@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/layout/SelectorTable.h"
+#include "game/compete/king/KingChallengeMainPanel.h"
 #include "game/data/DataDmc.h"
 #include "game/match/MatchStatistics.h"
+#include "protocol/MessageIds.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/ScreenHost.h"
@@ -52,7 +54,11 @@ bool MatchResultView::init() {
     return true;
 }
 
+// The king challenge's map under the result asks for its ladder again: the match may have
+// beaten a club.
 MatchResultView::~MatchResultView() {
+    if (KingChallengeMainPanel* map = KingChallengeMainPanel::curKingChallengeMainPanel())
+        ui::sendFor(map, {msg::KingMatchMain, engine::Dictionary::create()});
     if (current == this) current = nullptr;
 }
 

@@ -1,0 +1,55 @@
+#include "game/compete/king/KCResetPanel.h"
+
+#include "engine/layout/SelectorTable.h"
+#include "engine/scene/Label.h"
+#include "game/compete/king/KingChallengeMainPanel.h"
+#include "protocol/MessageIds.h"
+#include "ui/page/ScreenHost.h"
+
+namespace game {
+
+using engine::Dictionary;
+
+engine::Ref<KCResetPanel> KCResetPanel::create() {
+    auto page = engine::Ref<KCResetPanel>::adopt(new KCResetPanel);
+    return page->init() ? page : nullptr;
+}
+
+engine::ControlHandler KCResetPanel::resolveControlSelector(engine::Object* target,
+                                                            std::string_view name) {
+    static const engine::SelectorTable<KCResetPanel> selectors{
+        {"onConfirm", &KCResetPanel::onConfirm},
+    };
+    return selectors.bind(this, target, name).orElse([&] {
+        return PanelPage::resolveControlSelector(target, name);
+    });
+}
+
+void KCResetPanel::reloadControls(Dictionary* data) {
+    if (auto* price = dynamic_cast<engine::Label*>(getChildByTag(kPriceLabel))) {
+        const int64_t bought = data ? data->intValue("buyKingMatchResetNums") : 0;
+        price->setString(std::to_string(bought * kTicketsPerReset));
+    }
+    PanelPage::reloadControls(data);
+}
+
+void KCResetPanel::onConfirm(engine::Control* sender) {
+    sendRequest({msg::KingMatchReset, Dictionary::create(), engine::Ref<engine::Control>(sender)});
+}
+
+int KCResetPanel::Callback(int tag, Dictionary* reply, int result) {
+    const engine::Ref<KCResetPanel> keep(this);
+    const engine::Ref<engine::Node> control = settleReply(tag, result);
+    if (result != 0) {
+        onFailed(tag, result);
+    } else if (tag == msg::KingMatchReset) {
+        ui::sendFor(KingChallengeMainPanel::curKingChallengeMainPanel(),
+                    {msg::KingMatchMain, Dictionary::create()});
+        ui::ScreenHost::current().refreshHubTopBar();
+        close(false);
+    }
+    afterReply(control, tag, reply, result);
+    return 0;
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+// Finishes training matches at once, 5 tickets each: the count is typed or set to all that
+// are left, with no bound of the client's own.
+//
+// Layout (opened from the progress window's): the text field "count", the label "cnt" with
+// "costNum", the price "costTicket", the buttons "onMax" and "onFinish".
+#pragma once
+
+#include "engine/controls/EditBox.h"
+#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PanelPage.h"
+#include "ui/widgets/TextField.h"
+
+namespace game {
+
+class KCTrainQuickPanel : public ui::PanelPage, public engine::EditBoxDelegate {
+  public:
+    static engine::Ref<KCTrainQuickPanel> create();
+
+    inline static constexpr const char* kLayout = "kingchallenge_quick";
+
+    void reloadControls(engine::Dictionary* data) override;
+    int Callback(int tag, engine::Dictionary* reply, int result) override;
+    engine::ControlHandler resolveControlSelector(engine::Object* target,
+                                                  std::string_view name) override;
+
+    void editBoxReturn(engine::EditBox* box) override;
+    void onMax(engine::Control* sender);
+    void onFinish(engine::Control* sender);
+
+  protected:
+    KCTrainQuickPanel() = default;
+    ~KCTrainQuickPanel() override;
+
+  private:
+    ui::TextField* countField();
+    void showCost(int count);
+};
+
+using KCTrainQuickPanelLoader = ui::PageLoaderFor<KCTrainQuickPanel>;
+
+}  // namespace game

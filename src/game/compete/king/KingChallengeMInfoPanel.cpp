@@ -1,0 +1,63 @@
+#include "game/compete/king/KingChallengeMInfoPanel.h"
+
+#include "engine/layout/SelectorTable.h"
+#include "game/compete/king/KingChallengeMainPanel.h"
+#include "game/compete/king/KingLadder.h"
+#include "protocol/MessageIds.h"
+
+namespace game {
+
+using engine::Dictionary;
+
+engine::Ref<KingChallengeMInfoPanel> KingChallengeMInfoPanel::create() {
+    auto page = engine::Ref<KingChallengeMInfoPanel>::adopt(new KingChallengeMInfoPanel);
+    return page->init() ? page : nullptr;
+}
+
+engine::ControlHandler KingChallengeMInfoPanel::resolveControlSelector(engine::Object* target,
+                                                                       std::string_view name) {
+    static const engine::SelectorTable<KingChallengeMInfoPanel> selectors{
+        {"onFight", &KingChallengeMInfoPanel::onFight},
+    };
+    return selectors.bind(this, target, name).orElse([&] {
+        return PanelPage::resolveControlSelector(target, name);
+    });
+}
+
+void KingChallengeMInfoPanel::reloadControls(Dictionary* data) {
+    if (data) {
+        const std::string gifts =
+            king::giftList(data->text("rewardGift"), king::loadedTables().items);
+        if (!gifts.empty()) {
+            data->setText("giftlist", gifts);
+            setRootDict(engine::Ref<Dictionary>(data));
+        }
+    }
+    PanelPage::reloadControls(data);
+}
+
+void KingChallengeMInfoPanel::onFight(engine::Control* sender) {
+    const Dictionary* root = getRootDict();
+    if (!root) return;
+    auto fields = Dictionary::create();
+    fields->setInt("kingMatchId", root->intValue("teamId"));
+    sendRequest({msg::KingMatchFight, fields, engine::Ref<engine::Control>(sender)});
+}
+
+// The fight closes the window. The map asks for its data again, which tells of the match
+// being played; its report reaches the map too.
+int KingChallengeMInfoPanel::Callback(int tag, Dictionary* reply, int result) {
+    const engine::Ref<KingChallengeMInfoPanel> keep(this);
+    const engine::Ref<engine::Node> control = settleReply(tag, result);
+    if (result != 0)
+        onFailed(tag, result);
+    else if (tag == msg::KingMatchFight) {
+        ui::sendFor(KingChallengeMainPanel::curKingChallengeMainPanel(),
+                    {msg::KingMatchMain, Dictionary::create()});
+        close(false);
+    }
+    afterReply(control, tag, reply, result);
+    return 0;
+}
+
+}  // namespace game
