@@ -1,4 +1,5 @@
 #include "BagRules.h"
+#include "CaddyRules.h"
 #include "CampRules.h"
 #include "ChatRules.h"
 #include "CoachRules.h"
@@ -40,6 +41,7 @@ const RuleTable& allRules() {
         addBagRules(*table);
         addEquipmentRules(*table);
         addCoachRules(*table);
+        addCaddyRules(*table);
         return table;
     }();
     return *rules;

@@ -25,7 +25,6 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_financial",
     "elite_main",
     "kingchallenge",
-    "caddy_main",
     "notice_activity",
     "activity_lg_Competition",
     "activity_lg_apply_1",
