@@ -36,13 +36,13 @@ int caddyState() {
     return manager ? manager->intValue("enslavedState") : 0;
 }
 
+// The manager's information is one record that the hub, the role cache and this store share,
+// and that every manager reply updates in place: the new state belongs in that record, where
+// every reader of the state finds it.
 void storeCaddyState(int state) {
     StaticGameData* store = StaticGameData::sharedInstance();
-    const engine::Dictionary* manager = store->getManagerInfo();
-    engine::Ref<engine::Dictionary> changed =
-        manager ? manager->shallowCopy() : engine::Dictionary::create();
-    changed->setText("enslavedState", std::to_string(state));
-    store->setManagerInfo(changed);
+    if (!store->getManagerInfo()) store->setManagerInfo(engine::Dictionary::create());
+    store->getManagerInfo()->setText("enslavedState", std::to_string(state));
 }
 
 engine::Ref<CaddyTabPanel> CaddyTabPanel::create() {

@@ -27,8 +27,7 @@ class CaddyTabPanel : public ui::TabPanel {
     void loadDataForPage(ui::PanelPage* page) override;
 };
 
-// The caddy state kept with the manager's information, and a change of it. The manager's
-// information is shared: a change replaces it with a changed copy.
+// The caddy state kept with the manager's information, and a change of it.
 int caddyState();
 void storeCaddyState(int state);
 

@@ -40,12 +40,10 @@ class CaddyTest : public CompeteTest {
                 return panel;
         return nullptr;
     }
-    // The manager's information with these fields changed, as a new copy.
+    // The manager's information with these fields, as the server's data would give them.
     static void setManager(std::initializer_list<std::pair<const char*, const char*>> fields) {
-        auto* store = game::StaticGameData::sharedInstance();
-        auto changed = store->getManagerInfo()->shallowCopy();
-        for (const auto& [key, value] : fields) changed->setText(key, value);
-        store->setManagerInfo(changed);
+        engine::Dictionary* manager = game::StaticGameData::sharedInstance()->getManagerInfo();
+        for (const auto& [key, value] : fields) manager->setText(key, value);
     }
     static std::string manager(const char* key) {
         return game::StaticGameData::sharedInstance()->getManagerInfo()->text(key);

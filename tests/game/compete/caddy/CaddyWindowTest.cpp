@@ -108,6 +108,8 @@ TEST_F(CaddyWindowTest, BoughtFreedomRebuildsTheWindowAsAFreeManagers) {
     ASSERT_TRUE(arrived(msg::ArenaFreedom));
     ASSERT_TRUE(until([&] { return tabTitle(caddyWindow(), 0) == "我的球童"; }));
     EXPECT_EQ(manager("enslavedState"), "1");
+    EXPECT_EQ(game::StaticGameData::sharedInstance()->getManagerInfo(), hub->getRootDict())
+        << "still the one record the hub shows and updates";
     EXPECT_TRUE(until([&] { return shows("赎身成功，花费20券"); }));
 }
 
