@@ -23,6 +23,9 @@
 #include "engine/scene/RenderBackend.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/compete/CompeteWindows.h"
+#include "game/compete/caddy/CaddyCell.h"
+#include "game/compete/caddy/CaddyListControl.h"
+#include "game/compete/caddy/CaddyTabPanel.h"
 #include "game/compete/king/KingChallengeMainPanel.h"
 #include "game/economy/signin/AttendancePage.h"
 #include "game/hub/MainPanel.h"
@@ -280,6 +283,42 @@ class Screenshots : public SteadyJourney {
             });
         });
     }
+    // The caddy window as the mode picker opens it: the capture and revenge pages from the
+    // target tabs, a capture, the new caddy's detail from his slot; and, since the practice
+    // server's hunter answers a capture by catching the manager, the window built on that
+    // state, as the next login gives it, with the master's tab.
+    void theCaddies(const fs::path& folder, std::set<std::string>& taken) {
+        const auto caddyTab = [&](int index) {
+            auto* window = dynamic_cast<game::CaddyTabPanel*>(
+                support::findFirst(ui::ScreenHost::current().rootLayer(), [](engine::Node* node) {
+                    return dynamic_cast<game::CaddyTabPanel*>(node) != nullptr;
+                }));
+            ASSERT_TRUE(window && window->selectTab(index));
+            frames(kFilling);
+        };
+        opened(folder, taken, [&] {
+            game::openCaddyWindow();
+            frames(kFilling);
+            caddyTab(2);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("复仇")); });
+            caddyTab(1);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("抓捕")); });
+            EXPECT_TRUE(tapWhenShown("抓捕"));
+            EXPECT_TRUE(tapWhenShown("开始抓捕"));
+            caddyTab(0);
+            opened(folder, taken, [&] {
+                auto* grid = dynamic_cast<game::CaddyListControl*>(support::findFirst(
+                    ui::ScreenHost::current().rootLayer(), [](engine::Node* node) {
+                        return dynamic_cast<game::CaddyListControl*>(node) != nullptr;
+                    }));
+                EXPECT_TRUE(grid && tap(grid->slot(0)));
+            });
+        });
+        opened(folder, taken, [&] {
+            game::storeCaddyState(game::CaddyTabPanel::kEnslaved);
+            game::openCaddyWindow();
+        });
+    }
     // The line-up's own windows from its buttons, then the tactics' point dialog from the
     // line-up's tactics.
     void theLineup(const fs::path& folder, std::set<std::string>& taken) {
@@ -517,6 +556,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theArena(folder, taken);
     theEliteInstances(folder, taken);
     theKingChallenge(folder, taken);
+    theCaddies(folder, taken);
     theLineup(folder, taken);
     theClub(folder, taken);
     theTalents(folder, taken);

@@ -1,4 +1,5 @@
 #include "BagRules.h"
+#include "CaddyRules.h"
 #include "CampRules.h"
 #include "ChatRules.h"
 #include "ChipRules.h"
@@ -48,6 +49,7 @@ const RuleTable& allRules() {
         addChipRules(*table);
         addCoachRules(*table);
         addKingRules(*table);
+        addCaddyRules(*table);
         return table;
     }();
     return *rules;

@@ -1,7 +1,14 @@
 #include "game/compete/CompeteLoaders.h"
 
+#include "game/compete/CompeteWindows.h"
 #include "game/compete/arena/ArenaPanel.h"
 #include "game/compete/arena/ArenaRankPanel.h"
+#include "game/compete/caddy/CaddyArrestPanel.h"
+#include "game/compete/caddy/CaddyListControl.h"
+#include "game/compete/caddy/CaddyPanel.h"
+#include "game/compete/caddy/CaddyTabPanel.h"
+#include "game/compete/caddy/CompetitorPanel.h"
+#include "game/compete/caddy/MasterPanel.h"
 #include "game/compete/elite/EliteInstancePanel.h"
 #include "game/compete/elite/EliteInstanceTrainingPanel.h"
 #include "game/compete/king/KCResetPanel.h"
@@ -13,6 +20,7 @@
 #include "game/compete/king/KingChallengeMainPanel.h"
 #include "game/compete/picker/PickcardView.h"
 #include "game/compete/world/WorldChallengePanel.h"
+#include "game/shell/ScreenOpener.h"
 
 namespace game {
 
@@ -31,6 +39,13 @@ void registerCompeteLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("KCTrainQuickPanel", KCTrainQuickPanelLoader::loader());
     library.registerNodeLoader("KCRewardPanel", KCRewardPanelLoader::loader());
     library.registerNodeLoader("KCResetPanel", KCResetPanelLoader::loader());
+    library.registerNodeLoader("CaddyPanel", CaddyPanelLoader::loader());
+    library.registerNodeLoader("MasterPanel", MasterPanelLoader::loader());
+    library.registerNodeLoader("CompetitorPanel", CompetitorPanelLoader::loader());
+    library.registerNodeLoader("CaddyArrestPanel", CaddyArrestPanelLoader::loader());
+    library.registerNodeLoader("CaddyListControl", CaddyListControlLoader::loader());
+    registerTabWindow(kCaddyLayout,
+                      [] { return engine::Ref<ui::TabPanel>(CaddyTabPanel::create()); });
 }
 
 }  // namespace game

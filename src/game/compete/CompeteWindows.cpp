@@ -1,6 +1,7 @@
 #include "game/compete/CompeteWindows.h"
 
 #include "engine/core/Array.h"
+#include "game/compete/caddy/CaddyTabPanel.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "ui/page/Panel.h"
 #include "ui/page/TabItem.h"
@@ -16,7 +17,7 @@ void openArenaWindow() {
 }
 
 void openCaddyWindow() {
-    UnbuiltScreens::refuse(kCaddyLayout);
+    if (auto window = CaddyTabPanel::create()) window->show();
 }
 
 void openCompeteWindow(std::string_view layout) {

@@ -139,7 +139,8 @@ void LeftCdListPanel::openRow(int id) {
             openScreen(kClubWindow, kClubExcitationTab);
             return;
         case CoolDownRow::caddyCapture:
-            return showPanel("caddy_main");
+            openScreen("caddy_main");
+            return;
         case CoolDownRow::eliteArena:
             return showPanel("elite_main");
         case CoolDownRow::devilTraining:

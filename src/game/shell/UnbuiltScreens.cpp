@@ -24,7 +24,6 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_fund",
     "activity_financial",
     "elite_main",
-    "caddy_main",
     "notice_activity",
     "activity_lg_Competition",
     "activity_lg_apply_1",

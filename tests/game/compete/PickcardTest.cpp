@@ -46,7 +46,7 @@ TEST_F(PickcardTest, EachModeOpensFromItsLevelAndThePickerCloses) {
         {PickcardView::kArenaButton, 19, 99, "亲，您还没到达20级，无法进入竞技场", nullptr},
         {PickcardView::kArenaButton, 20, 1, nullptr, "arena_main"},
         {PickcardView::kCaddyButton, 19, 99, "亲，您还没到达20级，无法进入竞技场", nullptr},
-        {PickcardView::kCaddyButton, 20, 1, nullptr, "caddy_main"},
+        {PickcardView::kCaddyButton, 20, 1, nullptr, "caddy_mycaddy"},
         {PickcardView::kKingButton, 99, 39, "亲，您还没到达40级，无法进入王者挑战", nullptr},
         {PickcardView::kKingButton, 1, 40, nullptr, "kingchallenge"},
         {PickcardView::kEliteButton, 1, 1, nullptr, "elitefuben_main"},

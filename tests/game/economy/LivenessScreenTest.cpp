@@ -48,7 +48,7 @@ TEST_F(LivenessTest, TheLivenessTabTakesARewardAndJumpsToATask) {
     log.clear();
     tap(findText("球童捕获"));
     frames(3);
-    EXPECT_TRUE(logged("\"caddy_main\" is not built yet"));
+    EXPECT_TRUE(window("caddy_mycaddy"));
     EXPECT_FALSE(window("activity_active"));
 }
 

@@ -100,8 +100,8 @@ TEST_F(PracticeServerTest, RoleCreationRefusesABadNameAndALoginThatNeverCame) {
 
 TEST_F(PracticeServerTest, ARequestWithoutAnEntryGetsItsReplyDefaults) {
     auto client = loggedIn();
-    client->send(msg::ArenaCompetitor);
-    const auto reply = client->readId(msg::ArenaCompetitor);
+    client->send(msg::ArenaProfessional);
+    const auto reply = client->readId(msg::ArenaProfessional);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->result, 0);
     const auto fields = replyFields(*reply);

@@ -1,0 +1,36 @@
+#include "game/compete/caddy/CaddyPanel.h"
+
+#include "network/ConnectorProxy.h"
+#include "protocol/MessageIds.h"
+#include "ui/page/Panel.h"
+#include "ui/page/ScreenHost.h"
+
+namespace game {
+
+engine::Ref<CaddyPanel> CaddyPanel::create() {
+    auto page = engine::Ref<CaddyPanel>::adopt(new CaddyPanel);
+    return page->init() ? page : nullptr;
+}
+
+CaddyPanel::~CaddyPanel() {
+    ConnectorProxy::Instance()->EraseCommand(this);
+}
+
+void CaddyPanel::loadPageData() {
+    PanelPage::loadPageData();
+    sendRequest({msg::ArenaGetLantern});
+    sendRequest({msg::ArenaGetReport});
+}
+
+// An interaction pays both sides, so the top bar changes with it.
+void CaddyPanel::onSucceed(int tag, engine::Dictionary* reply) {
+    if (tag == msg::ArenaInteract) {
+        ui::ScreenHost::current().refreshHubTopBar();
+        loadPageData();
+    } else if (tag == msg::ArenaFree) {
+        loadPageData();
+    }
+    PanelPage::onSucceed(tag, reply);
+}
+
+}  // namespace game

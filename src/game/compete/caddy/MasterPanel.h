@@ -1,0 +1,32 @@
+// The caddy window's first tab while the manager is enslaved: his master (2829), his own
+// caddy standing (2830) and the caddy log (2832), all asked for by the page itself. When the
+// server says he is free again, or he buys his freedom, the window is rebuilt with the tabs
+// of a free manager.
+//
+// Layout "caddy_mylord"; its required messages bring the three replies into the page.
+#pragma once
+
+#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PanelPage.h"
+
+namespace game {
+
+class MasterPanel : public ui::PanelPage {
+  public:
+    static engine::Ref<MasterPanel> create();
+
+    void loadPageData() override;
+    void onSucceed(int tag, engine::Dictionary* reply) override;
+
+  protected:
+    MasterPanel() = default;
+    ~MasterPanel() override;
+
+  private:
+    void takeMyInfo(engine::Dictionary* reply);
+    void reopenCaddyWindow();
+};
+
+using MasterPanelLoader = ui::PageLoaderFor<MasterPanel>;
+
+}  // namespace game

@@ -1,0 +1,189 @@
+#include "CaddyRules.h"
+
+#include <algorithm>
+#include <string>
+
+#include "CaddyAccount.h"
+#include "engine/core/Array.h"
+#include "engine/io/JsonReader.h"
+#include "protocol/MessageIds.h"
+
+namespace practice {
+
+namespace {
+
+using caddy::Event;
+using engine::Array;
+using engine::Dictionary;
+using engine::Ref;
+
+constexpr int kArenaFight = 1;
+constexpr int kFreedomTickets = 20;
+constexpr int kReleaseMoney = 5000, kReleasePoints = 20;
+constexpr int kNotEnslaved = 1;
+
+Rule managerRule = nullptr, arenaFightRule = nullptr;
+
+// A manager of the data files' target lists, by id; null for one they do not name.
+Ref<Dictionary> knownManager(const Exchange& e, int64_t id) {
+    for (const auto& [reply, key] : {std::pair{msg::ArenaCompetitor, "competitorList"},
+                                     {msg::ArenaShowLost, "lostList"},
+                                     {msg::ArenaClassic, "competitorList"}}) {
+        const std::string* fields = e.data ? e.data->fields(reply) : nullptr;
+        const Ref<Dictionary> data =
+            fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+        const Ref<Array> list(data ? data->array(key) : nullptr);
+        for (Dictionary& manager : engine::dictionariesOf(list))
+            if (manager.int64Value("managerId") == id) return Ref<Dictionary>(&manager);
+    }
+    return nullptr;
+}
+
+Ref<Dictionary> caddyRow(const Exchange& e, const caddy::Standing& s, int64_t id) {
+    auto row = Dictionary::create();
+    const Ref<Dictionary> known = knownManager(e, id);
+    row->setInt("managerId", id);
+    row->setText("managerName", known ? known->text("managerName") : "球童" + std::to_string(id));
+    row->setText("icon", std::to_string(id % 8 + 1));
+    row->setInt("level", known ? known->intValue("level") : 30);
+    row->setInt("comprehensive", known ? known->intValue("comprehensive") : 800);
+    row->setInt("allIncome", 12000 + id % 7 * 1500);
+    row->setInt("remainTime", 20 * 3600);
+    row->setInt("huntPoint", 30);
+    row->setInt("huntMoney", 8000);
+    const bool scolded = std::find(s.scolded.begin(), s.scolded.end(), id) != s.scolded.end();
+    row->setInt("isScold", scolded ? 1 : 0);
+    return row;
+}
+
+// The targets the manager does not hold already.
+void leaveOutCaddies(Exchange& e, const char* key) {
+    const caddy::Standing s = caddy::standingOf(e);
+    auto kept = Array::create();
+    for (Dictionary& target : engine::dictionariesOf(e.reply->array(key)))
+        if (!caddy::holds(s, target.int64Value("managerId"))) kept->add(Ref<Dictionary>(&target));
+    e.reply->set(key, kept);
+}
+
+void roleData(Exchange& e) {
+    if (managerRule) managerRule(e);
+    e.reply->setInt("enslavedState", caddy::caddyState(caddy::standingOf(e)));
+}
+
+void listCaddies(Exchange& e) {
+    const caddy::Standing s = caddy::standingOf(e);
+    auto caddies = Array::create();
+    for (const int64_t id : s.caddies) caddies->add(caddyRow(e, s, id));
+    e.reply->set("slaveList", caddies);
+    e.reply->setInt("master", e.request.intValue("master"));
+    e.reply->setInt("showType", e.request.intValue("showType"));
+}
+
+void fight(Exchange& e) {
+    if (e.request.intValue("type") == kArenaFight) {
+        if (arenaFightRule) arenaFightRule(e);
+        return;
+    }
+    const int64_t target = e.request.int64Value("objectId");
+    const caddy::Standing before = caddy::standingOf(e);
+    if (target == 0 || caddy::holds(before, target)) return;
+    caddy::record(e, Event::captured, target);
+    if (before.master == 0 && target != kCaddyHunter && !caddy::holds(before, kCaddyHunter))
+        caddy::record(e, Event::enslaved, kCaddyHunter);
+}
+
+void release(Exchange& e) {
+    const int64_t id = e.request.int64Value("objectId");
+    if (caddy::holds(caddy::standingOf(e), id)) caddy::record(e, Event::released, id);
+    e.reply->setInt("getManagerId", id);
+    e.reply->setInt("getMoney", kReleaseMoney);
+    e.reply->setInt("getPoint", kReleasePoints);
+}
+
+void interact(Exchange& e) {
+    const bool scold = e.request.intValue("type") == 1;
+    caddy::record(e, scold ? Event::scolded : Event::pleased,
+                  scold ? e.request.int64Value("slaveId") : e.request.int64Value("masterId"));
+    e.reply->setInt("type", e.request.intValue("type"));
+}
+
+void showMaster(Exchange& e) {
+    const caddy::Standing s = caddy::standingOf(e);
+    const Ref<Dictionary> master = s.master ? knownManager(e, s.master) : nullptr;
+    if (!master) {
+        e.reply = Dictionary::create();
+        return;
+    }
+    for (const char* key : {"managerId", "managerName", "level", "comprehensive"})
+        e.reply->set(key, master->object(key));
+    e.reply->setText("icon", std::to_string(s.master % 8 + 1));
+    e.reply->setText("isInteract", s.pleasedMaster ? "1" : "0");
+}
+
+void showMyInfo(Exchange& e) {
+    const caddy::Standing s = caddy::standingOf(e);
+    e.reply->setInt("enslavedState", caddy::caddyState(s));
+    e.reply->setInt("slaveCount", static_cast<int64_t>(s.caddies.size()));
+    e.reply->setInt("buyHuntCount", s.huntsBought);
+}
+
+void buyFreedom(Exchange& e) {
+    const caddy::Standing s = caddy::standingOf(e);
+    if (s.master == 0) {
+        e.result = kNotEnslaved;
+        return;
+    }
+    caddy::record(e, Event::freed, s.master);
+    e.reply->setInt("ticket", kFreedomTickets);
+}
+
+void buyHunts(Exchange& e) {
+    caddy::record(e, Event::huntsBought, 0);
+    const caddy::Standing s = caddy::standingOf(e);
+    e.reply->setInt("buyHuntNums", s.huntsBought);
+    e.reply->setInt("allHuntNums", e.reply->int64Value("allHuntNums") + s.huntsBought);
+}
+
+Ref<Dictionary> logLine(const std::string& message, long long at) {
+    auto line = Dictionary::create();
+    line->setText("message", message);
+    line->setText("type", "2");
+    line->setText("addTime", std::to_string(at));
+    line->setText("reportUrl", "");
+    return line;
+}
+
+// The arena's log ("type" 1) is the data files'; the caddy log tells the account's own story.
+void caddyLog(Exchange& e) {
+    if (e.request.text("type") == "1") return;
+    const caddy::Standing s = caddy::standingOf(e);
+    auto lines = Array::create();
+    if (const Ref<Dictionary> master = s.master ? knownManager(e, s.master) : nullptr)
+        lines->add(logLine(master->text("managerName") + "抓走了你，你成了他的球童", e.now));
+    for (const int64_t id : s.caddies)
+        lines->add(logLine("你抓获了" + caddyRow(e, s, id)->text("managerName"), e.now));
+    if (lines->count() == 0) lines->add(logLine("暂无球童往来", e.now));
+    e.reply->set("report", lines);
+}
+
+}  // namespace
+
+void addCaddyRules(RuleTable& rules) {
+    managerRule = rules[msg::PlayerGameData];
+    arenaFightRule = rules[msg::ArenaFight];
+    rules[msg::PlayerGameData] = roleData;
+    rules[msg::ArenaFight] = fight;
+    rules[msg::ArenaShowSlave] = listCaddies;
+    rules[msg::ArenaShowLost] = [](Exchange& e) { leaveOutCaddies(e, "lostList"); };
+    rules[msg::ArenaCompetitor] = [](Exchange& e) { leaveOutCaddies(e, "competitorList"); };
+    rules[msg::ArenaClassic] = [](Exchange& e) { leaveOutCaddies(e, "competitorList"); };
+    rules[msg::ArenaFree] = release;
+    rules[msg::ArenaInteract] = interact;
+    rules[msg::ArenaShowMaster] = showMaster;
+    rules[msg::ArenaShowMyInfo] = showMyInfo;
+    rules[msg::ArenaFreedom] = buyFreedom;
+    rules[msg::ArenaBuyHuntNums] = buyHunts;
+    rules[msg::ArenaGetReport] = caddyLog;
+}
+
+}  // namespace practice
