@@ -5,6 +5,7 @@
 #include "CompeteRules.h"
 #include "DraftRules.h"
 #include "EconomyRules.h"
+#include "EliteRules.h"
 #include "EquipmentRules.h"
 #include "Exchange.h"
 #include "FormationRules.h"
@@ -40,6 +41,7 @@ const RuleTable& allRules() {
         addBagRules(*table);
         addEquipmentRules(*table);
         addCoachRules(*table);
+        addEliteRules(*table);
         return table;
     }();
     return *rules;

@@ -23,7 +23,6 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_groupbuying",
     "activity_fund",
     "activity_financial",
-    "elite_main",
     "kingchallenge",
     "caddy_main",
     "notice_activity",
