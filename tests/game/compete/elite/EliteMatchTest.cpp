@@ -8,6 +8,7 @@
 #include "engine/io/JsonReader.h"
 #include "engine/scene/Director.h"
 #include "game/compete/CompeteFixture.h"
+#include "game/compete/elite/EliteCardList.h"
 #include "game/compete/elite/EliteCardPanel.h"
 #include "game/compete/elite/EliteMatchPanel.h"
 #include "game/data/DataDmc.h"
@@ -124,6 +125,81 @@ TEST_F(EliteMatchTest, TheEventsEndNamesTheTeamsPlaceAndClosesThePage) {
     ASSERT_GT(server->push(msg::ClassicActivityNotify, R"({"state": 1})"), 0);
     ASSERT_TRUE(until([&] { return page(EliteMatchPanel::kLayout) == nullptr; }));
     EXPECT_NE(shownWords().find("最终排名为2，您获得400000球队资金"), std::string::npos);
+}
+
+// The notices kept before the page opens show with their static rows, as on arrival.
+TEST_F(EliteMatchTest, OpeningShowsTheKeptNoticesWithTheirRows) {
+    server->answer(msg::ClassicRoleJoin, practice::Answer::silence());
+    server->answer(msg::ClassicTeamRank, practice::Answer::silence());
+    ASSERT_GT(server->push(msg::ClassicCurrentBossNotify, R"({"bossId": 31, "bossHP": 5000})"), 0);
+    ASSERT_GT(server->push(msg::ClassicManagerCardNotify, R"({"cardId": 4})"), 0);
+    ASSERT_GT(server->push(msg::ClassicTeamInfoNotify, R"({"ranking": 3})"), 0);
+    frames(10);
+    engine::Node* row = findText("精英赛场已开启");
+    if (!row) row = findText("精英赛场未开启");
+    ASSERT_TRUE(row);
+    tap(row);
+    ASSERT_TRUE(until([&] { return page(EliteMatchPanel::kLayout) != nullptr; }));
+    frames(3);
+    EXPECT_TRUE(findText("冰川守卫")) << "the boss row";
+    EXPECT_TRUE(findText("篮板王")) << "the card row";
+    const engine::Dictionary* root = page(EliteMatchPanel::kLayout)->getRootDict();
+    EXPECT_EQ(root->text("bossico"), "7");
+    EXPECT_EQ(root->text("bossMoney"), "300000") << "the reward of place 3";
+}
+
+// A fight under way makes the page join again after its cool-down, and never sooner than a
+// second, so that a cool-down of 0 does not join on every frame.
+TEST_F(EliteMatchTest, ARunningFightJoinsAgainAfterItsCoolDown) {
+    EliteMatchPanel* elite = openElite();
+    ASSERT_TRUE(elite);
+    struct Case {
+        int fightCD;
+        float notBefore;  // seconds
+    };
+    for (const Case c : {Case{0, 1.0f}, {3, 3.0f}}) {
+        const std::size_t joins = server->count(msg::ClassicRoleJoin);
+        const std::string join = R"({"beginTime": 0, "duration": 0, "state": 1, "fightCD": )" +
+                                 std::to_string(c.fightCD) + "}";
+        server->answer(msg::ClassicRoleJoin, practice::Answer::silence());
+        ASSERT_GT(server->push(msg::ClassicRoleClientJoinResult, join), 0);
+        ASSERT_TRUE(until(
+            [&] { return elite->getRootDict()->text("fightCD") == std::to_string(c.fightCD); }));
+        engine::Director::instance().stepFrame(c.notBefore - 0.3f);
+        frames(3);
+        EXPECT_EQ(server->count(msg::ClassicRoleJoin), joins) << c.fightCD;
+        engine::Director::instance().stepFrame(0.4f);
+        EXPECT_TRUE(arrived(msg::ClassicRoleJoin, joins + 1)) << c.fightCD;
+    }
+}
+
+TEST_F(EliteMatchTest, TheCardStripGrowsWithItsTeamsAndHidesThoseGone) {
+    auto strip = game::EliteCardList::create();
+    ASSERT_TRUE(strip);
+    strip->setContentSize({500, 236});
+    const auto teams = [](int count) {
+        std::string rows;
+        for (int i = 1; i <= count; ++i)
+            rows += (i > 1 ? ", " : "") + std::string(R"({"ranking": )") + std::to_string(i) +
+                    R"(, "name": "队伍)" + std::to_string(i) + "\"}";
+        return engine::JsonReader::parseDictionary(R"({"ranking": 2, "rankList": [)" + rows + "]}");
+    };
+    struct Case {
+        int rows;
+        float width;
+    };
+    for (const Case c : {Case{2, 500}, {4, 680}, {1, 500}}) {
+        auto data = teams(c.rows);
+        strip->reloadData(data);
+        engine::Node* cards = strip->getScrollView()->container();
+        EXPECT_EQ(strip->getScrollView()->containerSize().width, c.width) << c.rows;
+        for (int i = 0; i < 4; ++i) {
+            engine::Node* card = cards->getChildByTag(game::EliteCardList::kFirstCardTag + i);
+            EXPECT_EQ(card && card->isVisible(), i < c.rows) << c.rows << " rows, card " << i;
+        }
+        EXPECT_EQ(data->array("rankList")->dictAt(0)->text("self"), "0");
+        if (c.rows >= 2) EXPECT_EQ(data->array("rankList")->dictAt(1)->text("self"), "1");
+    }
 }
 
 }  // namespace

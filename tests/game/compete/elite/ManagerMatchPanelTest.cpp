@@ -10,6 +10,9 @@
 #include "game/compete/elite/EliteMatchPanel.h"
 #include "game/data/JsonData.h"
 #include "game/match/views/ManagerMatchPanel.h"
+#include "protocol/MessageIds.h"
+#include "ui/page/ScreenHost.h"
+#include "ui/page/SubPage.h"
 
 namespace compete_test {
 namespace {
@@ -114,6 +117,54 @@ TEST_F(ManagerMatchPanelTest, ADamagedReportShowsABlankBarAndStops) {
         }
     }
     EXPECT_TRUE(button("挑 战")->isEnabled()) << "the page stays usable";
+}
+
+// A room page that plays its match in the view: the team bar and the room come back at the
+// match's end.
+class RoomPage : public ui::PanelPage, public game::match::ManagerMatchRoom {
+  public:
+    static engine::Ref<RoomPage> create() {
+        auto page = engine::Ref<RoomPage>::adopt(new RoomPage);
+        return page->init() ? page : nullptr;
+    }
+    void setIsMatchFinish(int done) override { finished = done; }
+    int currentRoomId() const override { return 42; }
+    int finished = 0;
+};
+
+TEST_F(ManagerMatchPanelTest, AtTheEndOfARoomsMatchTheTeamBarAndTheRoomComeBack) {
+    auto room = RoomPage::create();
+    ASSERT_TRUE(room);
+    auto bar = ui::SubPage::create();
+    bar->setName("normalbar");
+    bar->setVisible(false);
+    room->addChild(bar);
+    auto view = ManagerMatchPanel::create();
+    view->setName("scorebar");
+    room->addChild(view);
+    ui::ScreenHost::current().rootLayer()->addChild(room);
+    struct Case {
+        const char* name;
+        std::string text;
+        int finished;  // the room is asked for again
+    };
+    for (const Case& c :
+         {Case{"no quarters", R"({"Report": []})", 0}, {"to its end", report(1, 2), 1}}) {
+        const std::size_t asked = server->count(msg::MatchRoomInto);
+        bar->setVisible(false);
+        view->setVisible(true);
+        view->initData(c.text);
+        view->play();
+        steps(2, 0.25f);
+        EXPECT_FALSE(view->getIsPlay()) << c.name;
+        EXPECT_TRUE(bar->isVisible()) << c.name;
+        EXPECT_FALSE(view->isVisible()) << c.name;
+        EXPECT_EQ(room->finished, c.finished) << c.name;
+        if (c.finished == 0) continue;
+        ASSERT_TRUE(arrived(msg::MatchRoomInto, asked + 1)) << c.name;
+        EXPECT_EQ(lastBody(msg::MatchRoomInto)->text("roomId"), "42");
+    }
+    room->removeFromParent();
 }
 
 }  // namespace
