@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/io/JsonReader.h"
 #include "engine/layout/MemberTable.h"
 #include "engine/layout/SelectorTable.h"
 #include "game/data/DataDmc.h"
@@ -158,30 +157,6 @@ void EliteMatchPanel::segmentedButtonAction(engine::Control* sender) {
 void EliteMatchPanel::showTeamPanel(engine::Control*) {
     if (UnbuiltScreens::refuse(kFriendsLayout, 2)) return;
     if (auto window = ui::Panel::create(kFriendsLayout)) window->show();
-}
-
-void EliteMatchPanel::continuePlayBattleReport() {
-    const Dictionary* stored = DataDmc::curDataDmc()->dict(DataDmc::kEliteReport);
-    if (!stored) return;
-    const std::string& text = stored->text("report");
-    const auto report = engine::JsonReader::parseDictionary(text);
-    const Dictionary* info = report ? report->dict("info") : nullptr;
-    const int64_t start = info ? info->int64Value("timestamp") : 0;
-    const int64_t elapsed = NotificationCenter::sharedInstance()->currentServerTime() - start;
-    if (!report || elapsed <= 0) return;
-    auto* view = dynamic_cast<match::ManagerMatchPanel*>(getChildByTag(kMatchViewTag));
-    if (!view) return;
-    view->initData(text);
-    view->setStepTime(kMatchStepTime);
-    view->play(static_cast<int>(std::min<int64_t>(elapsed, INT32_MAX / 8)));
-}
-
-void EliteMatchPanel::playReport(const std::string& report) {
-    auto* view = dynamic_cast<match::ManagerMatchPanel*>(getChildByTag(kMatchViewTag));
-    if (!view) return;
-    view->initData(report);
-    view->setStepTime(kMatchStepTime);
-    view->play();
 }
 
 void EliteMatchPanel::timerLabelFinishCountingDown(ui::TimerLabel*) {

@@ -12,7 +12,6 @@
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/Panel.h"
-#include "ui/widgets/SwitchButton.h"
 
 namespace game {
 
@@ -20,12 +19,7 @@ namespace {
 
 using engine::Dictionary;
 
-constexpr int kCompactReport = 300;
 constexpr int kEventOver = 1;
-constexpr int kAutoFighting = 2;
-// A rejoin that the server asks for at once still waits this long, so that a cool-down of
-// zero does not join again on every frame.
-constexpr float kShortestRejoin = 1.0f;
 
 void mergeRow(Dictionary& into, const char* table, int id) {
     ui::appendOrUpdateDict(&into, staticRow(table, id));
@@ -126,29 +120,6 @@ engine::Ref<Dictionary> EliteMatchPanel::numbered(const Dictionary& ranking) con
     return copy;
 }
 
-void EliteMatchPanel::takeJoinAnswer(const Dictionary& join) {
-    sendRequest({msg::ClassicTeamRank, nullptr, nullptr, {}, ui::WhenBusy::Refuse});
-    if (leftTime_) {
-        leftTime_->setHorizontalAlignment(engine::TextAlign::Right);
-        const int64_t now = NotificationCenter::sharedInstance()->currentServerTime();
-        const int64_t left = join.int64Value("beginTime") + join.intValue("duration") - now;
-        leftTime_->setInterval(static_cast<unsigned>(std::clamp<int64_t>(left, 0, INT32_MAX)),
-                               true);
-    }
-    const int state = join.intValue("state");
-    if (state != 0) {
-        continuePlayBattleReport();
-        scheduleOnce(&EliteMatchPanel::rejoin,
-                     std::max(kShortestRejoin, static_cast<float>(join.intValue("fightCD"))));
-    }
-    if (auto* autoFight = dynamic_cast<ui::SwitchButton*>(getChildByTag(kAutoFightSwitchTag)))
-        autoFight->updateStatus(state == kAutoFighting);
-}
-
-void EliteMatchPanel::rejoin(float) {
-    loadPageData();
-}
-
 void EliteMatchPanel::takeCardUsed() {
     Dictionary* root = ensureRoot();
     root->setText("cardAvailable", "0");
@@ -176,11 +147,6 @@ bool EliteMatchPanel::takeActivityEnd(const Dictionary& activity) {
     if (auto notice = ui::AlertPanel::create(text)) notice->show();
     close(false);
     return true;
-}
-
-void EliteMatchPanel::takeReport(Dictionary* report) {
-    DataDmc::curDataDmc()->set(DataDmc::kEliteReport, engine::Ref<engine::Object>(report));
-    if (report->intValue("reportType") == kCompactReport) playReport(report->text("report"));
 }
 
 }  // namespace game
