@@ -502,6 +502,15 @@ class Screenshots : public SteadyJourney {
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("选择训练")); });
         });
     }
+    // The elite match from its row of the cool-down list, then its card page.
+    void theEliteMatch(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(
+                tapWhenShown(shows("精英赛场已开启") ? "精英赛场已开启" : "精英赛场未开启"));
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("使用卡牌")); });
+        });
+    }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {
         auto* hub = game::MainPanel::curMainPanel();
@@ -564,6 +573,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theProfile(folder, taken);
     theBag(folder, taken);
     theCoaching(folder, taken);
+    theEliteMatch(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {

@@ -8,6 +8,7 @@
 #include "DraftRules.h"
 #include "EconomyRules.h"
 #include "EliteInstanceRules.h"
+#include "EliteRules.h"
 #include "EquipmentRules.h"
 #include "Exchange.h"
 #include "FormationRules.h"
@@ -50,6 +51,7 @@ const RuleTable& allRules() {
         addCoachRules(*table);
         addKingRules(*table);
         addCaddyRules(*table);
+        addEliteRules(*table);
         return table;
     }();
     return *rules;

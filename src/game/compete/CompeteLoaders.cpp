@@ -9,8 +9,11 @@
 #include "game/compete/caddy/CaddyTabPanel.h"
 #include "game/compete/caddy/CompetitorPanel.h"
 #include "game/compete/caddy/MasterPanel.h"
+#include "game/compete/elite/EliteCardList.h"
+#include "game/compete/elite/EliteCardPanel.h"
 #include "game/compete/elite/EliteInstancePanel.h"
 #include "game/compete/elite/EliteInstanceTrainingPanel.h"
+#include "game/compete/elite/EliteMatchPanel.h"
 #include "game/compete/king/KCResetPanel.h"
 #include "game/compete/king/KCRewardPanel.h"
 #include "game/compete/king/KCTrainPanel.h"
@@ -46,6 +49,9 @@ void registerCompeteLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("CaddyListControl", CaddyListControlLoader::loader());
     registerTabWindow(kCaddyLayout,
                       [] { return engine::Ref<ui::TabPanel>(CaddyTabPanel::create()); });
+    library.registerNodeLoader("EliteMatchPanel", EliteMatchPanelLoader::loader());
+    library.registerNodeLoader("EliteCardPanel", EliteCardPanelLoader::loader());
+    library.registerNodeLoader("EliteCardList", EliteCardListLoader::loader());
 }
 
 }  // namespace game

@@ -23,7 +23,6 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_groupbuying",
     "activity_fund",
     "activity_financial",
-    "elite_main",
     "notice_activity",
     "activity_lg_Competition",
     "activity_lg_apply_1",

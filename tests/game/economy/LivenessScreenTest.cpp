@@ -61,7 +61,7 @@ TEST_F(LivenessTest, EachLivenessTaskJumpsWhereItIsDone) {
         const char* logged;
     };
     for (const Case c :
-         {Case{"10", "\"elite_main\" is not built yet"}, {"99", "navigation = 99."}}) {
+         {Case{"1", "\"activity_sponsorship\" is not built yet"}, {"99", "navigation = 99."}}) {
         game::LivenessPage* page = openLiveness();
         ASSERT_TRUE(page);
         auto task = ui::CcbButton::create();
@@ -98,6 +98,15 @@ TEST_F(LivenessTest, EachLivenessTaskJumpsWhereItIsDone) {
         frames();
     }
     game::LivenessPage* page = openLiveness();
+    ASSERT_TRUE(page);
+    auto elite = ui::CcbButton::create();
+    elite->setDictValue(support::textDictionary({{"navigation", "10"}}));
+    page->btn_OpenPanel(elite);
+    frames(2);
+    ASSERT_TRUE(window("elite_main")) << "the elite match opens";
+    window("elite_main")->close(false);
+    frames();
+    page = openLiveness();
     ASSERT_TRUE(page);
     auto guildWar = ui::CcbButton::create();
     guildWar->setDictValue(support::textDictionary({{"navigation", "13"}}));

@@ -113,9 +113,13 @@ TEST_F(PracticeServerTest, ARequestWithoutAReplyIsNotAnswered) {
     auto client = loggedIn();
     client->send(msg::ClassicRoleJoin);
     client->send(msg::SysHeartBeat);
-    const auto next = client->read();
-    ASSERT_TRUE(next);
-    EXPECT_EQ(next->id, msg::SysHeartBeat);
+    // The join is followed by the pushes of the elite match, never by a reply of its own id.
+    for (int frames = 0;; ++frames) {
+        const auto next = client->read();
+        ASSERT_TRUE(next && frames < 8) << "the heartbeat's answer follows";
+        if (next->id == msg::SysHeartBeat) break;
+        EXPECT_NE(next->id, msg::ClassicRoleJoin);
+    }
 }
 
 TEST_F(PracticeServerTest, AnswersPutInPlaceReplaceTheFilesUntilForgotten) {

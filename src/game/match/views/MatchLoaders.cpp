@@ -1,6 +1,7 @@
 #include "game/match/views/MatchLoaders.h"
 
 #include "game/match/views/HighlightView.h"
+#include "game/match/views/ManagerMatchPanel.h"
 #include "game/match/views/MatchRoundView.h"
 #include "game/match/views/MatchScene.h"
 #include "game/match/views/PlayerCardView.h"
@@ -17,6 +18,7 @@ void registerMatchLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("PlayerCardView", PlayerCardViewLoader::loader());
     library.registerNodeLoader("PlayerInfoView", PlayerInfoViewLoader::loader());
     library.registerNodeLoader("HighlightView", HighlightViewLoader::loader());
+    library.registerNodeLoader("ManagerMatchPanel", ManagerMatchPanelLoader::loader());
 }
 
 }  // namespace game

@@ -1,0 +1,54 @@
+#include "game/compete/elite/EliteCardPanel.h"
+
+#include "engine/core/Array.h"
+#include "game/compete/elite/EliteMatchPanel.h"
+#include "network/ConnectorProxy.h"
+#include "protocol/MessageIds.h"
+#include "ui/config/DictionaryHelpers.h"
+#include "ui/page/Panel.h"
+
+namespace game {
+
+namespace {
+
+using engine::Dictionary;
+
+// The teams under the page's own key, each with its card's static row.
+engine::Ref<Dictionary> withCards(const Dictionary& reply) {
+    auto shown = shallowCopy(reply);
+    const engine::Array* rows = reply.array("rankList");
+    shown->remove("rankList");
+    if (!rows) return shown;
+    auto teams = engine::Array::create();
+    for (const Dictionary& row : engine::dictionariesOf(rows)) {
+        auto team = shallowCopy(row);
+        ui::appendOrUpdateDict(team, staticRow("classic_card_info", row.intValue("cardId")));
+        teams->add(team);
+    }
+    shown->set(EliteCardPanel::kTeamsKey, teams);
+    // The list's rows carry their places; the own team's is the match page's.
+    if (const EliteMatchPanel* match = EliteMatchPanel::curEliteMatchPanel())
+        if (const Dictionary* root = match->getRootDict())
+            shown->set("ranking",
+                       engine::Ref<engine::Object>(root->object(EliteMatchPanel::kTeamRanking)));
+    return shown;
+}
+
+}  // namespace
+
+engine::Ref<EliteCardPanel> EliteCardPanel::create() {
+    auto page = engine::Ref<EliteCardPanel>::adopt(new EliteCardPanel);
+    return page->init() ? page : nullptr;
+}
+
+EliteCardPanel::~EliteCardPanel() {
+    ConnectorProxy::Instance()->EraseCommand(this);
+}
+
+void EliteCardPanel::onSucceed(int tag, Dictionary* reply) {
+    if (tag == getPageDataCommand() && reply) return PanelPage::onSucceed(tag, withCards(*reply));
+    if (tag == msg::ClassicManagerRank || tag == msg::ClassicCardEffectNotify) loadPageData();
+    PanelPage::onSucceed(tag, reply);
+}
+
+}  // namespace game
