@@ -10,6 +10,7 @@
 #include "FormationRules.h"
 #include "GeniusRules.h"
 #include "GrowthRules.h"
+#include "LeagueRules.h"
 #include "LoginRules.h"
 #include "PlayersRules.h"
 #include "ProfileRules.h"
@@ -40,6 +41,7 @@ const RuleTable& allRules() {
         addBagRules(*table);
         addEquipmentRules(*table);
         addCoachRules(*table);
+        addLeagueRules(*table);
         return table;
     }();
     return *rules;
