@@ -83,6 +83,7 @@ class LeagueTest : public compete_test::CompeteTest {
     bool createByTaps(const std::string& name = "飞龙联盟", const std::string& shortName = "飞龙") {
         if (!openLeague() || !tapText("创建我的联盟")) return false;
         if (!typeInto("groupName", name) || !typeInto("groupShort", shortName)) return false;
+        if (!typeInto("groupDesc", "一起打进总决赛")) return false;
         if (!tapText("创建")) return false;
         return until([&] { return tabTitles().size() == 6; });
     }
