@@ -147,11 +147,12 @@ TEST_F(LeaguePages, ContributingFlagsShowsTheNewMeritOnlyFromThePagesOwnData) {
     ASSERT_TRUE(arrived(msg::GroupMeritorious, pages + 1));
     EXPECT_TRUE(until([&] { return findText("1620") != nullptr; }));
 
-    server->reply(msg::GroupContribute, R"({"contributeflagNums": 1, "starLev": 3})");
     auto* page = leagueWindow()->getPage();
-    auto reply = engine::Dictionary::create();
-    reply->setText("meritorious", "99999");
-    page->onSucceed(msg::GroupContribute, reply);
+    auto exchanged = engine::Dictionary::create();
+    exchanged->setText("meritorious", "99999");
+    exchanged->setText("exchangeUseMoneyLeftTimes", "2");
+    page->onSucceed(msg::GroupExchangeUseMoney, exchanged);
+    EXPECT_EQ(page->getRootDict()->text("exchangeUseMoneyLeftTimes"), "2");
     EXPECT_EQ(page->getRootDict()->text("meritorious"), "1620");
 }
 
