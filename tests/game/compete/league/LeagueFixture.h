@@ -53,6 +53,15 @@ class LeagueTest : public compete_test::CompeteTest {
                    [&](engine::Node* node) { return support::showsText(node, text); },
                    support::Hidden::skipped) != nullptr;
     }
+    // Taps the text shown in the league window (the hub's chat line may show the same name).
+    bool tapShown(std::string_view text) {
+        if (!until([&] { return shown(text); })) return false;
+        tap(support::findFirst(
+            leagueWindow(), [&](engine::Node* node) { return support::showsText(node, text); },
+            support::Hidden::skipped));
+        frames(2);
+        return true;
+    }
     bool tapText(std::string_view text) {
         if (!until([&] { return findText(text) != nullptr; })) return false;
         tap(findText(text));

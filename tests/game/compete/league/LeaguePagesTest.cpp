@@ -5,6 +5,7 @@
 #include "game/compete/league/LeagueConstructionPanel.h"
 #include "game/compete/league/LeagueFixture.h"
 #include "game/compete/league/LeagueShopPanel.h"
+#include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/lists/GridControl.h"
 
@@ -187,6 +188,23 @@ TEST_F(LeaguePages, GroupMailShowsWhatIsLeftAndClosesOnceSent) {
     EXPECT_EQ(lastBody(msg::SendGroupMail)->text("content"), "今晚八点联盟集合");
     EXPECT_EQ(lastBody(msg::SendGroupMail)->text("isSend"), "1");
     EXPECT_TRUE(until([&] { return window("league_mail") == nullptr; }));
+
+    // It lands in the mail of every member, the sender's own included (texts in Base64).
+    struct Mailbox : ProtocolCallback {
+        engine::Ref<engine::Dictionary> reply;
+        int Callback(int, engine::Dictionary* answer, int) override {
+            reply = answer;
+            return 0;
+        }
+    } mailbox;
+    ConnectorProxy::Instance()->SendCommand(&mailbox, msg::PlayerGetMailList,
+                                            engine::Dictionary::create(), msg::PlayerGetMailList);
+    ASSERT_TRUE(until([&] { return mailbox.reply != nullptr; }));
+    ConnectorProxy::Instance()->EraseCommand(&mailbox);
+    engine::Array* mails = mailbox.reply->array("mails");
+    ASSERT_TRUE(mails && mails->count() >= 1);
+    EXPECT_EQ(mails->dictAt(mails->count() - 1)->text("content"),
+              "5LuK5pma5YWr54K56IGU55uf6ZuG5ZCI");
 }
 
 }  // namespace

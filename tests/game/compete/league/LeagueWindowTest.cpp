@@ -109,9 +109,9 @@ TEST_F(LeagueTest, TheLeaderSetsPositionsOfOthersAndHandingOnTheLeadRebuildsTheW
         game::StaticGameData::sharedInstance()->getManagerInfo()->text("managerName");
     ASSERT_TRUE(until([&] { return shown("金沙旋风") && shown(self); }));
 
-    ASSERT_TRUE(tapText(self));
+    ASSERT_TRUE(tapShown(self));
     EXPECT_FALSE(findText("转让盟主")) << "the leader's own row opens nothing";
-    ASSERT_TRUE(tapText("金沙旋风"));
+    ASSERT_TRUE(tapShown("金沙旋风"));
     ASSERT_TRUE(until([&] { return findText("转让盟主") && findText("任命副盟主"); }));
     shot("league_position");
     ASSERT_TRUE(tapText("转让盟主"));
