@@ -46,6 +46,7 @@
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/page/TabPanel.h"
+#include "ui/widgets/TextField.h"
 
 namespace journeys {
 namespace {
@@ -511,6 +512,52 @@ class Screenshots : public SteadyJourney {
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("使用卡牌")); });
         });
     }
+    // The league window from the hub's button: outside any league its list and the found
+    // dialog; then a league founded there, an applicant taken in, and each of its tabs, the
+    // position window from the member page, the senior shop's quantity window and group mail.
+    void theLeague(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] { EXPECT_TRUE(tap(named("league"))); });
+        EXPECT_TRUE(tap(named("league")));
+        frames(kFilling);
+        EXPECT_TRUE(tapWhenShown("创建我的联盟"));
+        frames(kFilling);
+        ui::Panel* found = laidOut("league_create");
+        ASSERT_TRUE(found) << "the found dialog";
+        framed(folder, taken, found);
+        for (const auto& [field, text] : {std::pair{"groupName", "飞龙联盟"},
+                                          {"groupShort", "飞龙"},
+                                          {"groupDesc", "一起打进总决赛"}})
+            if (auto* input = dynamic_cast<ui::TextField*>(named(field))) input->setText(text);
+        EXPECT_TRUE(tapWhenShown("创建"));
+        frames(kFilling);
+        auto* league = dynamic_cast<ui::TabPanel*>(laidOut("league_main"));
+        ASSERT_TRUE(league && league->selectTab(2)) << "the founder's window";
+        frames(kFilling);
+        EXPECT_TRUE(tapWhenShown("同意"));
+        frames(kFilling);
+        framed(folder, taken, league);
+        ASSERT_TRUE(league->selectTab(1));
+        frames(kFilling);
+        opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("Lv.55")); });
+        ASSERT_TRUE(league->selectTab(4));
+        frames(kFilling);
+        EXPECT_TRUE(tapWhenShown("高级商店"));
+        frames(kFilling);
+        opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("S级球员卡")); });
+        ASSERT_TRUE(league->selectTab(0));
+        frames(kFilling);
+        opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("群发邮件")); });
+        league->close(false);
+        frames(0.5);
+    }
+    // The open window known by that name, a dialog made in code by its layout.
+    static ui::Panel* laidOut(std::string_view name) {
+        for (const auto& node : windows())
+            if (auto* window = dynamic_cast<ui::Panel*>(node.get());
+                window && (window->getPanelName() == name || window->layoutName() == name))
+                return window;
+        return nullptr;
+    }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {
         auto* hub = game::MainPanel::curMainPanel();
@@ -574,6 +621,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theBag(folder, taken);
     theCoaching(folder, taken);
     theEliteMatch(folder, taken);
+    theLeague(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {

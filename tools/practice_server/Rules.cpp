@@ -15,6 +15,7 @@
 #include "GeniusRules.h"
 #include "GrowthRules.h"
 #include "KingRules.h"
+#include "LeagueRules.h"
 #include "LoginRules.h"
 #include "PlayersRules.h"
 #include "ProfileRules.h"
@@ -52,6 +53,7 @@ const RuleTable& allRules() {
         addKingRules(*table);
         addCaddyRules(*table);
         addEliteRules(*table);
+        addLeagueRules(*table);
         return table;
     }();
     return *rules;

@@ -21,6 +21,14 @@
 #include "game/compete/king/KCTrainQuickPanel.h"
 #include "game/compete/king/KingChallengeMInfoPanel.h"
 #include "game/compete/king/KingChallengeMainPanel.h"
+#include "game/compete/league/LeagueConstructionPanel.h"
+#include "game/compete/league/LeagueListPanel.h"
+#include "game/compete/league/LeagueMainPanel.h"
+#include "game/compete/league/LeagueMemberPanel.h"
+#include "game/compete/league/LeaguePanel.h"
+#include "game/compete/league/LeagueRescurePanel.h"
+#include "game/compete/league/LeagueShopPanel.h"
+#include "game/compete/league/MailPanel.h"
 #include "game/compete/picker/PickcardView.h"
 #include "game/compete/world/WorldChallengePanel.h"
 #include "game/shell/ScreenOpener.h"
@@ -52,6 +60,15 @@ void registerCompeteLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("EliteMatchPanel", EliteMatchPanelLoader::loader());
     library.registerNodeLoader("EliteCardPanel", EliteCardPanelLoader::loader());
     library.registerNodeLoader("EliteCardList", EliteCardListLoader::loader());
+    library.registerNodeLoader("LeagueListPanel", LeagueListPanelLoader::loader());
+    library.registerNodeLoader("LeagueMainPanel", LeagueMainPanelLoader::loader());
+    library.registerNodeLoader("LeagueMemberPanel", LeagueMemberPanelLoader::loader());
+    library.registerNodeLoader("LeagueShopPanel", LeagueShopPanelLoader::loader());
+    library.registerNodeLoader("LeagueConstructionPanel", LeagueConstructionPanelLoader::loader());
+    library.registerNodeLoader("LeagueRescurePanel", LeagueRescurePanelLoader::loader());
+    library.registerNodeLoader("MailPanel", MailPanelLoader::loader());
+    registerTabWindow(LeaguePanel::kMainLayout,
+                      [] { return engine::Ref<ui::TabPanel>(LeaguePanel::create()); });
 }
 
 }  // namespace game

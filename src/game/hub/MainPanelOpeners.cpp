@@ -119,8 +119,11 @@ void MainPanel::onPackage(engine::Control* sender) {
     openScreen(kBagWindow);
     reportOperated(sender);
 }
-void MainPanel::onLeague(engine::Control* s) {
-    openByRule(s, "league_main", true);
+// The league window is made in code and asks for the player's league as it shows.
+void MainPanel::onLeague(engine::Control* sender) {
+    if (isPanelContainsWithName("league_main")) return;
+    openScreen("league_main");
+    reportOperated(sender);
 }
 void MainPanel::onMission(engine::Control* s) {
     openByRule(s, "task", true);

@@ -11,7 +11,6 @@ namespace {
 
 // By the layout that would open (for windows made in code, the layout of their first page).
 constexpr std::string_view kUnbuilt[] = {
-    "league_main",
     "activity_main",
     "mail_main",
     "manager_main",

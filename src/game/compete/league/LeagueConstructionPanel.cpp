@@ -1,0 +1,60 @@
+#include "game/compete/league/LeagueConstructionPanel.h"
+
+#include <string>
+
+#include "engine/layout/SelectorTable.h"
+#include "network/ConnectorProxy.h"
+#include "ui/page/AlertPanel.h"
+#include "ui/page/Panel.h"
+
+namespace game {
+
+using engine::Dictionary;
+using engine::Ref;
+
+engine::Ref<LeagueConstructionPanel> LeagueConstructionPanel::create() {
+    auto page = Ref<LeagueConstructionPanel>::adopt(new LeagueConstructionPanel);
+    return page->init() ? page : nullptr;
+}
+
+LeagueConstructionPanel::~LeagueConstructionPanel() {
+    ConnectorProxy::Instance()->EraseCommand(this);
+}
+
+engine::ControlHandler LeagueConstructionPanel::resolveControlSelector(engine::Object* target,
+                                                                       std::string_view name) {
+    static const engine::SelectorTable<LeagueConstructionPanel> selectors{
+        {"showInstruction", &LeagueConstructionPanel::showInstruction},
+    };
+    return selectors.bind(this, target, name).orElse([&] {
+        return PanelPage::resolveControlSelector(target, name);
+    });
+}
+
+void LeagueConstructionPanel::reloadControls(Dictionary* data) {
+    if (data) {
+        const int star = data->intValue("starLev");
+        data->setInt("next_star_lv", star < kTopStar ? star + 1 : star);
+    }
+    PanelPage::reloadControls(data);
+}
+
+void LeagueConstructionPanel::onSucceed(int tag, Dictionary* reply) {
+    if (tag == getPageDataCommand() || !reply) return PanelPage::onSucceed(tag, reply);
+    const Ref<Dictionary> kept = reply->shallowCopy();
+    kept->remove("meritorious");
+    PanelPage::onSucceed(tag, kept);
+}
+
+// The figures are numbers from the server; the notice shows them as they came.
+void LeagueConstructionPanel::showInstruction(engine::Control*) {
+    const Dictionary* root = getRootDict();
+    const std::string spend = root ? root->text("meritorious") : std::string();
+    const std::string earned = root ? root->text("meritoriousAll") : std::string();
+    const std::string text = "可用功勋：" + spend + "\n历史累计获得功勋：" + earned +
+                             "\n可用功勋能够在联盟商店中消耗购买商品，历史累计功勋只能用于升级"
+                             "联盟之中的星级。";
+    if (auto notice = ui::AlertPanel::create(text)) notice->show();
+}
+
+}  // namespace game

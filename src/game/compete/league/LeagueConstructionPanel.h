@@ -1,0 +1,36 @@
+// The contribution page of the league window: the player's star in the league and its next
+// one, the merit to spend and the merit ever earned, flags to give to the league and the
+// daily exchanges of money or tickets for merit. The merit shown changes only with the
+// page's own data (2328): a button's answer carries a figure of its own that is not taken.
+//
+// Layout "league_contribution"; root key it adds: "next_star_lv".
+#pragma once
+
+#include "engine/controls/Control.h"
+#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PanelPage.h"
+
+namespace game {
+
+class LeagueConstructionPanel : public ui::PanelPage {
+  public:
+    // The highest star level in a league.
+    static constexpr int kTopStar = 9;
+
+    static engine::Ref<LeagueConstructionPanel> create();
+
+    void reloadControls(engine::Dictionary* data) override;
+    void onSucceed(int tag, engine::Dictionary* reply) override;
+    engine::ControlHandler resolveControlSelector(engine::Object* target,
+                                                  std::string_view name) override;
+
+    void showInstruction(engine::Control* sender);
+
+  protected:
+    LeagueConstructionPanel() = default;
+    ~LeagueConstructionPanel() override;
+};
+
+using LeagueConstructionPanelLoader = ui::PageLoaderFor<LeagueConstructionPanel>;
+
+}  // namespace game

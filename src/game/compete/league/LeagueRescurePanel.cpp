@@ -1,0 +1,38 @@
+#include "game/compete/league/LeagueRescurePanel.h"
+
+#include "engine/layout/SelectorTable.h"
+#include "network/ConnectorProxy.h"
+#include "ui/page/AlertPanel.h"
+#include "ui/page/Panel.h"
+
+namespace game {
+
+using engine::Ref;
+
+engine::Ref<LeagueRescurePanel> LeagueRescurePanel::create() {
+    auto page = Ref<LeagueRescurePanel>::adopt(new LeagueRescurePanel);
+    return page->init() ? page : nullptr;
+}
+
+LeagueRescurePanel::~LeagueRescurePanel() {
+    ConnectorProxy::Instance()->EraseCommand(this);
+}
+
+engine::ControlHandler LeagueRescurePanel::resolveControlSelector(engine::Object* target,
+                                                                  std::string_view name) {
+    static const engine::SelectorTable<LeagueRescurePanel> selectors{
+        {"showIntroduction", &LeagueRescurePanel::showIntroduction},
+    };
+    return selectors.bind(this, target, name).orElse([&] {
+        return PanelPage::resolveControlSelector(target, name);
+    });
+}
+
+void LeagueRescurePanel::showIntroduction(engine::Control*) {
+    auto notice = ui::AlertPanel::create(
+        "联盟解救会正常消耗球童抢夺次数，解救成功后会获得球童70%的打工收入，被解救者会变成解救者的"
+        "球童，需要手动释放。(相差超过5级，或者球童的主人是同联盟的经理，则不会显示在列表中)。");
+    if (notice) notice->show();
+}
+
+}  // namespace game
