@@ -15,6 +15,8 @@
 #include "ProfileRules.h"
 #include "RebirthRules.h"
 #include "ReportRules.h"
+#include "RoomRules.h"
+#include "ScheduleRules.h"
 #include "TrainingRules.h"
 
 namespace practice {
@@ -40,6 +42,8 @@ const RuleTable& allRules() {
         addBagRules(*table);
         addEquipmentRules(*table);
         addCoachRules(*table);
+        addRoomRules(*table);
+        addScheduleRules(*table);
         return table;
     }();
     return *rules;

@@ -14,10 +14,8 @@ constexpr std::string_view kUnbuilt[] = {
     "league_main",
     "activity_main",
     "mail_main",
-    "manager_main",
     "managerinfo",
     "market_main",
-    "activity_schedule",
     "activity_firstpay",
     "activity_sponsorship",
     "activity_groupbuying",
@@ -35,6 +33,7 @@ constexpr std::string_view kUnbuilt[] = {
     "friend_main",
     // Windows that only the screens above open; the tutorial visits them.
     "manager_room",
+    "manager_room2",
     "market_lv3_buy",
     // The equipment page's strengthen and chip pages.
     "equipent_qianghua",
