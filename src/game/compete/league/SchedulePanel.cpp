@@ -1,6 +1,5 @@
 #include "game/compete/league/SchedulePanel.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -39,26 +38,15 @@ std::time_t now() {
     return static_cast<std::time_t>(engine::wallSeconds());
 }
 
+// One or two decimal digits, nothing else.
 std::optional<int> smallNumber(std::string_view text) {
-    int value = 0;
     if (text.empty() || text.size() > 2) return std::nullopt;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
     return value;
-}
-
-struct Deadline {
-    int hour, minute;
-};
-
-// "H:M"; anything else (no colon, more of them, no digits, out of the day) is no deadline.
-std::optional<Deadline> deadlineOf(std::string_view text) {
-    const auto colon = text.find(':');
-    if (colon == std::string_view::npos) return std::nullopt;
-    const auto hour = smallNumber(text.substr(0, colon));
-    const auto minute = smallNumber(text.substr(colon + 1));
-    if (!hour || !minute || *hour > 23 || *minute > 59) return std::nullopt;
-    return Deadline{*hour, *minute};
 }
 
 // Monday, Wednesday and Friday (and 7, another name of Sunday's number in the table) hold
@@ -68,6 +56,16 @@ constexpr const char* secondRowOf(int weekday) {
 }
 
 }  // namespace
+
+// No colon, another after it, no digits or a time outside the day: no deadline.
+std::optional<SignUpDeadline> signUpDeadlineOf(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const auto hour = smallNumber(text.substr(0, colon));
+    const auto minute = smallNumber(text.substr(colon + 1));
+    if (!hour || !minute || *hour > 23 || *minute > 59) return std::nullopt;
+    return SignUpDeadline{*hour, *minute};
+}
 
 Ref<Array> getWeekList(std::time_t start) {
     auto week = Array::create();
@@ -157,7 +155,7 @@ Ref<Array> SchedulePanel::getScheduleDetails(int weekday) const {
         const Dictionary* row = table ? table->dict(key) : nullptr;
         if (!row) continue;
         Ref<Dictionary> shown = row->shallowCopy();
-        if (const auto deadline = deadlineOf(row->text("signUpEndTime"))) {
+        if (const auto deadline = signUpDeadlineOf(row->text("signUpEndTime"))) {
             const bool open = local.tm_hour < deadline->hour ||
                               (local.tm_hour == deadline->hour && local.tm_min < deadline->minute);
             shown->setInt("canJoin", toDay_ == local.tm_wday && open ? 1 : 0);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Array.h"
@@ -23,6 +24,12 @@ namespace game {
 // The seven days from the local date of `now` on: "day" ("%m月%d日"), "wday" (0 Sunday … 6
 // Saturday), "weekName" and "isToday" ("2" for the first, today and chosen, "3" the others).
 engine::Ref<engine::Array> getWeekList(std::time_t now);
+
+// A sign-up deadline of the table, "H:M" on the local clock; anything else is none.
+struct SignUpDeadline {
+    int hour, minute;
+};
+std::optional<SignUpDeadline> signUpDeadlineOf(std::string_view text);
 
 class SchedulePanel : public ui::PanelPage {
   public:

@@ -78,7 +78,9 @@ void ManagerAutoInfoPanel::reloadControls(Dictionary* data) {
     if (data == getRootDict()) return PanelPage::reloadControls(data);
     if (engine::EditBox* box = countBox()) box->setDelegate(this);
     if (data->has("matchNums")) maxCount_ = data->intValue("matchNums");
-    PanelPage::reloadControls(levelRow(data->text("listRoomLevel")));
+    Ref<Dictionary> row = levelRow(data->text("listRoomLevel"));
+    row->setInt("matchNums", maxCount_);
+    PanelPage::reloadControls(row);
 }
 
 // Only digits stay, wherever the others were typed or pasted.
