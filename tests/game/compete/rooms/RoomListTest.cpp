@@ -112,6 +112,8 @@ TEST_F(RoomsTest, ScreensCountTheServersRoomsAsStated) {
 
 TEST_F(RoomsTest, BuyingMatchesSendsTheCountTheCostPaysForAndRedrawsTheList) {
     ASSERT_TRUE(openRooms());
+    tap(control(RoomListPage::kNextButton));  // the redraw starts again from the first screen
+    ASSERT_TRUE(until([&] { return rootText("page") == "2"; }));
     tap(findText("购买"));
     ASSERT_TRUE(until([&] { return findText("购买比赛次数"); }));
     EXPECT_EQ(rootText("leftBuyNums"), "3");  // min(10 - 7, 25 - 3)
@@ -132,6 +134,8 @@ TEST_F(RoomsTest, BuyingMatchesSendsTheCountTheCostPaysForAndRedrawsTheList) {
     ASSERT_TRUE(arrived(msg::MatchList, lists + 1));
     EXPECT_EQ(lastBody(msg::MatchList)->text("page"), "1");
     ASSERT_TRUE(until([&] { return findText("10/10"); }));
+    EXPECT_EQ(rootText("realPage"), "1");
+    EXPECT_EQ(shownRooms().front(), "星火房1");
     EXPECT_FALSE(findText("购买比赛次数"));
 }
 
