@@ -7,6 +7,7 @@
 #include "game/compete/rooms/RoomListPage.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/SoonMessage.h"
+#include "ui/widgets/TimerLabel.h"
 
 namespace game {
 
@@ -74,6 +75,7 @@ void ManagerAutoBattlePanel::loadPage(Dictionary* state) {
     if (!state) return;
     state->setInt("leftNums", state->intValue("allNums") - state->intValue("finishNums"));
     state->setInt("leftTime", state->int64Value("matchAutoEndTime") - engine::wallSeconds());
+    if (auto* countdown = controlNamed<ui::TimerLabel>("lab_time")) countdown->setDelegate(this);
     reloadControls(state);
 }
 

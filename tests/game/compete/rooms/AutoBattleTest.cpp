@@ -111,6 +111,21 @@ TEST_F(AutoBattleTest, TheProgressPageAsksAgainWhenTheCurrentMatchEnds) {
     ASSERT_TRUE(arrived(msg::MatchRoomAutoInfo, asked + 1));
 }
 
+TEST_F(AutoBattleTest, TheLastMatchAsksAgainWhenTheCountdownEnds) {
+    ASSERT_TRUE(openSetUp());
+    countBox()->setText("1");
+    setUp()->editBoxReturn(countBox());
+    tap(findText("开始挂机"));
+    ASSERT_TRUE(until([] { return progress() && progress()->getRootDict(); }));
+    EXPECT_TRUE(findText("00:05:00"));
+    const std::size_t asked = server->count(msg::MatchRoomAutoInfo);
+    for (int second = 0; second < 299; ++second) engine::Director::instance().stepFrame(1);
+    frames(3);
+    EXPECT_EQ(server->count(msg::MatchRoomAutoInfo), asked) << "no question within the match";
+    for (int second = 0; second < 3; ++second) engine::Director::instance().stepFrame(1);
+    ASSERT_TRUE(arrived(msg::MatchRoomAutoInfo, asked + 1));
+}
+
 TEST_F(AutoBattleTest, StoppingWithEarningsShowsThemAndCollectingClosesWithAToast) {
     begin();
     engine::testclock::advance(std::chrono::seconds(601));
