@@ -73,7 +73,7 @@ engine::ControlHandler ManagerAutoBattlePanel::resolveControlSelector(engine::Ob
 // The battle's times are the server's; the device's clock measures what is left of them.
 void ManagerAutoBattlePanel::loadPage(Dictionary* state) {
     if (!state) return;
-    state->setInt("leftNums", state->intValue("allNums") - state->intValue("finishNums"));
+    state->setInt("leftNums", state->int64Value("allNums") - state->int64Value("finishNums"));
     state->setInt("leftTime", state->int64Value("matchAutoEndTime") - engine::wallSeconds());
     if (auto* countdown = controlNamed<ui::TimerLabel>("lab_time")) countdown->setDelegate(this);
     reloadControls(state);

@@ -1,5 +1,8 @@
 #include "game/compete/rooms/RoomListPage.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "engine/layout/SelectorTable.h"
 #include "game/compete/rooms/ManagerAutoBattlePanel.h"
@@ -182,8 +185,8 @@ void RoomListPage::onBack(engine::Control*) {
 void RoomListPage::addNum(engine::Control* sender) {
     Dictionary* root = getRootDict();
     if (!root) return;
-    const int missing = root->intValue("matchNumsMax") - root->intValue("matchNums");
-    const int buyable = kMostBoughtMatches - root->intValue("buyMatchNums");
+    const int64_t missing = root->int64Value("matchNumsMax") - root->int64Value("matchNums");
+    const int64_t buyable = kMostBoughtMatches - root->int64Value("buyMatchNums");
     root->setInt("leftBuyNums", std::min(missing, buyable));
     openDetail(sender);
 }

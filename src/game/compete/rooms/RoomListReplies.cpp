@@ -1,6 +1,7 @@
 // The room list's replies: a first list, the next server page after a Next, the state of an
 // auto battle, quick join, and refusals.
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kCoachTab = 1;
 constexpr int kLockTouchPriority = -1;
-constexpr float kFullBar = 20;
+constexpr int64_t kFullBar = 20;
 constexpr const char* kLevelTexts[] = {
     "20级房间单场产出：经理经验63球员经验63 NPC球队随机掉落D级球星卡",
     "30级房间单场产出：经理经验125球员经验125 NPC球队随机掉落C级球星卡",
@@ -102,7 +103,7 @@ void RoomListPage::takeFirstList(Dictionary* reply) {
     reply->setText("start", "0");
     reply->setText("end", "8");
     reply->setText("realPage", "1");
-    reply->setInt("buyLeftNum", kMostBoughtMatches - reply->intValue("buyMatchNums"));
+    reply->setInt("buyLeftNum", kMostBoughtMatches - reply->int64Value("buyMatchNums"));
     const Ref<Array> rooms = roomsOf(*reply);
     for (std::size_t i = 0; i < rooms->count(); ++i)
         reply->set(std::to_string(i + 1), rooms->at(i));
@@ -123,7 +124,7 @@ void RoomListPage::takeNextList(Dictionary* reply) {
     const Ref<Array> rooms = roomsOf(*reply);
     const Ref<Dictionary> old(getRootDict());
     const Ref<Array> left(old->array("leftRooms"));
-    const int page = reply->intValue("page");
+    const int64_t page = reply->int64Value("page");
     reply->setInt("next", page + 1);
     reply->setInt("pre", page - 1);
     reply->setText("realPage", old->text("realPage"));
@@ -154,11 +155,11 @@ void RoomListPage::takeNextList(Dictionary* reply) {
 
 void RoomListPage::finishList(Dictionary* reply) {
     setRootDict(Ref<Dictionary>(reply));
+    // Worked in 64 bits and kept inside its well, whatever figures the server sends.
     if (auto* bar = dynamic_cast<engine::Sprite*>(getControlByName("spr_matchNums"))) {
-        const int most = reply->intValue("matchNumsMax");
-        const int scale =
-            most == 0 ? 0 : static_cast<int>(kFullBar) * reply->intValue("matchNums") / most;
-        bar->setScaleX(static_cast<float>(scale));
+        const int64_t most = reply->intValue("matchNumsMax");
+        const int64_t scale = most == 0 ? 0 : kFullBar * reply->intValue("matchNums") / most;
+        bar->setScaleX(static_cast<float>(std::clamp<int64_t>(scale, 0, kFullBar)));
     }
     loadPageData(reply);
 }

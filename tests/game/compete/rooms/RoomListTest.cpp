@@ -88,13 +88,17 @@ TEST_F(RoomsTest, ScreensCountTheServersRoomsAsStated) {
         const char* realTotalPage;
         const char* leftCount;
     };
-    for (const Case& c : {Case{27, "2", "-4"}, Case{28, "3", "-4"}, Case{9, "0", ""}}) {
+    for (const Case& c : {Case{27, "2", "-4"}, Case{28, "3", "-4"},
+                          Case{2147483647, "238609294", "-4"}, Case{9, "0", ""}}) {
         SCOPED_TRACE(c.rooms);
         std::string rooms;
         for (int i = 0; i < (c.rooms == 9 ? 9 : 5); ++i)
             rooms += std::string(i ? "," : "") + R"({"roomId": )" + std::to_string(1001 + i) +
                      R"(, "roomName": "房)" + std::to_string(i + 1) + R"("})";
-        server->reply(msg::MatchList, R"({"matchNums": 10, "matchNumsMax": 10, "totalRoom": )" +
+        // A full bar, however large the figures.
+        const char* matches = c.rooms > 100 ? R"("matchNums": 2147483647, "matchNumsMax": 1)"
+                                            : R"("matchNums": 10, "matchNumsMax": 10)";
+        server->reply(msg::MatchList, std::string("{") + matches + R"(, "totalRoom": )" +
                                           std::to_string(c.rooms) + R"(, "rooms": [)" + rooms +
                                           "]}");
         ASSERT_TRUE(openRooms());

@@ -37,7 +37,8 @@ class RoomsTest : public CompeteTest {
     std::vector<std::string> shownRooms() const {
         std::vector<std::string> names;
         if (!list()) return names;
-        for (const auto& child : list()->children())
+        const std::vector<engine::Ref<engine::Node>> cards = list()->children();
+        for (const auto& child : cards)
             if (auto* card = dynamic_cast<game::ManagerRoomCard*>(child.get());
                 card && card->isVisible() && card->getDict())
                 names.push_back(card->getDict()->text("roomName"));
