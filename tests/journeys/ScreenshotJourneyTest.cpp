@@ -59,6 +59,11 @@ constexpr double kFilling = 1.5;  // game seconds for the page's data to come an
 constexpr long kDrawnPixels = 2000;
 // A name in the practice server's talk, another manager's.
 constexpr const char* kTalker = "赤岩猛犸";
+// A manager in one room, among others: a card then asks first.
+constexpr const char* kInARoom = R"({"roomId": 1005, "roomName": "惊雷首领房5", "matchNums": 7,
+    "matchNumsMax": 10, "listRoomLevel": 2, "totalRoom": 2, "rooms": [
+    {"roomId": 1001, "roomName": "星火房1", "roomManagerNum": 1, "roomManagerNumMax": 5},
+    {"roomId": 1002, "roomName": "疾风房2", "roomManagerNum": 2, "roomManagerNumMax": 5}]})";
 
 engine::Node* tagged(engine::Node* node, int tag) {
     if (!node || (node->tag() == tag && dynamic_cast<engine::Control*>(node))) return node;
@@ -558,6 +563,30 @@ class Screenshots : public SteadyJourney {
                 return window;
         return nullptr;
     }
+    // The room list's windows: a room change asked of a manager in another room, the
+    // purchase of matches, then the auto battle's set-up and, once begun, its progress.
+    void theRooms(const fs::path& folder, std::set<std::string>& taken) {
+        server->reply(msg::MatchList, kInARoom);
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(named("managermatch")));
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("进入")); });
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("购买")); });
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("自动挂机")); });
+        });
+        server->forget(msg::MatchList);
+        // The list first: a tab chosen on it would close the progress page beside it.
+        const auto before = windows();
+        EXPECT_TRUE(tap(named("managermatch")));
+        frames(kFilling);
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tapWhenShown("自动挂机"));
+            frames(kFilling);
+            EXPECT_TRUE(tapWhenShown("最多"));
+            EXPECT_TRUE(tapWhenShown("开始挂机"));
+        });
+        closeAllBut(before);
+    }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {
         auto* hub = game::MainPanel::curMainPanel();
@@ -622,6 +651,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theCoaching(folder, taken);
     theEliteMatch(folder, taken);
     theLeague(folder, taken);
+    theRooms(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {

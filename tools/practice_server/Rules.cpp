@@ -21,6 +21,8 @@
 #include "ProfileRules.h"
 #include "RebirthRules.h"
 #include "ReportRules.h"
+#include "RoomRules.h"
+#include "ScheduleRules.h"
 #include "StrengthenRules.h"
 #include "TrainingRules.h"
 
@@ -54,6 +56,8 @@ const RuleTable& allRules() {
         addCaddyRules(*table);
         addEliteRules(*table);
         addLeagueRules(*table);
+        addRoomRules(*table);
+        addScheduleRules(*table);
         return table;
     }();
     return *rules;

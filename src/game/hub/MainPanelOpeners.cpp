@@ -131,8 +131,11 @@ void MainPanel::onMission(engine::Control* s) {
 void MainPanel::onEmail(engine::Control* s) {
     openByRule(s, "mail_main", true);
 }
-void MainPanel::onManagerMatch(engine::Control* s) {
-    openByRule(s, "manager_main", true);
+// The room list is a tab window made in code; its pages are "manager_main".
+void MainPanel::onManagerMatch(engine::Control* sender) {
+    if (isPanelContainsWithName("manager_main")) return;
+    openScreen("manager_main");
+    reportOperated(sender);
 }
 void MainPanel::onWorldChallenge(engine::Control* s) {
     openByRule(s, "world_challenge", true);

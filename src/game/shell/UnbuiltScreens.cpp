@@ -13,10 +13,8 @@ namespace {
 constexpr std::string_view kUnbuilt[] = {
     "activity_main",
     "mail_main",
-    "manager_main",
     "managerinfo",
     "market_main",
-    "activity_schedule",
     "activity_firstpay",
     "activity_sponsorship",
     "activity_groupbuying",
@@ -30,6 +28,7 @@ constexpr std::string_view kUnbuilt[] = {
     "friend_main",
     // Windows that only the screens above open; the tutorial visits them.
     "manager_room",
+    "manager_room2",
     "market_lv3_buy",
 };
 

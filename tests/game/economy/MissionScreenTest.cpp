@@ -122,7 +122,7 @@ TEST_F(EconomyTest, TheHubsTaskListShowsThreeTasksAndFollowsAFailedReward) {
     log.clear();
     tap(findText("经理赛出战"));  // not done: where it is done
     frames(20);
-    EXPECT_TRUE(logged("\"manager_main\" is not built yet"));
+    EXPECT_TRUE(window("manager_main"));  // the manager rooms' list
     EXPECT_FALSE(tasks->isShown());
     tap(tasks->getChildByTag(game::RightTaskPanel::kShowButton));
     frames(20);

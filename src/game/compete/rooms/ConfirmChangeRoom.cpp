@@ -1,0 +1,75 @@
+#include "game/compete/rooms/ConfirmChangeRoom.h"
+
+#include "engine/layout/SelectorTable.h"
+#include "game/compete/rooms/RoomListPage.h"
+#include "game/shell/ScreenOpener.h"
+#include "protocol/MessageIds.h"
+
+namespace game {
+
+using engine::Dictionary;
+using engine::Ref;
+
+namespace {
+
+constexpr int kRoom = 1, kBossRoom = 8;
+
+}  // namespace
+
+Ref<ConfirmChangeRoom> ConfirmChangeRoom::create() {
+    auto page = Ref<ConfirmChangeRoom>::adopt(new ConfirmChangeRoom());
+    return page->init() ? page : nullptr;
+}
+
+engine::ControlHandler ConfirmChangeRoom::resolveControlSelector(engine::Object* target,
+                                                                 std::string_view name) {
+    static const engine::SelectorTable<ConfirmChangeRoom> selectors{
+        {"on10001", &ConfirmChangeRoom::on10001},
+        {"on80001", &ConfirmChangeRoom::on80001},
+        {"onBack", &ConfirmChangeRoom::onBack},
+    };
+    return selectors.bind(this, target, name).orElse([&] {
+        return PanelPage::resolveControlSelector(target, name);
+    });
+}
+
+void ConfirmChangeRoom::reloadControls(Dictionary* data) {
+    if (data) data->setText("isBossRoom", data->text("roomId").starts_with('8') ? "1" : "0");
+    PanelPage::reloadControls(data);
+}
+
+void ConfirmChangeRoom::on10001(engine::Control* sender) {
+    leaveFor(kRoom, sender);
+}
+
+void ConfirmChangeRoom::on80001(engine::Control* sender) {
+    leaveFor(kBossRoom, sender);
+}
+
+void ConfirmChangeRoom::onBack(engine::Control*) {
+    close(false);
+}
+
+void ConfirmChangeRoom::leaveFor(int type, engine::Control* sender) {
+    confirmType_ = type;
+    sendRequest({msg::MatchRoomLeave, Dictionary::create(), Ref<engine::Control>(sender)});
+}
+
+int ConfirmChangeRoom::Callback(int tag, Dictionary* reply, int result) {
+    const Ref<ConfirmChangeRoom> keep(this);
+    const Ref<engine::Node> control = settleReply(tag, result);
+    if (result != 0) {
+        onFailed(tag, result);
+    } else if (tag == msg::MatchRoomLeave) {
+        auto room = Dictionary::create();
+        room->setText("roomId", getRootDict() ? getRootDict()->text("roomId") : "");
+        openScreenWithRoot(
+            confirmType_ == kBossRoom ? RoomListPage::kBossRoomLayout : RoomListPage::kRoomLayout,
+            room);
+        close(false);
+    }
+    afterReply(control, tag, reply, result);
+    return 0;
+}
+
+}  // namespace game

@@ -1,0 +1,89 @@
+// One tab of the manager-room list: the rooms of the tab's type, nine to a screen, with the
+// next and previous screen, quick join, the way back to the player's own room, the purchase
+// of extra matches and the auto battle. The server pages its rooms in runs that need not be
+// nine long, so the page keeps the rooms of the last server page not yet shown ("leftRooms")
+// and a copy of the screen before each Next ("saveDict"), through which Previous goes back.
+//
+// Layout "manager_main": nine ManagerRoomCard (positions "1" … "9"), tag 1001 Next, 1002
+// Previous, 1003 and 1004 the quick join and the way back, "auto1" the auto battle (its
+// "open panel" the progress page), "spr_matchNums" the bar of remaining matches.
+#pragma once
+
+#include <string_view>
+
+#include "engine/controls/Control.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
+#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/Panel.h"
+#include "ui/page/PanelPage.h"
+
+namespace game {
+
+class RoomListPage : public ui::PanelPage {
+  public:
+    static constexpr std::string_view kLayout = "manager_main";
+    static constexpr std::string_view kCoachLockLayout = "manager_coach_locked";
+    static constexpr std::string_view kChangeRoomLayout = "manager_lv3_changeroom";
+    static constexpr std::string_view kAutoSetUpLayout = "manager_lv3_autobattle1";
+    static constexpr std::string_view kRoomLayout = "manager_room";
+    static constexpr std::string_view kBossRoomLayout = "manager_room2";
+    static constexpr int kNextButton = 1001, kPreviousButton = 1002;
+    static constexpr int kJoinButton = 1003, kBackButton = 1004;
+    static constexpr int kCoachLock = 1099;
+    static constexpr int kRoomsPerScreen = 9;
+    static constexpr int kMostBoughtMatches = 25;
+    static constexpr int kAutoBattleVip = 2;
+
+    static engine::Ref<RoomListPage> create();
+    // The list page that exists, or null.
+    static RoomListPage* curRoomListPage();
+
+    int Callback(int tag, engine::Dictionary* reply, int result) override;
+    engine::ControlHandler resolveControlSelector(engine::Object* target,
+                                                  std::string_view name) override;
+
+    using PanelPage::loadPageData;
+    // Shows the root and sets the paging buttons and the auto-battle button.
+    void loadPageData(engine::Dictionary* root);
+    // Forgets the list and asks for its first server page again.
+    void redraw();
+
+    void onNext(engine::Control* sender);
+    void onPre(engine::Control* sender);
+    void onFastJoin(engine::Control* sender);
+    void onBack(engine::Control* sender);
+    void addNum(engine::Control* sender);
+    void onAuto(engine::Control* sender);
+
+    // The room type of the tab the page stands on (1 normal, 2 coach).
+    int roomType() const;
+    int getSavedPage() const { return savedPage_; }
+    engine::Control* getSavedSender() const { return savedSender_; }
+
+  protected:
+    RoomListPage();
+    ~RoomListPage() override;
+
+  private:
+    // --- replies (RoomListReplies.cpp)
+    void onReply(int tag, engine::Dictionary* reply);
+    void takeFirstList(engine::Dictionary* reply);
+    void takeNextList(engine::Dictionary* reply);
+    void finishList(engine::Dictionary* reply);
+    void showCoachLock(engine::Dictionary* reply);
+    void takeQuickJoin(engine::Dictionary* reply);
+    void askForList(int page, engine::Control* sender, std::function<void()> undo = {});
+    void askForAutoBattle();
+
+    int savedPage_ = 1;
+    engine::Ref<engine::Control> savedSender_;
+};
+
+using RoomListPageLoader = ui::PageLoaderFor<RoomListPage>;
+
+// The layout that shows a room, by its id's first character ('1' rooms, '8' boss rooms,
+// '9' too when `nines` is set); empty for any other.
+std::string_view roomLayoutOf(std::string_view roomId, bool nines);
+
+}  // namespace game

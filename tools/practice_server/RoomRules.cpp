@@ -1,0 +1,98 @@
+#include "RoomRules.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/core/Array.h"
+#include "protocol/MessageIds.h"
+
+namespace practice {
+
+namespace {
+
+using engine::Dictionary;
+
+constexpr int kRoomsPerPage = 12;
+constexpr int kMostBought = 25;
+constexpr int kBuyLimitReached = 10309;  // the matches would pass their cap
+// The tutorial's rooms, which only quick join reaches.
+constexpr int kTutorialType = 3;
+constexpr const char* kBought = "room matches bought";
+
+struct RoomType {
+    int type;
+    int rooms;
+    int firstId;
+};
+// Normal rooms (a boss room every fifth), coach rooms.
+constexpr std::array<RoomType, 2> kTypes{{{1, 30, 1001}, {2, 12, 2001}}};
+
+constexpr std::array<const char*, 10> kNames{"星火", "疾风", "铁壁", "流云", "惊雷",
+                                             "赤焰", "苍穹", "寒霜", "破晓", "远航"};
+
+const RoomType* typeOf(int type) {
+    for (const RoomType& known : kTypes)
+        if (known.type == type) return &known;
+    return nullptr;
+}
+
+int bought(const Exchange& e) {
+    const auto marks = e.state.marks(e.session.token, kBought);
+    return marks.empty() ? 0 : static_cast<int>(*marks.rbegin());
+}
+
+engine::Ref<Dictionary> room(const RoomType& type, int index) {
+    const bool boss = type.type == 1 && index % 5 == 4;
+    auto made = Dictionary::create();
+    made->setInt("roomId", boss ? 8001 + index : type.firstId + index);
+    made->setText("roomName", std::string(kNames[index % kNames.size()]) +
+                                  (boss ? "首领房" : "房") + std::to_string(index + 1));
+    made->setInt("roomType", type.type);
+    made->setInt("roomStatus", index % 3 == 1 ? 1 : 0);
+    made->setInt("roomManagerNum", 1 + index % 4);
+    made->setInt("roomManagerNumMax", 5);
+    made->setText("roomProcess", std::to_string(index % 6) + "/6");
+    return made;
+}
+
+void matchList(Exchange& e) {
+    const RoomType* type = typeOf(e.request.intValue("roomType"));
+    const int page = std::max(1, e.request.intValue("page"));
+    auto rooms = engine::Array::create();
+    const int total = type ? type->rooms : 0;
+    for (int i = (page - 1) * kRoomsPerPage; i < std::min(total, page * kRoomsPerPage); ++i)
+        rooms->add(room(*type, i));
+    e.reply->set("rooms", rooms);
+    e.reply->setInt("page", page);
+    e.reply->setInt("totalPage", (total + kRoomsPerPage - 1) / kRoomsPerPage);
+    e.reply->setInt("totalRoom", total);
+    const int extra = bought(e);
+    e.reply->setInt("matchNums", e.reply->intValue("matchNums") + extra);
+    e.reply->setInt("buyMatchNums", e.reply->intValue("buyMatchNums") + extra);
+}
+
+void buyMatches(Exchange& e) {
+    const int wanted = e.request.intValue("num");
+    const int already = bought(e);
+    if (wanted < 1 || already + wanted > kMostBought) return void(e.result = kBuyLimitReached);
+    e.state.setOnlyMark(e.session.token, kBought, already + wanted);
+}
+
+void quickJoin(Exchange& e) {
+    const int type = e.request.intValue("roomType");
+    const RoomType* known = typeOf(type);
+    e.reply->setInt("roomId", type == kTutorialType ? 9001 : known ? known->firstId : 1001);
+    e.reply->setInt("roomType", type);
+}
+
+}  // namespace
+
+void addRoomRules(RuleTable& rules) {
+    rules[msg::MatchList] = matchList;
+    rules[msg::ConsumeBuyMatchNum] = buyMatches;
+    rules[msg::MatchRoomIntoQuick] = quickJoin;
+    addRoomAutoRules(rules);
+}
+
+}  // namespace practice
