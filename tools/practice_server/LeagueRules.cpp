@@ -50,8 +50,10 @@ void groupList(Exchange& e) {
         Ref<Dictionary> row = league.shallowCopy();
         row->remove("members");
         row->remove("applicants");
+        // Leagues told without their members keep the size the data gives them.
         const Array* members = league.array("members");
-        row->setInt("groupCount", members ? static_cast<int64_t>(members->count()) : 0);
+        if (members && members->count() > 0)
+            row->setInt("groupCount", static_cast<int64_t>(members->count()));
         row->setInt("myGroup", league.int64Value("groupId") == world(e).int64Value("mine"));
         row->setInt("apply", applied(e, league.int64Value("groupId")));
         groups->add(row);
