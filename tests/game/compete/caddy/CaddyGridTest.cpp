@@ -119,8 +119,9 @@ TEST_F(CaddyGridTest, ScoldingAndReleasingFromTheDetailReloadTheCaddies) {
         frames(2);
         if (engine::Node* ok = findText("确 定")) tap(ok);
         ASSERT_TRUE(arrived(msg::ArenaShowSlave, lists + 1));
-        EXPECT_FALSE(shownWindow("caddy_slave_detail"));
+        EXPECT_TRUE(until([&] { return !shownWindow("caddy_slave_detail"); }));
     }
+    ASSERT_TRUE(lastBody(msg::ArenaInteract) && lastBody(msg::ArenaFree));
     EXPECT_EQ(lastBody(msg::ArenaInteract)->text("type"), "1");
     EXPECT_EQ(lastBody(msg::ArenaInteract)->text("slaveId"), "2201");
     EXPECT_EQ(lastBody(msg::ArenaInteract)->text("masterId"), manager("managerId"));

@@ -102,7 +102,8 @@ TEST_F(EliteMatchTest, ACardPlayedFromTheCardPageIsLoggedAndUsedUp) {
     ASSERT_TRUE(button("使用卡牌"));
     tap(button("使用卡牌"));
     ASSERT_TRUE(arrived(msg::ClassicAboutTeamRank));
-    ASSERT_TRUE(until([&] { return findText("铁壁巨像") && findText("我的队伍"); }));
+    // The page behind shows those names too: wait for the strip's own button.
+    ASSERT_TRUE(until([&] { return button("使用") && findText("铁壁巨像"); }));
     shot("elite_card");
     tap(button("使用"));
     ASSERT_TRUE(arrived(msg::ClassicManagerUseCard));
