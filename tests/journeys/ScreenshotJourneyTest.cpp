@@ -508,13 +508,15 @@ class Screenshots : public SteadyJourney {
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("选择训练")); });
         });
     }
-    // The elite match from its row of the cool-down list, then its card page.
+    // The elite match from its row of the cool-down list, then its card page and the boss's
+    // detail.
     void theEliteMatch(const fs::path& folder, std::set<std::string>& taken) {
         opened(folder, taken, [&] {
             EXPECT_TRUE(
                 tapWhenShown(shows("精英赛场已开启") ? "精英赛场已开启" : "精英赛场未开启"));
             frames(kFilling);
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("使用卡牌")); });
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("详情")); });
         });
     }
     // The league window from the hub's button: outside any league its list and the found

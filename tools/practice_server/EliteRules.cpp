@@ -16,6 +16,7 @@ constexpr const char* kFights = "elite fights";
 constexpr long long kEventLength = 3600;
 constexpr long long kFightLength = 30;  // the seconds a fight's report plays
 constexpr int kBossId = 30;
+constexpr int kNoSuchBoss = 10001;
 constexpr int kBossHealth = 600000;
 constexpr int kDamagePerFight = 23000;
 constexpr int kBossClub = 10;
@@ -109,10 +110,33 @@ std::string compactReport(long long beganAt, int opponentId, int seed) {
     return text + "{}]}";  // the end element
 }
 
+// The boss up close: his health as the fights left it and the five players he fields.
+void bossData(Exchange& exchange) {
+    if (exchange.request.intValue("bossId") != kBossId) return void(exchange.result = kNoSuchBoss);
+    exchange.reply->setInt("bossId", kBossId);
+    exchange.reply->setInt("bossHP", boss(exchange)->intValue("bossHP"));
+    exchange.reply->setInt("nextId", kBossId + 1);
+    exchange.reply->setInt("offAbility", 1450);
+    exchange.reply->setInt("defAbility", 1380);
+    exchange.reply->setInt("bossReward", 400000);
+    auto players = engine::Array::create();
+    const char* names[] = {"岩甲", "烈锤", "熔核", "灰烬", "赤焰"};
+    for (int i = 0; i < 5; ++i) {
+        auto player = Dictionary::create();
+        player->setInt("npcId", 3001 + i);
+        player->setText("npcLastName", names[i]);
+        player->setInt("level", 70 + i);
+        player->setInt("appraise", 1500 - 20 * i);
+        players->add(player);
+    }
+    exchange.reply->set("players", players);
+}
+
 void addEliteRules(RuleTable& rules) {
     rules[msg::ClassicRoleJoin] = join;
     rules[msg::ClassicManagerFight] = fight;
     rules[msg::ClassicManagerUseCard] = useCard;
+    rules[msg::ClassicBossData] = bossData;
 }
 
 }  // namespace practice

@@ -25,6 +25,7 @@ EliteMatchPanel* current = nullptr;
 constexpr int kTeamSegment = 0, kManagerSegment = 1;
 // The friends window, on its friend-team tab, is where a manager joins or leaves a team.
 constexpr std::string_view kFriendsLayout = "friend_main";
+constexpr std::string_view kBossLayout = "elite_boss";
 
 const Dictionary* saved(int id) {
     return NotificationCenter::sharedInstance()->savedNotificationForMessageID(id);
@@ -66,6 +67,7 @@ engine::ControlHandler EliteMatchPanel::resolveControlSelector(engine::Object* t
                                                                std::string_view name) {
     static const engine::SelectorTable<EliteMatchPanel> selectors{
         {"showTeamPanel", &EliteMatchPanel::showTeamPanel},
+        {"showBossDetail", &EliteMatchPanel::showBossDetail},
     };
     return selectors.bind(this, target, name).orElse([&] {
         return PanelPage::resolveControlSelector(target, name);
@@ -157,6 +159,21 @@ void EliteMatchPanel::segmentedButtonAction(engine::Control* sender) {
 void EliteMatchPanel::showTeamPanel(engine::Control*) {
     if (UnbuiltScreens::refuse(kFriendsLayout, 2)) return;
     if (auto window = ui::Panel::create(kFriendsLayout)) window->show();
+}
+
+// The detail merges its own answer (4758) into what it opens with, so it opens with a copy of
+// the boss's keys, never with this page's data.
+void EliteMatchPanel::showBossDetail(engine::Control*) {
+    const Dictionary* root = getRootDict();
+    auto boss = Dictionary::create();
+    for (const char* key :
+         {"bossId", "bossName", "bossico", "offAbility", "defAbility", "bossHP", "maxHP"})
+        if (root && root->has(key)) boss->set(key, engine::Ref<engine::Object>(root->object(key)));
+    if (!boss->has("bossId")) return;
+    auto window = ui::Panel::create(kBossLayout);
+    if (!window || !window->getPage()) return;
+    window->getPage()->reloadControls(boss);
+    window->show();
 }
 
 void EliteMatchPanel::timerLabelFinishCountingDown(ui::TimerLabel*) {

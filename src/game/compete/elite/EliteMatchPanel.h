@@ -52,6 +52,7 @@ class EliteMatchPanel : public ui::PanelPage {
     void updateData(float = 0);
     void updateLogs(float = 0);
     void showTeamPanel(engine::Control* sender);
+    void showBossDetail(engine::Control* sender);
     // Joins the player's fight under way where it stands on the server's clock.
     void continuePlayBattleReport();
     void playReport(const std::string& report);

@@ -112,6 +112,21 @@ TEST_F(EliteMatchTest, ACardPlayedFromTheCardPageIsLoggedAndUsedUp) {
     EXPECT_EQ(elite->getRootDict()->text("cardAvailable"), "0");
 }
 
+// The boss's detail asks for him by id and shows his line-up on data of its own: the elite
+// page's keys are not where the detail's answer lands.
+TEST_F(EliteMatchTest, TheBossDetailAsksForTheBossAndLeavesTheMatchPageAsItWas) {
+    EliteMatchPanel* elite = openElite();
+    ASSERT_TRUE(elite);
+    ASSERT_TRUE(button("详情"));
+    tap(button("详情"));
+    ASSERT_TRUE(arrived(msg::ClassicBossData));
+    EXPECT_EQ(lastBody(msg::ClassicBossData)->text("bossId"), "30");
+    ASSERT_TRUE(until([&] { return findText("岩甲") && findText("资金 400000"); }));
+    shot("elite_boss");
+    EXPECT_FALSE(elite->getRootDict()->has("players"));
+    EXPECT_FALSE(elite->getRootDict()->has("nextId"));
+}
+
 TEST_F(EliteMatchTest, TheEventsEndNamesTheTeamsPlaceAndClosesThePage) {
     ASSERT_TRUE(openElite());
     ASSERT_TRUE(until(
