@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlText.h"
@@ -22,6 +24,45 @@ SDL_Rect toPixels(const Rect& r) {
     const int x1 = static_cast<int>(std::lround(r.maxX())),
               y1 = static_cast<int>(std::lround(r.maxY()));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Beyond this many times the target's size a quad is cut to the target first: the software
+// renderer would otherwise fill a buffer the size of the whole quad (a bar stretched by a wild
+// figure from a reply). A quad of normal size keeps its exact source pixels.
+constexpr float kCutBeyond = 4;
+
+bool beyond(const Rect& dest, Size target) {
+    return dest.width > kCutBeyond * target.width || dest.height > kCutBeyond * target.height;
+}
+
+// One axis of the cut: the shown span [from, to] of a quad at `at` of `length`, and the part
+// of the source that maps onto it, widened to whole source pixels and the quad with it (the
+// source runs backwards along a flipped axis).
+void cutAxis(float& at, float& length, float from, float to, float& sourceAt, float& sourceLength,
+             bool flipped) {
+    const float perPixel = length / sourceLength;
+    float begin = (from - at) / length, end = (to - at) / length;
+    if (flipped) std::tie(begin, end) = std::pair{1 - end, 1 - begin};
+    const float first = std::floor(sourceAt + begin * sourceLength);
+    const float last = std::max(first + 1, std::ceil(sourceAt + end * sourceLength));
+    const float grownBefore = (sourceAt + begin * sourceLength - first) * perPixel;
+    const float grownAfter = (last - (sourceAt + end * sourceLength)) * perPixel;
+    at = from - (flipped ? grownAfter : grownBefore);
+    length = to - from + grownBefore + grownAfter;
+    sourceAt = first;
+    sourceLength = last - first;
+}
+
+// The part of `dest` inside the target, with its part of `source`; false when none shows.
+// Where a single source pixel still spans more than the limit, it is drawn over just the
+// shown part: at such a stretch nothing finer shows anyway.
+bool cutToTarget(Rect& dest, Rect& source, Size target, bool flipX, bool flipY) {
+    const Rect shown = dest.intersection({0, 0, target.width, target.height});
+    if (shown.empty() || source.empty()) return false;
+    cutAxis(dest.x, dest.width, shown.x, shown.maxX(), source.x, source.width, flipX);
+    cutAxis(dest.y, dest.height, shown.y, shown.maxY(), source.y, source.height, flipY);
+    if (beyond(dest, target)) dest = shown;
+    return true;
 }
 
 void startLibraries() {
@@ -195,7 +236,18 @@ PixelImage SdlBackend::rasterizeText(std::string_view text, float pixelSize, flo
 
 void SdlBackend::drawQuad(const Quad& quad) {
     ++stats_.quadsDrawn;
-    const SDL_FRect dest = toSdl(quad.dest);
+    Rect destRect = quad.dest, sourceRect = quad.source;
+    int targetWidth = 0, targetHeight = 0;
+    SDL_QueryTexture(currentTarget(), nullptr, nullptr, &targetWidth, &targetHeight);
+    const Size target{static_cast<float>(targetWidth), static_cast<float>(targetHeight)};
+    if (beyond(destRect, target)) {
+        if (quad.texture == 0)
+            destRect = destRect.intersection({0, 0, target.width, target.height});
+        else if (!cutToTarget(destRect, sourceRect, target, quad.flipX, quad.flipY))
+            return;
+        if (destRect.empty()) return;
+    }
+    const SDL_FRect dest = toSdl(destRect);
     const Color4B c = quad.color;
     if (quad.texture == 0) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -209,7 +261,7 @@ void SdlBackend::drawQuad(const Quad& quad) {
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_SetTextureBlendMode(
         texture, quad.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    const SDL_Rect source = toPixels(quad.source);
+    const SDL_Rect source = toPixels(sourceRect);
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, texture, &source, &dest, 0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));

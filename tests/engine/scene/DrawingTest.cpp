@@ -107,6 +107,37 @@ TEST_F(Drawing, APictureOfTwoPixelsPerPointStaysSharpOnADenseSurface) {
     }
 }
 
+// A picture stretched far beyond the surface (a bar given a wild figure) draws only what
+// shows, from the right part of its picture, mirrored when flipped; even where one of its
+// pixels covers the whole surface. Smoothed, the seam between two of its pixels spreads over
+// the surface: what shows either side of the middle leans to the colour of its side.
+TEST_F(Drawing, APictureStretchedFarBeyondTheSurfaceShowsTheRightPartOfIt) {
+    const auto greener = [](Color4B c) { return c.g > c.b + 60 && c.r == 0; };
+    const auto bluer = [](Color4B c) { return c.b > c.g + 60 && c.r == 0; };
+    struct Case {
+        float scaleX, anchorX;
+        bool leftGreener, rightGreener;  // a little either side of the middle
+    } cases[] = {
+        {1e6f, 0.5f, true, false},
+        {-1e6f, 0.5f, false, true},
+        {1e6f, 0.375f, true, true},  // the middle of the green quarter
+        {3e4f, 0.5f, true, false},
+    };
+    for (const auto& c : cases) {
+        auto sprite = Sprite::createWithTexture(
+            Texture::fromPixels(blocks(4, 1, 10, {kRed, kGreen, kBlue, kYellow})));
+        sprite->setAnchorPoint({c.anchorX, 0.5f});
+        sprite->setPosition(480, 320);
+        sprite->setScale(c.scaleX, 10);
+        scene->addChild(sprite);
+        frames(1);
+        const Color4B left = pixel(400, 320), right = pixel(560, 320);
+        EXPECT_TRUE(c.leftGreener ? greener(left) : bluer(left)) << c.scaleX << " " << c.anchorX;
+        EXPECT_TRUE(c.rightGreener ? greener(right) : bluer(right)) << c.scaleX << " " << c.anchorX;
+        sprite->removeFromParent();
+    }
+}
+
 // The sun keeps its pool full and no fuller, and its sparks add light where they rise.
 TEST_F(Drawing, TheParticleSunGlowsAboveItsEmitterWithinItsPool) {
     seedRandom(9999);
