@@ -9,6 +9,7 @@
 #include "engine/controls/ScrollView.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
+#include "ui/page/Panel.h"
 
 namespace journeys {
 
@@ -18,6 +19,20 @@ using engine::Rect;
 using engine::Vec2;
 
 constexpr Rect kSurface{0, 0, 960, 640};
+constexpr float kKeyGrid = 40;    // surface pixels: a row that scrolls a little keeps its key
+constexpr int kWornOut = 4;       // taps on every control of a scene before it bores
+constexpr int kPatience = 25;     // actions in one window before leaving it grows likelier
+constexpr int kMostLeaving = 40;  // percent
+constexpr double kOnTop = 8;      // how much likelier a control of the window on top is
+
+std::string keyOf(const std::string& window, const engine::NodeReport& report, const Rect& box) {
+    const std::string& what = report.selector ? *report.selector
+                              : report.name   ? *report.name
+                                              : report.className;
+    return engine::format("%s|%s@%d,%d", window.c_str(), what.c_str(),
+                          static_cast<int>((box.x + box.width / 2) / kKeyGrid),
+                          static_cast<int>((box.y + box.height / 2) / kKeyGrid));
+}
 
 bool showsOnScreen(const engine::Node& node) {
     for (const engine::Node* n = &node; n != nullptr; n = n->parent())
@@ -56,26 +71,44 @@ std::string RandomAction::describe() const {
 
 RandomPlayer::Targets RandomPlayer::targetsOn(engine::Node& scene) {
     Targets targets;
-    std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
-        if (!node.isVisible()) return;
-        const Rect box = onSurface(node);
-        if (!box.empty() && showsOnScreen(node)) {
-            if (auto* control = dynamic_cast<engine::Control*>(&node);
-                control && control->isEnabled())
-                (dynamic_cast<engine::EditBox*>(control) ? targets.editBoxes : targets.controls)
-                    .push_back(box);
-            if (dynamic_cast<engine::ScrollView*>(&node)) targets.scrollers.push_back(box);
-        }
-        for (const auto& child : node.children()) walk(*child);
-    };
-    walk(scene);
+    std::function<void(engine::Node&, const std::string&, const engine::Node*)> walk =
+        [&](engine::Node& node, const std::string& outer, const engine::Node* outerClose) {
+            if (!node.isVisible()) return;
+            const auto* panel = dynamic_cast<const ui::Panel*>(&node);
+            const std::string& window =
+                panel && !panel->getPanelName().empty() ? panel->getPanelName() : outer;
+            const engine::Node* close = panel ? panel->getCloseButton() : outerClose;
+            const Rect box = onSurface(node);
+            if (!box.empty() && showsOnScreen(node)) {
+                if (auto* control = dynamic_cast<engine::Control*>(&node);
+                    control && control->isEnabled()) {
+                    engine::NodeReport report;
+                    node.report(report);
+                    if (dynamic_cast<engine::EditBox*>(control))
+                        targets.editBoxes.push_back(box);
+                    else
+                        targets.controls.push_back({box, keyOf(window, report, box), window});
+                    if (&node == close || report.selector == "close")
+                        targets.waysOut.push_back(box);
+                    targets.top = window;
+                }
+                if (dynamic_cast<engine::ScrollView*>(&node)) targets.scrollers.push_back(box);
+            }
+            for (const auto& child : node.children()) walk(*child, window, close);
+        };
+    walk(scene, "scene", nullptr);
     return targets;
 }
 
 // A tenth drags, a tenth types, less presses back, taps anywhere or waits; the rest, and
-// what finds nothing to drag or type into, taps a control.
+// what finds nothing to drag or type into, taps a control. Once every control in sight has
+// been tapped a few times, a fifth more taps the close button of the window on top, to look
+// elsewhere; so does, a percent more each action, a player who has stayed long in one window.
 RandomAction RandomPlayer::next(engine::Node& scene) {
     const Targets targets = targetsOn(scene);
+    stay_ = targets.top == top_ ? stay_ + 1 : 0;
+    top_ = targets.top;
+    const int leaving = std::clamp(stay_ - kPatience, 0, kMostLeaving);
     using Kind = RandomAction::Kind;
     const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
     if (roll < 10 && !targets.scrollers.empty()) return drag(pick(targets.scrollers));
@@ -86,7 +119,37 @@ RandomAction RandomPlayer::next(engine::Node& scene) {
         return {Kind::Tap, anywhere(), {}, {}, 0};
     if (roll >= 32 && roll < 38)
         return {Kind::Wait, {}, {}, {}, std::uniform_real_distribution<double>(0.5, 4)(random_)};
-    return {Kind::Tap, inside(pick(targets.controls)), {}, {}, 0};
+    if (roll >= 38 && !targets.waysOut.empty() &&
+        (roll < 38 + leaving || (roll < 58 && wornOut(targets.controls))))
+        return {Kind::Tap, inside(targets.waysOut.back()), {}, {}, 0};
+    return {Kind::Tap, inside(curious(targets).box), {}, {}, 0};
+}
+
+// Weighs each control by how seldom it was tapped: one never tapped is four times as
+// likely as one tapped once, nine times as one tapped twice.
+const RandomPlayer::Control& RandomPlayer::curious(const Targets& targets) {
+    const auto& controls = targets.controls;
+    std::vector<double> reach;
+    reach.reserve(controls.size());
+    double total = 0;
+    for (const auto& control : controls) {
+        const auto found = taps_.find(control.key);
+        const double tapped = found == taps_.end() ? 0 : found->second;
+        total += (control.window == targets.top ? kOnTop : 1) / ((1 + tapped) * (1 + tapped));
+        reach.push_back(total);
+    }
+    const double at = std::uniform_real_distribution<double>(0, total)(random_);
+    const auto chosen = std::min<std::size_t>(
+        std::upper_bound(reach.begin(), reach.end(), at) - reach.begin(), controls.size() - 1);
+    ++taps_[controls[chosen].key];
+    return controls[chosen];
+}
+
+bool RandomPlayer::wornOut(const std::vector<Control>& controls) const {
+    return std::all_of(controls.begin(), controls.end(), [this](const Control& control) {
+        const auto found = taps_.find(control.key);
+        return found != taps_.end() && found->second >= kWornOut;
+    });
 }
 
 Vec2 RandomPlayer::inside(const Rect& box) {

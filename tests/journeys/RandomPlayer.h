@@ -1,10 +1,14 @@
 // A player who knows nothing of the game: from a seed, it picks what to do next among what
 // the running scene shows. It taps visible, enabled controls, drags scroll and table views,
 // types into edit boxes, presses back, taps anywhere or lets time pass. It finds new
-// screens by itself, since it reads the scene and no list of screens.
+// screens by itself, since it reads the scene and no list of screens: it is curious, so a
+// control it has tapped less is likelier to be tapped next, one of the window on top much
+// likelier than what shows behind it, which leads it deeper into windows rather than round
+// the same few buttons, and it leaves a window it has worn out or stayed in long.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,10 +37,21 @@ class RandomPlayer {
     RandomAction next(engine::Node& scene);
 
   private:
+    // A control by where it shows and what it calls: the same button of the same window
+    // keeps its key from one visit to the next.
+    struct Control {
+        engine::Rect box;
+        std::string key, window;
+    };
     struct Targets {
-        std::vector<engine::Rect> controls, scrollers, editBoxes;
+        std::vector<Control> controls;
+        std::vector<engine::Rect> scrollers, editBoxes;
+        std::string top;                    // the window of the control drawn last
+        std::vector<engine::Rect> waysOut;  // close buttons, the one on top last
     };
     static Targets targetsOn(engine::Node& scene);
+    const Control& curious(const Targets& targets);
+    bool wornOut(const std::vector<Control>& controls) const;
     engine::Vec2 inside(const engine::Rect& surface);
     engine::Vec2 anywhere();
     RandomAction drag(const engine::Rect& surface);
@@ -47,6 +62,9 @@ class RandomPlayer {
     }
 
     std::mt19937_64 random_;
+    std::map<std::string, int> taps_;  // by control key
+    std::string top_;                  // the window on top at the last action
+    int stay_ = 0;                     // actions in a row with that window on top
 };
 
 }  // namespace journeys

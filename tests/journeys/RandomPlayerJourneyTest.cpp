@@ -96,7 +96,9 @@ class RandomPlayerJourney : public SteadyJourney {
             ASSERT_TRUE(scene) << story("the game has no scene");
             const RandomAction action = player.next(*scene);
             remember(action.describe());
-            if (trace) std::printf("%ld %s\n", i + 1, action.describe().c_str());
+            if (trace)
+                std::printf("%ld [%s] %s\n", i + 1, topWindow().c_str(), action.describe().c_str());
+            if (trace) std::fflush(stdout);
             if ((i + 1) % kProgressEvery == 0) progress(i + 1);
             perform(action);
             actionsDone = i + 1;
@@ -117,6 +119,16 @@ class RandomPlayerJourney : public SteadyJourney {
             if (auto* window = dynamic_cast<ui::Panel*>(node.get());
                 window && !window->getPanelName().empty())
                 reached_.insert(window->getPanelName());
+    }
+    // The window on top, by its layout's name; "hub" when none is open.
+    static std::string topWindow() {
+        engine::Node* root = ui::ScreenHost::current().rootLayer();
+        if (!root) return "none";
+        for (auto node = root->children().rbegin(); node != root->children().rend(); ++node)
+            if (auto* window = dynamic_cast<ui::Panel*>(node->get());
+                window && window->isVisible() && !window->getPanelName().empty())
+                return window->getPanelName();
+        return "hub";
     }
     std::string coverage() const {
         std::string line =
