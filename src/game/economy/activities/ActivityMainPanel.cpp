@@ -204,7 +204,8 @@ void ActivityMainPanel::openNextDayGifts() {
     Ref<Dictionary> shown = nextDayGiftsToShow(cache->dict(DataDmc::kNextDayInfo));
     if (!shown) return;
     cache->set(DataDmc::kNextDayInfo, shown);
-    openScreenWithRoot(kNextDayLayout, shown);
+    // The page merges its replies into its root: it gets a root of its own.
+    openScreenWithRoot(kNextDayLayout, shown->shallowCopy());
 }
 
 int ActivityMainPanel::Callback(int tag, Dictionary* reply, int result) {
