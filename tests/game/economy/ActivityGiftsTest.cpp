@@ -2,11 +2,13 @@
 // what each shows, what a take sends and shows, and the server's refusals by taps.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Label.h"
 #include "game/economy/ActivitiesFixture.h"
 #include "protocol/MessageIds.h"
+#include "ui/page/SoonMessage.h"
 
 namespace economy_test {
 namespace {
@@ -23,6 +25,19 @@ class ActivityGiftsTest : public ActivitiesTest {
             return false;
         tap(firstPurchaseButton());
         return until([&] { return window("activity_firstpay") && findText("训练点"); });
+    }
+    // The words of the toast on the screen: its labels' texts in order (a run drawn in
+    // several layers comes as often).
+    std::string toastText() const {
+        engine::Node* toast =
+            findFirst([](engine::Node* node) { return dynamic_cast<ui::SoonMessage*>(node); });
+        std::string words;
+        std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+            if (auto* label = dynamic_cast<engine::Label*>(&node)) words += label->string();
+            for (const auto& child : node.children()) walk(*child);
+        };
+        if (toast) walk(*toast);
+        return words;
     }
     // A shown label whose text holds the piece.
     engine::Node* labelWith(std::string_view piece) const {
@@ -117,12 +132,12 @@ TEST_F(ActivityGiftsTest, TheDaysGiftIsTakenTheNextTwoWaitAndTheCacheFollows) {
 
 TEST_F(ActivityGiftsTest, AGiftsNameStaysTextInTheToastAndARefusalShowsItsReason) {
     server->reply(msg::GiftNextDayShow, R"({"nextDayGiftList": [
-        {"days": 1, "itemInfoId": 3, "title": "<b>金</b>礼包", "num": 1, "gold": 0,
+        {"days": 1, "itemInfoId": 3, "title": "<font color='#ff0000'>金</font>礼包", "num": 1, "gold": 0,
          "desc": "球券×1", "isget": 1}]})");
     ASSERT_TRUE(openHub());
     ASSERT_TRUE(openActivities());
     tapTile(game::kNextDayGifts);
-    ASSERT_TRUE(until([&] { return findText("<b>金</b>礼包") != nullptr; }));
+    ASSERT_TRUE(until([&] { return findText("<font color='#ff0000'>金</font>礼包") != nullptr; }));
     server->reply(msg::GiftNextDayGet, "{}", 23008);
     tap(findText("领 取"));
     ASSERT_TRUE(until([&] { return findText("请明日再来领取") != nullptr; }));
@@ -131,8 +146,9 @@ TEST_F(ActivityGiftsTest, AGiftsNameStaysTextInTheToastAndARefusalShowsItsReason
     server->reply(msg::GiftNextDayGet, R"({"day": 1})");
     frames(5);
     tap(findText("领 取"));
-    ASSERT_TRUE(until([&] { return labelWith("领取成功：") != nullptr; }));
-    EXPECT_TRUE(labelWith("<b>金</b>礼包")) << "the markup shows as it stands";
+    ASSERT_TRUE(until([&] { return toastText().find("领取成功：") != std::string::npos; }));
+    EXPECT_NE(toastText().find("领取成功：<font color='#ff0000'>金</font>礼包"), std::string::npos)
+        << "the markup shows as it stands: " << toastText();
 }
 
 TEST_F(ActivityGiftsTest, WithEveryGiftTakenTheHubHasNoNextDayTile) {
