@@ -247,5 +247,25 @@ TEST_F(ActivityHubTest, TheGuildWarTileChecksTheStateAndJoinsWhenSignedUp) {
     }
 }
 
+class ActivitiesWide : public ActivitiesTest {
+  protected:
+    void SetUp() override { startAt(2400, 1080); }
+};
+
+// The notice's strip spans the whole width; the windows keep their shape.
+TEST_F(ActivitiesWide, TheHubItsGiftPagesAndTheNoticeFitTheWideScreen) {
+    ASSERT_TRUE(openHub());
+    ASSERT_TRUE(openActivities());
+    std::printf("shot: %s\n", shot("activity_main_2400x1080").c_str());
+    tapTile(game::kNextDayGifts);
+    ASSERT_TRUE(until([&] { return findText("新秀礼包") != nullptr; }));
+    std::printf("shot: %s\n", shot("activity_nextawards_2400x1080").c_str());
+    closeWindows();
+    server->push(msg::ClassicActivityNotify, R"({"state": 0})");
+    ASSERT_TRUE(until([&] { return findText("立即前往") != nullptr; }));
+    frames(3);
+    std::printf("shot: %s\n", shot("notice_activity_2400x1080").c_str());
+}
+
 }  // namespace
 }  // namespace economy_test
