@@ -27,6 +27,7 @@
 #include "game/compete/caddy/CaddyListControl.h"
 #include "game/compete/caddy/CaddyTabPanel.h"
 #include "game/compete/king/KingChallengeMainPanel.h"
+#include "game/economy/activities/ActivityMainPanel.h"
 #include "game/economy/signin/AttendancePage.h"
 #include "game/hub/MainPanel.h"
 #include "game/match/result/MatchResultView.h"
@@ -42,6 +43,8 @@
 #include "support/SceneSearch.h"
 #include "support/TextDictionary.h"
 #include "ui/config/ControlConfigure.h"
+#include "ui/lists/GridCell.h"
+#include "ui/lists/GridControl.h"
 #include "ui/lists/MapScrollView.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
@@ -508,6 +511,32 @@ class Screenshots : public SteadyJourney {
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("选择训练")); });
         });
     }
+    // The activity hub's fund and next-day gifts from their tiles, then the elite match's
+    // notice as the hub shows it when the match opens.
+    void theActivities(const fs::path& folder, std::set<std::string>& taken) {
+        for (const int actId : {game::kFund, game::kNextDayGifts})
+            opened(folder, taken, [&] {
+                EXPECT_TRUE(tap(named("act", named("dock"))));
+                frames(kFilling);
+                EXPECT_TRUE(tapActivity(actId)) << actId;
+            });
+        opened(folder, taken,
+               [&] { EXPECT_GT(server->push(msg::ClassicActivityNotify, R"({"state": 0})"), 0); });
+    }
+    bool tapActivity(int actId) {
+        auto* hubWindow = laidOut(game::ActivityMainPanel::kLayout);
+        ui::PanelPage* page = hubWindow ? hubWindow->getPage() : nullptr;
+        auto* grid =
+            page ? dynamic_cast<ui::GridControl*>(support::findFirst(
+                       page, [](auto* n) { return dynamic_cast<ui::GridControl*>(n) != nullptr; }))
+                 : nullptr;
+        const engine::Array* list =
+            page && page->getRootDict() ? page->getRootDict()->array("activities") : nullptr;
+        for (std::size_t i = 0; grid && list && i < list->count(); ++i)
+            if (list->dictAt(i)->intValue("actId") == actId)
+                return tap(grid->cellAtIndex(static_cast<int>(i)));
+        return false;
+    }
     // The elite match from its row of the cool-down list, then its card page and the boss's
     // detail.
     void theEliteMatch(const fs::path& folder, std::set<std::string>& taken) {
@@ -654,6 +683,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theEliteMatch(folder, taken);
     theLeague(folder, taken);
     theRooms(folder, taken);
+    theActivities(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {

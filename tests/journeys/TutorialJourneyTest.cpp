@@ -120,6 +120,8 @@ TEST_F(TutorialJourney, TheLastChapterPlaysToItsEndAndALogoutLeavesNothingToTheN
             settle(0.1);
         }
     }
+    EXPECT_FALSE(log.contains("tutorial step 22002 passed over"))
+        << "the activity hub's shortcut is played";
     ASSERT_TRUE(next()) << "the last tip";
     EXPECT_EQ(guide().getCurrentStep(), 75);
     EXPECT_FALSE(tipPage());

@@ -1,3 +1,4 @@
+#include "ActivityRules.h"
 #include "BagRules.h"
 #include "CaddyRules.h"
 #include "CampRules.h"
@@ -58,6 +59,7 @@ const RuleTable& allRules() {
         addLeagueRules(*table);
         addRoomRules(*table);
         addScheduleRules(*table);
+        addActivityRules(*table);
         return table;
     }();
     return *rules;

@@ -1,5 +1,7 @@
 #include "game/economy/EconomyLoaders.h"
 
+#include "game/economy/activities/ActivityMainPanel.h"
+#include "game/economy/activities/NextDayGiftPage.h"
 #include "game/economy/missions/MissionPanel.h"
 #include "game/economy/missions/RightTaskPanel.h"
 #include "game/economy/signin/AttendancePage.h"
@@ -8,8 +10,10 @@
 namespace game {
 
 void registerEconomyLoaders(engine::NodeLoaderLibrary& library) {
+    library.registerNodeLoader("ActivityMainPanel", ActivityMainPanelLoader::loader());
     library.registerNodeLoader("AttendancePage", AttendancePageLoader::loader());
     library.registerNodeLoader("LivenessPage", LivenessPageLoader::loader());
+    library.registerNodeLoader("NextDayGiftPage", NextDayGiftPageLoader::loader());
     library.registerNodeLoader("MissionPanel", MissionPanelLoader::loader());
     library.registerNodeLoader("RightTaskPanel", RightTaskPanelLoader::loader());
 }

@@ -7,6 +7,7 @@
 #include "game/data/StaticGameData.h"
 #include "game/economy/signin/AttendancePage.h"
 #include "game/hub/MainPanel.h"
+#include "game/shell/GuildWarEntry.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
@@ -292,17 +293,14 @@ void MainPanel::onJoinGuildCraft(engine::Object*) {
 
 // A failed join may come without any dictionary: the application page then starts empty.
 void MainPanel::onGuildCraftJoin(engine::Dictionary* d, bool failed) {
-    if (!failed && d && d->intValue("sectId") != 0)
-        return showLayout("activity_lg_Competition", nullptr);
-    auto data = d ? engine::Ref<engine::Dictionary>(d) : engine::Dictionary::create();
-    data->setText("state", "5");
-    showLayout("activity_lg_apply_1", data);
+    constexpr int kJoinFailed = -1;
+    followGuildWarEntry(msg::GuildCraftJoin, d, failed ? kJoinFailed : 0);
 }
 
 void MainPanel::onGuildCraftCheck(engine::Dictionary* d) {
     const int state = d->intValue("state");
-    if (state == 4 || state == 5) return showLayout("activity_lg_Competition", nullptr);
-    showLayout("activity_lg_apply_1", d);
+    if (state == 4 || state == 5) return showLayout(kGuildWarLayout, nullptr);
+    showLayout(kGuildWarSignUpLayout, d);
 }
 
 }  // namespace game

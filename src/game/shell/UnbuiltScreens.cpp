@@ -11,21 +11,20 @@ namespace {
 
 // By the layout that would open (for windows made in code, the layout of their first page).
 constexpr std::string_view kUnbuilt[] = {
-    "activity_main",
     "mail_main",
     "managerinfo",
     "market_main",
-    "activity_firstpay",
     "activity_sponsorship",
     "activity_groupbuying",
-    "activity_fund",
     "activity_financial",
-    "notice_activity",
     "activity_lg_Competition",
     "activity_lg_apply_1",
     "managerinfo2",
     "common_quickpick",
     "friend_main",
+    "activity_7daytarget",
+    "welfare_main",
+    "mascot_option",
     // Windows that only the screens above open; the tutorial visits them.
     "manager_room",
     "manager_room2",

@@ -318,7 +318,8 @@ TEST_F(HubTest, AfterTheFirstEliteNoticeALoginRefreshesTheOfflineReward) {
 
     server->push(msg::ClassicActivityNotify, R"({"state": 0})");
     ASSERT_TRUE(until([&] { return hub->getClassicLock(); }));
-    EXPECT_TRUE(logged("\"notice_activity\" is not built yet"));
+    EXPECT_TRUE(until([&] { return scene->getChildByTag(game::MainPanel::kEliteNotice); }))
+        << "the elite match's notice";
 }
 
 }  // namespace

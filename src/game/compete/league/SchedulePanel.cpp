@@ -6,7 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/layout/SelectorTable.h"
 #include "game/data/JsonData.h"
-#include "game/shell/ScreenOpener.h"
+#include "game/shell/GuildWarEntry.h"
 #include "protocol/MessageIds.h"
 #include "ui/config/ControlConfigure.h"
 
@@ -21,8 +21,6 @@ namespace {
 constexpr int kDays = 7;
 constexpr std::time_t kDay = 86400;
 constexpr const char* kWeekNames[kDays] = {"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
-// The guild war's states in which the club is signed up or the war is on.
-constexpr int kSignedUp = 4, kWarRunning = 5;
 // The daily login gift's answer may reach the schedule; it means nothing here.
 constexpr int kLoginGift = 8197;
 
@@ -182,33 +180,19 @@ int SchedulePanel::Callback(int tag, Dictionary* reply, int result) {
 }
 
 void SchedulePanel::onReply(int tag, Dictionary* reply, int result) {
-    if (tag == msg::GuildCraftCheck && result == 0) {
-        const int state = reply ? reply->intValue("state") : 0;
-        if (state == kSignedUp || state == kWarRunning)
+    // The schedule gives way to the war's page; it stays when that page cannot open.
+    switch (followGuildWarEntry(tag, reply, result)) {
+        case GuildWarStep::Join:
             return void(sendRequest({msg::GuildCraftJoin, Dictionary::create()}));
-        return openSignUp(reply);
-    }
-    if (tag == msg::GuildCraftJoin) {
-        if (result == 0 && reply && reply->intValue("sectId") != 0) return openWar();
-        Ref<Dictionary> shown = reply ? Ref<Dictionary>(reply) : Dictionary::create();
-        shown->setInt("state", kWarRunning);
-        return openSignUp(shown);
+        case GuildWarStep::Opened:
+            return close(false);
+        case GuildWarStep::Refused:
+            return;
+        case GuildWarStep::NotEntry:
+            break;
     }
     if (tag == kLoginGift && result == 0) return;
     if (result != 0) onFailed(tag, result);
-}
-
-// The schedule gives way to the war's page; it stays when that page cannot open.
-void SchedulePanel::openSignUp(Dictionary* reply) {
-    ui::Panel* window = openScreen(kSignUpLayout);
-    if (!window) return;
-    if (window->getPage())
-        window->getPage()->reloadControls(reply ? Ref<Dictionary>(reply) : Dictionary::create());
-    close(false);
-}
-
-void SchedulePanel::openWar() {
-    if (openScreen(kWarLayout)) close(false);
 }
 
 }  // namespace game

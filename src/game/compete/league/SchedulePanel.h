@@ -34,8 +34,6 @@ std::optional<SignUpDeadline> signUpDeadlineOf(std::string_view text);
 class SchedulePanel : public ui::PanelPage {
   public:
     static constexpr std::string_view kLayout = "activity_schedule";
-    static constexpr std::string_view kSignUpLayout = "activity_lg_apply_1";
-    static constexpr std::string_view kWarLayout = "activity_lg_Competition";
     // The event row of the guild war.
     static constexpr int kGuildWarEvent = 2;
 
@@ -60,8 +58,6 @@ class SchedulePanel : public ui::PanelPage {
 
   private:
     void onReply(int tag, engine::Dictionary* reply, int result);
-    void openSignUp(engine::Dictionary* reply);
-    void openWar();
     int today() const;
 
     int toDay_ = 0;
