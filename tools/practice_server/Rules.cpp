@@ -25,6 +25,7 @@
 #include "ScheduleRules.h"
 #include "StrengthenRules.h"
 #include "TrainingRules.h"
+#include "WelfareRules.h"
 
 namespace practice {
 
@@ -58,6 +59,7 @@ const RuleTable& allRules() {
         addLeagueRules(*table);
         addRoomRules(*table);
         addScheduleRules(*table);
+        addWelfareRules(*table);
         return table;
     }();
     return *rules;

@@ -1,5 +1,6 @@
 #include "game/economy/EconomyLoaders.h"
 
+#include "game/economy/activities/WelfareLoaders.h"
 #include "game/economy/missions/MissionPanel.h"
 #include "game/economy/missions/RightTaskPanel.h"
 #include "game/economy/signin/AttendancePage.h"
@@ -12,6 +13,7 @@ void registerEconomyLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("LivenessPage", LivenessPageLoader::loader());
     library.registerNodeLoader("MissionPanel", MissionPanelLoader::loader());
     library.registerNodeLoader("RightTaskPanel", RightTaskPanelLoader::loader());
+    registerWelfareLoaders(library);
 }
 
 }  // namespace game
