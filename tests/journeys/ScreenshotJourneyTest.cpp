@@ -34,6 +34,7 @@
 #include "game/match/views/MatchRoundView.h"
 #include "game/match/views/MatchScene.h"
 #include "game/match/views/PlayerCardView.h"
+#include "game/shell/ScreenOpener.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "game/team/equipment/EquipmentPage.h"
 #include "game/team/players/TalentShopMainPanel.h"
@@ -508,6 +509,12 @@ class Screenshots : public SteadyJourney {
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("选择训练")); });
         });
     }
+    // The welfare window, through each of its tabs, and the seven-day targets, by name as the
+    // activity hub's cells open them.
+    void theWelfare(const fs::path& folder, std::set<std::string>& taken) {
+        for (const char* layout : {"welfare_main", "activity_7daytarget"})
+            opened(folder, taken, [&] { EXPECT_TRUE(game::openScreen(layout)) << layout; });
+    }
     // The elite match from its row of the cool-down list, then its card page and the boss's
     // detail.
     void theEliteMatch(const fs::path& folder, std::set<std::string>& taken) {
@@ -651,6 +658,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theProfile(folder, taken);
     theBag(folder, taken);
     theCoaching(folder, taken);
+    theWelfare(folder, taken);
     theEliteMatch(folder, taken);
     theLeague(folder, taken);
     theRooms(folder, taken);
