@@ -109,8 +109,8 @@ void WelfareGrowthPanel::onPage(Dictionary* reply) {
     // Lists of the page's own, so that marking a pack taken leaves the replies as they came.
     getRootDict()->set("giftList", joined(giftsBefore, reply->array("giftList")));
     getRootDict()->set("itemInfo", joined(itemsBefore, reply->array("itemInfo")));
-    const int next = reply->intValue("nowPage") + 1;
-    if (next <= reply->intValue("allPage") && next > pageAsked_) return askForPage(next);
+    const int64_t next = int64_t{reply->intValue("nowPage")} + 1;
+    if (next <= reply->intValue("allPage") && next > pageAsked_) return askForPage(int(next));
     updataGift();
 }
 
