@@ -10,6 +10,8 @@
 namespace practice {
 
 void addWelfareRules(RuleTable& rules);
+// The seven-day gifts and the gift codes; addWelfareRules adds them.
+void addWelfareGiftRules(RuleTable& rules);
 
 // Result codes the rules answer with.
 inline constexpr uint16_t kDrawsUsedUp = 12009;

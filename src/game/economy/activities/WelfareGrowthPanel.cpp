@@ -5,11 +5,11 @@
 #include "engine/core/Array.h"
 #include "engine/core/Format.h"
 #include "engine/layout/SelectorTable.h"
+#include "game/economy/activities/WelfareText.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/Panel.h"
 #include "ui/page/SoonMessage.h"
-#include "ui/text/CBaseHtmlParser.h"
 
 namespace game {
 
@@ -146,8 +146,7 @@ void WelfareGrowthPanel::onTaken(Dictionary* reply) {
     const Array* won = reply->array("itemInfo");
     if (!won || won->empty() || !getRootDict()) return;
     if (const Dictionary* item = won->dictAt(0)) {
-        std::string name = item->text("itemInfoName");
-        CBaseHtmlParser::AbsoluteURL2Relativity(name);
+        const std::string name = markupSafe(item->text("itemInfoName"));
         if (auto toast = ui::SoonMessage::create())
             toast->Show(engine::format("恭喜您获得%s * 1", name.c_str()),
                         ui::SoonMessage::GetColor("green"), 0);

@@ -3,13 +3,13 @@
 #include "engine/core/Array.h"
 #include "engine/core/Format.h"
 #include "engine/layout/SelectorTable.h"
+#include "game/economy/activities/WelfareText.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/SoonMessage.h"
-#include "ui/text/CBaseHtmlParser.h"
 
 namespace game {
 
@@ -22,15 +22,7 @@ namespace {
 // The wheel's cells are tagged 1 to kWheelCells; a lap after the first starts again at 1
 // once the step count reaches a multiple of kLap.
 constexpr int kWheelCells = 10, kLap = 10;
-// The ticker keeps this many lines when it starts again.
-constexpr std::size_t kKeptLines = 3;
 constexpr const char* kGiftPrefix = "恭喜您获得 ";
-
-// Server text as the rich-text ticker and the toast show it: markup characters stay text.
-std::string escaped(std::string text) {
-    CBaseHtmlParser::AbsoluteURL2Relativity(text);
-    return text;
-}
 
 }  // namespace
 
@@ -112,22 +104,30 @@ void WelfareMainPanel::onDraw(Dictionary* reply) {
     getGiftEveryDayMsg();
     setStartEnabled(false);
     rewardTag_ = reply ? reply->intValue("cell") : 0;
-    Dictionary* root = getRootDict();
-    const Array* prizes = root ? root->array("itemInfo") : nullptr;
-    const Dictionary* prize =
-        prizes && rewardTag_ >= 1 ? prizes->dictAt(std::size_t(rewardTag_ - 1)) : nullptr;
-    giftStr_ = kGiftPrefix + (prize ? escaped(prize->text("itemInfoName")) : std::string());
-    if (root && reply) ui::appendOrUpdateDict(root, reply);
-    if (wheelCell(rewardTag_)) {
-        total_ = rewardTag_ + kSpinLead;
-        actionCount_ = 1;
-        posIndex_ = 1;
-        schedule(&WelfareMainPanel::changePos, kSpinStepSeconds, unsigned(total_), 0);
-    } else {
-        endSpin();  // a cell the wheel lacks has nothing to spin to
-    }
-    if (root) reloadControls(root);
+    giftStr_ = kGiftPrefix + prizeName(rewardTag_);
+    if (getRootDict() && reply) ui::appendOrUpdateDict(getRootDict(), reply);
+    startSpin();
+    if (getRootDict()) reloadControls(getRootDict());
     PanelPage::onSucceed(msg::GiftEveryDayLoginGet, reply);
+}
+
+// The name of the prize on the cell, as the toast shows it; empty when there is none.
+std::string WelfareMainPanel::prizeName(int cell) const {
+    const Array* prizes = getRootDict() ? getRootDict()->array("itemInfo") : nullptr;
+    const Dictionary* prize = prizes && cell >= 1 ? prizes->dictAt(std::size_t(cell - 1)) : nullptr;
+    return prize ? markupSafe(prize->text("itemInfoName")) : std::string();
+}
+
+// A cell the wheel lacks has nothing to spin to: the draw ends at once.
+void WelfareMainPanel::startSpin() {
+    if (!wheelCell(rewardTag_)) {
+        total_ = 0;
+        return endSpin();
+    }
+    total_ = rewardTag_ + kSpinLead;
+    actionCount_ = 1;
+    posIndex_ = 1;
+    schedule(&WelfareMainPanel::changePos, kSpinStepSeconds, unsigned(total_), 0);
 }
 
 void WelfareMainPanel::changePos(float) {
@@ -148,51 +148,6 @@ void WelfareMainPanel::endSpin() {
     if (auto toast = ui::SoonMessage::create())
         toast->Show(giftStr_, ui::SoonMessage::GetColor("green"), 0);
     giftStr_.clear();
-}
-
-void WelfareMainPanel::onTicker(Dictionary* reply) {
-    Dictionary* root = getRootDict();
-    Array* messages = reply ? reply->array("message") : nullptr;
-    if (root && messages && !messages->empty()) {
-        root->set("message", Ref<Array>(messages));
-        root->remove("msg");
-        msgCount_ = int(messages->count()) - 1;
-        maxCount_ = int(messages->count());
-    }
-    PanelPage::onSucceed(msg::GiftEveryDayMessage, reply);
-}
-
-void WelfareMainPanel::playMsg(float) {
-    Dictionary* root = getRootDict();
-    const Array* messages = root ? root->array("message") : nullptr;
-    if (!messages) return;
-    if (msgCount_ < 0 || msgCount_ >= int(messages->count())) {
-        msgCount_ = int(messages->count()) - 1;
-        if (Array* shown = root->array("msg"))
-            while (shown->count() > kKeptLines) shown->removeAt(shown->count() - 1);
-        return;
-    }
-    Array* shown = root->array("msg");
-    if (!shown || shown->empty()) {
-        auto lines = Array::create();
-        shown = lines.get();
-        root->set("msg", lines);
-    }
-    if (const Dictionary* win = messages->dictAt(std::size_t(msgCount_))) {
-        auto line = Dictionary::create();
-        line->setText("msg", tickerLine(*win));
-        shown->add(line);
-    }
-    --msgCount_;
-    if (auto* list = ui::configureOf(getControlByName("list"))) list->reloadData(root);
-}
-
-std::string WelfareMainPanel::tickerLine(const Dictionary& win) const {
-    return engine::format(
-               "【%s】%s经理通过登陆抽奖获得了%s，%s!!!", escaped(win.text("groupName")).c_str(),
-               escaped(win.text("managerName")).c_str(), escaped(win.text("itemName")).c_str(),
-               escaped(win.text("itemDesc")).c_str()) +
-           "\n\n";
 }
 
 engine::Node* WelfareMainPanel::wheelCell(int cell) const {

@@ -62,6 +62,8 @@ class WelfareMainPanel : public ui::PanelPage {
   private:
     void acceptPrice(engine::Object*) { sendCmd(); }
     void onDraw(engine::Dictionary* reply);
+    std::string prizeName(int cell) const;
+    void startSpin();
     void onTicker(engine::Dictionary* reply);
     void endSpin();
     void moveMarkerTo(int cell);
