@@ -23,22 +23,6 @@ class ActivityJourney : public ClientJourney {
         return tap(named("act", named("dock"))) &&
                until([&] { return window(game::ActivityMainPanel::kLayout) != nullptr; });
     }
-    // The tile of the activity in the hub's grid.
-    bool tapTile(int actId) {
-        ui::Panel* shown = window(game::ActivityMainPanel::kLayout);
-        ui::PanelPage* page = shown ? shown->getPage() : nullptr;
-        auto* grid =
-            page ? dynamic_cast<ui::GridControl*>(support::findFirst(
-                       page,
-                       [](auto* node) { return dynamic_cast<ui::GridControl*>(node) != nullptr; }))
-                 : nullptr;
-        const engine::Array* list =
-            page && page->getRootDict() ? page->getRootDict()->array("activities") : nullptr;
-        for (std::size_t i = 0; grid && list && i < list->count(); ++i)
-            if (list->dictAt(i)->intValue("actId") == actId)
-                return tap(grid->cellAtIndex(static_cast<int>(i)));
-        return false;
-    }
     engine::Node* firstPurchaseButton() const {
         engine::Node* corner = hub()->getChildByTag(game::MainPanel::kTopLeft);
         return corner ? corner->getChildByTag(game::MainPanel::kFirstPurchase) : nullptr;
@@ -69,7 +53,7 @@ TEST_F(ActivityJourney, TheGiftsTakenStayTakenAfterLoggingInAgain) {
 
     ASSERT_TRUE(openActivities());
     shot("activity_hub");
-    ASSERT_TRUE(tapTile(game::kFund));
+    ASSERT_TRUE(tapActivityTile(game::kFund));
     ASSERT_TRUE(until([&] { return shows("第 3 档基金"); }));
     ASSERT_TRUE(tap("领 取"));
     ASSERT_TRUE(until([&] { return shows("已领取"); }));
@@ -78,7 +62,7 @@ TEST_F(ActivityJourney, TheGiftsTakenStayTakenAfterLoggingInAgain) {
     closeAll();
 
     ASSERT_TRUE(openActivities());
-    ASSERT_TRUE(tapTile(game::kNextDayGifts));
+    ASSERT_TRUE(tapActivityTile(game::kNextDayGifts));
     ASSERT_TRUE(until([&] { return shows("新秀礼包"); }));
     ASSERT_TRUE(tap("领 取"));
     ASSERT_TRUE(until([&] { return shows("已领取"); }));
@@ -86,7 +70,7 @@ TEST_F(ActivityJourney, TheGiftsTakenStayTakenAfterLoggingInAgain) {
     closeAll();
 
     ASSERT_TRUE(openActivities());
-    ASSERT_TRUE(tapTile(game::kGuildWar));
+    ASSERT_TRUE(tapActivityTile(game::kGuildWar));
     EXPECT_TRUE(until([&] { return server->count(msg::GuildCraftCheck) == 1; }));
     EXPECT_TRUE(until([&] { return log.contains("\"activity_lg_apply_1\" is not built yet"); }));
     closeAll();
@@ -99,11 +83,11 @@ TEST_F(ActivityJourney, TheGiftsTakenStayTakenAfterLoggingInAgain) {
     settle();
     EXPECT_FALSE(firstPurchaseButton()->isVisible()) << "the hub offers the taken gift no more";
     ASSERT_TRUE(openActivities());
-    ASSERT_TRUE(tapTile(game::kFund));
+    ASSERT_TRUE(tapActivityTile(game::kFund));
     EXPECT_TRUE(until([&] { return shows("已领取"); })) << "the fund's share";
     closeAll();
     ASSERT_TRUE(openActivities());
-    ASSERT_TRUE(tapTile(game::kNextDayGifts));
+    ASSERT_TRUE(tapActivityTile(game::kNextDayGifts));
     EXPECT_TRUE(until([&] { return shows("新秀礼包") && shows("已领取"); })) << "the day's gift";
     EXPECT_FALSE(shows("领 取"));
 }

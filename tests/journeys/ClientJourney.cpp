@@ -7,6 +7,7 @@
 #include "engine/io/HostBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/economy/activities/ActivityMainPanel.h"
 #include "game/hub/MainPanel.h"
 #include "game/match/result/MatchResultView.h"
 #include "game/shell/GameSettings.h"
@@ -14,6 +15,7 @@
 #include "host/desktop/DesktopHostBridge.h"
 #include "support/SceneSearch.h"
 #include "ui/config/ControlConfigure.h"
+#include "ui/lists/GridControl.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 
@@ -156,6 +158,20 @@ ui::Panel* ClientJourney::window(std::string_view name) const {
             panel && panel->getPanelName() == name)
             return panel;
     return nullptr;
+}
+
+bool ClientJourney::tapActivityTile(int actId) {
+    ui::Panel* shown = window(game::ActivityMainPanel::kLayout);
+    ui::PanelPage* page = shown ? shown->getPage() : nullptr;
+    auto* grid = page ? dynamic_cast<ui::GridControl*>(support::findFirst(
+                            page, [](auto* node) { return dynamic_cast<ui::GridControl*>(node); }))
+                      : nullptr;
+    const engine::Array* list =
+        page && page->getRootDict() ? page->getRootDict()->array("activities") : nullptr;
+    for (std::size_t i = 0; grid && list && i < list->count(); ++i)
+        if (const auto* entry = list->dictAt(i); entry && entry->intValue("actId") == actId)
+            return tap(grid->cellAtIndex(static_cast<int>(i)));
+    return false;
 }
 
 bool ClientJourney::closeTheSignIn() {

@@ -80,6 +80,9 @@ class ClientJourney : public ::testing::Test {
     bool drag(const engine::Node* from, const engine::Node* to, bool cancelled = false);
     // The open window of that name on the scene, or null.
     ui::Panel* window(std::string_view name) const;
+    // Taps the tile of the activity (its "actId") in the open activity hub; false when the
+    // hub or the tile is not there.
+    bool tapActivityTile(int actId);
     // The day's sign-in comes up with the hub: waits for it and closes it as a player
     // would; false when it never comes.
     bool closeTheSignIn();

@@ -35,6 +35,7 @@
 #include "game/match/views/MatchRoundView.h"
 #include "game/match/views/MatchScene.h"
 #include "game/match/views/PlayerCardView.h"
+#include "game/shell/ScreenOpener.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "game/team/equipment/EquipmentPage.h"
 #include "game/team/players/TalentShopMainPanel.h"
@@ -518,24 +519,20 @@ class Screenshots : public SteadyJourney {
             opened(folder, taken, [&] {
                 EXPECT_TRUE(tap(named("act", named("dock"))));
                 frames(kFilling);
-                EXPECT_TRUE(tapActivity(actId)) << actId;
+                EXPECT_TRUE(tapActivityTile(actId)) << actId;
             });
         opened(folder, taken,
                [&] { EXPECT_GT(server->push(msg::ClassicActivityNotify, R"({"state": 0})"), 0); });
     }
-    bool tapActivity(int actId) {
-        auto* hubWindow = laidOut(game::ActivityMainPanel::kLayout);
-        ui::PanelPage* page = hubWindow ? hubWindow->getPage() : nullptr;
-        auto* grid =
-            page ? dynamic_cast<ui::GridControl*>(support::findFirst(
-                       page, [](auto* n) { return dynamic_cast<ui::GridControl*>(n) != nullptr; }))
-                 : nullptr;
-        const engine::Array* list =
-            page && page->getRootDict() ? page->getRootDict()->array("activities") : nullptr;
-        for (std::size_t i = 0; grid && list && i < list->count(); ++i)
-            if (list->dictAt(i)->intValue("actId") == actId)
-                return tap(grid->cellAtIndex(static_cast<int>(i)));
-        return false;
+    // The welfare window, through each of its tabs, and the seven-day targets, from their
+    // tiles of the activity hub.
+    void theWelfare(const fs::path& folder, std::set<std::string>& taken) {
+        for (const int actId : {game::kWelfare, game::kSevenDayTargets})
+            opened(folder, taken, [&] {
+                EXPECT_TRUE(tap(named("act", named("dock"))));
+                frames(kFilling);
+                EXPECT_TRUE(tapActivityTile(actId)) << actId;
+            });
     }
     // The elite match from its row of the cool-down list, then its card page and the boss's
     // detail.
@@ -684,6 +681,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theLeague(folder, taken);
     theRooms(folder, taken);
     theActivities(folder, taken);
+    theWelfare(folder, taken);  // after the activity hub itself was taken
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {

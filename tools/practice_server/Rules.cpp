@@ -26,6 +26,7 @@
 #include "ScheduleRules.h"
 #include "StrengthenRules.h"
 #include "TrainingRules.h"
+#include "WelfareRules.h"
 
 namespace practice {
 
@@ -60,6 +61,7 @@ const RuleTable& allRules() {
         addRoomRules(*table);
         addScheduleRules(*table);
         addActivityRules(*table);
+        addWelfareRules(*table);
         return table;
     }();
     return *rules;

@@ -2,6 +2,7 @@
 
 #include "game/economy/activities/ActivityMainPanel.h"
 #include "game/economy/activities/NextDayGiftPage.h"
+#include "game/economy/activities/WelfareLoaders.h"
 #include "game/economy/missions/MissionPanel.h"
 #include "game/economy/missions/RightTaskPanel.h"
 #include "game/economy/signin/AttendancePage.h"
@@ -16,6 +17,7 @@ void registerEconomyLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("NextDayGiftPage", NextDayGiftPageLoader::loader());
     library.registerNodeLoader("MissionPanel", MissionPanelLoader::loader());
     library.registerNodeLoader("RightTaskPanel", RightTaskPanelLoader::loader());
+    registerWelfareLoaders(library);
 }
 
 }  // namespace game

@@ -22,8 +22,6 @@ constexpr std::string_view kUnbuilt[] = {
     "managerinfo2",
     "common_quickpick",
     "friend_main",
-    "activity_7daytarget",
-    "welfare_main",
     "mascot_option",
     // Windows that only the screens above open; the tutorial visits them.
     "manager_room",

@@ -100,8 +100,7 @@ TEST_F(ActivityHubTest, EveryTileOpensItsActivityOrIsRefusedAsUnbuilt) {
         const char* logged;  // a log line
     };
     for (const Case& c : {Case{1, nullptr, "screen \"activity_sponsorship\" is not built yet"},
-                          Case{3, nullptr, "screen \"activity_7daytarget\" is not built yet"},
-                          Case{4, nullptr, "screen \"welfare_main\" is not built yet"},
+                          Case{3, "activity_7daytarget", nullptr}, Case{4, "welfare_main", nullptr},
                           Case{8, "activity_fund", nullptr},
                           Case{9, nullptr, "screen \"activity_groupbuying\" is not built yet"},
                           Case{10, nullptr, "screen \"activity_financial\" is not built yet"},

@@ -1,0 +1,173 @@
+#include "game/economy/activities/WelfareGrowthPanel.h"
+
+#include <algorithm>
+
+#include "engine/core/Array.h"
+#include "engine/core/Format.h"
+#include "engine/layout/SelectorTable.h"
+#include "game/economy/activities/WelfareText.h"
+#include "network/ConnectorProxy.h"
+#include "protocol/MessageIds.h"
+#include "ui/page/Panel.h"
+#include "ui/page/SoonMessage.h"
+
+namespace game {
+
+using engine::Array;
+using engine::Dictionary;
+using engine::Ref;
+
+namespace {
+
+// A new list of the items of both, which stay as they were.
+Ref<Array> joined(const Array* first, const Array* second) {
+    auto all = Array::create();
+    for (const Ref<engine::Object>& item : engine::itemsOf(first)) all->add(item);
+    for (const Ref<engine::Object>& item : engine::itemsOf(second)) all->add(item);
+    return all;
+}
+
+// A copy of the item with its place among the packs shown.
+Ref<Dictionary> shownAs(const Dictionary& item, const char* status) {
+    Ref<Dictionary> shown = item.shallowCopy();
+    shown->setText("status", status);
+    return shown;
+}
+
+}  // namespace
+
+Ref<WelfareGrowthPanel> WelfareGrowthPanel::create() {
+    auto page = Ref<WelfareGrowthPanel>::adopt(new WelfareGrowthPanel);
+    return page->init() ? page : nullptr;
+}
+
+WelfareGrowthPanel::~WelfareGrowthPanel() {
+    ConnectorProxy::Instance()->EraseCommand(this);
+}
+
+void WelfareGrowthPanel::reloadControls(Dictionary* data) {
+    if (!getRootDict()) {
+        ConnectorProxy::Instance()->PushCommand(this, msg::GiftGrowthShow, msg::GiftGrowthShow);
+        askForPage(1);
+    } else if (getRootDict()->empty()) {
+        askForPage(pageCount_);
+    }
+    PanelPage::reloadControls(data);
+}
+
+// Pages come through the page's standing registration, not as answers to it.
+void WelfareGrowthPanel::askForPage(int page) {
+    pageAsked_ = std::max(pageAsked_, page);
+    auto fields = Dictionary::create();
+    fields->setInt("nowPage", page);
+    ConnectorProxy::Instance()->SendCommand(nullptr, msg::GiftGrowthShow, fields,
+                                            msg::GiftGrowthShow);
+}
+
+engine::ControlHandler WelfareGrowthPanel::resolveControlSelector(engine::Object* target,
+                                                                  std::string_view name) {
+    static const engine::SelectorTable<WelfareGrowthPanel> selectors{
+        {"onGet", &WelfareGrowthPanel::onGet},
+    };
+    return selectors.bind(this, target, name).orElse([&] {
+        return PanelPage::resolveControlSelector(target, name);
+    });
+}
+
+// The button waits, disabled, for the answer; any answer frees it, a refusal too.
+void WelfareGrowthPanel::onGet(engine::Control* sender) {
+    if (!getRootDict()) return;
+    takingLevel_ = getRootDict()->text("belongLevel");
+    auto fields = Dictionary::create();
+    fields->setText("belongLevel", takingLevel_);
+    sendRequest(
+        {msg::GiftGrowthGet, fields, Ref<engine::Control>(sender), {}, ui::WhenBusy::Refuse});
+}
+
+int WelfareGrowthPanel::Callback(int tag, Dictionary* reply, int result) {
+    const Ref<WelfareGrowthPanel> keep(this);
+    const Ref<Dictionary> keepReply(reply);
+    const Ref<engine::Node> control = settleReply(tag, result);
+    if (result != 0)
+        onFailed(tag, result);
+    else if (tag == msg::GiftGrowthShow && reply)
+        onPage(reply);
+    else if (tag == msg::GiftGrowthGet && reply)
+        onTaken(reply);
+    afterReply(control, tag, reply, result);
+    return 0;
+}
+
+// The packs of each page join those before. A page that does not move the list on (a
+// server that answers the same page again) ends the loading there rather than ask for ever.
+void WelfareGrowthPanel::onPage(Dictionary* reply) {
+    Dictionary* root = getRootDict();
+    const bool first = !root || !root->array("giftList");
+    if (first) setRootDict(reply->shallowCopy());
+    const Array* giftsBefore = first ? nullptr : root->array("giftList");
+    const Array* itemsBefore = first ? nullptr : root->array("itemInfo");
+    // Lists of the page's own, so that marking a pack taken leaves the replies as they came.
+    getRootDict()->set("giftList", joined(giftsBefore, reply->array("giftList")));
+    getRootDict()->set("itemInfo", joined(itemsBefore, reply->array("itemInfo")));
+    const int64_t next = int64_t{reply->intValue("nowPage")} + 1;
+    if (next <= reply->intValue("allPage") && next > pageAsked_) return askForPage(int(next));
+    updataGift();
+}
+
+void WelfareGrowthPanel::updataGift() {
+    Dictionary* root = getRootDict();
+    const Array* gifts = root ? root->array("giftList") : nullptr;
+    if (!gifts) return;
+    const Array* items = root->array("itemInfo");
+    std::size_t now = 0;
+    while (now < gifts->count() && (!gifts->dictAt(now) || gifts->dictAt(now)->intValue("isGet")))
+        ++now;
+    auto shown = Array::create();
+    const bool anyLeft = now < gifts->count();
+    const bool nextLeft = now + 1 < gifts->count();
+    if (anyLeft) {
+        if (const Dictionary* item = items ? items->dictAt(now) : nullptr)
+            shown->add(shownAs(*item, "now"));
+        if (const Dictionary* item = nextLeft && items ? items->dictAt(now + 1) : nullptr)
+            shown->add(shownAs(*item, "next"));
+        root->setText("belongLevel", gifts->dictAt(now)->text("belongLevel"));
+    }
+    // The last pack can still be taken; only once every pack is, the button goes.
+    setShown(kGetButtonTag, anyLeft);
+    setShown(kNextTag, nextLeft);
+    setShown(kNoNextTag, !nextLeft);
+    root->setText("allTaken", anyLeft ? "0" : "1");
+    root->set("growths", shown);
+    reloadControls(root);
+}
+
+// The pack taken is the one asked for, by its level: two packs may hold the same item.
+void WelfareGrowthPanel::onTaken(Dictionary* reply) {
+    const Array* won = reply->array("itemInfo");
+    if (!won || won->empty() || !getRootDict()) return;
+    if (const Dictionary* item = won->dictAt(0)) {
+        const std::string name = markupSafe(item->text("itemInfoName"));
+        if (auto toast = ui::SoonMessage::create())
+            toast->Show(engine::format("恭喜您获得%s * 1", name.c_str()),
+                        ui::SoonMessage::GetColor("green"), 0);
+    }
+    Array* gifts = getRootDict()->array("giftList");
+    for (std::size_t i = 0; gifts && i < gifts->count(); ++i) {
+        const Dictionary* gift = gifts->dictAt(i);
+        if (!gift || gift->text("belongLevel") != takingLevel_) continue;
+        Ref<Dictionary> taken = gift->shallowCopy();
+        taken->setText("isGet", "1");
+        gifts->removeAt(i);
+        gifts->insert(i, taken);
+        updataGift();
+        if (auto* get = dynamic_cast<engine::Control*>(getChildByTag(kGetButtonTag)))
+            get->setEnabled(true);
+        return;
+    }
+}
+
+void WelfareGrowthPanel::setShown(int tag, bool shown) {
+    if (engine::Node* node = getChildByTag(tag)) node->setVisible(shown);
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+// The growth gift packs, the welfare window's second tab: the packs bound to the manager's
+// level, asked for page by page (8198) until the last page came, then the first pack not
+// taken ("now") and the one after it ("next"), and the get button that takes the "now" pack
+// (8199) by its level.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Dictionary.h"
+#include "engine/core/Ref.h"
+#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PanelPage.h"
+
+namespace game {
+
+class WelfareGrowthPanel : public ui::PanelPage {
+  public:
+    // 101 the get button, 102 what shows the "next" pack, 103 what shows when none follows.
+    static constexpr int kGetButtonTag = 101, kNextTag = 102, kNoNextTag = 103;
+
+    static engine::Ref<WelfareGrowthPanel> create();
+
+    // The first call asks for the first page of packs and listens for every page for good.
+    void reloadControls(engine::Dictionary* data) override;
+    int Callback(int tag, engine::Dictionary* reply, int result) override;
+    engine::ControlHandler resolveControlSelector(engine::Object* target,
+                                                  std::string_view name) override;
+
+    void onGet(engine::Control* sender);
+    // Shows the first pack not taken and the next one, or that every pack is taken.
+    void updataGift();
+
+    int getPageCount() const { return pageCount_; }
+    void setPageCount(int count) { pageCount_ = count; }
+    engine::Dictionary* getSaveDict() const { return saveDict_; }
+    void setSaveDict(engine::Ref<engine::Dictionary> dict) { saveDict_ = std::move(dict); }
+    engine::Dictionary* getMyDict() const { return myDict_; }
+    void setMyDict(engine::Ref<engine::Dictionary> dict) { myDict_ = std::move(dict); }
+    int getSelectCount() const { return selectCount_; }
+    void setSelectCount(int count) { selectCount_ = count; }
+
+  protected:
+    WelfareGrowthPanel() = default;
+    ~WelfareGrowthPanel() override;
+
+  private:
+    void askForPage(int page);
+    void onPage(engine::Dictionary* reply);
+    void onTaken(engine::Dictionary* reply);
+    void setShown(int tag, bool shown);
+
+    int pageCount_ = 1;
+    engine::Ref<engine::Dictionary> saveDict_, myDict_;
+    int selectCount_ = 0;
+    // The highest page asked for, and the level of the pack being taken.
+    int pageAsked_ = 0;
+    std::string takingLevel_;
+};
+
+using WelfareGrowthPanelLoader = ui::PageLoaderFor<WelfareGrowthPanel>;
+
+}  // namespace game
