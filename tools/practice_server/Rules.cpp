@@ -17,6 +17,8 @@
 #include "KingRules.h"
 #include "LeagueRules.h"
 #include "LoginRules.h"
+#include "MailRules.h"
+#include "ManagerInfoRules.h"
 #include "PlayersRules.h"
 #include "ProfileRules.h"
 #include "RebirthRules.h"
@@ -58,6 +60,8 @@ const RuleTable& allRules() {
         addLeagueRules(*table);
         addRoomRules(*table);
         addScheduleRules(*table);
+        addManagerInfoRules(*table);
+        addMailRules(*table);
         return table;
     }();
     return *rules;

@@ -12,8 +12,6 @@ namespace {
 // By the layout that would open (for windows made in code, the layout of their first page).
 constexpr std::string_view kUnbuilt[] = {
     "activity_main",
-    "mail_main",
-    "managerinfo",
     "market_main",
     "activity_firstpay",
     "activity_sponsorship",
@@ -23,9 +21,13 @@ constexpr std::string_view kUnbuilt[] = {
     "notice_activity",
     "activity_lg_Competition",
     "activity_lg_apply_1",
-    "managerinfo2",
     "common_quickpick",
     "friend_main",
+    "friend_team",
+    "ranklist_main",
+    "ranklist_manager",
+    "ranklist_team",
+    "ranklist_player",
     // Windows that only the screens above open; the tutorial visits them.
     "manager_room",
     "manager_room2",
