@@ -37,6 +37,9 @@
 #include "game/match/views/PlayerCardView.h"
 #include "game/shell/ScreenOpener.h"
 #include "game/shell/UnbuiltScreens.h"
+#include "game/social/chat/ChatPanel.h"
+#include "game/social/chat/ChattingPanel.h"
+#include "game/social/mail/MailTabPanel.h"
 #include "game/team/equipment/EquipmentPage.h"
 #include "game/team/players/TalentShopMainPanel.h"
 #include "network/ConnectorProxy.h"
@@ -615,6 +618,35 @@ class Screenshots : public SteadyJourney {
         });
         closeAllBut(before);
     }
+    // The mail from the hub's dock, each of its tabs under a name of its own since they
+    // share their layout, then a mail's detail and the writer.
+    void theMail(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(named("mail")));
+            frames(kFilling);
+            auto* tabs = dynamic_cast<game::MailTabPanel*>(laidOut(game::MailTabPanel::kLayout));
+            ASSERT_TRUE(tabs) << "the mail window";
+            taken.insert(std::string(game::MailTabPanel::kLayout));
+            for (int tab = 0; tab < game::MailTabPanel::kTabs; ++tab) {
+                if (tab != tabs->getNumCurTab()) ASSERT_TRUE(tabs->selectTab(tab));
+                frames(kFilling);
+                seen(folder, *tabs, "mail_main_" + std::to_string(tab + 1));
+            }
+            ASSERT_TRUE(tabs->selectTab(0));
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("赛季中期奖励")); });
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("写邮件")); });
+        });
+    }
+    // Another manager's card, as the chat shows the role data that reaches its page.
+    void theOtherManagersCard(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            ConnectorProxy::Instance()->SendCommand(game::ChattingPanel::page(), msg::RoleInfo,
+                                                    support::textDictionary({{"roleId", "9002"}}),
+                                                    msg::RoleInfo);
+            EXPECT_TRUE(framesUntil([] { return laidOut("managerinfo2") != nullptr; }));
+        });
+    }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {
         auto* hub = game::MainPanel::curMainPanel();
@@ -682,8 +714,10 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theRooms(folder, taken);
     theActivities(folder, taken);
     theWelfare(folder, taken);  // after the activity hub itself was taken
+    theMail(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
+    theOtherManagersCard(folder, taken);
     for (const auto& name : builtScreens()) {
         if (taken.count(name) || isOpen(name)) continue;  // already taken, or the hub's own
         const auto before = windows();

@@ -18,6 +18,8 @@
 #include "KingRules.h"
 #include "LeagueRules.h"
 #include "LoginRules.h"
+#include "MailRules.h"
+#include "ManagerInfoRules.h"
 #include "PlayersRules.h"
 #include "ProfileRules.h"
 #include "RebirthRules.h"
@@ -62,6 +64,8 @@ const RuleTable& allRules() {
         addScheduleRules(*table);
         addActivityRules(*table);
         addWelfareRules(*table);
+        addManagerInfoRules(*table);
+        addMailRules(*table);
         return table;
     }();
     return *rules;

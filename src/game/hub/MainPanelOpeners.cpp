@@ -128,8 +128,11 @@ void MainPanel::onLeague(engine::Control* sender) {
 void MainPanel::onMission(engine::Control* s) {
     openByRule(s, "task", true);
 }
-void MainPanel::onEmail(engine::Control* s) {
-    openByRule(s, "mail_main", true);
+// The mail is a tab window made in code; its pages are "mail_main".
+void MainPanel::onEmail(engine::Control* sender) {
+    if (isPanelContainsWithName("mail_main")) return;
+    openScreen("mail_main");
+    reportOperated(sender);
 }
 // The room list is a tab window made in code; its pages are "manager_main".
 void MainPanel::onManagerMatch(engine::Control* sender) {
@@ -169,12 +172,13 @@ void MainPanel::onArena(engine::Control* sender) {
     reportOperated(sender);
 }
 
+// The profile is given a copy of the cached manager information: its reply merges into it.
 void MainPanel::onInfo(engine::Control*) {
     if (isPanelContainsWithName("managerinfo") || UnbuiltScreens::refuse("managerinfo")) return;
     auto window = ui::Panel::create("managerinfo");
     if (!window) return;
-    if (window->getPage())
-        window->getPage()->reloadControls(StaticGameData::sharedInstance()->getManagerInfo());
+    const engine::Dictionary* own = StaticGameData::sharedInstance()->getManagerInfo();
+    if (window->getPage() && own) window->getPage()->reloadControls(own->shallowCopy());
     window->show();
 }
 

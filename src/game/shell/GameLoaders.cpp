@@ -11,6 +11,8 @@
 #include "game/match/result/ResultLoaders.h"
 #include "game/match/views/MatchLoaders.h"
 #include "game/social/chat/ChatLoaders.h"
+#include "game/social/mail/MailLoaders.h"
+#include "game/social/profile/ManagerInfoLoaders.h"
 #include "game/team/bag/BagLoaders.h"
 #include "game/team/coach/CoachLoaders.h"
 #include "game/team/equipment/EquipmentLoaders.h"
@@ -53,6 +55,8 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerCoachLoaders(library);
     registerResultLoaders(library);
     registerChatLoaders(library);
+    registerMailLoaders(library);
+    registerManagerInfoLoaders(library);
     registerCompeteLoaders(library);
     registerEconomyLoaders(library);
     registerBagLoaders(library);

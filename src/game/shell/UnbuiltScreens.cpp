@@ -11,18 +11,20 @@ namespace {
 
 // By the layout that would open (for windows made in code, the layout of their first page).
 constexpr std::string_view kUnbuilt[] = {
-    "mail_main",
-    "managerinfo",
     "market_main",
     "activity_sponsorship",
     "activity_groupbuying",
     "activity_financial",
     "activity_lg_Competition",
     "activity_lg_apply_1",
-    "managerinfo2",
     "common_quickpick",
     "friend_main",
     "mascot_option",
+    "friend_team",
+    "ranklist_main",
+    "ranklist_manager",
+    "ranklist_team",
+    "ranklist_player",
     // Windows that only the screens above open; the tutorial visits them.
     "manager_room",
     "manager_room2",

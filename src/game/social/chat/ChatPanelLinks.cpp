@@ -105,8 +105,9 @@ void ChatPanel::btn_PressManagerData(engine::Control* button) {
     if (!window) return;
     auto data = engine::Dictionary::create();
     data->setText("roleId", line->text("manager_id"));
-    window->show();
+    // The profile asks for the manager as it shows: it must know him by then.
     if (window->getPage()) window->getPage()->reloadControls(data);
+    window->show();
 }
 
 }  // namespace game

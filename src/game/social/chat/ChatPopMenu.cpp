@@ -143,8 +143,9 @@ void ChatPopMenu::openDetails() {
         if (auto window = ui::Panel::create("managerinfo")) {
             auto data = engine::Dictionary::create();
             data->setInt("roleId", targetId_);
-            window->show();
+            // The profile asks for the manager as it shows: it must know him by then.
             if (window->getPage()) window->getPage()->reloadControls(data);
+            window->show();
         }
     }
     closeMenu();

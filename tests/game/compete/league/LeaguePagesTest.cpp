@@ -201,10 +201,10 @@ TEST_F(LeaguePages, GroupMailShowsWhatIsLeftAndClosesOnceSent) {
                                             engine::Dictionary::create(), msg::PlayerGetMailList);
     ASSERT_TRUE(until([&] { return mailbox.reply != nullptr; }));
     ConnectorProxy::Instance()->EraseCommand(&mailbox);
+    // The newest mail comes first.
     engine::Array* mails = mailbox.reply->array("mails");
     ASSERT_TRUE(mails && mails->count() >= 1);
-    EXPECT_EQ(mails->dictAt(mails->count() - 1)->text("content"),
-              "5LuK5pma5YWr54K56IGU55uf6ZuG5ZCI");
+    EXPECT_EQ(mails->dictAt(0)->text("content"), "5LuK5pma5YWr54K56IGU55uf6ZuG5ZCI");
 }
 
 }  // namespace

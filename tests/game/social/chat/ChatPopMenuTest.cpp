@@ -5,6 +5,7 @@
 #include "game/social/chat/ChatFixture.h"
 #include "game/social/chat/ChatPopMenu.h"
 #include "game/social/chat/ChattingPanel.h"
+#include "game/social/profile/ManagerInfoLoaders.h"
 #include "game/team/players/PlayersLoaders.h"
 #include "game/team/players/TeamDetailPanel.h"
 #include "protocol/MessageIds.h"
@@ -140,9 +141,12 @@ TEST_F(ChatNames, LinksInALineOpenTheirPlayerAndManager) {
                        : nullptr;
     ASSERT_TRUE(detail);
     EXPECT_TRUE(detail->showsOtherClub());
+    // The manager's profile asks for him by his id.
+    game::registerManagerInfoLoaders();
     dynamic_cast<engine::Control*>(manager)->sendActionsForControlEvents(
         engine::ControlEvent::touchDown);
-    EXPECT_TRUE(logged("screen \"managerinfo\" is not built yet"));
+    ASSERT_TRUE(arrived(msg::RoleInfo));
+    EXPECT_EQ(server->received(msg::RoleInfo).back().fields->text("roleId"), "9004");
     EXPECT_EQ(chat->history().list(kAll)->back().cell->line()->text("manager_id"), "9004");
 }
 

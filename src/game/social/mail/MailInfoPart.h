@@ -1,0 +1,27 @@
+// One mail, opened from the list: its sender, date, title and text, its attachment with the
+// button that takes it, the answers to a fight invitation, and the way to reply. The root
+// dictionary is the list's own mail, so what changes here shows in the list too.
+#pragma once
+
+#include <string_view>
+
+#include "engine/controls/Control.h"
+#include "ui/page/PanelPage.h"
+
+namespace game {
+
+class MailInfoPart : public ui::PanelPage {
+  public:
+    static constexpr std::string_view kLayout = "mail_info";
+
+    bool init() override;
+    void loadPageData() override;
+    void onSucceed(int tag, engine::Dictionary* reply) override;
+    engine::ControlHandler resolveControlSelector(engine::Object* target,
+                                                  std::string_view name) override;
+
+    // "GetItems": asks for the mail's attachment.
+    void btn_GetItems(engine::Control* button);
+};
+
+}  // namespace game

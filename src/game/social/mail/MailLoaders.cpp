@@ -1,0 +1,28 @@
+#include "game/social/mail/MailLoaders.h"
+
+#include "game/shell/ScreenOpener.h"
+#include "game/social/mail/MailInfoPart.h"
+#include "game/social/mail/MailPage.h"
+#include "game/social/mail/MailTabPanel.h"
+#include "game/social/mail/MailWritePart.h"
+#include "ui/loaders/PanelPageLoader.h"
+
+namespace game {
+
+namespace {
+
+using MailPageLoader = ui::PageLoaderFor<MailPage>;
+using MailInfoPartLoader = ui::PageLoaderFor<MailInfoPart>;
+using MailWritePartLoader = ui::PageLoaderFor<MailWritePart>;
+
+}  // namespace
+
+void registerMailLoaders(engine::NodeLoaderLibrary& library) {
+    library.registerNodeLoader("MailPage", MailPageLoader::loader());
+    library.registerNodeLoader("MailInfoPart", MailInfoPartLoader::loader());
+    library.registerNodeLoader("MailWritePart", MailWritePartLoader::loader());
+    registerTabWindow(MailTabPanel::kLayout,
+                      [] { return engine::Ref<ui::TabPanel>(MailTabPanel::create()); });
+}
+
+}  // namespace game

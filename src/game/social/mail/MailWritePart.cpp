@@ -1,0 +1,66 @@
+#include "game/social/mail/MailWritePart.h"
+
+#include "game/shell/UnbuiltScreens.h"
+#include "protocol/MessageIds.h"
+#include "ui/config/ControlConfigure.h"
+#include "ui/page/SoonMessage.h"
+
+namespace game {
+
+using engine::Dictionary;
+
+namespace {
+
+constexpr const char* kTitleField = "send_title";
+constexpr const char* kNameField = "send_name";
+constexpr const char* kShortTitle = "标题太短,请重新填写";
+constexpr const char* kBadName = "收信人姓名不符合要求,请重新填写";
+
+void refuse(const char* text) {
+    if (auto toast = ui::SoonMessage::create())
+        toast->Show(text, ui::SoonMessage::GetColor("red"), 0);
+}
+
+}  // namespace
+
+void MailWritePart::reloadControls(Dictionary* data) {
+    if (data && data != getRootDict()) return PanelPage::reloadControls(data->shallowCopy());
+    PanelPage::reloadControls(data);
+}
+
+std::optional<std::string> MailWritePart::fieldText(std::string_view name) {
+    auto* field = ui::configureOf(getControlByName(name));
+    if (!field || !field->getStringValue()) return std::nullopt;
+    return *field->getStringValue();
+}
+
+void MailWritePart::controlAction(engine::Control* sender) {
+    auto* config = ui::configureOf(sender);
+    if (config && config->getCommand() == msg::PlayerSendMail) {
+        const bool hasTitle = getControlByName(kTitleField) != nullptr;
+        const bool hasName = getControlByName(kNameField) != nullptr;
+        if (hasTitle && fieldText(kTitleField).value_or("").size() < kShortest)
+            return refuse(kShortTitle);
+        if (hasName && fieldText(kNameField).value_or("").size() < kShortest)
+            return refuse(kBadName);
+    }
+    PanelPage::controlAction(sender);
+}
+
+// The picker's answer reloads the page: the title typed so far goes with the button's data.
+void MailWritePart::openPanel(engine::Control* sender) {
+    auto* config = ui::configureOf(sender);
+    if (Dictionary* data = config ? config->getDictValue() : nullptr)
+        data->setText("rtitle", fieldText(kTitleField).value_or(""));
+    if (config && UnbuiltScreens::refuse(config->getPanelToOpen())) return;
+    PanelPage::openPanel(sender);
+}
+
+void MailWritePart::detailPanelDidClose(ui::PanelPage*) {
+    Dictionary* root = getRootDict();
+    if (!root || root->text("friendName").size() < kShortest) return;
+    root->setText("senderName", root->text("friendName"));
+    reloadControls(root);
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/social/profile/ManagerInfoLoaders.h"
+
+#include "game/social/profile/ManagerInfoPanel.h"
+#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/Panel.h"
+
+namespace game {
+
+namespace {
+
+using ManagerInfoPanelLoader = ui::PageLoaderFor<ManagerInfoPanel>;
+// Another manager's card, as the chat shows a role reply that reached it: the page base,
+// with nothing of its own.
+using ManagerCardPanelLoader = ui::PageLoaderFor<ui::PanelPage>;
+
+}  // namespace
+
+void registerManagerInfoLoaders(engine::NodeLoaderLibrary& library) {
+    library.registerNodeLoader("ManagerInfoPanel", ManagerInfoPanelLoader::loader());
+    library.registerNodeLoader("ManagerCardPanel", ManagerCardPanelLoader::loader());
+}
+
+}  // namespace game
