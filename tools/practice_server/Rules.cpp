@@ -22,9 +22,9 @@
 #include "RebirthRules.h"
 #include "ReportRules.h"
 #include "RoomRules.h"
-#include "ScheduleRules.h"
 #include "StrengthenRules.h"
 #include "TrainingRules.h"
+#include "WarRules.h"
 
 namespace practice {
 
@@ -57,7 +57,7 @@ const RuleTable& allRules() {
         addEliteRules(*table);
         addLeagueRules(*table);
         addRoomRules(*table);
-        addScheduleRules(*table);
+        addWarRules(*table);
         return table;
     }();
     return *rules;

@@ -21,8 +21,6 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_fund",
     "activity_financial",
     "notice_activity",
-    "activity_lg_Competition",
-    "activity_lg_apply_1",
     "managerinfo2",
     "common_quickpick",
     "friend_main",
