@@ -67,8 +67,9 @@ TEST_F(GuildWarJourney, SigningUpThenTakingAPlaceThatStaysAfterLoggingInAgain) {
     ASSERT_TRUE(tap("熔岩巨石"));
     ASSERT_TRUE(until([&] { return server->count(msg::GuildCraftFight) == 1; }));
     EXPECT_EQ(lastField(msg::GuildCraftFight, "ranking"), "5");
-    ASSERT_TRUE(until(
-        [&] { return findContaining("您挑战了 熔岩巨石，挑战胜利，成功的抢夺了 熔岩巨石 的排名！"); }));
+    ASSERT_TRUE(until([&] {
+        return findContaining("您挑战了 熔岩巨石，挑战胜利，成功的抢夺了 熔岩巨石 的排名！");
+    }));
     play(3);
     EXPECT_TRUE(shows("第1节")) << "the fight plays on the score bar";
     shot("guild_war_fight");
