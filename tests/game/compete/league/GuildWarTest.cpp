@@ -69,7 +69,8 @@ TEST_F(GuildWarTest, TheWarPageLaysTheGroupOutOnAZigZagPath) {
     ASSERT_TRUE(league);
     EXPECT_EQ(league->text("groupName"), "烈焰王朝");
     EXPECT_EQ(root()->text("selfstamina"), "10");
-    EXPECT_EQ(root()->text("managerName"), "江城飞龙");
+    EXPECT_TRUE(until([&] { return root()->text("managerName") == "江城飞龙"; }))
+        << "the player's club from the war's state";
     EXPECT_TRUE(findText("体力 10"));
     EXPECT_TRUE(findText("第8名"));
 
