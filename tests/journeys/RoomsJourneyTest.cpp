@@ -12,6 +12,7 @@
 #include "game/hub/MainPanel.h"
 #include "protocol/MessageIds.h"
 #include "support/FrozenDay.h"
+#include "ui/page/Panel.h"
 
 namespace journeys {
 namespace {
@@ -80,24 +81,34 @@ TEST_F(RoomsJourney, PagingBuyingMatchesAndAnAutoBattleToItsRewards) {
     ASSERT_TRUE(until([&] { return shows("第 1 页") && shows("8/10"); }));
 }
 
-TEST_F(RoomsJourney, TheSchedulesJoinAsksForTheWarsStateAndThenToJoinIt) {
+TEST_F(RoomsJourney, TheSchedulesJoinAsksForTheWarsStateAndOpensTheSignUpOrTheWar) {
     startAtTheHub();
-    ASSERT_TRUE(tap(named("act", named("managermatch")->parent()->getChildByTag(109))));
-    ASSERT_TRUE(until([&] { return shows("活动日程") && shows("公会战"); }));
+    const auto openTheSchedule = [&] {
+        return tap(named("act", named("managermatch")->parent()->getChildByTag(109))) &&
+               until([&] { return shows("活动日程") && shows("公会战"); });
+    };
+    ASSERT_TRUE(openTheSchedule());
     shot("activity_schedule");
-    // Not signed up: the sign-up page is asked for, which is not built yet.
+    // Not signed up: the sign-up page takes the schedule's place.
     ASSERT_TRUE(tap("参 加"));
     ASSERT_TRUE(until([&] { return server->count(msg::GuildCraftCheck) == 1; }));
-    play(1);
-    EXPECT_EQ(server->count(msg::GuildCraftJoin), 0u);
-    EXPECT_TRUE(shows("活动日程"));
-    // The war on: the club joins it.
+    ASSERT_TRUE(until([&] { return shows("报名参战"); }));
+    EXPECT_FALSE(shows("活动日程"));
+    ASSERT_TRUE(tap(window("activity_lg_apply_1")->getCloseButton()));
+    // The war on: the club joins it and its page opens.
     server->reply(msg::GuildCraftCheck, R"({"state": 5})");
+    server->reply(msg::GuildCraftJoin, R"({"sectId": 3})");
+    ASSERT_TRUE(openTheSchedule());
+    const std::size_t joins = server->count(msg::GuildCraftJoin);
     ASSERT_TRUE(tap("参 加"));
-    ASSERT_TRUE(until([&] { return server->count(msg::GuildCraftJoin) == 1; }));
-    play(1);
-    EXPECT_TRUE(shows("活动日程")) << "the war's page is not built yet";
+    ASSERT_TRUE(until([&] { return server->count(msg::GuildCraftJoin) > joins; }));
+    ASSERT_TRUE(until([&] { return window("activity_lg_Competition") != nullptr; }));
+    EXPECT_FALSE(shows("活动日程"));
+    ASSERT_TRUE(tap(window("activity_lg_Competition")->getCloseButton()));
+    server->forget(msg::GuildCraftCheck);
+    server->forget(msg::GuildCraftJoin);
     // Another day's sign-up is not open today.
+    ASSERT_TRUE(openTheSchedule());
     ASSERT_TRUE(tap("周三"));
     ASSERT_TRUE(until([&] { return !shows("参 加"); }));
     EXPECT_TRUE(shows("公会战"));

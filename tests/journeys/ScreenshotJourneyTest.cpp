@@ -586,6 +586,22 @@ class Screenshots : public SteadyJourney {
         league->close(false);
         frames(0.5);
     }
+    // The guild war from the schedule's join button on this war day, in the league founded
+    // above: its sign-up page, where the league signs up, then the war page by the same
+    // button.
+    void theGuildWar(const fs::path& folder, std::set<std::string>& taken) {
+        const auto joinFromTheSchedule = [&] {
+            EXPECT_TRUE(tap(named("act", named("managermatch")->parent()->getChildByTag(109))));
+            frames(kFilling);
+            EXPECT_TRUE(tapWhenShown("参 加"));
+        };
+        opened(folder, taken, [&] {
+            joinFromTheSchedule();
+            frames(kFilling);
+            EXPECT_TRUE(tapWhenShown("报名参战"));
+        });
+        opened(folder, taken, joinFromTheSchedule);
+    }
     // The open window known by that name, a dialog made in code by its layout.
     static ui::Panel* laidOut(std::string_view name) {
         for (const auto& node : windows())
@@ -711,6 +727,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theCoaching(folder, taken);
     theEliteMatch(folder, taken);
     theLeague(folder, taken);
+    theGuildWar(folder, taken);
     theRooms(folder, taken);
     theActivities(folder, taken);
     theWelfare(folder, taken);  // after the activity hub itself was taken

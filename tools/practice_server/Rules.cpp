@@ -25,10 +25,10 @@
 #include "RebirthRules.h"
 #include "ReportRules.h"
 #include "RoomRules.h"
-#include "ScheduleRules.h"
 #include "StrengthenRules.h"
 #include "TrainingRules.h"
 #include "WelfareRules.h"
+#include "WarRules.h"
 
 namespace practice {
 
@@ -61,11 +61,11 @@ const RuleTable& allRules() {
         addEliteRules(*table);
         addLeagueRules(*table);
         addRoomRules(*table);
-        addScheduleRules(*table);
         addActivityRules(*table);
         addWelfareRules(*table);
         addManagerInfoRules(*table);
         addMailRules(*table);
+        addWarRules(*table);
         return table;
     }();
     return *rules;

@@ -24,8 +24,11 @@
 #include "game/compete/league/LeagueConstructionPanel.h"
 #include "game/compete/league/LeagueListPanel.h"
 #include "game/compete/league/LeagueMainPanel.h"
+#include "game/compete/league/LeagueMatchApplyPanel.h"
+#include "game/compete/league/LeagueMatchPanel.h"
 #include "game/compete/league/LeagueMemberPanel.h"
 #include "game/compete/league/LeaguePanel.h"
+#include "game/compete/league/LeagueRankCell.h"
 #include "game/compete/league/LeagueRescurePanel.h"
 #include "game/compete/league/LeagueShopPanel.h"
 #include "game/compete/league/MailPanel.h"
@@ -78,6 +81,9 @@ void registerCompeteLoaders(engine::NodeLoaderLibrary& library) {
     registerTabWindow(LeaguePanel::kMainLayout,
                       [] { return engine::Ref<ui::TabPanel>(LeaguePanel::create()); });
     library.registerNodeLoader("SchedulePanel", SchedulePanelLoader::loader());
+    library.registerNodeLoader("LeagueMatchApplyPanel", LeagueMatchApplyPanelLoader::loader());
+    library.registerNodeLoader("LeagueMatchPanel", LeagueMatchPanelLoader::loader());
+    library.registerNodeLoader("LeagueRankCell", LeagueRankCellLoader::loader());
     library.registerNodeLoader("RoomListPage", RoomListPageLoader::loader());
     library.registerNodeLoader("ManagerRoomCard", ManagerRoomCardLoader::loader());
     library.registerNodeLoader("ConfirmChangeRoom", ConfirmChangeRoomLoader::loader());

@@ -15,8 +15,6 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_sponsorship",
     "activity_groupbuying",
     "activity_financial",
-    "activity_lg_Competition",
-    "activity_lg_apply_1",
     "common_quickpick",
     "friend_main",
     "mascot_option",

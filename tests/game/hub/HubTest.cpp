@@ -13,6 +13,8 @@
 #include "protocol/MessageIds.h"
 #include "support/TextDictionary.h"
 #include "ui/page/AlertPanel.h"
+#include "ui/page/Panel.h"
+#include "ui/page/PanelPage.h"
 #include "ui/page/SubPage.h"
 
 namespace hub_test {
@@ -249,7 +251,9 @@ TEST_F(HubTest, AnEmptyAwardListShowsNoToastAndRefreshesTheGift) {
 TEST_F(HubTest, AFailedGuildWarJoinWithoutDataStillAnswers) {
     ASSERT_TRUE(openHub());
     hub->Callback(msg::GuildCraftJoin, nullptr, 5);
-    EXPECT_TRUE(logged("\"activity_lg_apply_1\" is not built yet"));
+    ui::Panel* signUp = window("activity_lg_apply_1");
+    ASSERT_TRUE(signUp && signUp->getPage() && signUp->getPage()->getRootDict());
+    EXPECT_EQ(signUp->getPage()->getRootDict()->text("state"), "5");
 }
 
 TEST_F(HubTest, TheTopBarFillsBeforeTheRoleDataAndSurvivesAnUnknownLevel) {

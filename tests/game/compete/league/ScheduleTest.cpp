@@ -135,9 +135,11 @@ TEST_F(ScheduleTest, JoiningBeforeSignUpAsksForTheStateAndOpensTheSignUpPage) {
     ASSERT_TRUE(openOn(28, 10, 30));
     tap(findText("参 加"));
     ASSERT_TRUE(arrived(msg::GuildCraftCheck));
-    ASSERT_TRUE(until([&] { return logged("screen \"activity_lg_apply_1\" is not built yet"); }));
-    EXPECT_EQ(server->count(msg::GuildCraftJoin), 0u);
-    EXPECT_TRUE(schedule()) << "it stays while the sign-up page cannot open";
+    ASSERT_TRUE(until([&] { return page(SchedulePanel::kSignUpLayout) != nullptr; }));
+    EXPECT_EQ(page(SchedulePanel::kSignUpLayout)->getRootDict()->text("state"), "1")
+        << "the sign-up page starts from the war's state";
+    EXPECT_FALSE(schedule()) << "the schedule gave way";
+    ASSERT_TRUE(arrived(msg::GuildCraftHistory)) << "the sign-up page's own data";
 }
 
 TEST_F(ScheduleTest, JoiningWhileSignedUpOrAtWarAsksToJoinAndOpensTheWarOrTheSignUpPage) {
@@ -147,19 +149,22 @@ TEST_F(ScheduleTest, JoiningWhileSignedUpOrAtWarAsksToJoinAndOpensTheWarOrTheSig
         int result;
         const char* opened;
     };
-    for (const Case& c : {Case{"5", R"({"sectId": 3})", 0, "activity_lg_Competition"},
-                          Case{"4", R"({"sectId": 0})", 0, "activity_lg_apply_1"},
-                          Case{"5", "{}", 11001, "activity_lg_apply_1"}}) {
+    for (const Case& c : {Case{"5", R"({"sectId": 3})", 0, SchedulePanel::kWarLayout.data()},
+                          Case{"4", R"({"sectId": 0})", 0, SchedulePanel::kSignUpLayout.data()},
+                          Case{"5", "{}", 11001, SchedulePanel::kSignUpLayout.data()}}) {
         SCOPED_TRACE(c.opened);
-        log.clear();
         server->reply(msg::GuildCraftCheck, std::string(R"({"state": )") + c.state + "}");
         server->reply(msg::GuildCraftJoin, c.joined, static_cast<uint16_t>(c.result));
-        if (!schedule()) ASSERT_TRUE(openOn(28, 10, 30));
+        ASSERT_TRUE(openOn(28, 10, 30));
         const std::size_t joins = server->count(msg::GuildCraftJoin);
         tap(findText("参 加"));
         ASSERT_TRUE(arrived(msg::GuildCraftJoin, joins + 1));
-        ASSERT_TRUE(until(
-            [&] { return logged(std::string("screen \"") + c.opened + "\" is not built yet"); }));
+        ASSERT_TRUE(until([&] { return page(c.opened) != nullptr; }));
+        EXPECT_FALSE(schedule());
+        if (c.opened == SchedulePanel::kSignUpLayout)
+            EXPECT_EQ(page(c.opened)->getRootDict()->text("state"), "5");
+        window(c.opened)->close(false);
+        frames(3);
     }
 }
 
