@@ -26,6 +26,7 @@
 #include "game/compete/caddy/CaddyCell.h"
 #include "game/compete/caddy/CaddyListControl.h"
 #include "game/compete/caddy/CaddyTabPanel.h"
+#include "game/compete/escort/MascotMainPanel.h"
 #include "game/compete/king/KingChallengeMainPanel.h"
 #include "game/economy/signin/AttendancePage.h"
 #include "game/hub/MainPanel.h"
@@ -34,6 +35,7 @@
 #include "game/match/views/MatchRoundView.h"
 #include "game/match/views/MatchScene.h"
 #include "game/match/views/PlayerCardView.h"
+#include "game/shell/ScreenOpener.h"
 #include "game/shell/UnbuiltScreens.h"
 #include "game/team/equipment/EquipmentPage.h"
 #include "game/team/players/TalentShopMainPanel.h"
@@ -589,6 +591,32 @@ class Screenshots : public SteadyJourney {
         });
         closeAllBut(before);
     }
+    // The mascot escort as the activity hub's cell opens it: its menu with the mascots it
+    // leads to, and the map from it with the start page and a balloon's robbery over it.
+    void theEscort(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(game::openScreen("mascot_option"));
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("我的吉祥物")); });
+        });
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(game::openScreen("mascot_option"));
+            frames(kFilling);
+            EXPECT_TRUE(tapWhenShown("进入护送"));
+            frames(kFilling);
+            framed(folder, taken, sceneWindow("mascot_main"));
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("护 送")); });
+            opened(folder, taken, [&] {
+                auto* map = game::MascotMainPanel::curMascotMainPanel();
+                EXPECT_TRUE(tap(support::findFirst(map ? map->getBalloonWithMgrId("2101") : nullptr,
+                                                   [](engine::Node* node) {
+                                                       return dynamic_cast<engine::Control*>(
+                                                                  node) != nullptr;
+                                                   })))
+                    << "a balloon on the map";
+            });
+        });
+    }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {
         auto* hub = game::MainPanel::curMainPanel();
@@ -654,6 +682,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theEliteMatch(folder, taken);
     theLeague(folder, taken);
     theRooms(folder, taken);
+    theEscort(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     for (const auto& name : builtScreens()) {

@@ -10,6 +10,7 @@
 #include "EliteInstanceRules.h"
 #include "EliteRules.h"
 #include "EquipmentRules.h"
+#include "EscortRules.h"
 #include "Exchange.h"
 #include "FormationRules.h"
 #include "GeniusRules.h"
@@ -17,6 +18,7 @@
 #include "KingRules.h"
 #include "LeagueRules.h"
 #include "LoginRules.h"
+#include "MascotRules.h"
 #include "PlayersRules.h"
 #include "ProfileRules.h"
 #include "RebirthRules.h"
@@ -58,6 +60,8 @@ const RuleTable& allRules() {
         addLeagueRules(*table);
         addRoomRules(*table);
         addScheduleRules(*table);
+        addEscortRules(*table);
+        addMascotRules(*table);
         return table;
     }();
     return *rules;
