@@ -63,7 +63,8 @@ TEST_F(EscortJourney, ARobberyARunOfOnesOwnAndTheGemsTheyBrought) {
     ASSERT_TRUE(until([&] { return sceneWindow(game::MatchResultView::kPanel) != nullptr; }));
     ASSERT_TRUE(
         tap(sceneWindow(game::MatchResultView::kPanel)->getChildByTag(ui::kCloseButtonTag)));
-    ASSERT_TRUE(until([&] { return findContaining("获取了蓝宝石X3"); }));
+    ASSERT_TRUE(until([&] { return shows("蓝湾飞鱼经理"); })) << "the history names the robbed";
+    shot("escort_robbed");
 
     // A run of the player's own, finished at once.
     ASSERT_TRUE(tap("护 送"));
