@@ -21,6 +21,7 @@ constexpr int kLastEscortMascot = 4;
 constexpr std::size_t kFedByGems = 4;
 constexpr const char* kFeedButton = "btn_upgrade";
 constexpr const char* kDetail = "detail";
+constexpr const char* kGems[] = {"blueGem", "purpleGem", "redGem", "diamond"};
 
 const Dictionary* table(const char* name) {
     return JsonData::curDataJson()->dictionary(name);
@@ -133,6 +134,8 @@ void MascotUpgradePanel::takeFeeding(Dictionary* reply) {
         entries->removeAt(i);
         entries->insert(i, copy);
     }
+    // The stock above the list shows what the feeding left, as the fed entry does.
+    for (const char* gem : kGems) root->setText(gem, reply->text(gem));
     drawLock_ = true;
     endingPos_ = reply->intValue("action");
     schedule(&MascotUpgradePanel::changePos, kStep, kMostSteps, 0);

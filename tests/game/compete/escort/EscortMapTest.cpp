@@ -178,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SpeedUp{60, 300, 600, 238},     // half the run: 500 in 2 s, 400 in 238 s
                     SpeedUp{360, 300, 1000, 0.5f},  // past half way: straight to the end
                     SpeedUp{60, 600, 1000, 0.5f},   // the whole run
-                    SpeedUp{60, 120, 100 + 900 * 2 / 540.f, 538}));  // resumes as it was
+                    SpeedUp{60, 120, 100 + 900 * 2 / 540.f, 538}),  // resumes as it was
+    [](const testing::TestParamInfo<SpeedUp>& info) {
+        return "At" + std::to_string(info.param.runTime) + "By" +
+               std::to_string(info.param.seconds);
+    });
 
 }  // namespace
 }  // namespace compete_test

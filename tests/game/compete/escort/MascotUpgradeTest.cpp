@@ -85,6 +85,7 @@ TEST_F(MascotUpgradeTest, AFeedingSpinsThreeTimesRoundAndLandsOnItsResult) {
     EXPECT_EQ(mascot(page, 3)->text("exp"), "250");
     EXPECT_EQ(mascot(page, 3)->text("_exp"), "250");
     EXPECT_EQ(mascot(page, 3)->text("moneyHave"), "10");
+    EXPECT_EQ(page->getRootDict()->text("diamond"), "10") << "the stock above the list too";
     EXPECT_TRUE(dynamic_cast<engine::Control*>(button("喂 养"))->isEnabled());
     shot("mascot_upgrade_fed");
 
