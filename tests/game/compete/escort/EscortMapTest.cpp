@@ -99,7 +99,9 @@ TEST_F(EscortMapTest, RefusalsAreToldAndTheOwnBalloonCannotBeTapped) {
     tap(button("购买护送"));
     ASSERT_TRUE(until([&] { return map->getRootDict()->text("runLeft") == "3"; }));
 
-    // A run of the player's own comes back as a balloon whose button is off.
+    // A run of the player's own comes back as a balloon whose button is off; alone on the
+    // map, so that a tap on it reaches no other balloon.
+    map->removeAllBalloon();
     auto own = support::messageJson(R"({"data": [{"managerId": 1, "managerName": "练习经理",
         "mascotId": 2, "level": 62, "isRunTime": 90}]})");
     map->onSucceed(msg::Reg, own.get());
