@@ -26,6 +26,7 @@
 #include "game/compete/caddy/CaddyCell.h"
 #include "game/compete/caddy/CaddyListControl.h"
 #include "game/compete/caddy/CaddyTabPanel.h"
+#include "game/compete/escort/MascotMainPanel.h"
 #include "game/compete/king/KingChallengeMainPanel.h"
 #include "game/economy/activities/ActivityMainPanel.h"
 #include "game/economy/signin/AttendancePage.h"
@@ -663,6 +664,36 @@ class Screenshots : public SteadyJourney {
             EXPECT_TRUE(framesUntil([] { return laidOut("managerinfo2") != nullptr; }));
         });
     }
+    // The mascot escort from the activity hub's tile: its menu with the mascots it
+    // leads to, and the map from it with the start page and a balloon's robbery over it.
+    void theEscort(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(named("act", named("dock"))));
+            frames(kFilling);
+            EXPECT_TRUE(tapActivityTile(game::kMascots)) << "the mascots' tile";
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("我的吉祥物")); });
+        });
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(named("act", named("dock"))));
+            frames(kFilling);
+            EXPECT_TRUE(tapActivityTile(game::kMascots)) << "the mascots' tile";
+            frames(kFilling);
+            EXPECT_TRUE(tapWhenShown("进入护送"));
+            frames(kFilling);
+            framed(folder, taken, sceneWindow("mascot_main"));
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("护 送")); });
+            opened(folder, taken, [&] {
+                auto* map = game::MascotMainPanel::curMascotMainPanel();
+                EXPECT_TRUE(tap(support::findFirst(map ? map->getBalloonWithMgrId("2101") : nullptr,
+                                                   [](engine::Node* node) {
+                                                       return dynamic_cast<engine::Control*>(
+                                                                  node) != nullptr;
+                                                   })))
+                    << "a balloon on the map";
+            });
+        });
+    }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {
         auto* hub = game::MainPanel::curMainPanel();
@@ -732,6 +763,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theActivities(folder, taken);
     theWelfare(folder, taken);  // after the activity hub itself was taken
     theMail(folder, taken);
+    theEscort(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     theOtherManagersCard(folder, taken);

@@ -11,6 +11,7 @@
 #include "EliteInstanceRules.h"
 #include "EliteRules.h"
 #include "EquipmentRules.h"
+#include "EscortRules.h"
 #include "Exchange.h"
 #include "FormationRules.h"
 #include "GeniusRules.h"
@@ -20,6 +21,7 @@
 #include "LoginRules.h"
 #include "MailRules.h"
 #include "ManagerInfoRules.h"
+#include "MascotRules.h"
 #include "PlayersRules.h"
 #include "ProfileRules.h"
 #include "RebirthRules.h"
@@ -66,6 +68,9 @@ const RuleTable& allRules() {
         addManagerInfoRules(*table);
         addMailRules(*table);
         addWarRules(*table);
+        addScheduleRules(*table);
+        addEscortRules(*table);
+        addMascotRules(*table);
         return table;
     }();
     return *rules;

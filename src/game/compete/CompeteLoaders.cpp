@@ -14,6 +14,11 @@
 #include "game/compete/elite/EliteInstancePanel.h"
 #include "game/compete/elite/EliteInstanceTrainingPanel.h"
 #include "game/compete/elite/EliteMatchPanel.h"
+#include "game/compete/escort/MascotChoosePanel.h"
+#include "game/compete/escort/MascotMainPanel.h"
+#include "game/compete/escort/MascotOptionPanel.h"
+#include "game/compete/escort/MascotRobPanel.h"
+#include "game/compete/escort/MascotUpgradePanel.h"
 #include "game/compete/king/KCResetPanel.h"
 #include "game/compete/king/KCRewardPanel.h"
 #include "game/compete/king/KCTrainPanel.h"
@@ -92,6 +97,11 @@ void registerCompeteLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("ManagerAutoBattlePanel", ManagerAutoBattlePanelLoader::loader());
     registerTabWindow(RoomListPage::kLayout,
                       [] { return engine::Ref<ui::TabPanel>(ManagerRoomListPanel::create()); });
+    library.registerNodeLoader("MascotOptionPanel", MascotOptionPanelLoader::loader());
+    library.registerNodeLoader("MascotMainPanel", MascotMainPanelLoader::loader());
+    library.registerNodeLoader("MascotRobPanel", MascotRobPanelLoader::loader());
+    library.registerNodeLoader("MascotChoosePanel", MascotChoosePanelLoader::loader());
+    library.registerNodeLoader("MascotUpgradePanel", MascotUpgradePanelLoader::loader());
 }
 
 }  // namespace game

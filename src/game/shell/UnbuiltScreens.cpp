@@ -17,7 +17,6 @@ constexpr std::string_view kUnbuilt[] = {
     "activity_financial",
     "common_quickpick",
     "friend_main",
-    "mascot_option",
     "friend_team",
     "ranklist_main",
     "ranklist_manager",

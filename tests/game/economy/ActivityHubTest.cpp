@@ -210,7 +210,7 @@ TEST_F(ActivityHubTest, TheMascotsOpenFromLevelThirtyFiveAndCloseTheHub) {
     hub->getRootDict()->setText("level", "35");
     log.clear();
     tapTile(game::kMascots);
-    EXPECT_TRUE(logged("screen \"mascot_option\" is not built yet"));
+    EXPECT_TRUE(until([&] { return window("mascot_option") != nullptr; }));
     EXPECT_FALSE(activities());
 }
 

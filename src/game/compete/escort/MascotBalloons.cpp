@@ -1,0 +1,195 @@
+// The balloons of the escort map: drawn from a list of running mascots, drifting to the
+// right edge in the seconds their run has left, hurried by a speed-up, gone at the edge.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/Array.h"
+#include "engine/core/Random.h"
+#include "engine/core/TextNumber.h"
+#include "engine/scene/Instant.h"
+#include "engine/scene/Motion.h"
+#include "engine/scene/Sequence.h"
+#include "engine/scene/Sprite.h"
+#include "game/compete/escort/MascotMainPanel.h"
+
+namespace game {
+
+namespace {
+
+using engine::Dictionary;
+
+constexpr const char* kBalloonLayout = "mascot_part_balloon";
+constexpr const char* kFrontCoverPicture = "game_pic/jixiangwu/jxw_cover1.png";
+constexpr const char* kBackCoverPicture = "game_pic/jixiangwu/jxw_cover2.png";
+constexpr int kHeights = 240;
+constexpr float kHurry = 2;
+constexpr int kHalfRun = 300;
+constexpr int kControlsFreed[] = {1, 2};
+
+// A copy of the list whose entries the map may write on, so the reply stays as it came.
+engine::Ref<Dictionary> ownCopy(const Dictionary& list) {
+    auto copy = list.shallowCopy();
+    auto entries = engine::Array::create();
+    for (const Dictionary& entry : engine::dictionariesOf(list.array("data")))
+        entries->add(entry.shallowCopy());
+    copy->set("data", entries);
+    return copy;
+}
+
+// What robbing the balloon could bring: more from a manager of the player's level or above.
+void writeStakes(Dictionary& entry) {
+    const bool worthy = entry.intValue("level") >= ownLevel();
+    entry.setText("b", worthy ? "30" : "3");
+    entry.setText("p", worthy ? "25" : "3");
+    entry.setText("r", worthy ? "8" : "1");
+}
+
+void forEachControl(engine::Node& node, const std::function<void(engine::Control&)>& call) {
+    for (const auto& child : node.children()) {
+        if (auto* control = dynamic_cast<engine::Control*>(child.get())) call(*control);
+        forEachControl(*child, call);
+    }
+}
+
+engine::Ref<engine::Action> then(engine::Ref<engine::Action> move,
+                                 std::function<void()> after = {}) {
+    if (!after) return move;
+    return engine::Sequence::create({std::move(move), engine::CallFunc::create(std::move(after))});
+}
+
+}  // namespace
+
+ui::CustomCard* MascotMainPanel::getBalloonWithMgrId(const std::string& managerId) const {
+    engine::Node* layer = balloonLayer();
+    if (!layer) return nullptr;
+    for (const auto& child : layer->children())
+        if (auto* card = dynamic_cast<ui::CustomCard*>(child.get());
+            card && card->getDict() && card->getDict()->text("managerId") == managerId)
+            return card;
+    return nullptr;
+}
+
+// A cleared map counts no balloons: the list drawn next counts them afresh.
+void MascotMainPanel::removeAllBalloon() {
+    if (engine::Node* layer = balloonLayer()) layer->removeAllChildren();
+    mascotCnt_ = 0;
+}
+
+void MascotMainPanel::removeReport(float) {
+    if (engine::Node* popUp = getChildByTag(kReportPopUp)) popUp->setVisible(false);
+}
+
+// An entry whose manager already has a balloon is skipped; the rest of the list is drawn.
+void MascotMainPanel::createBalloon(Dictionary* reply) {
+    if (!reply || !balloonLayer()) return;
+    const engine::Ref<Dictionary> list = ownCopy(*reply);
+    const engine::Array* entries = list->array("data");
+    for (std::size_t index = 0; index < entries->count(); ++index) {
+        Dictionary* entry = entries->dictAt(index);
+        if (!entry || getBalloonWithMgrId(entry->text("managerId"))) continue;
+        const bool own = isOwnManager(entry->text("managerId"));
+        if (!own) writeStakes(*entry);
+        drawBalloon(list, index, own);
+    }
+}
+
+void MascotMainPanel::drawBalloon(Dictionary* list, std::size_t index, bool own) {
+    engine::Node* layer = balloonLayer();
+    auto card = ui::CustomCard::create();
+    card->setCcb(kBalloonLayout);
+    card->setArrKey("data");
+    card->setPos(std::to_string(index));
+    card->reloadData(list);
+    Dictionary* entry = card->getDict();
+    if (!entry) return;
+    layer->addChild(card);
+    const float width = layer->contentSize().width;
+    const int run = std::clamp(entry->intValue("isRunTime"), 0, kRunSeconds);
+    const float x = width * static_cast<float>(run) / kRunSeconds;
+    card->setPosition({x, static_cast<float>(engine::randomInt(0, kHeights - 1))});
+    ui::CustomCard* raw = card;
+    card->runAction(
+        then(engine::MoveBy::create(static_cast<float>(kRunSeconds - run), {width - x, 0}),
+             [this, raw] { onEnding(raw); }));
+    engine::Node* marker = card->getCellContent()->getChildByTag(kOwnMarker);
+    if (marker) marker->setVisible(own);
+    if (own) markOwnBalloon(*card, *entry);
+    ++mascotCnt_;
+    replaceCovers();
+}
+
+// The player's own run: its time left shows, and the balloon cannot be robbed.
+void MascotMainPanel::markOwnBalloon(ui::CustomCard& card, Dictionary& entry) {
+    if (Dictionary* root = getRootDict()) {
+        const int run = std::clamp(entry.intValue("isRunTime"), 0, kRunSeconds);
+        root->setInt("cdTime", kRunSeconds - run);
+        reloadControls(root);
+    }
+    forEachControl(card, [](engine::Control& control) { control.setEnabled(false); });
+}
+
+// The covers stay above the balloons that pass under them.
+void MascotMainPanel::replaceCovers() {
+    engine::Node* layer = balloonLayer();
+    engine::Node* parent = layer ? layer->parent() : nullptr;
+    if (!parent) return;
+    parent->removeChildByTag(kFrontCover);
+    parent->removeChildByTag(kBackCover);
+    const std::pair<int, const char*> covers[] = {{kFrontCoverAt, kFrontCoverPicture},
+                                                  {kBackCoverAt, kBackCoverPicture}};
+    for (const auto& [at, picture] : covers) {
+        const engine::Node* place = getChildByTag(at);
+        auto cover = place ? engine::Sprite::create(picture) : nullptr;
+        if (!cover) continue;
+        cover->setAnchorPoint({0, 0});
+        cover->setPosition(place->position());
+        parent->addChild(cover, 0, at == kFrontCoverAt ? kFrontCover : kBackCover);
+    }
+}
+
+void MascotMainPanel::onEnding(ui::CustomCard* card) {
+    engine::Node* layer = balloonLayer();
+    if (!card || !layer || card->parent() != layer) return;
+    const engine::Ref<ui::CustomCard> keep(card);
+    mascotCnt_ = std::max(0, mascotCnt_ - 1);
+    layer->removeChild(card);
+    for (const int tag : kControlsFreed)
+        if (auto* control = dynamic_cast<engine::Control*>(getChildByTag(tag)))
+            control->setEnabled(true);
+    if (Dictionary* root = getRootDict()) {
+        root->setInt("mascotCnt", mascotCnt_);
+        reloadControls(root);
+    }
+}
+
+// The run's seconds are read from where the balloon stands, not from the entry's start,
+// which a speed-up or a stop has made stale.
+void MascotMainPanel::runBalloonAction(ui::CustomCard* card, int seconds) {
+    engine::Node* layer = balloonLayer();
+    if (!card || !layer || card->parent() != layer) return;
+    card->stopAllActions();
+    const float width = layer->contentSize().width;
+    if (width <= 0) return;
+    const float half = width / 2;
+    const float x = std::floor(card->position().x);
+    const float run = x * kRunSeconds / width;
+    const Dictionary* entry = card->getDict();
+    const bool own = entry && isOwnManager(entry->text("managerId"));
+    std::function<void()> leave;
+    if (!own) leave = [this, card] { onEnding(card); };
+    engine::Ref<engine::Action> move;
+    if (x >= half || seconds == kRunSeconds) {
+        move = engine::MoveBy::create(kHurry, {width - x, 0});
+    } else if (seconds == kHalfRun) {
+        const float rest = std::max(0.f, kRunSeconds - run - kHalfRun - kHurry);
+        move = engine::Sequence::create(
+            {engine::MoveBy::create(kHurry, {half, 0}),
+             engine::MoveBy::create(rest, {std::max(0.f, width - x - half), 0})});
+    } else {
+        move = engine::MoveBy::create(std::max(0.f, kRunSeconds - run), {width - x, 0});
+    }
+    card->runAction(then(std::move(move), std::move(leave)));
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/compete/escort/MascotOptionPanel.h"
+
+#include "engine/layout/SelectorTable.h"
+#include "game/compete/escort/MascotMainPanel.h"
+#include "game/shell/ScreenOpener.h"
+#include "ui/page/Panel.h"
+
+namespace game {
+
+engine::Ref<MascotOptionPanel> MascotOptionPanel::create() {
+    auto page = engine::Ref<MascotOptionPanel>::adopt(new MascotOptionPanel);
+    return page->init() ? page : nullptr;
+}
+
+engine::ControlHandler MascotOptionPanel::resolveControlSelector(engine::Object* target,
+                                                                 std::string_view name) {
+    using P = MascotOptionPanel;
+    static const engine::SelectorTable<P> selectors{
+        {"onOpenMainPanel", &P::onOpenMainPanel},
+        {"onDetail", &P::onDetail},
+        {"onBack", &P::onBack},
+    };
+    return selectors.bind(this, target, name).orElse([&] {
+        return PanelPage::resolveControlSelector(target, name);
+    });
+}
+
+void MascotOptionPanel::show(int tag, bool visible) {
+    if (engine::Node* child = getChildByTag(tag)) child->setVisible(visible);
+}
+
+// The menu closes without its animation: the map takes its place at once.
+void MascotOptionPanel::onOpenMainPanel(engine::Control*) {
+    const engine::Ref<MascotOptionPanel> keep(this);
+    openScreen(MascotMainPanel::kLayout);
+    close(false);
+}
+
+void MascotOptionPanel::onDetail(engine::Control* sender) {
+    if (sender) sender->setVisible(false);
+    for (int tag = 1; tag <= kMenuItems; ++tag) show(tag, false);
+    for (const int tag : {kRules, kMoreRules, kBackButton}) show(tag, true);
+}
+
+void MascotOptionPanel::onBack(engine::Control* sender) {
+    if (sender) sender->setVisible(false);
+    for (int tag = 1; tag <= kRulesButton; ++tag) show(tag, true);
+    for (const int tag : {kRules, kMoreRules}) show(tag, false);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/compete/escort/MascotRobPanel.h"
+
+#include "engine/layout/SelectorTable.h"
+#include "network/ConnectorProxy.h"
+#include "protocol/MessageIds.h"
+#include "ui/page/Panel.h"
+
+namespace game {
+
+using engine::Dictionary;
+
+engine::Ref<MascotRobPanel> MascotRobPanel::create() {
+    auto page = engine::Ref<MascotRobPanel>::adopt(new MascotRobPanel);
+    return page->init() ? page : nullptr;
+}
+
+engine::ControlHandler MascotRobPanel::resolveControlSelector(engine::Object* target,
+                                                              std::string_view name) {
+    static const engine::SelectorTable<MascotRobPanel> selectors{
+        {"onRob", &MascotRobPanel::onRob},
+    };
+    return selectors.bind(this, target, name).orElse([&] {
+        return PanelPage::resolveControlSelector(target, name);
+    });
+}
+
+// Sent without a listener: the escort map hears the robbery's answer and its report.
+void MascotRobPanel::onRob(engine::Control*) {
+    const Dictionary* root = getRootDict();
+    if (!root) return;
+    auto fields = Dictionary::create();
+    fields->set("grabId", root->object("managerId"));
+    ConnectorProxy::Instance()->SendCommand(nullptr, msg::Rob, fields, msg::Rob);
+    close(false);
+}
+
+int MascotRobPanel::Callback(int tag, Dictionary* reply, int result) {
+    const engine::Ref<MascotRobPanel> keep(this);
+    const engine::Ref<engine::Node> control = settleReply(tag, result);
+    if (result != 0)
+        onFailed(tag, result);
+    else if (tag == msg::Rob)
+        close(false);
+    afterReply(control, tag, reply, result);
+    return 0;
+}
+
+}  // namespace game
