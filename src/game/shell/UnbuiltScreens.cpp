@@ -27,8 +27,6 @@ constexpr std::string_view kUnbuilt[] = {
     "common_quickpick",
     "friend_main",
     // Windows that only the screens above open; the tutorial visits them.
-    "manager_room",
-    "manager_room2",
     "market_lv3_buy",
 };
 
