@@ -38,9 +38,9 @@ engine::Ref<Dictionary> opponent(int stage, int current) {
     auto team = Dictionary::create();
     team->setInt("teamId", kFirstClub + stage);
     team->setInt("status", stage < current ? 2 : stage == current ? 1 : 0);
-    team->setText("score", stage < current ? std::to_string(96 + stage) + ":" +
-                                                 std::to_string(80 + stage * 2)
-                                           : "");
+    team->setText("score", stage < current
+                               ? std::to_string(96 + stage) + ":" + std::to_string(80 + stage * 2)
+                               : "");
     team->setInt("lock", stage > current ? 1 : 0);
     return team;
 }
@@ -51,7 +51,9 @@ void describeRoom(Exchange& e, int roomId) {
     for (int i = 0; i < kStages; ++i) (i < kTeams ? teams : bosses)->add(opponent(i, stage));
     auto& r = *e.reply;
     r.setInt("roomId", roomId);
-    r.setText("roomName", roomId / 1000 == 8 ? "惊雷首领房5" : roomId / 1000 == 9 ? "新手房" : "星火房1");
+    r.setText("roomName", roomId / 1000 == 8   ? "惊雷首领房5"
+                          : roomId / 1000 == 9 ? "新手房"
+                                               : "星火房1");
     r.setInt("roomType", roomId / 1000 == 2 ? 2 : 1);
     r.setInt("roomProcess", stage);
     r.setInt("matchEndTime", kRoomTime);

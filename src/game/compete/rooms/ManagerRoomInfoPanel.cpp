@@ -61,10 +61,8 @@ engine::ControlHandler ManagerRoomInfoPanel::resolveControlSelector(engine::Obje
                                                                     std::string_view name) {
     using P = ManagerRoomInfoPanel;
     static const engine::SelectorTable<P> selectors{
-        {"onQuitRoom", &P::onQuitRoom},
-        {"onFight", &P::onFight},
-        {"onFinishAll", &P::onFinishAll},
-        {"onFightQuickConfirm", &P::onFightQuickConfirm},
+        {"onQuitRoom", &P::onQuitRoom},     {"onFight", &P::onFight},
+        {"onFinishAll", &P::onFinishAll},   {"onFightQuickConfirm", &P::onFightQuickConfirm},
         {"pressTeamMgr", &P::pressTeamMgr},
     };
     return selectors.bind(this, target, name).orElse([&] {
@@ -102,8 +100,7 @@ Dictionary* ManagerRoomInfoPanel::target() const {
     const bool boss = process_ >= kTeamStages;
     const engine::Array* row = root->array(boss ? "roomBosses" : "roomTeams");
     const std::size_t index = static_cast<std::size_t>(boss ? process_ - kTeamStages : process_);
-    return row && index < row->count() ? dynamic_cast<Dictionary*>(row->at(index))
-                                       : nullptr;
+    return row && index < row->count() ? dynamic_cast<Dictionary*>(row->at(index)) : nullptr;
 }
 
 void ManagerRoomInfoPanel::onFight(engine::Control* sender) {

@@ -99,7 +99,8 @@ void ManagerRoomInfoPanel::onRefused(int tag, int result) {
     if (result == kAlreadyInARoom) return close(false);
     if (result == kBusy) {
         if (inTutorial()) return;
-        if (auto toast = ui::SoonMessage::create()) toast->Show(kTryLater, ui::SoonMessage::GetColor("red"), 0);
+        if (auto toast = ui::SoonMessage::create())
+            toast->Show(kTryLater, ui::SoonMessage::GetColor("red"), 0);
         return;
     }
     PanelPage::onFailed(tag, result);

@@ -117,8 +117,8 @@ TEST_F(RoomTest, TheStageChoosesTheRowTheFrameAndTheTicketsStillNeeded) {
         if (c.stage == 0) room6.replace(room6.find("\"status\": 2"), 11, "\"status\": 1");
         server->reply(msg::MatchRoomInto, room6);
         room()->updatePanel();
-        ASSERT_TRUE(until([&] { return room()->getRootDict()->text("roomProcess") ==
-                                       std::to_string(c.stage); }));
+        ASSERT_TRUE(until(
+            [&] { return room()->getRootDict()->text("roomProcess") == std::to_string(c.stage); }));
         EXPECT_EQ(bar("normalbar")->isVisible(), c.teams);
         EXPECT_EQ(bar("elitebar")->isVisible(), !c.teams);
         EXPECT_EQ(room()->getProcess(), c.process);
