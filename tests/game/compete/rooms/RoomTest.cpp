@@ -228,6 +228,19 @@ TEST_F(RoomTest, FinishingAllShowsTheRoomsAwardAndLeavesTheRoom) {
     ASSERT_TRUE(until([] { return list() && list()->getRootDict(); }));
 }
 
+TEST_F(RoomTest, TheRoomsRewardAfterAFightShowsItsWinsAndLeavesTheRoom) {
+    ASSERT_TRUE(enterRoom());
+    server->reply(msg::MatchRoomReward,
+                  R"({"roomId": 1001, "successed": 11, "rewardMoney": 30000})");
+    tap(findText("挑 战"));
+    ASSERT_TRUE(arrived(msg::MatchRoomReward));
+    ASSERT_TRUE(until([&] { return window("notice_award") != nullptr; }));
+    EXPECT_TRUE(findText("本房间胜场 11"));
+    EXPECT_TRUE(findText("球队资金 +30000"));
+    ASSERT_TRUE(arrived(msg::MatchRoomLeave));
+    ASSERT_TRUE(until([] { return room() == nullptr; }));
+}
+
 TEST_F(RoomTest, LeavingClosesTheRoomAndRedrawsTheList) {
     ASSERT_TRUE(enterRoom());
     const std::size_t lists = server->count(msg::MatchList);
