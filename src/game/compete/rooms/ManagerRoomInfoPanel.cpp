@@ -91,8 +91,12 @@ void ManagerRoomInfoPanel::loadPageData(Dictionary* root) {
     PanelPage::reloadControls(root);
 }
 
+// The room's time over, the player leaves it; any other countdown (the next match's
+// recovery) asks for the room again, as the page base does.
 void ManagerRoomInfoPanel::timerLabelFinishCountingDown(ui::TimerLabel* label) {
-    if (label && label->getName() == "endTime") sendRoomRequest(msg::MatchRoomLeave, nullptr);
+    if (label && label->getName() == "endTime")
+        return sendRoomRequest(msg::MatchRoomLeave, nullptr);
+    PanelPage::timerLabelFinishCountingDown(label);
 }
 
 void ManagerRoomInfoPanel::finishCountingDown(int type) {

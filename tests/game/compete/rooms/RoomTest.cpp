@@ -168,6 +168,23 @@ TEST_F(RoomTest, AFightPlaysOnTheScoreBarAndEndsOnTheWinNoticeWithTheNextTeamFra
     shot("notice_award");
 }
 
+TEST_F(RoomTest, TheRecoveryAsksForTheRoomAgainAndTheRoomsEndLeavesIt) {
+    ASSERT_TRUE(enterRoom());
+    const std::string recovered = std::to_string(engine::wallSeconds() + 2);
+    server->reply(msg::MatchRoomInto, R"({"roomId": 1001, "roomProcess": 0, "matchEndTime": 9,
+        "matchRecoveTime": )" + recovered +
+                                          R"(, "roomTeams": [{"teamId": 20001, "status": 1}],
+        "roomBosses": []})");
+    room()->updatePanel();
+    ASSERT_TRUE(until([&] { return room()->getRootDict()->text("matchEndTime") == "9"; }));
+    const std::size_t asked = server->count(msg::MatchRoomInto);
+    for (int second = 0; second < 3; ++second) engine::Director::instance().stepFrame(1);
+    ASSERT_TRUE(arrived(msg::MatchRoomInto, asked + 1)) << "the next match has recovered";
+    EXPECT_EQ(server->count(msg::MatchRoomLeave), 0u);
+    for (int second = 0; second < 8; ++second) engine::Director::instance().stepFrame(1);
+    ASSERT_TRUE(arrived(msg::MatchRoomLeave)) << "the room's time is over";
+}
+
 TEST_F(RoomTest, TheFrameFollowsTheTappedCardUntilThePollPutsItBackOnTheCurrentTeam) {
     ASSERT_TRUE(enterRoom());
     RoomTeamInfoCard* fifth = card("normalbar", 4);
@@ -342,6 +359,33 @@ TEST_F(RoomTest, AMatchBegunUpTo18SecondsAgoIsJoinedWhereItStands) {
         }
         scoreBar()->setIsPlay(false);
     }
+}
+
+// On a wide phone the room's window stays whole on the screen.
+class WideRoomTest : public RoomsTest {
+  protected:
+    void SetUp() override {
+        begin(2340, 1080);
+        engine::testclock::freeze(engine::WallTime(std::chrono::seconds(1767000000)));
+    }
+};
+
+TEST_F(WideRoomTest, TheRoomFitsTheScreen) {
+    ASSERT_TRUE(openRooms());
+    tap(findText("进入"));
+    ASSERT_TRUE(until([&] { return roomShown("manager_room"); }));
+    ui::Panel* shown = window("manager_room");
+    const engine::Size size = shown->contentSize();
+    const auto& director = engine::Director::instance();
+    for (const engine::Vec2 corner :
+         {director.worldToSurface(shown->convertToWorldSpace({0, 0})),
+          director.worldToSurface(shown->convertToWorldSpace({size.width, size.height}))}) {
+        EXPECT_GE(corner.x, -1);
+        EXPECT_GE(corner.y, -1);
+        EXPECT_LE(corner.x, 2341);
+        EXPECT_LE(corner.y, 1081);
+    }
+    shot("manager_room_wide");
 }
 
 }  // namespace
