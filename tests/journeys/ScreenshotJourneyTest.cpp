@@ -29,6 +29,7 @@
 #include "game/compete/escort/MascotMainPanel.h"
 #include "game/compete/king/KingChallengeMainPanel.h"
 #include "game/economy/activities/ActivityMainPanel.h"
+#include "game/compete/rooms/ManagerRoomCard.h"
 #include "game/economy/signin/AttendancePage.h"
 #include "game/hub/MainPanel.h"
 #include "game/match/result/MatchResultView.h"
@@ -623,6 +624,25 @@ class Screenshots : public SteadyJourney {
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("自动挂机")); });
         });
         server->forget(msg::MatchList);
+        // The rooms themselves, a normal room and a boss room from their cards, with the
+        // notices of a lost quick fight and of the room finished at once.
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(named("managermatch")));
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("进入")); });
+            opened(folder, taken, [&] {
+                EXPECT_TRUE(tapWhenShown("进入"));
+                frames(kFilling);
+                server->reply(msg::MatchRoomFightQuick, R"({"teamId": 20001, "success": 0})");
+                opened(folder, taken, [&] {
+                    EXPECT_TRUE(tapWhenShown("快速完成"));
+                    EXPECT_TRUE(tapWhenShown("确 定"));
+                });
+                server->forget(msg::MatchRoomFightQuick);
+                opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("全部完成")); });
+            });
+            opened(folder, taken, [&] { EXPECT_TRUE(tap(roomCardButton("5"))); });
+        });
         // The list first: a tab chosen on it would close the progress page beside it.
         const auto before = windows();
         EXPECT_TRUE(tap(named("managermatch")));
@@ -693,6 +713,17 @@ class Screenshots : public SteadyJourney {
                     << "a balloon on the map";
             });
         });
+    }
+    // The way into the room on the list's card at that position.
+    static engine::Node* roomCardButton(std::string_view position) {
+        auto* card = dynamic_cast<game::ManagerRoomCard*>(
+            support::findFirst(ui::ScreenHost::current().rootLayer(), [&](engine::Node* node) {
+                auto* found = dynamic_cast<game::ManagerRoomCard*>(node);
+                return found && found->getPositionKey() == position;
+            }));
+        return card && card->getCellContent()
+                   ? card->getCellContent()->getChildByTag(game::ManagerRoomCard::kEnterButton)
+                   : nullptr;
     }
     // The chat's menu on another manager's name, as a tap on it opens it.
     void theNameMenu(const fs::path& folder, std::set<std::string>& taken) {

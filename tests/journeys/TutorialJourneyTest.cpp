@@ -149,5 +149,37 @@ TEST_F(TutorialJourney, TheLastChapterPlaysToItsEndAndALogoutLeavesNothingToTheN
     EXPECT_FALSE(tipPage());
 }
 
+TEST_F(TutorialJourney, TheManagerMatchChapterFightsInItsRoomAndClosesIt) {
+    startAtTheHub(24000);
+    bool fought = false, roomClosed = false;
+    for (int turn = 0; turn < 20 && !roomClosed; ++turn) {
+        if (tipPage()) {
+            ASSERT_TRUE(next());
+            continue;
+        }
+        ASSERT_TRUE(until([&] { return guide().getMarkedControl() != nullptr; }))
+            << "step " << guide().getCurrentStep();
+        engine::Node* marked = guide().getMarkedControl();
+        const bool fight = marked == hubControl("manager_room.btn_fight");
+        const bool close = marked == hubControl("manager_room.close");
+        if (fight) shot("tutorial_manager_room_fight");
+        ASSERT_TRUE(tap(marked));
+        settle(0.3);
+        if (fight) {
+            // The tutorial's fight finishes at once, with no notice to close.
+            ASSERT_TRUE(until([&] { return server->count(msg::MatchRoomFightQuick) == 1; }));
+            EXPECT_EQ(server->count(msg::MatchRoomFight), 0u);
+            fought = true;
+        }
+        roomClosed = close;
+    }
+    EXPECT_TRUE(fought) << "the room's fight button was highlighted and pressed";
+    ASSERT_TRUE(roomClosed) << "step " << guide().getCurrentStep();
+    EXPECT_FALSE(window("notice_award"));
+    ASSERT_TRUE(until([&] { return window("manager_room") == nullptr; }));
+    ASSERT_TRUE(
+        until([&] { return guide().getMarkedControl() == hubControl("manager_main.close"); }));
+}
+
 }  // namespace
 }  // namespace journeys

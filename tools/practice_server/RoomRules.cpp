@@ -93,6 +93,7 @@ void addRoomRules(RuleTable& rules) {
     rules[msg::ConsumeBuyMatchNum] = buyMatches;
     rules[msg::MatchRoomIntoQuick] = quickJoin;
     addRoomAutoRules(rules);
+    addRoomFightRules(rules);
 }
 
 }  // namespace practice

@@ -14,4 +14,7 @@ void addRoomRules(RuleTable& rules);
 // The auto battle's part (RoomAutoRules.cpp).
 void addRoomAutoRules(RuleTable& rules);
 
+// The fights inside a room (RoomFightRules.cpp).
+void addRoomFightRules(RuleTable& rules);
+
 }  // namespace practice

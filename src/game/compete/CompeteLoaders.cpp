@@ -43,9 +43,11 @@
 #include "game/compete/rooms/ManagerAutoBattlePanel.h"
 #include "game/compete/rooms/ManagerAutoInfoPanel.h"
 #include "game/compete/rooms/ManagerRoomCard.h"
+#include "game/compete/rooms/ManagerRoomInfoPanel.h"
 #include "game/compete/rooms/ManagerRoomListPanel.h"
 #include "game/compete/rooms/MatchAddPanel.h"
 #include "game/compete/rooms/RoomListPage.h"
+#include "game/compete/rooms/RoomTeamInfoCard.h"
 #include "game/compete/world/WorldChallengePanel.h"
 #include "game/shell/ScreenOpener.h"
 
@@ -95,6 +97,8 @@ void registerCompeteLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("MatchAddPanel", MatchAddPanelLoader::loader());
     library.registerNodeLoader("ManagerAutoInfoPanel", ManagerAutoInfoPanelLoader::loader());
     library.registerNodeLoader("ManagerAutoBattlePanel", ManagerAutoBattlePanelLoader::loader());
+    library.registerNodeLoader("ManagerRoomInfoPanel", ManagerRoomInfoPanelLoader::loader());
+    library.registerNodeLoader("RoomTeamInfoCard", RoomTeamInfoCardLoader::loader());
     registerTabWindow(RoomListPage::kLayout,
                       [] { return engine::Ref<ui::TabPanel>(ManagerRoomListPanel::create()); });
     library.registerNodeLoader("MascotOptionPanel", MascotOptionPanelLoader::loader());

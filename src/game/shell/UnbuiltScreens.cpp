@@ -23,8 +23,6 @@ constexpr std::string_view kUnbuilt[] = {
     "ranklist_team",
     "ranklist_player",
     // Windows that only the screens above open; the tutorial visits them.
-    "manager_room",
-    "manager_room2",
     "market_lv3_buy",
 };
 

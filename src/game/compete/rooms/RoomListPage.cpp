@@ -27,10 +27,9 @@ Ref<Dictionary> roomIdOnly(const std::string& roomId) {
     return data;
 }
 
-// Opens the room's own screen with its id.
+// Opens the room's own screen with its id, which its first request asks for.
 void openRoom(std::string_view layout, const std::string& roomId) {
-    ui::Panel* window = openScreen(layout);
-    if (window && window->getPage()) window->getPage()->reloadControls(roomIdOnly(roomId));
+    openScreenWithRoot(layout, roomIdOnly(roomId));
 }
 
 }  // namespace

@@ -190,11 +190,9 @@ void RoomListPage::takeQuickJoin(Dictionary* reply) {
     const std::string roomId = reply->text("roomId");
     const std::string_view layout = roomLayoutOf(roomId, true);
     if (layout.empty()) return engine::log("RoomListPage::onBack ccb nil");
-    if (ui::Panel* window = openScreen(layout); window && window->getPage()) {
-        auto data = Dictionary::create();
-        data->setText("roomId", roomId);
-        window->getPage()->reloadControls(data);
-    }
+    auto data = Dictionary::create();
+    data->setText("roomId", roomId);
+    openScreenWithRoot(layout, data);
     ui::ScreenHost::current().finishOperatingControl(savedSender_);
 }
 

@@ -146,8 +146,9 @@ TEST_F(RoomsTest, BuyingMatchesSendsTheCountTheCostPaysForAndRedrawsTheList) {
 TEST_F(RoomsTest, ACardEntersDirectlyOrAsksFirstWhenThePlayerIsInAnotherRoom) {
     ASSERT_TRUE(openRooms());
     tap(findText("进入"));
-    frames(2);
-    EXPECT_TRUE(logged("screen \"manager_room\" is not built yet"));
+    ASSERT_TRUE(until([&] { return roomShown("manager_room"); }));
+    EXPECT_EQ(lastBody(msg::MatchRoomInto)->text("roomId"), "1001");
+    leaveRoomWindow();
 
     server->reply(msg::MatchList, R"({"roomId": 1005, "roomName": "惊雷首领房5", "totalRoom": 2,
         "rooms": [{"roomId": 1001, "roomName": "星火房1"}, {"roomId": 8002, "roomName": "首领房"}]})");
@@ -155,8 +156,9 @@ TEST_F(RoomsTest, ACardEntersDirectlyOrAsksFirstWhenThePlayerIsInAnotherRoom) {
     ASSERT_TRUE(until([&] { return list()->getRootDict() && shownRooms().size() == 2; }));
     EXPECT_TRUE(control(RoomListPage::kBackButton)->isVisible());
     tap(findText("返回我的房间"));
-    frames(2);
-    EXPECT_TRUE(logged("screen \"manager_room\" is not built yet"));
+    ASSERT_TRUE(until([&] { return roomShown("manager_room"); }));
+    EXPECT_EQ(lastBody(msg::MatchRoomInto)->text("roomId"), "1005");
+    leaveRoomWindow();
     auto* second = dynamic_cast<game::ManagerRoomCard*>(findFirst([](engine::Node* node) {
         auto* card = dynamic_cast<game::ManagerRoomCard*>(node);
         return card && card->getPositionKey() == "2";
@@ -168,7 +170,8 @@ TEST_F(RoomsTest, ACardEntersDirectlyOrAsksFirstWhenThePlayerIsInAnotherRoom) {
     shot("manager_lv3_changeroom");
     tap(findText("确定"));
     ASSERT_TRUE(arrived(msg::MatchRoomLeave));
-    ASSERT_TRUE(until([&] { return logged("screen \"manager_room2\" is not built yet"); }));
+    ASSERT_TRUE(until([&] { return roomShown("manager_room2"); }));
+    EXPECT_EQ(lastBody(msg::MatchRoomInto)->text("roomId"), "8002");
     EXPECT_FALSE(window("manager_lv3_changeroom"));
 }
 
@@ -182,7 +185,9 @@ TEST_F(RoomsTest, QuickJoinAsksForTheTabsRoomsOrTheTutorialsAndStaysDisabled) {
         ASSERT_TRUE(arrived(msg::MatchRoomIntoQuick, joins + 1));
         EXPECT_EQ(lastBody(msg::MatchRoomIntoQuick)->text("roomType"), guide ? "3" : "1");
         EXPECT_FALSE(named("join")->isEnabled());
-        ASSERT_TRUE(until([&] { return logged("screen \"manager_room\" is not built yet"); }));
+        ASSERT_TRUE(until([&] { return roomShown("manager_room"); }));
+        EXPECT_EQ(lastBody(msg::MatchRoomInto)->text("roomId"), guide ? "9001" : "1001");
+        leaveRoomWindow();
         hub->isPanelContainsWithName("manager_main");
         frames(2);
         log.clear();

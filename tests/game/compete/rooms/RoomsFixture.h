@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "game/compete/CompeteFixture.h"
 #include "game/compete/rooms/ManagerRoomCard.h"
+#include "game/compete/rooms/ManagerRoomInfoPanel.h"
 #include "game/compete/rooms/RoomListPage.h"
 #include "protocol/MessageIds.h"
 
@@ -26,6 +27,20 @@ class RoomsTest : public CompeteTest {
         tap(hub->getControlByName("managermatch"));
         EXPECT_TRUE(until([] { return list() && list()->getRootDict(); }));
         return list();
+    }
+    static game::ManagerRoomInfoPanel* room() {
+        return game::ManagerRoomInfoPanel::curManagerRoomInfoPanel();
+    }
+    // The room's window of that layout is open and its room has come.
+    bool roomShown(std::string_view layout) const {
+        return room() && window(layout) && window(layout)->getPage() == room() &&
+               room()->getRootDict() && room()->getRootDict()->has("roomTeams");
+    }
+    // Closes the room's window as its close button does, without leaving the room.
+    void leaveRoomWindow() {
+        if (room()) room()->close(true);
+        EXPECT_TRUE(until([] { return room() == nullptr; }));
+        EXPECT_TRUE(until([] { return list() && list()->getRootDict(); }));
     }
     engine::Control* control(int tag) const {
         return list() ? dynamic_cast<engine::Control*>(list()->getChildByTag(tag)) : nullptr;
