@@ -29,7 +29,7 @@ class ActivityJourney : public ClientJourney {
     }
     void closeAll() {
         for (const char* name : {"activity_firstpay", "activity_fund", "activity_nextawards",
-                                 game::ActivityMainPanel::kLayout.data()})
+                                 "activity_lg_apply_1", game::ActivityMainPanel::kLayout.data()})
             if (ui::Panel* shown = window(name)) tap(shown->getCloseButton());
         settle();
     }
@@ -72,7 +72,7 @@ TEST_F(ActivityJourney, TheGiftsTakenStayTakenAfterLoggingInAgain) {
     ASSERT_TRUE(openActivities());
     ASSERT_TRUE(tapActivityTile(game::kGuildWar));
     EXPECT_TRUE(until([&] { return server->count(msg::GuildCraftCheck) == 1; }));
-    EXPECT_TRUE(until([&] { return log.contains("\"activity_lg_apply_1\" is not built yet"); }));
+    EXPECT_TRUE(until([&] { return window("activity_lg_apply_1") != nullptr; }));
     closeAll();
 
     const std::size_t asked = server->count(msg::FirstBuyInfo);

@@ -29,8 +29,8 @@
 #include "RoomRules.h"
 #include "StrengthenRules.h"
 #include "TrainingRules.h"
-#include "WelfareRules.h"
 #include "WarRules.h"
+#include "WelfareRules.h"
 
 namespace practice {
 
@@ -68,7 +68,6 @@ const RuleTable& allRules() {
         addManagerInfoRules(*table);
         addMailRules(*table);
         addWarRules(*table);
-        addScheduleRules(*table);
         addEscortRules(*table);
         addMascotRules(*table);
         return table;

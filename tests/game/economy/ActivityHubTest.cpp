@@ -236,13 +236,14 @@ TEST_F(ActivityHubTest, TheGuildWarTileChecksTheStateAndJoinsWhenSignedUp) {
         if (!activities()) ASSERT_TRUE(openActivities());
         tapTile(game::kGuildWar);
         ASSERT_TRUE(arrived(msg::GuildCraftCheck));
-        ASSERT_TRUE(until(
-            [&] { return logged(std::string("screen \"") + c.opened + "\" is not built yet"); }));
+        ASSERT_TRUE(until([&] { return window(c.opened) != nullptr; }));
         frames(5);
-        EXPECT_EQ(server->count(msg::GuildCraftJoin), c.joins);
+        EXPECT_EQ(server->count(msg::GuildCraftJoin), c.joins + 1)
+            << "the tile's joins, and the opened page's own as it loads";
         if (std::string(c.opened) != "activity_lg_Competition")
-            EXPECT_FALSE(logged("\"activity_lg_Competition\"")) << "the check opened nothing";
+            EXPECT_FALSE(window("activity_lg_Competition")) << "the check opened nothing";
         EXPECT_TRUE(tiles()->isEnabled()) << "the tiles take taps again";
+        closeWindows();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/compete/CompeteFixture.h"
 #include "game/compete/league/SchedulePanel.h"
 #include "game/data/JsonData.h"
+#include "game/shell/GuildWarEntry.h"
 #include "protocol/MessageIds.h"
 #include "ui/widgets/CcbButton.h"
 
@@ -135,8 +136,8 @@ TEST_F(ScheduleTest, JoiningBeforeSignUpAsksForTheStateAndOpensTheSignUpPage) {
     ASSERT_TRUE(openOn(28, 10, 30));
     tap(findText("参 加"));
     ASSERT_TRUE(arrived(msg::GuildCraftCheck));
-    ASSERT_TRUE(until([&] { return page(SchedulePanel::kSignUpLayout) != nullptr; }));
-    EXPECT_EQ(page(SchedulePanel::kSignUpLayout)->getRootDict()->text("state"), "1")
+    ASSERT_TRUE(until([&] { return page(game::kGuildWarSignUpLayout) != nullptr; }));
+    EXPECT_EQ(page(game::kGuildWarSignUpLayout)->getRootDict()->text("state"), "1")
         << "the sign-up page starts from the war's state";
     EXPECT_FALSE(schedule()) << "the schedule gave way";
     ASSERT_TRUE(arrived(msg::GuildCraftHistory)) << "the sign-up page's own data";
@@ -149,9 +150,9 @@ TEST_F(ScheduleTest, JoiningWhileSignedUpOrAtWarAsksToJoinAndOpensTheWarOrTheSig
         int result;
         const char* opened;
     };
-    for (const Case& c : {Case{"5", R"({"sectId": 3})", 0, SchedulePanel::kWarLayout.data()},
-                          Case{"4", R"({"sectId": 0})", 0, SchedulePanel::kSignUpLayout.data()},
-                          Case{"5", "{}", 11001, SchedulePanel::kSignUpLayout.data()}}) {
+    for (const Case& c : {Case{"5", R"({"sectId": 3})", 0, game::kGuildWarLayout.data()},
+                          Case{"4", R"({"sectId": 0})", 0, game::kGuildWarSignUpLayout.data()},
+                          Case{"5", "{}", 11001, game::kGuildWarSignUpLayout.data()}}) {
         SCOPED_TRACE(c.opened);
         server->reply(msg::GuildCraftCheck, std::string(R"({"state": )") + c.state + "}");
         server->reply(msg::GuildCraftJoin, c.joined, static_cast<uint16_t>(c.result));
@@ -161,7 +162,7 @@ TEST_F(ScheduleTest, JoiningWhileSignedUpOrAtWarAsksToJoinAndOpensTheWarOrTheSig
         ASSERT_TRUE(arrived(msg::GuildCraftJoin, joins + 1));
         ASSERT_TRUE(until([&] { return page(c.opened) != nullptr; }));
         EXPECT_FALSE(schedule());
-        if (c.opened == SchedulePanel::kSignUpLayout)
+        if (c.opened == game::kGuildWarSignUpLayout)
             EXPECT_EQ(page(c.opened)->getRootDict()->text("state"), "5");
         window(c.opened)->close(false);
         frames(3);

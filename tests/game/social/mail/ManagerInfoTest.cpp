@@ -11,6 +11,7 @@
 #include "game/social/chat/ChatPopMenu.h"
 #include "game/social/profile/ManagerInfoPanel.h"
 #include "protocol/MessageIds.h"
+#include "support/SceneSearch.h"
 #include "support/TextDictionary.h"
 #include "ui/config/ControlConfigure.h"
 
@@ -86,7 +87,8 @@ TEST_F(ProfileTest, TheChatsNameMenuOpensTheOtherManagersProfile) {
     page->setTarget(9001, "赤岩猛犸");
     menu->show();
     frames(2);
-    tap(findFirst([](engine::Node* node) {
+    // The menu's own button: the hub has controls of that tag too.
+    tap(support::findFirst(menu.get(), [](engine::Node* node) {
         return node->tag() == game::ChatPopMenu::kDetails &&
                dynamic_cast<engine::Control*>(node) != nullptr;
     }));
