@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "game/compete/arena/ArenaRules.h"
+#include "game/compete/world/WorldChallengePanel.h"
 #include "game/compete/world/WorldChallengeStage.h"
+#include "game/data/StaticGameData.h"
 #include "support/TextDictionary.h"
 
 namespace {
@@ -125,6 +127,31 @@ TEST(ArenaRules, OneLinePerRankBandOfTheLevel) {
     EXPECT_EQ(lines->dictAt(4)->text("awardMoney"), "90000");
     EXPECT_EQ(game::arenaRuleLines(0, table)->dictAt(7)->text("rankId"), "9001");
     EXPECT_TRUE(game::arenaRuleLines(3, nullptr)->empty());
+}
+
+// A fight's cost comes off the cached stamina, never below nothing, whatever the figures a
+// reply gave either side.
+TEST(WorldChallengeStamina, ACostComesOffTheStaminaNeverBelowNothing) {
+    struct Case {
+        const char* stamina;
+        int cost;
+        int64_t left;
+    } cases[] = {
+        {"10", 1, 9},
+        {"1", 3, 0},
+        {"-2147483648", 1, 0},
+        {"2147483647", 1, 2147483646},
+        {"5", -2147483647 - 1, 5},
+        {"5", -3, 5},
+    };
+    auto* data = game::StaticGameData::sharedInstance();
+    for (const auto& c : cases) {
+        data->setManagerInfo(support::textDictionary({{"stamina", c.stamina}}));
+        game::spendStamina(c.cost);
+        EXPECT_EQ(data->getManagerInfo()->int64Value("stamina"), c.left)
+            << c.stamina << " - " << c.cost;
+    }
+    data->setManagerInfo(nullptr);
 }
 
 }  // namespace

@@ -28,10 +28,13 @@ int managerStamina() {
 
 }  // namespace
 
+// Both figures come from replies and may be anything 32 bits hold: the difference is taken
+// in 64 bits, and a cost below nothing spends nothing.
 void spendStamina(int amount) {
     Dictionary* manager = StaticGameData::sharedInstance()->getManagerInfo();
     if (!manager) return;
-    manager->setInt("stamina", std::max(0, manager->intValue("stamina") - amount));
+    const int64_t left = manager->int64Value("stamina") - std::max(0, amount);
+    manager->setInt("stamina", std::max<int64_t>(0, left));
 }
 
 engine::Ref<WorldChallengePanel> WorldChallengePanel::create() {
