@@ -8,7 +8,6 @@
 #include "ClientJourney.h"
 #include "engine/core/Clock.h"
 #include "game/compete/rooms/ManagerRoomInfoPanel.h"
-#include "game/hub/MainPanel.h"
 #include "protocol/MessageIds.h"
 #include "support/FrozenDay.h"
 
@@ -24,12 +23,9 @@ class RoomFightJourney : public ClientJourney {
     void startAtTheHub() {
         server->addRole("qelmor10001", "老经理");
         start();
-        ASSERT_TRUE(tap("选择服务器"));
-        ASSERT_TRUE(tap(kPracticeZone));
-        ASSERT_TRUE(until([&] { return shows(kPracticeZone); }));
-        ASSERT_TRUE(tap("开始游戏"));
-        ASSERT_TRUE(
-            until([&] { return game::MainPanel::curMainPanel() != nullptr && shows("386W"); }));
+        chooseThePracticeZone();
+        logIn();
+        ASSERT_TRUE(until([&] { return shows("386W"); })) << "the hub's top bar";
         ASSERT_TRUE(closeTheSignIn());
         play(3);
     }
