@@ -15,9 +15,10 @@ namespace game::match {
 namespace {
 
 constexpr float kFlight = 1.0f, kFade = 2.0f;
-// The text rises on the card from beside its court-side edge and never leaves the card,
-// so that it covers neither the court nor the buttons under the card.
-constexpr float kRise = 20, kInset = 4;
+// The text takes the name's row for its flight, from beside the card's court-side edge, and
+// rises short of the ability number: it never leaves the card, so that it covers neither
+// the court nor the buttons under the card, and the name steps aside until it has flown.
+constexpr float kRise = 8, kInset = 4;
 constexpr float kLabelSize = 18;
 constexpr engine::Color3B kLabelColour{255, 255, 0};
 
@@ -40,6 +41,7 @@ void PlayerCardView::playReportWithString(std::string_view text, std::string_vie
     label_->stopAllActions();
     label_->setString(text);
     placeLabel(side == "left");
+    if (name_) name_->setVisible(false);
     label_->runAction(engine::FadeOut::create(kFade));
     label_->runAction(
         engine::Sequence::create({engine::MoveBy::create(kFlight, {0, kRise}),
@@ -54,11 +56,13 @@ void PlayerCardView::placeLabel(bool left) {
     const float room = size.width - 2 * kInset, width = label_->contentSize().width;
     label_->setScale(width > room && width > 0 ? room / width : 1.0f);
     label_->setAnchorPoint({left ? 1.0f : 0.0f, 0.5f});
-    label_->setPosition(left ? size.width - kInset : kInset, size.height / 2);
+    const float row = name_ ? name_->position().y : size.height / 2;
+    label_->setPosition(left ? size.width - kInset : kInset, row);
 }
 
 void PlayerCardView::resetReportPos() {
     actionLock_ = false;
+    if (name_) name_->setVisible(true);
     if (!label_) return;
     label_->stopAllActions();
     placeLabel(label_->anchorPoint().x > 0.5f);

@@ -52,6 +52,7 @@ class PlayerCardView : public engine::Layer,
     bool getActionLock() const { return actionLock_; }
     engine::Label* getLabel() const { return label_; }
     engine::Label* getNengli() const { return nengli_; }
+    engine::Label* getNameLabel() const { return name_; }
     engine::Sprite* getStaminaBar(bool left) const { return left ? tiliL_ : tiliR_; }
     engine::Sprite* getSprStatus() const { return sprStatus_; }
 
@@ -66,6 +67,8 @@ class PlayerCardView : public engine::Layer,
   private:
     void playReportWithString(std::string_view text, std::string_view side);
     void placeLabel(bool left);
+    // How far the text rises: up to just under the name.
+    float rise() const;
     void showStamina(const ReplayCard& card, bool left);
     void placePopup(engine::Node* popup, bool left);
 

@@ -246,6 +246,37 @@ TEST_F(CourtTest, ACardOpensItsPlayersPopUpBesideItOneAtATime) {
     EXPECT_EQ(court()->getChildByTag(MatchScene::kPopup), nullptr);
 }
 
+// A flying text takes its card's name row: the name steps aside while it flies and comes
+// back after; the text stays on the card and short of the ability number.
+TEST_F(CourtTest, AFlyingTextNeverCoversItsCardsName) {
+    ASSERT_TRUE(show(reportJson({{shotAt(1, 1, 2, 0), shotAt(1, 0, 2, 0)}})));
+    const std::size_t cards[] = {0, 5};
+    for (std::size_t index : cards) {
+        ASSERT_TRUE(card(index) && card(index)->getNameLabel() && card(index)->getNengli());
+        card(index)->resetReportPos();
+        card(index)->flyPlayerInfo(index == 0 ? "得2分" : "1罚1中，得3分", index == 0 ? 0 : 1);
+    }
+    for (int step = 0; step < 5; ++step) {
+        for (std::size_t index : cards) {
+            game::match::PlayerCardView* view = card(index);
+            ASSERT_TRUE(view && view->getLabel());
+            const engine::Rect text = view->getLabel()->boundingBox();
+            const bool overName = !text.intersection(view->getNameLabel()->boundingBox()).empty();
+            EXPECT_FALSE(overName && view->getNameLabel()->isVisible())
+                << "card " << index << ", step " << step;
+            EXPECT_TRUE(text.intersection(view->getNengli()->boundingBox()).empty()) << index;
+            EXPECT_GE(text.minX(), 0) << index;
+            EXPECT_LE(text.maxX(), view->contentSize().width) << index;
+        }
+        if (step == 1) shot("court_flying");
+        play(0.18);
+    }
+    // The replay flies its own texts on the scorer's card; the defender's is left alone.
+    play(0.3);
+    EXPECT_FALSE(card(5)->getActionLock());
+    EXPECT_TRUE(card(5)->getNameLabel()->isVisible()) << "the name is back";
+}
+
 TEST_F(CourtTest, JoiningARunningMatchPlaysOneAttackASecondAtOnce) {
     const auto text = practice::generateReport(9);
     ASSERT_TRUE(show(text, 0));
