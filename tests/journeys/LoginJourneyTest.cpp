@@ -15,6 +15,7 @@
 #include "game/match/views/MatchScene.h"
 #include "game/shell/MainScene.h"
 #include "game/shell/PlatformManager.h"
+#include "game/tutorial/GuideManager.h"
 #include "network/AcModuleManager.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
@@ -101,7 +102,10 @@ TEST_F(LoginJourney, FirstStartChoosesAServerCreatesTheRoleAndAsksForTheHub) {
     settle();
     EXPECT_FALSE(shows("创建经理"));
     EXPECT_FALSE(shows("开始游戏")) << "the pre-login screen has gone";
-    EXPECT_TRUE(until([&] { return shows("每日签到"); })) << "the day's sign-in comes up";
+    EXPECT_TRUE(until([] { return game::GuideManager::sharedInstance()->isRunning(); }))
+        << "a new role starts the tutorial";
+    EXPECT_EQ(game::GuideManager::sharedInstance()->getGuideStatus(), 9000);
+    EXPECT_FALSE(shows("每日签到")) << "no side panels, nor the sign-in, during the tutorial";
     shot("hub");
 }
 

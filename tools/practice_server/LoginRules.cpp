@@ -1,6 +1,7 @@
 #include "LoginRules.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "protocol/MessageIds.h"
 
@@ -10,6 +11,10 @@ namespace {
 
 // Eight Chinese characters; the random names of role creation are shorter.
 constexpr std::size_t kMaxNameBytes = 24;
+// A role made here starts the tutorial from its first chapter on its first role data; the
+// tutorial then runs in the client to its end.
+constexpr const char* kTutorialMark = "tutorial";
+constexpr int64_t kFirstCheckpoint = 9000, kTutorialTold = 0;
 
 void pushServerTime(Exchange& exchange) {
     auto time = engine::Dictionary::create();
@@ -41,13 +46,18 @@ void createRole(Exchange& exchange) {
         exchange.result = kBadManagerName;
     } else {
         exchange.state.addRole(exchange.session.token, name);
+        exchange.state.setOnlyMark(exchange.session.token, kTutorialMark, kFirstCheckpoint);
         pushServerTime(exchange);
     }
 }
 
 void playerData(Exchange& exchange) {
-    if (auto name = exchange.state.roleOf(exchange.session.token))
-        exchange.reply->setText("managerName", *name);
+    const std::string& token = exchange.session.token;
+    if (auto name = exchange.state.roleOf(token)) exchange.reply->setText("managerName", *name);
+    if (exchange.state.marks(token, kTutorialMark).count(kFirstCheckpoint)) {
+        exchange.reply->setInt("isNewHand", kFirstCheckpoint);
+        exchange.state.setOnlyMark(token, kTutorialMark, kTutorialTold);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/layout/SelectorTable.h"
 #include "game/compete/king/KingChallengeMainPanel.h"
+#include "game/compete/world/WorldChallengePanel.h"
 #include "game/data/DataDmc.h"
 #include "game/match/MatchStatistics.h"
 #include "protocol/MessageIds.h"
@@ -37,6 +38,7 @@ MatchResultView* MatchResultView::showResult(const match::ReplayOutcome& outcome
     auto panel = ui::Panel::create(kPanel);
     if (!panel) return nullptr;
     panel->show();
+    if (engine::Node* frameClose = panel->getCloseButton()) frameClose->setVisible(false);
     ui::PanelPage* page = panel->getPage();
     auto* view = page ? page->controlNamed<MatchResultView>(kContentName) : nullptr;
     if (!view) {
@@ -56,10 +58,17 @@ bool MatchResultView::init() {
 
 // The king challenge's map under the result asks for its ladder again: the match may have
 // beaten a club.
+// During the tutorial the world challenge that played the match goes with the page, and the
+// page's close button is reported: the next step is on the hub.
 MatchResultView::~MatchResultView() {
     if (KingChallengeMainPanel* map = KingChallengeMainPanel::curKingChallengeMainPanel())
         ui::sendFor(map, {msg::KingMatchMain, engine::Dictionary::create()});
     if (current == this) current = nullptr;
+    ui::ScreenHost& host = ui::ScreenHost::current();
+    if (host.guideStatus() <= 0) return;
+    if (WorldChallengePanel* challenge = WorldChallengePanel::curWorldChallengePanel())
+        challenge->close(false);
+    host.finishOperatingControl(getChildByTag(kCloseTag));
 }
 
 engine::Dictionary* MatchResultView::getResultDetial() {
@@ -87,11 +96,16 @@ void MatchResultView::onReplay(engine::Control*) {
     if (ui::PanelPage* page = ui::findPanelPage(this)) page->close(false);
 }
 
+void MatchResultView::onClose(engine::Control*) {
+    if (ui::PanelPage* page = ui::findPanelPage(this)) page->close(true);
+}
+
 engine::ControlHandler MatchResultView::resolveControlSelector(engine::Object* target,
                                                                std::string_view name) {
     static const engine::SelectorTable<MatchResultView> selectors{
         {"onDetail", &MatchResultView::onDetail},
         {"onReplay", &MatchResultView::onReplay},
+        {"onClose", &MatchResultView::onClose},
     };
     return selectors.bind(this, target, name);
 }

@@ -5,8 +5,10 @@
 // statistics ("match_detail") and watch the match again. Everything comes from the player
 // data cache, where the replay left its summary ("result") and statistics ("result_detail").
 //
-// T (top) and L are the manager's team, B (bottom) and R the opponent. The tutorial learns
-// of the page's end from its window, which reports its close button (tag 99) as it closes.
+// T (top) and L are the manager's team, B (bottom) and R the opponent. The page carries the
+// window's close button itself ("close", tag 99), where the tutorial highlights it; when the
+// page goes during the tutorial it closes the world challenge under it and reports that
+// button.
 #pragma once
 
 #include <array>
@@ -31,6 +33,8 @@ class MatchResultView : public ui::SubPage, public engine::MemberAssigner {
     static constexpr const char* kDetailPanel = "match_detail";
     // The page's control that holds the view.
     static constexpr const char* kContentName = "content";
+    // The page's own close button, in place of the window's.
+    static constexpr int kCloseTag = 99;
     static constexpr float kFillDelay = 0.5f;
     // Children of the most valuable player's card.
     enum MvpTag {
@@ -60,6 +64,7 @@ class MatchResultView : public ui::SubPage, public engine::MemberAssigner {
     void initData(float);
     void onDetail(engine::Control* sender);
     void onReplay(engine::Control* sender);
+    void onClose(engine::Control* sender);
     // Completes every row with its percentages, rebounds and points; the team's totals.
     static engine::Ref<engine::Dictionary> calArray(engine::Array& rows);
 
