@@ -1,5 +1,6 @@
-// A render backend that draws nothing and counts the quads it is handed: what a frame costs
-// with it is the scene's own work, before any rasterising.
+// Render backends that draw nothing: what a frame costs with them is the scene's own work,
+// before any rasterising. One counts the quads it is handed; the other loads pictures and
+// makes texts through the real backend.
 #pragma once
 
 #include "engine/scene/Director.h"
@@ -30,6 +31,45 @@ class CountingBackend final : public engine::RenderBackend {
 
   private:
     engine::TextureId ids_ = 0;
+};
+
+// The real backend for pictures and texts, so that they load, measure and rasterise as they
+// would, with nothing drawn: a frame with it costs the scene's work and the texts it makes.
+class DrawlessBackend final : public engine::RenderBackend {
+  public:
+    explicit DrawlessBackend(engine::RenderBackend& real) : real_(real) {}
+    engine::TextureId loadTexture(const std::string& path, engine::Size& size) override {
+        return real_.loadTexture(path, size);
+    }
+    engine::TextureId createTexture(const engine::PixelImage& image) override {
+        return real_.createTexture(image);
+    }
+    void updateTexture(engine::TextureId id, const engine::PixelImage& image) override {
+        real_.updateTexture(id, image);
+    }
+    void destroyTexture(engine::TextureId id) override { real_.destroyTexture(id); }
+    engine::Size measureText(std::string_view text, float size, float wrap) override {
+        return real_.measureText(text, size, wrap);
+    }
+    engine::PixelImage rasterizeText(std::string_view text, float size, float wrap,
+                                     engine::TextAlign align) override {
+        return real_.rasterizeText(text, size, wrap, align);
+    }
+    void drawQuad(const engine::Quad&) override {}
+    void pushClip(const engine::Rect&) override {}
+    void popClip() override {}
+    engine::TextureId createTarget(int width, int height) override {
+        return real_.createTarget(width, height);
+    }
+    void beginTarget(engine::TextureId) override {}
+    void endTarget() override {}
+    void clear(engine::Color4B) override {}
+    engine::PixelImage readPixels() override { return {}; }
+    engine::Size targetSize() const override { return real_.targetSize(); }
+    void present() override {}
+
+  private:
+    engine::RenderBackend& real_;
 };
 
 }  // namespace bench

@@ -23,8 +23,13 @@ namespace journeys {
 
 namespace {
 
-constexpr int kWidth = 960, kHeight = 640;
 constexpr auto kPatience = std::chrono::seconds(10);
+
+// A point of the scene as the screen's pixel under it, from the top left, where the driver
+// taps.
+engine::Vec2 onScreen(engine::Vec2 world) {
+    return engine::Director::instance().worldToSurface(world);
+}
 
 bool showsOnScreen(const engine::Node& node) {
     for (const engine::Node* n = &node; n != nullptr; n = n->parent())
@@ -67,8 +72,8 @@ bool ClientJourney::launch(const Start& how, std::string& error) {
     engine::installHostBridge(std::make_unique<host::DesktopHostBridge>(how.user));
     host::HostSettings host;
     host.headless = true;
-    host.width = kWidth;
-    host.height = kHeight;
+    host.width = how.width;
+    host.height = how.height;
     host.resources = how.resources.empty() ? TIPOFF_RESOURCE_DIR : how.resources;
     host.dataDir = data.path();
     if (!desktop_.start(host, &game_, error)) return false;
@@ -132,8 +137,8 @@ bool ClientJourney::tap(std::string_view text) {
 bool ClientJourney::tap(const engine::Node* node) {
     if (!node) return false;
     const auto size = node->contentSize();
-    const auto middle = node->convertToWorldSpace({size.width / 2, size.height / 2});
-    send("tap " + std::to_string(middle.x) + " " + std::to_string(kHeight - middle.y));
+    const auto middle = onScreen(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    send("tap " + std::to_string(middle.x) + " " + std::to_string(middle.y));
     return true;
 }
 
@@ -143,10 +148,9 @@ bool ClientJourney::drag(const engine::Node* from, const engine::Node* to, bool 
         const auto size = node->contentSize();
         return node->convertToWorldSpace({size.width / 2, size.height / 2});
     };
-    const auto start = middle(from), end = middle(to);
+    const auto start = onScreen(middle(from)), end = onScreen(middle(to));
     send((cancelled ? "cancel " : "drag ") + std::to_string(start.x) + " " +
-         std::to_string(kHeight - start.y) + " " + std::to_string(end.x) + " " +
-         std::to_string(kHeight - end.y));
+         std::to_string(start.y) + " " + std::to_string(end.x) + " " + std::to_string(end.y));
     return true;
 }
 

@@ -41,6 +41,8 @@ class ClientJourney : public ::testing::Test {
         std::string serverList;
         // Empty: the built resources.
         std::string resources;
+        // The phone's screen in pixels.
+        int width = 960, height = 640;
     };
     // Starts the game; the logo has passed when it returns.
     void start(const Start& how);

@@ -81,6 +81,8 @@ void Director::stepFrame(float dt, bool draw) {
     scheduler_.tick(dt);
     if (draw && backend_ && revision_ != drawnRevision_) drawFrame();
     AutoreleasePool::current().drain();
+    // Once a second, what closed windows left in the caches goes past their budgets.
+    if (frames_ % kFramesBetweenTrims == 0) textures_.trim(), texts_.trim();
 }
 
 void Director::drawFrame() {

@@ -79,6 +79,7 @@ class Director {
     void markChanged() { ++revision_; }
 
   private:
+    static constexpr uint64_t kFramesBetweenTrims = 60;
     Director() = default;
     void switchScene();
 

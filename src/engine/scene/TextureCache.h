@@ -1,6 +1,6 @@
 // Pictures by file name, decoded once. A missing picture is a quiet null, because callers
-// probe with it for fallbacks. The cache is bounded: past its budget it lets go of the
-// least recently used pictures that no sprite shows any more.
+// probe with it for fallbacks. The cache is bounded: it keeps the pictures that sprites
+// show, and of those that none shows any more at most its budget, the most recently used.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +13,7 @@ namespace engine {
 
 class TextureCache {
   public:
-    explicit TextureCache(std::size_t budgetBytes = 256u << 20) : shelf_(budgetBytes) {}
+    explicit TextureCache(std::size_t budgetBytes = 8u << 20) : shelf_(budgetBytes) {}
 
     // The picture of a packaged file, or null when it is missing or unreadable.
     Texture* addImage(std::string_view name);
@@ -26,7 +26,11 @@ class TextureCache {
 
     std::size_t count() const { return shelf_.count(); }
     std::size_t bytes() const { return shelf_.bytes(); }
+    std::size_t unusedBytes() const { return shelf_.unusedBytes(); }
     void setBudget(std::size_t bytes) { shelf_.setBudget(bytes); }
+    // Lets go of the pictures past the budget that nothing shows (the director does it
+    // every second).
+    void trim() { shelf_.trim(); }
     // The pixels per point the packaged pictures are drawn at; pictures loaded after the
     // change take it.
     void setPictureScale(float pixelsPerPoint) { pictureScale_ = pixelsPerPoint; }

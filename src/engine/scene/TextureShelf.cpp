@@ -37,15 +37,24 @@ void TextureShelf::setBudget(std::size_t bytes) {
     trim();
 }
 
+std::size_t TextureShelf::unusedBytes() const {
+    std::size_t unused = 0;
+    for (const auto& [key, entry] : entries_)
+        if (entry.texture->referenceCount() == 1) unused += entry.texture->bytes();
+    return unused;
+}
+
 // Walks from the oldest use towards the newest, which is never let go.
 void TextureShelf::trim() {
+    std::size_t unused = unusedBytes();
     auto it = uses_.end();
-    while (bytes_ > budget_ && it != uses_.begin()) {
+    while (unused > budget_ && it != uses_.begin()) {
         --it;
         if (it == uses_.begin()) break;
         const auto entry = entries_.find(*it);
         if (entry->second.texture->referenceCount() > 1) continue;
-        bytes_ -= entry->second.texture->bytes();
+        const std::size_t size = entry->second.texture->bytes();
+        bytes_ -= size, unused -= size;
         it = uses_.erase(it);
         entries_.erase(entry);
     }

@@ -1,6 +1,7 @@
-// Textures filed by key within a budget of bytes: past the budget the least recently used
-// ones that nothing but the shelf still holds are let go, and the newest always stays. The
-// one bookkeeping behind the caches of pictures and of rasterised texts.
+// Textures filed by key, with a budget of bytes for the ones that nothing but the shelf still
+// holds: past it the least recently used of those are let go, and the newest always stays.
+// Textures in use cost the budget nothing, so a closed window's pictures go once the shelf
+// is trimmed. The one bookkeeping behind the caches of pictures and of rasterised texts.
 #pragma once
 
 #include <cstddef>
@@ -27,14 +28,17 @@ class TextureShelf {
 
     std::size_t count() const { return entries_.size(); }
     std::size_t bytes() const { return bytes_; }
+    // The bytes of the textures that only the shelf holds.
+    std::size_t unusedBytes() const;
     void setBudget(std::size_t bytes);
+    // Lets go of unused textures past the budget; filing one trims as well.
+    void trim();
 
   private:
     struct Entry {
         Ref<Texture> texture;
         std::list<std::string>::iterator use;
     };
-    void trim();
 
     std::size_t budget_, bytes_ = 0;
     std::unordered_map<std::string, Entry> entries_;

@@ -52,12 +52,20 @@ TEST_F(Pictures, TheTextureCacheDecodesOnceAndLetsGoOfUnusedPicturesPastItsBudge
     Ref<Texture> held = cache.addImage("p0.png");
     EXPECT_EQ(cache.addImage("p0.png"), held.get());
     EXPECT_EQ(backend->stats().filesRead, reads + 1);
-    cache.setBudget(3 * 16 * 16 * 4);
+    constexpr std::size_t kPicture = 16 * 16 * 4;
+    cache.setBudget(2 * kPicture);
     for (int n = 1; n < 5; ++n) cache.addImage("p" + std::to_string(n) + ".png");
-    EXPECT_LE(cache.bytes(), 3u * 16 * 16 * 4);
+    cache.trim();
+    EXPECT_EQ(cache.unusedBytes(), 2 * kPicture) << "two unused pictures within the budget";
     EXPECT_EQ(cache.textureForKey("p0.png"), held.get()) << "a picture in use stays";
     EXPECT_TRUE(cache.textureForKey("p4.png"));
     EXPECT_FALSE(cache.textureForKey("p1.png"));
+    // The one in use costs the budget nothing until it is let go, and goes at the next trim.
+    held = nullptr;
+    EXPECT_TRUE(cache.textureForKey("p0.png")) << "nothing is let go before a trim";
+    for (int frame = 0; frame < 60; ++frame) director().stepFrame();
+    EXPECT_EQ(cache.unusedBytes(), 2 * kPicture) << "the director trims every second";
+    EXPECT_EQ(cache.count(), 2u);
 }
 
 TEST_F(Pictures, ALabelsSizeIsRightAsSoonAsItsTextIsSet) {
@@ -88,6 +96,7 @@ TEST_F(Pictures, TheTextCacheIsBounded) {
     auto& texts = director().textCache();
     texts.setBudget(64 * 1024);
     for (int n = 0; n < 200; ++n) texts.texture("行 " + std::to_string(n), 24, 0, TextAlign::Left);
+    texts.trim();
     EXPECT_LE(texts.bytes(), 64u * 1024);
     EXPECT_GT(texts.count(), 0u);
 }
