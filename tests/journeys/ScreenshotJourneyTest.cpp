@@ -4,8 +4,10 @@
 // a dialog from the button that opens it, the chat's name menu from a name in the talk.
 // The login's screens are passed on the way in. Each screen must show its page and draw
 // it, and every packaged layout whose root is a page, less the ones still to be built,
-// must have been reached so. With TIPOFF_SCREENSHOTS=OUT each is also a picture in OUT,
-// for looking at them side by side: tools/screenshots.sh OUT runs it so.
+// must have been reached so, with every text inside its box. All of it twice: on a phone of
+// 960 × 640 and on a wide one of 2400 × 1080. With TIPOFF_SCREENSHOTS=OUT each is also a
+// picture in OUT (the wide ones in OUT/wide), for looking at them side by side:
+// tools/screenshots.sh OUT runs it so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "SteadyJourney.h"
+#include "TextFit.h"
 #include "engine/controls/Control.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderBackend.h"
@@ -114,7 +117,12 @@ long differing(const engine::PixelImage& a, const engine::PixelImage& b) {
     return count;
 }
 
-class Screenshots : public SteadyJourney {
+struct Screen {
+    int width, height;
+    const char* folder;  // of the pictures, within the pictures' folder
+};
+
+class Screenshots : public SteadyJourney, public testing::WithParamInterface<Screen> {
   protected:
     static std::vector<engine::Ref<engine::Node>> windows() {
         engine::Node* root = ui::ScreenHost::current().rootLayer();
@@ -747,6 +755,9 @@ class Screenshots : public SteadyJourney {
         const auto hidden = frame();
         page.setVisible(true);
         EXPECT_GE(differing(shown, hidden), kDrawnPixels) << name << ": its page draws nothing";
+        for (const std::string& line : textsOutsideTheirBoxes(window))
+            ADD_FAILURE() << name << " at " << GetParam().width << " × " << GetParam().height
+                          << ": " << line;
         if (!folder.empty()) picture(folder, name);
     }
     static engine::PixelImage frame() {
@@ -762,12 +773,15 @@ class Screenshots : public SteadyJourney {
     }
 };
 
-TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
+TEST_P(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     const char* out = std::getenv("TIPOFF_SCREENSHOTS");
-    const fs::path folder = out && *out ? out : "";  // empty: no pictures
+    const fs::path folder = out && *out ? fs::path(out) / GetParam().folder : "";  // empty: none
     if (!folder.empty()) fs::create_directories(folder);
 
-    startAtTheHub();
+    Start how;
+    how.width = GetParam().width;
+    how.height = GetParam().height;
+    startAtTheHub(how);
     ASSERT_FALSE(HasFatalFailure());
     std::set<std::string> taken{"hub"};
     for (ui::Panel* window : popUps()) framed(folder, taken, window);
@@ -810,6 +824,13 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
         closeAllBut(before);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, Screenshots,
+                         testing::Values(Screen{960, 640, ""}, Screen{2400, 1080, "wide"}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace journeys

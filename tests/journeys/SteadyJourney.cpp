@@ -125,9 +125,9 @@ bool SteadyJourney::tapWhenShown(std::string_view text) {
     return true;
 }
 
-void SteadyJourney::startAtTheHub() {
+void SteadyJourney::startAtTheHub(const Start& how) {
     server->addRole("qelmor10001", "老经理");
-    start();
+    start(how);
     ASSERT_TRUE(tapWhenShown("选择服务器"));
     ASSERT_TRUE(tapWhenShown(kServer));
     ASSERT_TRUE(framesUntil([&] { return shows(kServer); }));

@@ -36,7 +36,7 @@ class SteadyJourney : public ClientJourney {
     // Taps the text once it shows; false when it never does.
     bool tapWhenShown(std::string_view text);
     // From the start to the hub with a practice account that has its role.
-    void startAtTheHub();
+    void startAtTheHub(const Start& how = {});
 
     // The last lines the log was given, from either thread, oldest first.
     std::deque<std::string> recentLog() const;

@@ -43,8 +43,14 @@ void Label::setHorizontalAlignment(TextAlign align) {
 void Label::measure() {
     rasterScale_ = 0;
     raster_ = nullptr;
-    RenderBackend* backend = Director::instance().backend();
-    Size size = backend ? backend->measureText(text_, fontSize_, dimensions_.width) : Size{};
+    // Measured at the surface's pixel density, as it is rasterised: the type's advances do
+    // not grow in proportion, so a box measured at the design's size would cut the text.
+    const Director& director = Director::instance();
+    RenderBackend* backend = director.backend();
+    const float scale = director.contentScale() > 0 ? director.contentScale() : 1;
+    Size size = backend ? backend->measureText(text_, fontSize_ * scale, dimensions_.width * scale)
+                        : Size{};
+    size.width /= scale, size.height /= scale;
     if (dimensions_.width > 0) size.width = dimensions_.width;
     if (dimensions_.height > 0) size.height = dimensions_.height;
     setContentSize(size);

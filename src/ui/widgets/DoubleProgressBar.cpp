@@ -45,10 +45,11 @@ engine::Ref<engine::NineSliceSprite> DoubleProgressBar::makeBar(const char* pict
     return bar;
 }
 
+// A figure beside the bar, centred on its height, as wide and high as its text.
 engine::Ref<engine::Label> DoubleProgressBar::makeLabel(float x) {
-    auto label = engine::Label::create("", "Helvetica", kLabelSize, contentSize());
-    label->setAnchorPoint({0, 0});
-    label->setPosition(x, 0);
+    auto label = engine::Label::create("", "Helvetica", kLabelSize);
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition(x, contentSize().height / 2);
     addChild(label, kLabelZ);
     return label;
 }

@@ -301,6 +301,9 @@ TEST_F(CourtTest, TwentyReplaysInARowLeaveNoObjectsBehind) {
         player()->stopPlay();
         play(0.1);
         closeResultPage();
+        // As the director does every second: the caches keep their budgets of the rest.
+        engine::Director::instance().textureCache().trim();
+        engine::Director::instance().textCache().trim();
     };
     watchOnce();
     const auto live = engine::Object::liveObjects();
