@@ -504,6 +504,14 @@ class Screenshots : public SteadyJourney {
             });
         });
     }
+    // The market from the hub's dock, then a good's buy dialog.
+    void theMarket(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(named("market", named("dock"))));
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("体力药水")); });
+        });
+    }
     // The coaching page from the day's liveness task at the end of its list, then its
     // exercise chooser.
     void theCoaching(const fs::path& folder, std::set<std::string>& taken) {
@@ -786,6 +794,7 @@ TEST_F(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theDraft(folder, taken);
     theProfile(folder, taken);
     theBag(folder, taken);
+    theMarket(folder, taken);
     theCoaching(folder, taken);
     theEliteMatch(folder, taken);
     theLeague(folder, taken);

@@ -11,7 +11,6 @@ namespace {
 
 // By the layout that would open (for windows made in code, the layout of their first page).
 constexpr std::string_view kUnbuilt[] = {
-    "market_main",
     "activity_sponsorship",
     "activity_groupbuying",
     "activity_financial",
@@ -22,8 +21,6 @@ constexpr std::string_view kUnbuilt[] = {
     "ranklist_manager",
     "ranklist_team",
     "ranklist_player",
-    // Windows that only the screens above open; the tutorial visits them.
-    "market_lv3_buy",
 };
 
 }  // namespace
