@@ -10,6 +10,8 @@ namespace game {
 namespace {
 
 // By the layout that would open (for windows made in code, the layout of their first page).
+// One a line, so that each screen built takes its own line away.
+// clang-format off
 constexpr std::string_view kUnbuilt[] = {
     "activity_sponsorship",
     "activity_groupbuying",
@@ -22,6 +24,7 @@ constexpr std::string_view kUnbuilt[] = {
     "ranklist_team",
     "ranklist_player",
 };
+// clang-format on
 
 }  // namespace
 
