@@ -235,5 +235,23 @@ TEST_F(MarketTest, DuringTheTutorialTheShortcutOpensTheFirstGoodAndNoTimeLimited
     spending.guide = 0;
 }
 
+class WideMarket : public MarketTest {
+  protected:
+    void SetUp() override {
+        startAt(2400, 1080);
+        ui::ScreenHost::install(&spending);
+    }
+};
+
+TEST_F(WideMarket, TheMarketAndItsDialogFitTheWideScreen) {
+    ASSERT_TRUE(openHub());
+    ASSERT_TRUE(openMarket());
+    std::printf("shot: %s\n", shot("market_main_2400x1080").c_str());
+    tap(findText("小喇叭"));
+    ASSERT_TRUE(until([&] { return buyDialog() && findText("单价 10000 资金"); }));
+    frames(20);
+    std::printf("shot: %s\n", shot("market_lv3_buy_2400x1080").c_str());
+}
+
 }  // namespace
 }  // namespace economy_test
