@@ -512,6 +512,14 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
             });
         });
     }
+    // The market from the hub's dock, then a good's buy dialog.
+    void theMarket(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(named("market", named("dock"))));
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("体力药水")); });
+        });
+    }
     // The coaching page from the day's liveness task at the end of its list, then its
     // exercise chooser.
     void theCoaching(const fs::path& folder, std::set<std::string>& taken) {
@@ -800,6 +808,7 @@ TEST_P(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theDraft(folder, taken);
     theProfile(folder, taken);
     theBag(folder, taken);
+    theMarket(folder, taken);
     theCoaching(folder, taken);
     theEliteMatch(folder, taken);
     theLeague(folder, taken);

@@ -1,6 +1,6 @@
 // A new manager's tutorial, played through on the whole client: tip pages, highlighted hub
-// buttons, the steps in screens still to be built, a wait, and a logout that leaves nothing
-// of it to the next account.
+// buttons, the steps in screens still to be built, a wait, the market's shortcut, and a
+// logout that leaves nothing of it to the next account.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -115,13 +115,20 @@ TEST_F(TutorialJourney, TheLastChapterPlaysToItsEndAndALogoutLeavesNothingToTheN
         if (tipPage()) {
             ASSERT_TRUE(next());
         } else {
-            ASSERT_TRUE(guide().getMarkedControl()) << "step " << guide().getCurrentStep();
-            ASSERT_TRUE(tap(guide().getMarkedControl()));
-            settle(0.1);
+            settle(0.1);  // a window that has just opened is in place
+            engine::Node* marked = guide().getMarkedControl();
+            ASSERT_TRUE(marked) << "step " << guide().getCurrentStep();
+            ASSERT_TRUE(tap(marked));
+            // A screen may report its opener only once its data came: no second press, which
+            // would close it again, before the highlight has moved on.
+            until([&] { return tipPage() || guide().getMarkedControl() != marked; });
         }
     }
     EXPECT_FALSE(log.contains("tutorial step 22002 passed over"))
         << "the activity hub's shortcut is played";
+    EXPECT_FALSE(log.contains("tutorial step 20002 passed over")) << "the market's shortcut too";
+    EXPECT_FALSE(log.contains("tutorial step 20012 passed over"));
+    EXPECT_EQ(server->count(msg::MallBuyInGame), 1u);
     ASSERT_TRUE(next()) << "the last tip";
     EXPECT_EQ(guide().getCurrentStep(), 75);
     EXPECT_FALSE(tipPage());
@@ -147,6 +154,31 @@ TEST_F(TutorialJourney, TheLastChapterPlaysToItsEndAndALogoutLeavesNothingToTheN
     logIn();
     ASSERT_TRUE(until([&] { return drawerShown(); })) << "the second account is past its tutorial";
     EXPECT_FALSE(tipPage());
+}
+
+TEST_F(TutorialJourney, TheMarketChapterBuysTheFirstGoodThroughTheShortcut) {
+    startAtTheHub(1);
+    ASSERT_TRUE(next());
+    ASSERT_EQ(guide().getMarkedControl(), hubControl("gui_map2.dock.market"));
+    ASSERT_TRUE(tap(guide().getMarkedControl()));
+    ASSERT_TRUE(until([&] { return hubControl("market_main.sub.btn") != nullptr; }));
+    ASSERT_TRUE(until([&] {
+        return guide().getMarkedControl() == hubControl("market_main.sub.btn");
+    })) << "the market reported its opener once its goods showed";
+    EXPECT_TRUE(shows("体力药水"));
+    EXPECT_FALSE(shows("限时S级球星卡")) << "no time-limited goods during the tutorial";
+    shot("tutorial_market_shortcut");
+    ASSERT_TRUE(tap(guide().getMarkedControl()));
+    ASSERT_TRUE(until([&] { return hubControl("market_lv3_buy.get") != nullptr; }));
+    ASSERT_TRUE(
+        until([&] { return guide().getMarkedControl() == hubControl("market_lv3_buy.get"); }));
+    EXPECT_TRUE(shows("单价 50000 资金")) << "the dialog of the first good, the training pack";
+    shot("tutorial_market_buy");
+    ASSERT_TRUE(tap(guide().getMarkedControl()));
+    ASSERT_TRUE(until([&] { return server->count(msg::MallBuyInGame) == 1; }));
+    EXPECT_EQ(lastField(msg::MallBuyInGame, "commodityId"), "21000008");
+    ASSERT_TRUE(until([&] { return tipPage() != nullptr; })) << "step " << guide().getCurrentStep();
+    EXPECT_EQ(guide().getCurrentStep(), 61);
 }
 
 TEST_F(TutorialJourney, TheManagerMatchChapterFightsInItsRoomAndClosesIt) {

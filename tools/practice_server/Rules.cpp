@@ -21,6 +21,7 @@
 #include "LoginRules.h"
 #include "MailRules.h"
 #include "ManagerInfoRules.h"
+#include "MarketRules.h"
 #include "MascotRules.h"
 #include "PlayersRules.h"
 #include "ProfileRules.h"
@@ -70,6 +71,7 @@ const RuleTable& allRules() {
         addWarRules(*table);
         addEscortRules(*table);
         addMascotRules(*table);
+        addMarketRules(*table);
         return table;
     }();
     return *rules;

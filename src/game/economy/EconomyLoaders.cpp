@@ -3,6 +3,7 @@
 #include "game/economy/activities/ActivityMainPanel.h"
 #include "game/economy/activities/NextDayGiftPage.h"
 #include "game/economy/activities/WelfareLoaders.h"
+#include "game/economy/market/MarketMainPanel.h"
 #include "game/economy/missions/MissionPanel.h"
 #include "game/economy/missions/RightTaskPanel.h"
 #include "game/economy/signin/AttendancePage.h"
@@ -14,6 +15,7 @@ void registerEconomyLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("ActivityMainPanel", ActivityMainPanelLoader::loader());
     library.registerNodeLoader("AttendancePage", AttendancePageLoader::loader());
     library.registerNodeLoader("LivenessPage", LivenessPageLoader::loader());
+    library.registerNodeLoader("MarketMainPanel", MarketMainPanelLoader::loader());
     library.registerNodeLoader("NextDayGiftPage", NextDayGiftPageLoader::loader());
     library.registerNodeLoader("MissionPanel", MissionPanelLoader::loader());
     library.registerNodeLoader("RightTaskPanel", RightTaskPanelLoader::loader());

@@ -4,6 +4,7 @@
 
 #include "engine/layout/SelectorTable.h"
 #include "game/data/StaticGameData.h"
+#include "game/economy/market/MarketMainPanel.h"
 #include "game/hub/MainPanel.h"
 #include "game/shell/PlatformManager.h"
 #include "game/shell/ScreenOpener.h"
@@ -183,9 +184,14 @@ void MainPanel::onInfo(engine::Control*) {
 }
 
 void MainPanel::onShop(engine::Control* sender) {
-    if (isPanelContainsWithName("market_main")) return;
-    // The market tells the tutorial itself once it has loaded; without it, the hub does.
-    if (!openLayout("market_main", nullptr, true)) reportOperated(sender);
+    if (isPanelContainsWithName(MarketMainPanel::kLayout)) return;
+    // The market tells the tutorial itself once its goods show; without it, the hub does.
+    ui::Panel* window = openLayout(MarketMainPanel::kLayout, nullptr, true);
+    auto* market = window ? dynamic_cast<MarketMainPanel*>(window->getPage()) : nullptr;
+    if (market)
+        market->setSaveSender(sender);
+    else
+        reportOperated(sender);
 }
 
 void MainPanel::onSchedule(engine::Control* sender) {

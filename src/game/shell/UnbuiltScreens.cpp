@@ -10,8 +10,9 @@ namespace game {
 namespace {
 
 // By the layout that would open (for windows made in code, the layout of their first page).
+// One a line, so that each screen built takes its own line away.
+// clang-format off
 constexpr std::string_view kUnbuilt[] = {
-    "market_main",
     "activity_sponsorship",
     "activity_groupbuying",
     "activity_financial",
@@ -22,9 +23,8 @@ constexpr std::string_view kUnbuilt[] = {
     "ranklist_manager",
     "ranklist_team",
     "ranklist_player",
-    // Windows that only the screens above open; the tutorial visits them.
-    "market_lv3_buy",
 };
+// clang-format on
 
 }  // namespace
 

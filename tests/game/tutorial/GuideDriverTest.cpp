@@ -117,8 +117,17 @@ TEST_F(GuideDriver, OnlyTheHighlightedControlTakesTouchesAndOperatingItAdvances)
     EXPECT_EQ(step(), 58);
 
     tap(market);
-    // The market is not built yet: its two steps pass, and the next tip page comes.
-    EXPECT_EQ(step(), 61);
+    // The market reports the press once its goods show; then its shortcut and its buy
+    // dialog's button are highlighted in turn, and the purchase brings the next tip page.
+    ASSERT_TRUE(until([&] { return step() == 59; }));
+    EXPECT_EQ(touchPriority(market), before);
+    engine::Node* shortcut = at("market_main.sub.btn");
+    ASSERT_TRUE(shortcut);
+    EXPECT_EQ(guide().getMarkedControl(), shortcut);
+    tap(shortcut);
+    ASSERT_TRUE(until([&] { return step() == 60; }));
+    tap(at("market_lv3_buy.get"));
+    ASSERT_TRUE(until([&] { return step() == 61; }));
     EXPECT_TRUE(tipPage());
     EXPECT_FALSE(mask()->isVisible());
     EXPECT_EQ(mask()->getHand()->numberOfRunningActions(), 0u) << "hidden, nothing moves";
@@ -180,7 +189,7 @@ TEST_F(GuideDriver, APressTakenAwayDoesNotAdvanceTheTutorial) {
     EXPECT_TRUE(mask()->isVisible());
     EXPECT_EQ(touchPriority(market), game::MaskLayer::kMarkedPriority);
     tap(market);
-    EXPECT_GT(step(), 58) << "the highlighted control still takes a tap";
+    EXPECT_TRUE(until([&] { return step() > 58; })) << "the highlighted control still takes a tap";
 }
 
 TEST_F(GuideDriver, AControlThatCannotBeFoundIsReportedAndTheStepWaits) {
