@@ -27,6 +27,8 @@
 #include "RebirthRules.h"
 #include "ReportRules.h"
 #include "RoomRules.h"
+#include "SponsorRules.h"
+#include "StaminaRules.h"
 #include "StrengthenRules.h"
 #include "TrainingRules.h"
 #include "WarRules.h"
@@ -70,6 +72,8 @@ const RuleTable& allRules() {
         addWarRules(*table);
         addEscortRules(*table);
         addMascotRules(*table);
+        addSponsorRules(*table);
+        addStaminaRules(*table);
         return table;
     }();
     return *rules;

@@ -12,8 +12,6 @@ namespace {
 // By the layout that would open (for windows made in code, the layout of their first page).
 constexpr std::string_view kUnbuilt[] = {
     "market_main",
-    "activity_sponsorship",
-    "activity_groupbuying",
     "activity_financial",
     "common_quickpick",
     "friend_main",
