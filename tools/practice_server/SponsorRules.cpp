@@ -14,7 +14,7 @@ constexpr const char* kSponsorDays = "sponsorship days taken";
 constexpr const char* kJoined = "group purchases joined";
 constexpr int64_t kDaySeconds = 86400;
 
-Rule managerRule = nullptr, figuresRule = nullptr, coolDownRule = nullptr, buyRule = nullptr;
+Rule managerRule = nullptr, figuresRule = nullptr, buyRule = nullptr;
 
 Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
     const std::string* fields = e.data ? e.data->fields(id) : nullptr;
@@ -38,7 +38,7 @@ bool joined(const Exchange& e) {
     return e.state.marks(e.session.token, kJoined).count(groupCommodity(e)) != 0;
 }
 
-// The day's takes and the wait to the next day, in every reply that shows them.
+// The day's takes and the wait to the next day.
 void showSponsorDay(Exchange& e) {
     const bool taken = takenToday(e);
     e.reply->setInt("dayCount", taken ? 1 : 0);
@@ -95,21 +95,15 @@ void managerData(Exchange& e) {
 void managerFigures(Exchange& e) {
     withMoney(e, figuresRule);
 }
-void coolDowns(Exchange& e) {
-    if (coolDownRule) coolDownRule(e);
-    showSponsorDay(e);
-}
 
 }  // namespace
 
 void addSponsorRules(RuleTable& rules) {
     managerRule = rules[msg::PlayerGameData];
     figuresRule = rules[msg::AutoManagerInfo];
-    coolDownRule = rules[msg::AutoManagerAllLoginInfo];
     buyRule = rules[msg::MallBuyInGame];
     rules[msg::PlayerGameData] = managerData;
     rules[msg::AutoManagerInfo] = managerFigures;
-    rules[msg::AutoManagerAllLoginInfo] = coolDowns;
     rules[msg::SponsorInfo] = sponsorInfo;
     rules[msg::SponsorGet] = takeSponsorship;
     rules[msg::TuanInfo] = groupInfo;

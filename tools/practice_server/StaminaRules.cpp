@@ -22,7 +22,7 @@ constexpr const char* kTicketsPaid = "tickets paid for stamina";
 constexpr int64_t kDaySeconds = 86400, kDayFactor = 100000;
 constexpr int64_t kCheapADay = 48, kCheapPrice = 5, kDearPrice = 10;
 
-Rule managerRule = nullptr, figuresRule = nullptr, challengeRule = nullptr, coolDownRule = nullptr;
+Rule managerRule = nullptr, figuresRule = nullptr, challengeRule = nullptr;
 
 int64_t kept(const Exchange& e, const char* name) {
     const std::set<int64_t> marks = e.state.marks(e.session.token, name);
@@ -88,10 +88,6 @@ void challengeInfo(Exchange& e) {
     if (challengeRule) challengeRule(e);
     showDay(e);
 }
-void coolDowns(Exchange& e) {
-    if (coolDownRule) coolDownRule(e);
-    showDay(e);
-}
 
 }  // namespace
 
@@ -99,11 +95,9 @@ void addStaminaRules(RuleTable& rules) {
     managerRule = rules[msg::PlayerGameData];
     figuresRule = rules[msg::AutoManagerInfo];
     challengeRule = rules[msg::AutoChallengeInfo];
-    coolDownRule = rules[msg::AutoManagerAllLoginInfo];
     rules[msg::PlayerGameData] = managerData;
     rules[msg::AutoManagerInfo] = managerFigures;
     rules[msg::AutoChallengeInfo] = challengeInfo;
-    rules[msg::AutoManagerAllLoginInfo] = coolDowns;
     rules[msg::ConsumeBuyStamina] = buyStamina;
 }
 

@@ -49,6 +49,7 @@ class StaminaTest : public SponsorTest {
 TEST_F(StaminaTest, TenPointsAfterFortyBoughtCostSixtyAndRaiseTheHubsStamina) {
     ASSERT_TRUE(openHub());
     EXPECT_EQ(hubText("stamina"), "120");
+    std::printf("shot: %s\n", shot("hub_stamina_960x640").c_str());
     BuyStaminaPanel* page = openStamina();
     ASSERT_TRUE(page && picker(page));
     EXPECT_TRUE(findText("今日已购买 40 点，还可购买 60 点"));
