@@ -533,10 +533,11 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("选择训练")); });
         });
     }
-    // The activity hub's fund and next-day gifts from their tiles, then the elite match's
-    // notice as the hub shows it when the match opens.
+    // The activity hub's fund, next-day gifts, sponsorship and group purchase from their
+    // tiles, then the elite match's notice as the hub shows it when the match opens.
     void theActivities(const fs::path& folder, std::set<std::string>& taken) {
-        for (const int actId : {game::kFund, game::kNextDayGifts})
+        for (const int actId :
+             {game::kFund, game::kNextDayGifts, game::kSponsorship, game::kGroupBuying})
             opened(folder, taken, [&] {
                 EXPECT_TRUE(tap(named("act", named("dock"))));
                 frames(kFilling);

@@ -129,6 +129,9 @@ TEST_F(TutorialJourney, TheLastChapterPlaysToItsEndAndALogoutLeavesNothingToTheN
     EXPECT_FALSE(log.contains("tutorial step 20002 passed over")) << "the market's shortcut too";
     EXPECT_FALSE(log.contains("tutorial step 20012 passed over"));
     EXPECT_EQ(server->count(msg::MallBuyInGame), 1u);
+    EXPECT_FALSE(log.contains("tutorial step 22012 passed over"))
+        << "the sponsorship's take is played";
+    EXPECT_EQ(server->count(msg::SponsorGet), 1u) << "the sponsorship was taken by its button";
     ASSERT_TRUE(next()) << "the last tip";
     EXPECT_EQ(guide().getCurrentStep(), 75);
     EXPECT_FALSE(tipPage());

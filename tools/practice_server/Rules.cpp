@@ -28,6 +28,8 @@
 #include "RebirthRules.h"
 #include "ReportRules.h"
 #include "RoomRules.h"
+#include "SponsorRules.h"
+#include "StaminaRules.h"
 #include "StrengthenRules.h"
 #include "TrainingRules.h"
 #include "WarRules.h"
@@ -72,6 +74,8 @@ const RuleTable& allRules() {
         addEscortRules(*table);
         addMascotRules(*table);
         addMarketRules(*table);
+        addSponsorRules(*table);
+        addStaminaRules(*table);
         return table;
     }();
     return *rules;

@@ -1,7 +1,10 @@
 #include "game/economy/EconomyLoaders.h"
 
 #include "game/economy/activities/ActivityMainPanel.h"
+#include "game/economy/activities/BuyStaminaPanel.h"
+#include "game/economy/activities/GrouponPanel.h"
 #include "game/economy/activities/NextDayGiftPage.h"
+#include "game/economy/activities/SponsorPanel.h"
 #include "game/economy/activities/WelfareLoaders.h"
 #include "game/economy/market/MarketMainPanel.h"
 #include "game/economy/missions/MissionPanel.h"
@@ -19,6 +22,9 @@ void registerEconomyLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("NextDayGiftPage", NextDayGiftPageLoader::loader());
     library.registerNodeLoader("MissionPanel", MissionPanelLoader::loader());
     library.registerNodeLoader("RightTaskPanel", RightTaskPanelLoader::loader());
+    library.registerNodeLoader("SponsorPanel", SponsorPanelLoader::loader());
+    library.registerNodeLoader("GrouponPanel", GrouponPanelLoader::loader());
+    library.registerNodeLoader("BuyStaminaPanel", BuyStaminaPanelLoader::loader());
     registerWelfareLoaders(library);
 }
 

@@ -13,8 +13,6 @@ namespace {
 // One a line, so that each screen built takes its own line away.
 // clang-format off
 constexpr std::string_view kUnbuilt[] = {
-    "activity_sponsorship",
-    "activity_groupbuying",
     "activity_financial",
     "common_quickpick",
     "friend_main",

@@ -51,7 +51,9 @@ void GuideManager::removePanel(ui::Panel* panel) {
 
 ui::Panel* GuideManager::openPanel(std::string_view name) const {
     for (const auto& open : openPanels_)
-        if (open && open->getPanelName() == name) return open.get();
+        if (auto* panel = dynamic_cast<ui::Panel*>(open.get());
+            panel && panel->getPanelName() == name)
+            return panel;
     return nullptr;
 }
 
@@ -192,7 +194,7 @@ void GuideManager::guideTipPanelDidTapNext(GuideTipPanel* page) {
 void GuideManager::closePanels() {
     std::vector<engine::Ref<ui::Panel>> walk;
     for (const auto& open : openPanels_)
-        if (open) walk.emplace_back(open.get());
+        if (auto* panel = dynamic_cast<ui::Panel*>(open.get())) walk.emplace_back(panel);
     for (const auto& panel : walk) {
         const std::string& name = panel->getPanelName();
         if (!name.empty() && std::ranges::find(kStaying, name) == std::end(kStaying))

@@ -111,8 +111,10 @@ class GuideManager final : public engine::Object,
     int guideStatus_ = 0;
     engine::Ref<engine::Array> stepActions_;
     int currentStep_ = 0;
-    // Neither is owned: a window or control that goes is simply not found.
-    std::vector<engine::WeakRef<ui::Panel>> openPanels_;
+    // Neither is owned: a window or control that goes is simply not found. The windows are
+    // held as objects: one whose destruction has begun is no longer a Panel, and its
+    // children's destructors may close other windows while it lasts.
+    std::vector<engine::WeakRef<engine::Object>> openPanels_;
     engine::WeakRef<engine::Node> markedControl_;
     int savedTouchPriority_ = 0;
     int suitVariant_ = -1;

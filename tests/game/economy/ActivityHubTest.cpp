@@ -99,14 +99,14 @@ TEST_F(ActivityHubTest, EveryTileOpensItsActivityOrIsRefusedAsUnbuilt) {
         const char* opened;  // a window, or else
         const char* logged;  // a log line
     };
-    for (const Case& c : {Case{1, nullptr, "screen \"activity_sponsorship\" is not built yet"},
-                          Case{3, "activity_7daytarget", nullptr}, Case{4, "welfare_main", nullptr},
-                          Case{8, "activity_fund", nullptr},
-                          Case{9, nullptr, "screen \"activity_groupbuying\" is not built yet"},
-                          Case{10, nullptr, "screen \"activity_financial\" is not built yet"},
-                          Case{11, "activity_nextawards", nullptr},
-                          Case{12, nullptr, "host: showActivitiesPage(1)"},
-                          Case{14, "coach_main", nullptr}, Case{17, "activity_signin", nullptr}}) {
+    for (const Case& c :
+         {Case{1, "activity_sponsorship", nullptr}, Case{3, "activity_7daytarget", nullptr},
+          Case{4, "welfare_main", nullptr}, Case{8, "activity_fund", nullptr},
+          Case{9, "activity_groupbuying", nullptr},
+          Case{10, nullptr, "screen \"activity_financial\" is not built yet"},
+          Case{11, "activity_nextawards", nullptr},
+          Case{12, nullptr, "host: showActivitiesPage(1)"}, Case{14, "coach_main", nullptr},
+          Case{17, "activity_signin", nullptr}}) {
         SCOPED_TRACE(c.actId);
         log.clear();
         if (!activities()) ASSERT_TRUE(openActivities());
@@ -192,7 +192,7 @@ TEST_F(ActivityHubTest, TheListIsBuiltOnceAndTheShortcutShowsOnlyInTheTutorial) 
     log.clear();
     tap(shortcut);
     frames(3);
-    EXPECT_TRUE(logged("screen \"activity_sponsorship\" is not built yet"));
+    EXPECT_TRUE(until([&] { return window("activity_sponsorship") != nullptr; }));
     EXPECT_FALSE(activities()) << "the shortcut closes the hub";
     EXPECT_EQ(std::count(host.operated.begin(), host.operated.end(), shortcut), 1);
 }

@@ -52,7 +52,7 @@ TEST_F(LivenessTest, TheLivenessTabTakesARewardAndJumpsToATask) {
     EXPECT_FALSE(window("activity_active"));
 }
 
-// Windows still to be built are refused; the club window opens on the tab its task names.
+// Unknown jumps are logged; the club window opens on the tab its task names.
 TEST_F(LivenessTest, EachLivenessTaskJumpsWhereItIsDone) {
     game::registerPlayersLoaders();
     ASSERT_TRUE(openHub());
@@ -60,8 +60,7 @@ TEST_F(LivenessTest, EachLivenessTaskJumpsWhereItIsDone) {
         const char* navigation;
         const char* logged;
     };
-    for (const Case c :
-         {Case{"1", "\"activity_sponsorship\" is not built yet"}, {"99", "navigation = 99."}}) {
+    for (const Case c : {Case{"99", "navigation = 99."}}) {
         game::LivenessPage* page = openLiveness();
         ASSERT_TRUE(page);
         auto task = ui::CcbButton::create();
@@ -72,15 +71,18 @@ TEST_F(LivenessTest, EachLivenessTaskJumpsWhereItIsDone) {
         EXPECT_TRUE(logged(c.logged)) << c.navigation;
         EXPECT_FALSE(window("activity_active")) << c.navigation;
     }
-    {
+    for (auto [navigation, opened] :
+         {std::pair{"11", "kingchallenge"}, {"1", "activity_sponsorship"}}) {
         game::LivenessPage* page = openLiveness();
         ASSERT_TRUE(page);
         auto task = ui::CcbButton::create();
-        task->setDictValue(support::textDictionary({{"navigation", "11"}}));
+        task->setDictValue(support::textDictionary({{"navigation", navigation}}));
         page->btn_OpenPanel(task);
         frames(2);
-        EXPECT_TRUE(window("kingchallenge"));
-        EXPECT_FALSE(window("activity_active"));
+        EXPECT_TRUE(window(opened)) << navigation;
+        EXPECT_FALSE(window("activity_active")) << navigation;
+        if (ui::Panel* shown = window(opened)) shown->close(false);
+        frames();
     }
     for (auto [navigation, tab] : {std::pair{"6", 0}, {"2", 1}, {"8", 2}}) {
         game::LivenessPage* page = openLiveness();
