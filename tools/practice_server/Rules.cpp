@@ -22,8 +22,10 @@
 #include "MailRules.h"
 #include "ManagerInfoRules.h"
 #include "MascotRules.h"
+#include "PlanRules.h"
 #include "PlayersRules.h"
 #include "ProfileRules.h"
+#include "RankingRules.h"
 #include "RebirthRules.h"
 #include "ReportRules.h"
 #include "RoomRules.h"
@@ -70,6 +72,8 @@ const RuleTable& allRules() {
         addWarRules(*table);
         addEscortRules(*table);
         addMascotRules(*table);
+        addPlanRules(*table);
+        addRankingRules(*table);
         return table;
     }();
     return *rules;

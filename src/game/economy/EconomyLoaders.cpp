@@ -5,6 +5,8 @@
 #include "game/economy/activities/WelfareLoaders.h"
 #include "game/economy/missions/MissionPanel.h"
 #include "game/economy/missions/RightTaskPanel.h"
+#include "game/economy/plans/FinancialPanel.h"
+#include "game/economy/plans/FinanicalGetPanel.h"
 #include "game/economy/signin/AttendancePage.h"
 #include "game/economy/signin/LivenessPage.h"
 
@@ -17,6 +19,8 @@ void registerEconomyLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("NextDayGiftPage", NextDayGiftPageLoader::loader());
     library.registerNodeLoader("MissionPanel", MissionPanelLoader::loader());
     library.registerNodeLoader("RightTaskPanel", RightTaskPanelLoader::loader());
+    library.registerNodeLoader("FinancialPanel", FinancialPanelLoader::loader());
+    library.registerNodeLoader("FinanicalGetPanel", FinanicalGetPanelLoader::loader());
     registerWelfareLoaders(library);
 }
 

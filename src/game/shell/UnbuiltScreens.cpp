@@ -14,14 +14,9 @@ constexpr std::string_view kUnbuilt[] = {
     "market_main",
     "activity_sponsorship",
     "activity_groupbuying",
-    "activity_financial",
     "common_quickpick",
     "friend_main",
     "friend_team",
-    "ranklist_main",
-    "ranklist_manager",
-    "ranklist_team",
-    "ranklist_player",
     // Windows that only the screens above open; the tutorial visits them.
     "market_lv3_buy",
 };
