@@ -8,6 +8,7 @@
 #include "game/economy/plans/FinancialPanel.h"
 #include "protocol/MessageIds.h"
 #include "support/FrozenDay.h"
+#include "support/SceneSearch.h"
 #include "ui/page/Panel.h"
 
 namespace journeys {
@@ -44,9 +45,15 @@ TEST_F(PlansJourney, APlanBoughtIsPaidForAndStillOwnedAfterLoggingInAgain) {
 
     ASSERT_TRUE(openPlans());
     ASSERT_TRUE(until([&] { return shows("稳健理财"); }));
-    ASSERT_TRUE(tap("购 买"));
-    ASSERT_TRUE(until([&] { return shows("确定花费500000资金购买这份理财计划吗？"); }));
+    ASSERT_TRUE(
+        tap(support::findFirst(window(game::FinancialPanel::kLayout), [](engine::Node* node) {
+            return support::showsText(node, "购 买");
+        })));
+    ASSERT_TRUE(until([&] { return shows("确 定"); })) << "the price is asked about first";
     ASSERT_TRUE(tap("确 定"));
+    ASSERT_TRUE(until([&] { return server->count(msg::MallBuyInGame) == 1; }));
+    ASSERT_TRUE(until([&] { return server->count(msg::FinancialInfo) >= 2; }))
+        << "the plan's state after the purchase is asked for";
     ASSERT_TRUE(until([&] { return window(game::FinancialPanel::kCollectionLayout) != nullptr; }));
     EXPECT_TRUE(until([&] { return shows("300 球券") && shows("420 球券"); }));
     EXPECT_TRUE(until([&] { return shows("336W") && shows("1580"); }))

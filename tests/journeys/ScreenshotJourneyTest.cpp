@@ -541,7 +541,11 @@ class Screenshots : public SteadyJourney {
         opened(folder, taken, openPlans);
         opened(folder, taken, [&] {
             openPlans();
-            EXPECT_TRUE(tapWhenShown("购 买"));
+            EXPECT_TRUE(
+                tap(support::findFirst(sceneWindow("activity_financial"), [](engine::Node* node) {
+                    return support::showsText(node, "购 买");
+                })));
+            frames(0.5);
             EXPECT_TRUE(tapWhenShown("确 定"));
         });
     }
