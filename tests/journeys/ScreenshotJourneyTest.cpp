@@ -546,6 +546,34 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
         opened(folder, taken,
                [&] { EXPECT_GT(server->push(msg::ClassicActivityNotify, R"({"state": 0})"), 0); });
     }
+    // The financial plans from their tile of the activity hub, then a plan bought and the
+    // collection page it opens.
+    void theFinancialPlans(const fs::path& folder, std::set<std::string>& taken) {
+        const auto openPlans = [&] {
+            EXPECT_TRUE(tap(named("act", named("dock"))));
+            frames(kFilling);
+            EXPECT_TRUE(tapActivityTile(game::kFinancialPlans));
+            frames(kFilling);
+        };
+        opened(folder, taken, openPlans);
+        opened(folder, taken, [&] {
+            openPlans();
+            EXPECT_TRUE(
+                tap(support::findFirst(sceneWindow("activity_financial"), [](engine::Node* node) {
+                    return support::showsText(node, "购 买");
+                })));
+            frames(0.5);
+            EXPECT_TRUE(tapWhenShown("确 定"));
+        });
+    }
+    // The rankings from the player's own profile, through each of their tabs.
+    void theRankings(const fs::path& folder, std::set<std::string>& taken) {
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(named("profile")));
+            frames(kFilling);
+            opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("排行榜")); });
+        });
+    }
     // The welfare window, through each of its tabs, and the seven-day targets, from their
     // tiles of the activity hub.
     void theWelfare(const fs::path& folder, std::set<std::string>& taken) {
@@ -817,7 +845,9 @@ TEST_P(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     theRooms(folder, taken);
     theActivities(folder, taken);
     theWelfare(folder, taken);  // after the activity hub itself was taken
+    theFinancialPlans(folder, taken);
     theMail(folder, taken);
+    theRankings(folder, taken);
     theEscort(folder, taken);
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare

@@ -23,8 +23,10 @@
 #include "ManagerInfoRules.h"
 #include "MarketRules.h"
 #include "MascotRules.h"
+#include "PlanRules.h"
 #include "PlayersRules.h"
 #include "ProfileRules.h"
+#include "RankingRules.h"
 #include "RebirthRules.h"
 #include "ReportRules.h"
 #include "RoomRules.h"
@@ -76,6 +78,8 @@ const RuleTable& allRules() {
         addMarketRules(*table);
         addSponsorRules(*table);
         addStaminaRules(*table);
+        addPlanRules(*table);
+        addRankingRules(*table);
         return table;
     }();
     return *rules;

@@ -9,6 +9,8 @@
 #include "game/economy/market/MarketMainPanel.h"
 #include "game/economy/missions/MissionPanel.h"
 #include "game/economy/missions/RightTaskPanel.h"
+#include "game/economy/plans/FinancialPanel.h"
+#include "game/economy/plans/FinanicalGetPanel.h"
 #include "game/economy/signin/AttendancePage.h"
 #include "game/economy/signin/LivenessPage.h"
 
@@ -25,6 +27,8 @@ void registerEconomyLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("SponsorPanel", SponsorPanelLoader::loader());
     library.registerNodeLoader("GrouponPanel", GrouponPanelLoader::loader());
     library.registerNodeLoader("BuyStaminaPanel", BuyStaminaPanelLoader::loader());
+    library.registerNodeLoader("FinancialPanel", FinancialPanelLoader::loader());
+    library.registerNodeLoader("FinanicalGetPanel", FinanicalGetPanelLoader::loader());
     registerWelfareLoaders(library);
 }
 

@@ -13,14 +13,9 @@ namespace {
 // One a line, so that each screen built takes its own line away.
 // clang-format off
 constexpr std::string_view kUnbuilt[] = {
-    "activity_financial",
     "common_quickpick",
     "friend_main",
     "friend_team",
-    "ranklist_main",
-    "ranklist_manager",
-    "ranklist_team",
-    "ranklist_player",
 };
 // clang-format on
 

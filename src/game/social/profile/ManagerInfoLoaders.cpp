@@ -1,6 +1,7 @@
 #include "game/social/profile/ManagerInfoLoaders.h"
 
 #include "game/social/profile/ManagerInfoPanel.h"
+#include "game/social/profile/RankingListPage.h"
 #include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/Panel.h"
 
@@ -18,6 +19,7 @@ using ManagerCardPanelLoader = ui::PageLoaderFor<ui::PanelPage>;
 void registerManagerInfoLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("ManagerInfoPanel", ManagerInfoPanelLoader::loader());
     library.registerNodeLoader("ManagerCardPanel", ManagerCardPanelLoader::loader());
+    library.registerNodeLoader("RankingListPage", RankingListPageLoader::loader());
 }
 
 }  // namespace game
