@@ -138,8 +138,6 @@ TEST_F(ProfileTest, TheScreensStillToComeAreNamedAndNothingOpens) {
         const char* logged;
     } cases[] = {
         {"排行榜", "screen \"ranklist_main\" is not built yet"},
-        {"好友", "screen \"friend_main\" is not built yet"},
-        {"组队", "screen \"friend_main\" is not built yet (asked for on its tab 2)"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(tapText(c.button));
