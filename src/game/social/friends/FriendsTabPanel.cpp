@@ -13,7 +13,8 @@ struct Tab {
     const char* title;
     const char* layout;
 };
-constexpr Tab kTabs[] = {{"好友", "friend_main"}, {"黑名单", "friend_main"}, {"组队", "friend_team"}};
+constexpr Tab kTabs[] = {
+    {"好友", "friend_main"}, {"黑名单", "friend_main"}, {"组队", "friend_team"}};
 
 }  // namespace
 

@@ -66,9 +66,9 @@ void QuickFriendMenu::btn_PressQuickFriend(engine::Control* sender) {
 
 void QuickFriendMenu::pickMascotFriend(Dictionary& chosen) {
     MascotChoosePanel* start = MascotChoosePanel::curMascotChoosePanel();
-    auto* name = start ? dynamic_cast<engine::Label*>(start->getChildByTag(
-                             MascotChoosePanel::kFriendName))
-                       : nullptr;
+    auto* name =
+        start ? dynamic_cast<engine::Label*>(start->getChildByTag(MascotChoosePanel::kFriendName))
+              : nullptr;
     if (!start || !name) return;
     start->setSelectFriendDict(chosen.shallowCopy());
     if (engine::Node* invite = start->getControlByName(kInviteButton)) {

@@ -26,8 +26,8 @@ std::vector<std::string> seatLines(const Dictionary& reply) {
     for (const Dictionary& seat : engine::dictionariesOf(reply.array("teamList2")))
         lines.push_back(seat.text("teamId") == "0"
                             ? "+" + seat.text("can_add")
-                            : seat.text("isSelf") + seat.text("can_turn") +
-                                  seat.text("canLeave") + seat.text("selfLeader"));
+                            : seat.text("isSelf") + seat.text("can_turn") + seat.text("canLeave") +
+                                  seat.text("selfLeader"));
     return lines;
 }
 
@@ -45,12 +45,15 @@ TEST(FriendTeamSeats, EachSeatSaysWhatThePlayerMayDoWithIt) {
     } cases[] = {
         {"no team", {}, {"1001", "+1", "+1"}, "1"},
         {"the player alone is no team", {{"1", false}}, {"1001", "+1", "+1"}, "1"},
-        {"three, led by another", {{"9001", true}, {"1", false}, {"9002", false}},
-         {"0000", "1010", "0000"}, "0"},
+        {"three, led by another",
+         {{"9001", true}, {"1", false}, {"9002", false}},
+         {"0000", "1010", "0000"},
+         "0"},
         {"two, led by the player", {{"1", true}, {"9003", false}}, {"1011", "0101", "+1"}, "1"},
         {"two, led by the other", {{"1", false}, {"9003", true}}, {"1010", "0000", "+0"}, "0"},
     };
-    const Ref<Dictionary> self = support::textDictionary({{"managerId", "1"}, {"managerName", "我"}});
+    const Ref<Dictionary> self =
+        support::textDictionary({{"managerId", "1"}, {"managerName", "我"}});
     for (const Case& c : cases) {
         auto reply = Dictionary::create();
         if (!c.members.empty()) {
@@ -111,8 +114,9 @@ TEST_F(FriendTeam, TheLeaderRemovesAMemberHandsTheLeadOverAndLeaves) {
     ASSERT_TRUE(accept());
     ASSERT_TRUE(arrived(msg::ChangeFriendTeamLeader));
     EXPECT_EQ(lastBody(msg::ChangeFriendTeamLeader)->text("roleId"), "2001");
-    ASSERT_TRUE(until([&] { return seats() == std::vector<std::string>{"0000", "1010", "+0"}; }))
-        << "the other manager leads";
+    ASSERT_TRUE(until([&] {
+        return seats() == std::vector<std::string>{"0000", "1010", "+0"};
+    })) << "the other manager leads";
 
     tap(buttonFor("managerId", "1", "退出队伍"));
     ASSERT_TRUE(accept());
@@ -139,8 +143,9 @@ TEST_F(FriendTeam, AnEmptySeatInvitesAFriendWhoJoinsWithThePush) {
     ASSERT_TRUE(arrived(msg::InviteFriendTeam));
     EXPECT_EQ(lastBody(msg::InviteFriendTeam)->text("roleId"), "9001");
     EXPECT_EQ(lastBody(msg::InviteFriendTeam)->text("roleName"), "赤岩猛犸");
-    ASSERT_TRUE(until([&] { return seats() == std::vector<std::string>{"0101", "1011", "0101"}; }))
-        << "the team's push makes the page ask again";
+    ASSERT_TRUE(until([&] {
+        return seats() == std::vector<std::string>{"0101", "1011", "0101"};
+    })) << "the team's push makes the page ask again";
     EXPECT_TRUE(shows("赤岩猛犸"));
     EXPECT_TRUE(until([&] { return openPage(game::FriendTeamPanel::kInviteLayout) == nullptr; }));
 }

@@ -7,9 +7,8 @@
 namespace friends_test {
 
 game::FriendsTabPanel* FriendsTest::friendsWindow() const {
-    return dynamic_cast<game::FriendsTabPanel*>(findFirst([](engine::Node* node) {
-        return dynamic_cast<game::FriendsTabPanel*>(node) != nullptr;
-    }));
+    return dynamic_cast<game::FriendsTabPanel*>(findFirst(
+        [](engine::Node* node) { return dynamic_cast<game::FriendsTabPanel*>(node) != nullptr; }));
 }
 
 ui::PanelPage* FriendsTest::tabPage() const {

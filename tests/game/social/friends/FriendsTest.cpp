@@ -31,9 +31,8 @@ class FriendList : public FriendsTest {
     void tapInMenu(std::string_view title) {
         ui::PanelPage* menu = pageOf(game::FriendMenuPanel::kLayout);
         ASSERT_TRUE(menu);
-        tap(support::findFirst(menu, [&](engine::Node* node) {
-            return support::showsText(node, title);
-        }));
+        tap(support::findFirst(
+            menu, [&](engine::Node* node) { return support::showsText(node, title); }));
         frames(2);
     }
     // Taps a friend's row: the menu opens on him.

@@ -7,10 +7,10 @@
 #include "game/social/chat/ChattingPanel.h"
 #include "game/social/friends/QuickFriendMenu.h"
 #include "protocol/MessageIds.h"
+#include "support/SceneSearch.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/GridCell.h"
 #include "ui/widgets/CcbButton.h"
-#include "support/SceneSearch.h"
 
 namespace friends_test {
 namespace {
@@ -41,8 +41,7 @@ class Picker : public FriendsTest {
         until([&] {
             found = findFirst([&](engine::Node* node) {
                 auto* cell = dynamic_cast<ui::GridCell*>(node);
-                return cell && cell->getDictValue() &&
-                       cell->getDictValue()->text("friendId") == id;
+                return cell && cell->getDictValue() && cell->getDictValue()->text("friendId") == id;
             });
             return found != nullptr;
         });
