@@ -35,9 +35,19 @@ class FriendList : public FriendsTest {
             menu, [&](engine::Node* node) { return support::showsText(node, title); }));
         frames(2);
     }
-    // Taps a friend's row: the menu opens on him.
+    // Taps a friend's row of the list (the hub's chat line may show his name too): the menu
+    // opens on him.
     ui::PanelPage* menuOn(std::string_view name) {
-        if (!tapText(name)) return nullptr;
+        engine::Node* row = nullptr;
+        until([&] {
+            row = support::findFirst(
+                tabPage(), [&](engine::Node* node) { return support::showsText(node, name); },
+                support::Hidden::skipped);
+            return row != nullptr;
+        });
+        if (!row) return nullptr;
+        tap(row);
+        frames(2);
         return pageOf(game::FriendMenuPanel::kLayout);
     }
 };
