@@ -44,6 +44,7 @@
 #include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChatPanel.h"
 #include "game/social/chat/ChattingPanel.h"
+#include "game/social/friends/FriendsTabPanel.h"
 #include "game/social/mail/MailTabPanel.h"
 #include "game/team/equipment/EquipmentPage.h"
 #include "game/team/players/TalentShopMainPanel.h"
@@ -720,6 +721,46 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
             opened(folder, taken, [&] { EXPECT_TRUE(tapWhenShown("写邮件")); });
         });
     }
+    // The friends window from the profile's friends button, its lists and the friend team each
+    // under a name of its own, the friend menu on a friend, the invitation from a seat made
+    // empty, and the quick picker from the mail writer.
+    void theFriends(const fs::path& folder, std::set<std::string>& taken) {
+        const auto before = windows();
+        EXPECT_TRUE(tap(named("profile")));
+        frames(kFilling);
+        EXPECT_TRUE(tapWhenShown("好友"));
+        frames(kFilling);
+        auto* tabs = dynamic_cast<game::FriendsTabPanel*>(laidOut(game::FriendsTabPanel::kLayout));
+        ASSERT_TRUE(tabs) << "the friends window";
+        taken.insert(std::string(game::FriendsTabPanel::kLayout));
+        seen(folder, *tabs, "friend_main_1");
+        opened(folder, taken, [&] { EXPECT_TRUE(tap(inPage(*tabs, "赤岩猛犸"))); });
+        ASSERT_TRUE(tabs->selectTab(game::FriendsTabPanel::kBlacklistTab));
+        frames(kFilling);
+        seen(folder, *tabs, "friend_main_2");
+        ASSERT_TRUE(tabs->selectTab(game::FriendsTabPanel::kTeamTab));
+        frames(kFilling);
+        taken.insert("friend_team");
+        seen(folder, *tabs, "friend_team");
+        EXPECT_TRUE(tap(inPage(*tabs, "移出队伍")));
+        EXPECT_TRUE(tapWhenShown("确 定"));
+        frames(kFilling);
+        opened(folder, taken, [&] { EXPECT_TRUE(tap(inPage(*tabs, "邀请好友"))); });
+        closeAllBut(before);
+        opened(folder, taken, [&] {
+            EXPECT_TRUE(tap(named("mail")));
+            frames(kFilling);
+            EXPECT_TRUE(tapWhenShown("写邮件"));
+            frames(kFilling);
+            EXPECT_TRUE(tapWhenShown("选择好友"));
+        });
+    }
+    // The first node in the tab window's shown page that shows the text.
+    static engine::Node* inPage(ui::TabPanel& tabs, std::string_view text) {
+        return support::findFirst(
+            tabs.getPage(), [&](engine::Node* node) { return support::showsText(node, text); },
+            support::Hidden::skipped);
+    }
     // Another manager's card, as the chat shows the role data that reaches its page.
     void theOtherManagersCard(const fs::path& folder, std::set<std::string>& taken) {
         opened(folder, taken, [&] {
@@ -852,6 +893,7 @@ TEST_P(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     throughTheHub(folder, taken);
     theNameMenu(folder, taken);  // after the chat itself was taken bare
     theOtherManagersCard(folder, taken);
+    theFriends(folder, taken);
     for (const auto& name : builtScreens()) {
         if (taken.count(name) || isOpen(name)) continue;  // already taken, or the hub's own
         const auto before = windows();

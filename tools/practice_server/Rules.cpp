@@ -14,6 +14,7 @@
 #include "EscortRules.h"
 #include "Exchange.h"
 #include "FormationRules.h"
+#include "FriendRules.h"
 #include "GeniusRules.h"
 #include "GrowthRules.h"
 #include "KingRules.h"
@@ -72,6 +73,7 @@ const RuleTable& allRules() {
         addWelfareRules(*table);
         addManagerInfoRules(*table);
         addMailRules(*table);
+        addFriendRules(*table);
         addWarRules(*table);
         addEscortRules(*table);
         addMascotRules(*table);

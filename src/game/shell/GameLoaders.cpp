@@ -11,6 +11,7 @@
 #include "game/match/result/ResultLoaders.h"
 #include "game/match/views/MatchLoaders.h"
 #include "game/social/chat/ChatLoaders.h"
+#include "game/social/friends/FriendLoaders.h"
 #include "game/social/mail/MailLoaders.h"
 #include "game/social/profile/ManagerInfoLoaders.h"
 #include "game/team/bag/BagLoaders.h"
@@ -57,6 +58,7 @@ void registerGameLoaders(engine::NodeLoaderLibrary& library) {
     registerChatLoaders(library);
     registerMailLoaders(library);
     registerManagerInfoLoaders(library);
+    registerFriendLoaders(library);
     registerCompeteLoaders(library);
     registerEconomyLoaders(library);
     registerBagLoaders(library);

@@ -13,9 +13,6 @@ namespace {
 // One a line, so that each screen built takes its own line away.
 // clang-format off
 constexpr std::string_view kUnbuilt[] = {
-    "common_quickpick",
-    "friend_main",
-    "friend_team",
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Label.h"
 #include "game/compete/escort/MascotMainPanel.h"
 #include "game/shell/ScreenOpener.h"
+#include "game/social/friends/QuickFriendMenu.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/lists/GridControl.h"
@@ -114,10 +115,12 @@ void MascotChoosePanel::select(int mascotId) {
 
 // --- the friend who escorts the run
 
+// The picker lists the friends who may escort a run, and hands the one picked back here.
 void MascotChoosePanel::onSelectFriend(engine::Control*) {
-    ui::Panel* picker = openScreen("common_quickpick");
-    ui::PanelPage* page = picker ? picker->getPage() : nullptr;
+    ui::Panel* picker = openScreen(QuickFriendMenu::kLayout);
+    auto* page = picker ? dynamic_cast<QuickFriendMenu*>(picker->getPage()) : nullptr;
     if (!page) return;
+    page->setIsMascotFriendList(true);
     if (auto* grid = page->controlNamed<ui::GridControl>("grid")) {
         grid->setCcb(kFriendCard);
         grid->setKey("data");
@@ -125,8 +128,7 @@ void MascotChoosePanel::onSelectFriend(engine::Control*) {
         grid->setNumbersOfCellsPerRow(kFriendCardsPerRow);
         grid->setVisible(true);
     }
-    ConnectorProxy::Instance()->SendCommand(page, msg::GetFriends, Dictionary::create(),
-                                            msg::GetFriends);
+    ui::sendFor(page, {msg::GetFriends, Dictionary::create()});
 }
 
 void MascotChoosePanel::onInvite(engine::Control* sender) {

@@ -5,6 +5,7 @@
 #include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChatLoudSpeaker.h"
 #include "game/social/chat/QuickChatLabel.h"
+#include "game/social/friends/QuickFriendMenu.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/config/DictionaryHelpers.h"
@@ -64,8 +65,10 @@ engine::ControlHandler ChatPanel::resolveControlSelector(engine::Object* target,
 
 // The quick friend picker makes the friend it gives the private target (OpenPrivateChat).
 void ChatPanel::OpenFriendMenu(engine::Control*) {
-    if (UnbuiltScreens::refuse("common_quickpick")) return;
-    if (auto picker = ui::Panel::create("common_quickpick")) picker->show();
+    auto picker = ui::Panel::create(QuickFriendMenu::kLayout);
+    if (!picker) return;
+    if (auto* page = dynamic_cast<QuickFriendMenu*>(picker->getPage())) page->setIsPrivateChat(1);
+    picker->show();
 }
 
 void ChatPanel::setPrivateTarget(int id, std::string name) {

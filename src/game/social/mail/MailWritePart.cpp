@@ -48,8 +48,14 @@ void MailWritePart::controlAction(engine::Control* sender) {
 }
 
 // The picker's answer reloads the page: the title typed so far goes with the button's data.
+// The picker writes the friend into that data and the page reads its root, so a writer
+// opened with nothing makes one dictionary both.
 void MailWritePart::openPanel(engine::Control* sender) {
     auto* config = ui::configureOf(sender);
+    if (config && !config->getDictValue()) {
+        if (!getRootDict()) setRootDict(Dictionary::create());
+        config->setDictValue(engine::Ref<Dictionary>(getRootDict()));
+    }
     if (Dictionary* data = config ? config->getDictValue() : nullptr)
         data->setText("rtitle", fieldText(kTitleField).value_or(""));
     if (config && UnbuiltScreens::refuse(config->getPanelToOpen())) return;

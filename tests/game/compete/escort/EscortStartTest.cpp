@@ -6,6 +6,9 @@
 
 #include "game/compete/escort/EscortFixture.h"
 #include "game/compete/escort/MascotChoosePanel.h"
+#include "game/social/friends/FriendLoaders.h"
+#include "game/social/friends/QuickFriendMenu.h"
+#include "support/TextDictionary.h"
 
 namespace compete_test {
 namespace {
@@ -80,6 +83,45 @@ TEST_F(EscortStartTest, AnInvitationWantsAFriendFirst) {
     frames(2);
     EXPECT_TRUE(findText("请先选择好友"));
     EXPECT_EQ(count(msg::InviteFriend), 0u);
+}
+
+// The picker lists the friends who may escort (16391) in place of the friend list.
+TEST_F(EscortStartTest, AFriendPickedInThePickerIsTheOneInvited) {
+    game::registerFriendLoaders();
+    ASSERT_TRUE(openMap());
+    MascotChoosePanel* page = openStart();
+    ASSERT_TRUE(page);
+    tap(button("邀请好友"));
+    ASSERT_TRUE(arrived(msg::GetFriends));
+    auto* picker = dynamic_cast<game::QuickFriendMenu*>(window("common_quickpick")->getPage());
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->getIsMascotFriendList());
+    ASSERT_TRUE(arrived(msg::FriendList));
+    ASSERT_TRUE(until([&] { return findText("金港海狮") != nullptr; }));
+    frames(5);
+    EXPECT_EQ(picker->getQuickFriendMenuType(), game::QuickFriendMenu::kMascotFriends);
+    shot("common_quickpick_mascot");
+    // A friend list that comes after the escort's own is not shown either.
+    auto late = support::textDictionary({{"type", "0"}});
+    auto friends = engine::Array::create();
+    friends->add(support::textDictionary({{"friendId", "9001"}, {"friendName", "晚来的好友"}}));
+    late->set("friends", friends);
+    picker->Callback(msg::FriendList, late, 0);
+    frames(2);
+    EXPECT_FALSE(picker->getRootDict()->has("friends"));
+    EXPECT_FALSE(findText("晚来的好友"));
+
+    tap(findText("金港海狮"));
+    EXPECT_TRUE(until([&] { return window("common_quickpick") == nullptr; }));
+    auto* name = dynamic_cast<engine::Label*>(page->getChildByTag(MascotChoosePanel::kFriendName));
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_EQ(name->string(), "金港海狮");
+    auto* invite = dynamic_cast<engine::Control*>(page->getControlByName("btn_invite"));
+    ASSERT_TRUE(invite && invite->isEnabled() && invite->isVisible());
+    tap(invite);
+    ASSERT_TRUE(arrived(msg::InviteFriend));
+    EXPECT_EQ(lastBody(msg::InviteFriend)->text("friendId"), "2201");
 }
 
 TEST_F(EscortStartTest, TheStartShowsTheOwnBalloonAtOnceAndARefusalAsksTheMapAgain) {

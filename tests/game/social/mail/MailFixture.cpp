@@ -1,6 +1,7 @@
 #include "MailFixture.h"
 
 #include <functional>
+#include "game/social/friends/FriendLoaders.h"
 #include "game/social/mail/MailLoaders.h"
 #include "game/social/profile/ManagerInfoLoaders.h"
 
@@ -16,6 +17,7 @@ void MailTest::SetUp() {
     start(960, 640);
     game::registerMailLoaders();
     game::registerManagerInfoLoaders();
+    game::registerFriendLoaders();
     server->forgetMarks();
     ASSERT_TRUE(openHub());
 }

@@ -180,12 +180,12 @@ TEST_F(MailTest, AReplyIsAddressedToTheSenderAndTheMailStaysAsItWas) {
     EXPECT_EQ(ui::configureOf(writer->getControlByName("send_title"))->getStringValue(),
               std::optional<std::string>("[回复]"));
 
-    // The picker is still to come: asking for it keeps the title typed so far.
+    // The picker gives the recipient; the title typed so far stays.
     typeInto("send_title", "[回复]好的");
     ASSERT_TRUE(tapText("选择好友"));
-    EXPECT_TRUE(logged("screen \"common_quickpick\" is not built yet"));
-    writer->getRootDict()->setText("friendName", "墨谷山猫");
-    writer->detailPanelDidClose(nullptr);
+    ASSERT_TRUE(window("common_quickpick"));
+    ASSERT_TRUE(tapText("墨谷山猫"));
+    ASSERT_TRUE(until([&] { return window("common_quickpick") == nullptr; }));
     EXPECT_EQ(ui::configureOf(writer->getControlByName("send_name"))->getStringValue(),
               std::optional<std::string>("墨谷山猫"));
     EXPECT_EQ(ui::configureOf(writer->getControlByName("send_title"))->getStringValue(),

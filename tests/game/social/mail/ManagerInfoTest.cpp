@@ -3,12 +3,15 @@
 // and what it leaves untouched of the data it was given.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "MailFixture.h"
 #include "engine/controls/Control.h"
 #include "engine/core/Array.h"
 #include "game/data/StaticGameData.h"
 #include "game/social/chat/ChatLoaders.h"
 #include "game/social/chat/ChatPopMenu.h"
+#include "game/social/friends/FriendsTabPanel.h"
 #include "game/social/profile/ManagerInfoPanel.h"
 #include "protocol/MessageIds.h"
 #include "support/SceneSearch.h"
@@ -130,19 +133,19 @@ TEST_F(ProfileTest, TheManagersCardJoinsHisPlayersInACopyOfTheReply) {
     EXPECT_EQ(profile()->getRootDict()->array("players")->count(), 1u) << "no card, no join";
 }
 
-TEST_F(ProfileTest, TheScreensStillToComeAreNamedAndNothingOpens) {
+TEST_F(ProfileTest, ItsFriendsAndTeamButtonsOpenTheFriendsWindowOnTheirTabs) {
     openWith(support::textDictionary({{"roleId", "1"}}));
     ASSERT_TRUE(until([&] { return profile()->getRootDict()->has("players"); }));
-    struct Case {
-        const char* button;
-        const char* logged;
-    } cases[] = {
-        {"好友", "screen \"friend_main\" is not built yet"},
-        {"组队", "screen \"friend_main\" is not built yet (asked for on its tab 2)"},
+    const auto friends = [&] {
+        return dynamic_cast<game::FriendsTabPanel*>(
+            findFirst([](engine::Node* node) { return dynamic_cast<game::FriendsTabPanel*>(node); }));
     };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(tapText(c.button));
-        EXPECT_TRUE(logged(c.logged)) << c.button;
+    for (const auto& [button, tab] : {std::pair{"好友", 0}, std::pair{"组队", 2}}) {
+        ASSERT_TRUE(tapText(button));
+        ASSERT_TRUE(until([&] { return friends() != nullptr; })) << button;
+        EXPECT_EQ(friends()->getNumCurTab(), tab) << button;
+        friends()->close(false);
+        frames(20);
     }
 }
 

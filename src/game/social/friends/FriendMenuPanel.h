@@ -1,0 +1,24 @@
+// The friend menu ("friend_lv3_menu"), opened on a friend of the list with that friend's
+// row as its data: a private chat with him, a mail to him, or his manager profile.
+#pragma once
+
+#include <string_view>
+
+#include "engine/controls/Control.h"
+#include "ui/page/PanelPage.h"
+
+namespace game {
+
+class FriendMenuPanel : public ui::PanelPage {
+  public:
+    static constexpr std::string_view kLayout = "friend_lv3_menu";
+
+    engine::ControlHandler resolveControlSelector(engine::Object* target,
+                                                  std::string_view name) override;
+
+    void sendPrivateMessage(engine::Control* sender);
+    void sendMail(engine::Control* sender);
+    void showManagerDetail(engine::Control* sender);
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+// The friend team, the third tab of the friends window ("friend_team"): three seats, the
+// player's friend team or the player alone, each seat showing what the player may do with
+// it. A member opens his manager profile, an empty seat the invitation. The page asks again
+// after each confirmed team command and whenever a friend-team push arrives.
+#pragma once
+
+#include <string_view>
+
+#include "engine/controls/Control.h"
+#include "ui/page/PanelPage.h"
+
+namespace game {
+
+class FriendTeamPanel : public ui::PanelPage {
+  public:
+    static constexpr std::string_view kLayout = "friend_team";
+    static constexpr std::string_view kProfileLayout = "managerinfo";
+    static constexpr std::string_view kInviteLayout = "common_lv3_addteammate";
+
+    void alertPanelDidFinishAndClose(engine::Object* sender) override;
+    void onSucceed(int tag, engine::Dictionary* reply) override;
+    engine::ControlHandler resolveControlSelector(engine::Object* target,
+                                                  std::string_view name) override;
+
+    void memberPositionTapped(engine::Control* grid);
+    // A seat's team command whose question names the seat's manager, escaped for the markup.
+    void askAboutMember(engine::Control* sender);
+};
+
+}  // namespace game
