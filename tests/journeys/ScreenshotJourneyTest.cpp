@@ -3,8 +3,8 @@
 // a tab window's pages through its tabs, the court's and the result's with a match played,
 // a dialog from the button that opens it, the chat's name menu from a name in the talk.
 // The login's screens are passed on the way in. Each screen must show its page and draw
-// it, and every packaged layout whose root is a page, less the ones still to be built,
-// must have been reached so, with every text inside its box. All of it twice: on a phone of
+// it, and every packaged layout whose root is a page must have been reached so, with every
+// text inside its box. All of it twice: on a phone of
 // 960 × 640 and on a wide one of 2400 × 1080. With TIPOFF_SCREENSHOTS=OUT each is also a
 // picture in OUT (the wide ones in OUT/wide), for looking at them side by side:
 // tools/screenshots.sh OUT runs it so.
@@ -41,7 +41,6 @@
 #include "game/match/views/MatchScene.h"
 #include "game/match/views/PlayerCardView.h"
 #include "game/shell/ScreenOpener.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChatPanel.h"
 #include "game/social/chat/ChattingPanel.h"
 #include "game/social/friends/FriendsTabPanel.h"
@@ -97,7 +96,7 @@ std::vector<std::string> builtScreens() {
             entry.path().parent_path().filename() != "layouts")
             continue;
         const auto name = entry.path().stem().string();
-        if (!takenOnTheWayIn(entry.path()) && !game::UnbuiltScreens::contains(name))
+        if (!takenOnTheWayIn(entry.path()))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());

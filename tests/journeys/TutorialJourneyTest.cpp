@@ -1,14 +1,18 @@
-// A new manager's tutorial, played through on the whole client: tip pages, highlighted hub
-// buttons, the steps in screens still to be built, a wait, the market's shortcut, and a
-// logout that leaves nothing of it to the next account.
+// A new manager's tutorial, played through on the whole client: a new account's every
+// chapter to the end by the highlighted controls, then chapters on their own: tip pages,
+// highlighted hub buttons, a wait, the market's shortcut, the manager room, and a logout
+// that leaves nothing of it to the next account.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "ClientJourney.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/hub/MainPanel.h"
+#include "game/tutorial/GuideAction.h"
 #include "game/tutorial/GuideManager.h"
 #include "game/tutorial/GuideTipPanel.h"
 #include "protocol/MessageIds.h"
@@ -68,6 +72,106 @@ class TutorialJourney : public ClientJourney {
         return root && root->getChildByTag(game::MainPanel::kCoolDownList);
     }
 };
+
+// A new account, from the pre-login screen: the role made, then every chapter of the script
+// played by the highlighted controls and the tip pages' "next", with nothing passed over,
+// to the mission list that ends it.
+TEST_F(TutorialJourney, ANewAccountPlaysEveryChapterToItsEnd) {
+    start();
+    ASSERT_TRUE(tap("选择服务器"));
+    ASSERT_TRUE(tap(kServer));
+    ASSERT_TRUE(until([&] { return shows(kServer); }));
+    ASSERT_TRUE(tap("开始游戏"));
+    ASSERT_TRUE(tap("创建角色")) << "a new account makes its role";
+    ASSERT_TRUE(until([&] { return hub() != nullptr && tipPage() != nullptr; }))
+        << "the new role's first role data starts the first chapter";
+    play(3);  // the first start's toast has gone
+
+    engine::Array* actions = guide().getStepActions();
+    ASSERT_TRUE(actions && actions->count() == 76u);
+    const auto action = [&](int index) -> const game::GuideAction* {
+        auto* found = index >= 0 ? actions->at<game::GuideAction>(index) : nullptr;
+        return found ? &found->formFor(guide().getSuitVariant()) : nullptr;
+    };
+    std::map<int, std::set<uint16_t>> requestsOfChapter;  // by the chapter's first step id
+    std::set<int> played;
+    std::size_t heard = 0;
+    int chapter = 12000;
+    for (int turn = 0; turn < 900 && guide().isRunning(); ++turn) {
+        // What the last action sent belongs to the chapter it was played in.
+        const auto received = server->received();
+        for (; heard < received.size(); ++heard)
+            requestsOfChapter[chapter].insert(received[heard].id);
+        const int index = guide().getCurrentStep();
+        const game::GuideAction* now = action(index);
+        ASSERT_NE(now, nullptr);
+        chapter = now->getStepId() / 1000 * 1000;
+        if (tipPage()) {
+            play(0.4);  // the pieces have slid in
+            if (played.insert(index).second) shot("tutorial_step_" + std::to_string(index));
+            ASSERT_TRUE(next()) << "step " << index;
+            continue;
+        }
+        engine::Node* marked = guide().getMarkedControl();
+        if (!marked || !marked->isShownOnScene()) {
+            play(0.25);  // a window opening, a reply on its way, the court's wait
+            continue;
+        }
+        settle();  // what the window asked for has come
+        if (guide().getCurrentStep() != index || guide().getMarkedControl() != marked) continue;
+        if (played.insert(index).second) shot("tutorial_step_" + std::to_string(index));
+        const std::string& path = now->getControlPath();
+        if (path.ends_with(".player1")) {
+            const game::GuideAction* then = action(index + 1);
+            ASSERT_NE(then, nullptr);
+            engine::Node* target = guide().findControl(then->getControlPath(), then->getIndex());
+            ASSERT_TRUE(drag(marked, target)) << "step " << index << ": " << path;
+            played.insert(index + 1);  // the drop is the next step
+        } else {
+            ASSERT_TRUE(tap(marked)) << "step " << index << ": " << path;
+        }
+        ASSERT_TRUE(until([&] {
+            return guide().getCurrentStep() != index || guide().getMarkedControl() != marked ||
+                   !guide().isRunning();
+        })) << "step " << index << " (" << now->getStepId() << ", " << path << ") never finished";
+    }
+    shot("tutorial_stopped");
+    ASSERT_FALSE(guide().isRunning()) << "stopped at step " << guide().getCurrentStep()
+                                      << (guide().getMarkedControl() ? ", marked" : ", none marked");
+    EXPECT_FALSE(log.contains("passed over")) << "every step is played, none skipped";
+    EXPECT_FALSE(tipPage());
+    EXPECT_EQ(guide().getMarkedControl(), nullptr) << "the mask has gone";
+    for (int index = 0; index < 76; ++index)
+        EXPECT_TRUE(played.count(index) || action(index)->getType() != game::GuideAction::kMark)
+            << "step " << index << " was never played";
+
+    // What each chapter asked of the server.
+    const std::map<int, std::vector<uint16_t>> expected = {
+        {12000, {msg::PlayerScout}},
+        {13000, {msg::FormExchangePlayer, msg::FormExchangeTatice}},
+        {14000, {msg::FormExchangePlayer, msg::FormExchangeTatice}},
+        {15000, {msg::ChallengeFight}},
+        {16000, {msg::PlayerTrainingPlayer}},
+        {17000, {msg::PlayerStarUp}},
+        {18000, {msg::ExciteLyExcite}},
+        {19000, {msg::MatchRoomFightQuick}},
+        {20000, {msg::MallcList, msg::MallTLCList, msg::MallBuyInGame}},
+        {21000, {msg::ItemUse}},
+        {22000, {msg::SponsorInfo, msg::SponsorGet}},
+        {23000, {msg::ListDailyMission}},
+    };
+    for (const auto& [first, ids] : expected)
+        for (uint16_t id : ids)
+            EXPECT_TRUE(requestsOfChapter[first].count(id)) << "chapter " << first << ": " << id;
+
+    ASSERT_TRUE(until([&] { return window("task") != nullptr; }));
+    ASSERT_TRUE(tap(window("task")->getCloseButton()));
+    settle();
+    ASSERT_TRUE(until([&] { return drawerShown(); })) << "the hub is the hub again";
+    shot("tutorial_done");
+    ASSERT_TRUE(tap(named("team")));
+    EXPECT_TRUE(until([&] { return window("team_main") != nullptr; })) << "and takes any tap";
+}
 
 TEST_F(TutorialJourney, TheWorldChallengeChapterFightsWaitsOnItsOwnAndClosesTheCourt) {
     startAtTheHub(13004);

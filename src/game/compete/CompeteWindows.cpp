@@ -2,7 +2,6 @@
 
 #include "engine/core/Array.h"
 #include "game/compete/caddy/CaddyTabPanel.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "ui/page/Panel.h"
 #include "ui/page/TabItem.h"
 #include "ui/page/TabPanel.h"
@@ -21,7 +20,6 @@ void openCaddyWindow() {
 }
 
 void openCompeteWindow(std::string_view layout) {
-    if (UnbuiltScreens::refuse(layout)) return;
     if (auto window = ui::Panel::create(layout)) window->show();
 }
 

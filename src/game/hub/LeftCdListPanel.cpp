@@ -10,7 +10,6 @@
 #include "game/hub/CoolDownRows.h"
 #include "game/hub/MainPanel.h"
 #include "game/shell/ScreenOpener.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/Panel.h"
@@ -31,7 +30,6 @@ void request(ProtocolCallback* page, int id, bool withDictionary) {
 }
 
 void showPanel(std::string_view layout) {
-    if (UnbuiltScreens::refuse(layout)) return;
     if (auto panel = ui::Panel::create(layout)) panel->show();
 }
 

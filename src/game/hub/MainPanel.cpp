@@ -8,7 +8,6 @@
 #include "game/data/NotificationCenter.h"
 #include "game/economy/missions/RightTaskPanel.h"
 #include "game/hub/LeftCdListPanel.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChattingPanel.h"
 #include "game/tutorial/GuideManager.h"
 #include "network/ConnectorProxy.h"

@@ -8,7 +8,6 @@
 #include "game/hub/MainPanel.h"
 #include "game/shell/PlatformManager.h"
 #include "game/shell/ScreenOpener.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChattingPanel.h"
 #include "game/team/lineup/FormInfoPanel.h"
 #include "network/ConnectorProxy.h"
@@ -43,9 +42,8 @@ bool isSidePanel(std::string_view name) {
     return false;
 }
 
-// Opens the screen by its layout, unless it is still to be built.
+// Opens the screen by its layout.
 ui::Panel* openLayout(std::string_view layout, engine::Dictionary* data, bool reload) {
-    if (UnbuiltScreens::refuse(layout)) return nullptr;
     auto window = ui::Panel::create(layout);
     if (!window) return nullptr;
     window->show();
@@ -175,7 +173,7 @@ void MainPanel::onArena(engine::Control* sender) {
 
 // The profile is given a copy of the cached manager information: its reply merges into it.
 void MainPanel::onInfo(engine::Control*) {
-    if (isPanelContainsWithName("managerinfo") || UnbuiltScreens::refuse("managerinfo")) return;
+    if (isPanelContainsWithName("managerinfo")) return;
     auto window = ui::Panel::create("managerinfo");
     if (!window) return;
     const engine::Dictionary* own = StaticGameData::sharedInstance()->getManagerInfo();

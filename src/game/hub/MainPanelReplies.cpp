@@ -8,7 +8,6 @@
 #include "game/economy/signin/AttendancePage.h"
 #include "game/hub/MainPanel.h"
 #include "game/shell/GuildWarEntry.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/config/ControlConfigure.h"
@@ -41,7 +40,6 @@ bool tutorialRunning() {
 }
 
 void showLayout(std::string_view layout, engine::Dictionary* data) {
-    if (UnbuiltScreens::refuse(layout)) return;
     auto window = ui::Panel::create(layout);
     if (!window) return;
     window->show();
@@ -207,8 +205,7 @@ void MainPanel::onEliteActivity(engine::Dictionary* d) {
     if (tutorialRunning()) return;
     classicLock_ = d->intValue("state") == 0;
     engine::Node* root = rootLayer();
-    if (classicLock_ && root && !root->getChildByTag(kEliteNotice) &&
-        !UnbuiltScreens::refuse("notice_activity")) {
+    if (classicLock_ && root && !root->getChildByTag(kEliteNotice)) {
         if (auto notice = ui::Panel::create("notice_activity", "精英赛")) {
             notice->setTag(kEliteNotice);
             notice->show();

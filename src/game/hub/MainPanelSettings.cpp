@@ -7,7 +7,6 @@
 #include "game/hub/MainPanel.h"
 #include "game/shell/MainScene.h"
 #include "game/shell/PlatformManager.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChattingPanel.h"
 #include "game/tutorial/GuideManager.h"
 #include "network/ConnectorProxy.h"
@@ -113,7 +112,6 @@ void MainPanel::onUnshowsettings(engine::Control*) {
 
 void MainPanel::onPlayerSetting(engine::Control*) {
     closeSettingsList();
-    if (UnbuiltScreens::refuse("player_setting")) return;
     if (auto window = ui::Panel::create("player_setting")) {
         window->show();
         if (window->getPage()) window->getPage()->reloadControls(engine::Dictionary::create());

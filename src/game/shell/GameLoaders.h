@@ -1,7 +1,6 @@
 // The layout classes the game knows: the framework's pages and widgets and the shell's own
-// screens, registered in the shared loader library under the names layouts use. Classes of
-// screens that are not built yet are absent, so a layout naming one fails to load with a
-// clear line.
+// screens, registered in the shared loader library under the names layouts use. A layout
+// naming a class that is not registered fails to load with a clear line.
 #pragma once
 
 #include "engine/layout/NodeLoaderLibrary.h"

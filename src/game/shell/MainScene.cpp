@@ -13,7 +13,6 @@
 #include "game/shell/PlatformManager.h"
 #include "game/shell/SearchPaths.h"
 #include "game/shell/ShellHosts.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "game/tutorial/GuideManager.h"
 #include "game/tutorial/MaskLayer.h"
 #include "network/ConnectorProxy.h"
@@ -93,7 +92,6 @@ void MainScene::showMainPanel() {
     // first beat comes one interval after the login, not at once.
     schedule(&MainScene::SendGameHeart, kHeartbeatSeconds, engine::kRepeatForever,
              kHeartbeatSeconds);
-    if (UnbuiltScreens::refuse(kHubPanel)) return;
     auto panel = ui::Panel::create(kHubPanel);
     panel->removeChildByTag(ui::kWindowBackgroundTag);
     // The hub shows its window itself, once it has fitted it to the screen.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -37,7 +36,6 @@ void registerTabWindow(std::string_view layout, TabWindowMaker make) {
 }
 
 ui::Panel* openScreen(std::string_view layout, int tab) {
-    if (UnbuiltScreens::refuse(layout, tab)) return nullptr;
     if (auto found = tabWindows().find(layout); found != tabWindows().end())
         return openTabWindow(found->second, layout, tab);
     auto window = ui::Panel::create(layout);
@@ -47,7 +45,6 @@ ui::Panel* openScreen(std::string_view layout, int tab) {
 }
 
 ui::Panel* openScreenWithRoot(std::string_view layout, engine::Ref<engine::Dictionary> root) {
-    if (UnbuiltScreens::refuse(layout, 0)) return nullptr;
     auto window = ui::Panel::create(layout);
     if (!window || !window->getPage()) return nullptr;
     window->getPage()->setRootDict(std::move(root));

@@ -8,7 +8,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "game/shell/MainScene.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "game/tutorial/GuideAction.h"
 #include "game/tutorial/GuideSteps.h"
 #include "game/tutorial/GuideTipPanel.h"
@@ -22,10 +21,6 @@ namespace {
 
 // The windows that stay when the tutorial closes the others.
 constexpr std::string_view kStaying[] = {"gui_map2", "gui_left_cdlist", "gui_right_task"};
-
-std::string_view windowOf(std::string_view path) {
-    return path.substr(0, path.find('.'));
-}
 
 }  // namespace
 
@@ -98,8 +93,8 @@ void GuideManager::playAction(const GuideAction& action) {
     }
 }
 
-// A step in a screen that is not built yet, or on a match court that has already closed,
-// cannot be done: the tutorial goes on without it instead of waiting for ever.
+// A step on a match court that has already closed cannot be done: the tutorial goes on
+// without it instead of waiting for ever.
 void GuideManager::playMark(const GuideAction& action) {
     const std::string& path = action.getControlPath();
     if (cannotReach(path)) {
@@ -112,9 +107,7 @@ void GuideManager::playMark(const GuideAction& action) {
 }
 
 bool GuideManager::cannotReach(std::string_view path) const {
-    if (path == kCourtClosePath) return courtCloseButton() == nullptr;
-    const std::string_view window = windowOf(path);
-    return !openPanel(window) && UnbuiltScreens::contains(window);
+    return path == kCourtClosePath && courtCloseButton() == nullptr;
 }
 
 void GuideManager::markControl(std::string_view path, int index) {

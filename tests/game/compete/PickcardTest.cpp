@@ -7,7 +7,6 @@
 #include "game/compete/CompeteFixture.h"
 #include "game/compete/picker/PickcardView.h"
 #include "game/data/DataDmc.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/SoonMessage.h"
 
@@ -63,8 +62,6 @@ TEST_F(PickcardTest, EachModeOpensFromItsLevelAndThePickerCloses) {
         if (c.refusal) {
             EXPECT_TRUE(findText(c.refusal));
             EXPECT_FALSE(window("arena_main"));
-        } else if (game::UnbuiltScreens::contains(c.opened)) {
-            EXPECT_TRUE(logged(c.opened));
         } else {
             EXPECT_TRUE(window(c.opened));
         }

@@ -88,8 +88,8 @@ TEST(ActivityList, TheThirdGiftIsMarkedOnACopyOnlyWhileTheSecondAndThirdAreBothT
 
 using ActivityHubTest = ActivitiesTest;
 
-// Each tile by a tap: the window it opens, or the log line of a screen still to be built.
-TEST_F(ActivityHubTest, EveryTileOpensItsActivityOrIsRefusedAsUnbuilt) {
+// Each tile by a tap: the window it opens, or the host's page it asks for.
+TEST_F(ActivityHubTest, EveryTileOpensItsActivityOrTheHostsPage) {
     ASSERT_TRUE(openHub());
     ASSERT_TRUE(openActivities());
     EXPECT_EQ(shownIds(), kAllIds);

@@ -154,7 +154,6 @@ TEST_F(HubTest, OpenersCloseOtherScreensAndToggleTheirOwn) {
     log.clear();
     hub->onEmail(nullptr);
     EXPECT_FALSE(window("mail_main"));
-    EXPECT_FALSE(logged("not built yet"));
 }
 
 TEST_F(HubTest, NothingOpensWhileAMatchIsShown) {
@@ -166,7 +165,8 @@ TEST_F(HubTest, NothingOpensWhileAMatchIsShown) {
     hub->onEmail(nullptr);
     hub->onChat(nullptr);
     EXPECT_TRUE(window("mail_main"));
-    EXPECT_FALSE(logged("not built yet"));
+    EXPECT_FALSE(window("team_main"));
+    EXPECT_FALSE(window("chat"));
     hub->setIsMatchPlaying(false);
 
     showFeatureWindow("match_result");

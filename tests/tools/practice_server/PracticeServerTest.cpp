@@ -64,8 +64,13 @@ TEST_F(PracticeServerTest, NewAccountCreatesItsRoleThenLogsInWithItsName) {
     const auto fields = replyFields(*data);
     EXPECT_EQ(fields->text("managerName"), "云天");
     EXPECT_EQ(fields->text("teamName"), "江城飞龙");
-    EXPECT_EQ(fields->text("isNewHand"), "0");
+    EXPECT_EQ(fields->text("isNewHand"), "9000") << "a role made here starts the tutorial";
     EXPECT_GE(fields->intValue("level"), 60);
+
+    client.send(msg::PlayerGameData);
+    const auto again = client.read();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(replyFields(*again)->text("isNewHand"), "0") << "once: the client runs it on";
 }
 
 TEST_F(PracticeServerTest, AnAccountWithARoleLogsInAndGetsTheServerTime) {

@@ -80,7 +80,7 @@ TEST_F(RealClientTest, FirstStartCreatesARoleAndReachesThePlayerData) {
     send(msg::PlayerGameData, engine::Dictionary::create());
     ASSERT_TRUE(answered(listener, 3));
     EXPECT_EQ(listener.calls[2].fields->text("managerName"), "云天");
-    EXPECT_EQ(listener.calls[2].fields->text("isNewHand"), "0");
+    EXPECT_EQ(listener.calls[2].fields->text("isNewHand"), "9000") << "the tutorial's first";
 
     EXPECT_EQ(proxy().SendHeart(), 0);
     EXPECT_TRUE(server->waitFor(msg::SysHeartBeat));

@@ -8,7 +8,7 @@
 #include "game/data/DataDmc.h"
 #include "game/data/JsonData.h"
 #include "game/data/NotificationCenter.h"
-#include "game/shell/UnbuiltScreens.h"
+#include "game/shell/ScreenOpener.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/config/DictionaryHelpers.h"
@@ -25,6 +25,7 @@ EliteMatchPanel* current = nullptr;
 constexpr int kTeamSegment = 0, kManagerSegment = 1;
 // The friends window, on its friend-team tab, is where a manager joins or leaves a team.
 constexpr std::string_view kFriendsLayout = "friend_main";
+constexpr int kFriendTeamTab = 2;
 constexpr std::string_view kBossLayout = "elite_boss";
 
 const Dictionary* saved(int id) {
@@ -157,8 +158,7 @@ void EliteMatchPanel::segmentedButtonAction(engine::Control* sender) {
 }
 
 void EliteMatchPanel::showTeamPanel(engine::Control*) {
-    if (UnbuiltScreens::refuse(kFriendsLayout, 2)) return;
-    if (auto window = ui::Panel::create(kFriendsLayout)) window->show();
+    openScreen(kFriendsLayout, kFriendTeamTab);
 }
 
 // The detail merges its own answer (4758) into what it opens with, so it opens with a copy of

@@ -2,7 +2,6 @@
 
 #include "engine/core/Array.h"
 #include "engine/layout/SelectorTable.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChatLoudSpeaker.h"
 #include "game/social/chat/QuickChatLabel.h"
 #include "game/social/friends/QuickFriendMenu.h"
@@ -146,7 +145,6 @@ void ChatPanel::onBlacklistChange(engine::Dictionary* reply, bool added) {
 }
 
 void ChatPanel::showDetailWindow(std::string_view layout, engine::Dictionary* data) {
-    if (UnbuiltScreens::refuse(layout)) return;
     auto window = ui::Panel::create(layout);
     if (!window || !window->getPage()) return;
     window->getPage()->dontSendCmd();

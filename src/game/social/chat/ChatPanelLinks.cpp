@@ -2,7 +2,6 @@
 // player's detail, a manager link the manager's detail. Only lines the page stored count,
 // and none while the name menu is open.
 #include "game/data/StaticGameData.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChatPanel.h"
 #include "game/social/chat/ChatPopMenu.h"
 #include "game/team/players/TeamDetailPanel.h"
@@ -81,7 +80,6 @@ void ChatPanel::btn_PressPlayerData(engine::Control* button) {
     engine::Dictionary* line = cell ? cell->line() : nullptr;
     if (!line || !line->has("manager_id") || !line->has("player_id"))
         return chat::logScreenError(__LINE__, __func__, "failed to press player data.");
-    if (UnbuiltScreens::refuse("team_detail")) return;
     auto window = ui::Panel::create("team_detail");
     if (!window || !window->getPage()) return;
     auto which = engine::Dictionary::create();
@@ -100,7 +98,6 @@ void ChatPanel::btn_PressManagerData(engine::Control* button) {
     engine::Dictionary* line = cell ? cell->line() : nullptr;
     if (!line || !line->has("manager_id"))
         return chat::logScreenError(__LINE__, __func__, "failed to press player data.");
-    if (UnbuiltScreens::refuse("managerinfo")) return;
     auto window = ui::Panel::create("managerinfo");
     if (!window) return;
     auto data = engine::Dictionary::create();

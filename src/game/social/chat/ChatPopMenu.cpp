@@ -1,7 +1,6 @@
 #include "game/social/chat/ChatPopMenu.h"
 
 #include "engine/layout/SelectorTable.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "game/social/chat/ChatPanel.h"
 #include "game/social/chat/ChattingPanel.h"
 #include "network/ConnectorProxy.h"
@@ -139,14 +138,12 @@ void ChatPopMenu::PressActions(engine::Control* button) {
 }
 
 void ChatPopMenu::openDetails() {
-    if (!UnbuiltScreens::refuse("managerinfo")) {
-        if (auto window = ui::Panel::create("managerinfo")) {
-            auto data = engine::Dictionary::create();
-            data->setInt("roleId", targetId_);
-            // The profile asks for the manager as it shows: it must know him by then.
-            if (window->getPage()) window->getPage()->reloadControls(data);
-            window->show();
-        }
+    if (auto window = ui::Panel::create("managerinfo")) {
+        auto data = engine::Dictionary::create();
+        data->setInt("roleId", targetId_);
+        // The profile asks for the manager as it shows: it must know him by then.
+        if (window->getPage()) window->getPage()->reloadControls(data);
+        window->show();
     }
     closeMenu();
 }

@@ -1,6 +1,5 @@
 #include "game/social/mail/MailWritePart.h"
 
-#include "game/shell/UnbuiltScreens.h"
 #include "protocol/MessageIds.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/SoonMessage.h"
@@ -58,7 +57,6 @@ void MailWritePart::openPanel(engine::Control* sender) {
     }
     if (Dictionary* data = config ? config->getDictValue() : nullptr)
         data->setText("rtitle", fieldText(kTitleField).value_or(""));
-    if (config && UnbuiltScreens::refuse(config->getPanelToOpen())) return;
     PanelPage::openPanel(sender);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/data/StaticGameData.h"
 #include "game/shell/ScreenOpener.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/Panel.h"
 #include "ui/page/TabItem.h"
@@ -98,7 +97,6 @@ void ManagerInfoPanel::segmentedButtonAction(engine::Control* sender) {
 }
 
 void ManagerInfoPanel::showRankingList(engine::Control*) {
-    if (UnbuiltScreens::refuse(kRankingTabs[0].layout)) return;
     auto tabs = Array::create();
     for (const RankingTab& tab : kRankingTabs)
         tabs->add(ui::TabItem::create(tab.title, tab.layout));

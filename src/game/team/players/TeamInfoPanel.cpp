@@ -3,7 +3,6 @@
 #include "engine/core/Array.h"
 #include "engine/core/Log.h"
 #include "game/data/StaticGameData.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/PanelPage.h"
@@ -65,12 +64,12 @@ void TeamInfoPanel::loadDataForPage(ui::PanelPage* page) {
     page->loadPageData();
 }
 
-// A tab whose page is still to be built shows an empty window and says so in the log.
+// A tab whose page did not load shows an empty window and says so in the log.
 void TeamInfoPanel::tabButtonTapped(engine::Control* button) {
     TabPanel::tabButtonTapped(button);
     if (getPage() || !getTabItems()) return;
     auto* item = getTabItems()->at<ui::TabItem>(static_cast<std::size_t>(getNumCurTab()));
-    if (item && !UnbuiltScreens::refuse(item->getPageCcb()))
+    if (item)
         engine::log("tab page \"%s\" did not load", item->getPageCcb().c_str());
 }
 

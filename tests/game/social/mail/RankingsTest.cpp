@@ -87,9 +87,10 @@ TEST_F(RankingsTest, EachTabAsksForItsListAndShowsItsRowsWithThePlayerAmongThem)
         ASSERT_TRUE(arrived(c.request, c.tab == 0 ? 1 : asked + 1));
         EXPECT_EQ(lastBody(c.request)->text("pageNum"), "0");
         EXPECT_EQ(rankings()->getPanelName(), c.layout);
+        // The tab's own answer first: some names show on the hub's chat line as well.
+        ASSERT_TRUE(until([&] { return rows(c.list) != nullptr; }));
         EXPECT_TRUE(until([&] { return shows(c.shownRow); }));
         if (c.ownRow) EXPECT_TRUE(shows(ownName())) << "the player's own row";
-        ASSERT_TRUE(rows(c.list));
         EXPECT_GT(rows(c.list)->count(), 0u);
         shot(c.layout);
     }

@@ -9,7 +9,6 @@
 #include "DraftFixture.h"
 #include "game/data/JsonData.h"
 #include "game/data/StaticGameData.h"
-#include "game/shell/UnbuiltScreens.h"
 #include "game/team/players/DraftRules.h"
 #include "protocol/MessageIds.h"
 #include "ui/config/ControlConfigure.h"
@@ -34,7 +33,6 @@ bool byGrade(const ui::PanelPage* page) {
 
 TEST_F(DraftTest, OpensFromTheHubWithThePoolByGradeAndTheScoutPoints) {
     ASSERT_TRUE(openDraft());
-    EXPECT_FALSE(game::UnbuiltScreens::contains("show_main"));
     EXPECT_TRUE(arrived(msg::PlayerDraftCache));
     EXPECT_TRUE(arrived(msg::PlayerScout));
     EXPECT_EQ(shownIds(draft(), "players"), kFirstPool) << "the highest grade first";
