@@ -133,11 +133,13 @@ TEST_F(TutorialJourney, ANewAccountPlaysEveryChapterToItsEnd) {
         ASSERT_TRUE(until([&] {
             return guide().getCurrentStep() != index || guide().getMarkedControl() != marked ||
                    !guide().isRunning();
-        })) << "step " << index << " (" << now->getStepId() << ", " << path << ") never finished";
+        })) << "step "
+            << index << " (" << now->getStepId() << ", " << path << ") never finished";
     }
     shot("tutorial_stopped");
-    ASSERT_FALSE(guide().isRunning()) << "stopped at step " << guide().getCurrentStep()
-                                      << (guide().getMarkedControl() ? ", marked" : ", none marked");
+    ASSERT_FALSE(guide().isRunning())
+        << "stopped at step " << guide().getCurrentStep()
+        << (guide().getMarkedControl() ? ", marked" : ", none marked");
     EXPECT_FALSE(log.contains("passed over")) << "every step is played, none skipped";
     EXPECT_FALSE(tipPage());
     EXPECT_EQ(guide().getMarkedControl(), nullptr) << "the mask has gone";

@@ -137,8 +137,8 @@ TEST_F(ProfileTest, ItsFriendsAndTeamButtonsOpenTheFriendsWindowOnTheirTabs) {
     openWith(support::textDictionary({{"roleId", "1"}}));
     ASSERT_TRUE(until([&] { return profile()->getRootDict()->has("players"); }));
     const auto friends = [&] {
-        return dynamic_cast<game::FriendsTabPanel*>(
-            findFirst([](engine::Node* node) { return dynamic_cast<game::FriendsTabPanel*>(node); }));
+        return dynamic_cast<game::FriendsTabPanel*>(findFirst(
+            [](engine::Node* node) { return dynamic_cast<game::FriendsTabPanel*>(node); }));
     };
     for (const auto& [button, tab] : {std::pair{"好友", 0}, std::pair{"组队", 2}}) {
         ASSERT_TRUE(tapText(button));
