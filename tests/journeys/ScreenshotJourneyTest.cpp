@@ -96,8 +96,7 @@ std::vector<std::string> builtScreens() {
             entry.path().parent_path().filename() != "layouts")
             continue;
         const auto name = entry.path().stem().string();
-        if (!takenOnTheWayIn(entry.path()))
-            names.push_back(name);
+        if (!takenOnTheWayIn(entry.path())) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;

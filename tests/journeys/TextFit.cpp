@@ -59,8 +59,7 @@ std::vector<std::string> textsOutsideTheirBoxes(engine::Node& window) {
                                                label->string().c_str(), width, box.width));
             if (dimensions.height > 0 && height > dimensions.height + kSlack)
                 found.push_back(engine::format("\"%s\" is %.0f high in a box of %.0f",
-                                               label->string().c_str(), height,
-                                               dimensions.height));
+                                               label->string().c_str(), height, dimensions.height));
             const engine::Rect where = worldBox(*label);
             if (!scrolled && !inside(where, frame) && !where.intersection(frame).empty())
                 found.push_back(engine::format("\"%s\" lies across its window's edge",

@@ -102,8 +102,7 @@ TEST_F(ActivityHubTest, EveryTileOpensItsActivityOrTheHostsPage) {
     for (const Case& c :
          {Case{1, "activity_sponsorship", nullptr}, Case{3, "activity_7daytarget", nullptr},
           Case{4, "welfare_main", nullptr}, Case{8, "activity_fund", nullptr},
-          Case{9, "activity_groupbuying", nullptr},
-          Case{10, "activity_financial", nullptr},
+          Case{9, "activity_groupbuying", nullptr}, Case{10, "activity_financial", nullptr},
           Case{11, "activity_nextawards", nullptr},
           Case{12, nullptr, "host: showActivitiesPage(1)"}, Case{14, "coach_main", nullptr},
           Case{17, "activity_signin", nullptr}}) {

@@ -69,8 +69,7 @@ void TeamInfoPanel::tabButtonTapped(engine::Control* button) {
     TabPanel::tabButtonTapped(button);
     if (getPage() || !getTabItems()) return;
     auto* item = getTabItems()->at<ui::TabItem>(static_cast<std::size_t>(getNumCurTab()));
-    if (item)
-        engine::log("tab page \"%s\" did not load", item->getPageCcb().c_str());
+    if (item) engine::log("tab page \"%s\" did not load", item->getPageCcb().c_str());
 }
 
 // The hub's standing listener stores the same list in the cache, in an order the proxy does
