@@ -1,5 +1,6 @@
 // The room as the server tells it: the stage's row named from the clubs' table, the frame on
 // the current opponent, a match under way joined, and a new report played on the score bar.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -36,7 +37,8 @@ void ManagerRoomInfoPanel::takeRoom(Dictionary* reply) {
     if (standing) reply->setInt("matchEndTime", kStandingEndTime);
     if (endTime) endTime->setAutoRun(!standing);
     reply->setInt("matchRecoveTime", reply->int64Value("matchRecoveTime") - engine::wallSeconds());
-    const int stage = reply->intValue("roomProcess");
+    // A stage outside the room's (a damaged reply) counts as its first or its end.
+    const int stage = std::clamp(reply->intValue("roomProcess"), 0, kAllStages);
     reply->setInt("allFightTickNeed", (kAllStages - stage) * kTicketsPerStage);
     setRootDict(Ref<Dictionary>(reply));
     curRoomId_ = reply->text("roomId");

@@ -139,6 +139,24 @@ TEST_F(RoomTest, TheStageChoosesTheRowTheFrameAndTheTicketsStillNeeded) {
     EXPECT_TRUE(findText("10:00"));
 }
 
+// A damaged stage counts as the room's first or its end: the tickets for the rest of the room
+// are all or none, never a wrapped-around number.
+TEST_F(RoomTest, AStageOutsideTheRoomCountsAsItsFirstOrItsEnd) {
+    ASSERT_TRUE(enterRoom());
+    struct Case {
+        std::string process;
+        const char* tickets;
+    };
+    for (const Case& c : {Case{"-2147483648", "22"}, Case{"2147483647", "0"}}) {
+        std::string room6 = kStageSix;
+        room6.replace(room6.find("\"roomProcess\": 6"), 16, "\"roomProcess\": " + c.process);
+        server->reply(msg::MatchRoomInto, room6);
+        room()->updatePanel();
+        ASSERT_TRUE(until([&] { return room()->getRootDict()->text("roomProcess") == c.process; }));
+        EXPECT_EQ(room()->getRootDict()->text("allFightTickNeed"), c.tickets) << c.process;
+    }
+}
+
 TEST_F(RoomTest, AFightPlaysOnTheScoreBarAndEndsOnTheWinNoticeWithTheNextTeamFramed) {
     ASSERT_TRUE(enterRoom());
     tap(findText("挑 战"));
