@@ -143,6 +143,17 @@ TEST_F(RoomsTest, BuyingMatchesSendsTheCountTheCostPaysForAndRedrawsTheList) {
     EXPECT_FALSE(findText("购买比赛次数"));
 }
 
+TEST_F(RoomsTest, CancellingThePurchaseClosesItsDialogAndBuysNothing) {
+    ASSERT_TRUE(openRooms());
+    tap(findText("购买"));
+    ASSERT_TRUE(until([&] { return findText("购买比赛次数"); }));
+    tap(findText("取消"));
+    EXPECT_TRUE(until([&] { return !findText("购买比赛次数"); }));
+    EXPECT_EQ(server->count(msg::ConsumeBuyMatchNum), 0u);
+    tap(findText("购买"));
+    EXPECT_TRUE(until([&] { return findText("购买比赛次数"); })) << "and it opens again";
+}
+
 TEST_F(RoomsTest, ACardEntersDirectlyOrAsksFirstWhenThePlayerIsInAnotherRoom) {
     ASSERT_TRUE(openRooms());
     tap(findText("进入"));
