@@ -15,7 +15,6 @@
 namespace journeys {
 namespace {
 
-constexpr const char* kServer = "练习一区 星光球馆";
 
 class ActivityJourney : public ClientJourney {
   protected:
@@ -38,8 +37,7 @@ class ActivityJourney : public ClientJourney {
 TEST_F(ActivityJourney, TheGiftsTakenStayTakenAfterLoggingInAgain) {
     server->addRole("qelmor10001", "老经理");
     start();
-    ASSERT_TRUE(tap("选择服务器"));
-    ASSERT_TRUE(tap(kServer));
+    chooseThePracticeZone();
     logIn();
     ASSERT_TRUE(closeTheSignIn());
 

@@ -14,7 +14,6 @@
 namespace journeys {
 namespace {
 
-constexpr const char* kServer = "练习一区 星光球馆";
 
 class PlansJourney : public ClientJourney {
   protected:
@@ -37,8 +36,7 @@ class PlansJourney : public ClientJourney {
 TEST_F(PlansJourney, APlanBoughtIsPaidForAndStillOwnedAfterLoggingInAgain) {
     server->addRole("qelmor10001", "老经理");
     start();
-    ASSERT_TRUE(tap("选择服务器"));
-    ASSERT_TRUE(tap(kServer));
+    chooseThePracticeZone();
     logIn();
     ASSERT_TRUE(closeTheSignIn());
     ASSERT_TRUE(until([&] { return shows("386W") && shows("1280"); }));
