@@ -15,7 +15,6 @@
 namespace journeys {
 namespace {
 
-
 class ActivityJourney : public ClientJourney {
   protected:
     bool openActivities() {

@@ -14,7 +14,6 @@
 namespace journeys {
 namespace {
 
-
 class PlansJourney : public ClientJourney {
   protected:
     // The plan's instalments count on the device clock: the journey stands on one day.
