@@ -88,6 +88,7 @@ RandomPlayer::Targets RandomPlayer::targetsOn(engine::Node& scene) {
                         targets.editBoxes.push_back(box);
                     else
                         targets.controls.push_back({box, keyOf(window, report, box), window});
+                    targets.open.insert(window);
                     if (&node == close || report.selector == "close")
                         targets.waysOut.push_back(box);
                     targets.top = window;
@@ -103,12 +104,13 @@ RandomPlayer::Targets RandomPlayer::targetsOn(engine::Node& scene) {
 // A tenth drags, a tenth types, less presses back, taps anywhere or waits; the rest, and
 // what finds nothing to drag or type into, taps a control. Once every control in sight has
 // been tapped a few times, a fifth more taps the close button of the window on top, to look
-// elsewhere; so does, a percent more each action, a player who has stayed long in one window.
+// elsewhere; so does, a percent more each action, a player who has stayed long in one window
+// since it opened, dialogs opened over it and closed again included.
 RandomAction RandomPlayer::next(engine::Node& scene) {
     const Targets targets = targetsOn(scene);
-    stay_ = targets.top == top_ ? stay_ + 1 : 0;
-    top_ = targets.top;
-    const int leaving = std::clamp(stay_ - kPatience, 0, kMostLeaving);
+    std::erase_if(stay_, [&](const auto& entry) { return !targets.open.contains(entry.first); });
+    for (const std::string& window : targets.open) ++stay_[window];
+    const int leaving = std::clamp(stay_[targets.top] - kPatience, 0, kMostLeaving);
     using Kind = RandomAction::Kind;
     const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
     if (roll < 10 && !targets.scrollers.empty()) return drag(pick(targets.scrollers));

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ class RandomPlayer {
         std::vector<Control> controls;
         std::vector<engine::Rect> scrollers, editBoxes;
         std::string top;                    // the window of the control drawn last
+        std::set<std::string> open;         // every window with a control in sight
         std::vector<engine::Rect> waysOut;  // close buttons, the one on top last
     };
     static Targets targetsOn(engine::Node& scene);
@@ -63,8 +65,9 @@ class RandomPlayer {
 
     std::mt19937_64 random_;
     std::map<std::string, int> taps_;  // by control key
-    std::string top_;                  // the window on top at the last action
-    int stay_ = 0;                     // actions in a row with that window on top
+    // Per window still open, the actions since it opened: a dialog opened and closed over a
+    // window does not make the window new again.
+    std::map<std::string, int> stay_;
 };
 
 }  // namespace journeys

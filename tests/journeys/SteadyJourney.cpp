@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/io/HttpClient.h"
@@ -35,6 +36,7 @@ SteadyJourney::SteadyJourney() {
         std::lock_guard guard(logLock_);
         recentLog_.emplace_back(line);
         if (recentLog_.size() > kRecentLines) recentLog_.pop_front();
+        if (watching_) watched_.emplace_back(line);
     });
     // A local connect is made at once; the usual second of waiting only slows reconnects.
     AcConnector::SetConnectWait([] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
@@ -43,6 +45,17 @@ SteadyJourney::SteadyJourney() {
 SteadyJourney::~SteadyJourney() {
     engine::setLogSink(previousSink_);
     engine::testclock::release();
+}
+
+void SteadyJourney::watchLog() {
+    std::lock_guard guard(logLock_);
+    watching_ = true;
+    watched_.clear();
+}
+
+std::vector<std::string> SteadyJourney::takeWatchedLog() {
+    std::lock_guard guard(logLock_);
+    return std::exchange(watched_, {});
 }
 
 std::deque<std::string> SteadyJourney::recentLog() const {

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ClientJourney.h"
 
@@ -40,6 +41,10 @@ class SteadyJourney : public ClientJourney {
 
     // The last lines the log was given, from either thread, oldest first.
     std::deque<std::string> recentLog() const;
+    // Every line the log is given from now on, from either thread, kept until taken; each
+    // take starts the collection afresh.
+    void watchLog();
+    std::vector<std::string> takeWatchedLog();
     int unsettled() const { return unsettled_; }
     // Game frames run so far; a watchdog reads it from another thread.
     uint64_t frameCount() const { return frames_.load(); }
@@ -65,6 +70,8 @@ class SteadyJourney : public ClientJourney {
     std::chrono::milliseconds clockMoved_{0};
     mutable std::mutex logLock_;
     std::deque<std::string> recentLog_;
+    bool watching_ = false;
+    std::vector<std::string> watched_;
     engine::LogSink previousSink_;
 };
 

@@ -236,6 +236,7 @@ TEST_F(ActivityHubTest, TheGuildWarTileChecksTheStateAndJoinsWhenSignedUp) {
         tapTile(game::kGuildWar);
         ASSERT_TRUE(arrived(msg::GuildCraftCheck));
         ASSERT_TRUE(until([&] { return window(c.opened) != nullptr; }));
+        EXPECT_TRUE(arrived(msg::GuildCraftJoin, c.joins + 1));
         frames(5);
         EXPECT_EQ(server->count(msg::GuildCraftJoin), c.joins + 1)
             << "the tile's joins, and the opened page's own as it loads";

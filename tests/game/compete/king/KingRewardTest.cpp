@@ -105,8 +105,10 @@ TEST_F(KingRewardTest, TheFirstPickIsFreeAndEachAfterItAsksItsPrice) {
     ASSERT_TRUE(accept());
     ASSERT_TRUE(arrived(msg::KingMatchReReward, 2));
     EXPECT_EQ(lastBody(msg::KingMatchReReward)->text("pos"), "4");
-    ASSERT_TRUE(until(
-        [&] { return draw->getSelectCount() == 2 && item(draw, 3)->text("showType") == "0"; }));
+    // The count and the card change ahead of the answer; the next pick waits for it.
+    ASSERT_TRUE(until([&] { return !draw->requestsInFlight().busy(msg::KingMatchReReward); }));
+    EXPECT_EQ(draw->getSelectCount(), 2);
+    EXPECT_EQ(item(draw, 3)->text("showType"), "0");
     tap(back(draw, 5));
     EXPECT_TRUE(findText("确定花费40球券?"));
 }

@@ -98,7 +98,10 @@ TEST_F(Picker, AFailedListIsOnlyLogged) {
     server->reply(msg::FriendList, "{}", 13002);
     testing::internal::CaptureStderr();
     ASSERT_TRUE(tapText("选择好友"));
-    const bool answered = arrived(msg::FriendList) && (frames(10), true);
+    // Settled once the picker's own request of the list is no longer in flight.
+    const bool answered =
+        arrived(msg::FriendList) &&
+        until([&] { return picker() && !picker()->requestsInFlight().busy(msg::FriendList); });
     const std::string said = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(answered);
     EXPECT_NE(said.find("[ERROR|jni/../../Classes/QuickFriendMenu:30>Callback()<<"

@@ -118,7 +118,8 @@ TEST_F(RankingsTest, AManagersRowOpensHisProfileAndTheTeamsRowItsManagers) {
          {Case{1, "银湾海燕", "9002", "银湾海燕"}, Case{2, "墨谷山猫队", "9003", "墨谷山猫"}}) {
         SCOPED_TRACE(c.row);
         tapTab(c.tab);
-        ASSERT_TRUE(until([&] { return shows(c.row); }));
+        // The name can show in the tab before: the row is there once its button is.
+        ASSERT_TRUE(until([&] { return inRowOf(c.row, "查看") != nullptr; }));
         const std::size_t asked = server->count(msg::RoleInfo);
         tap(inRowOf(c.row, "查看"));
         ASSERT_TRUE(arrived(msg::RoleInfo, asked + 1));

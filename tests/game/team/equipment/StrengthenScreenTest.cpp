@@ -101,8 +101,10 @@ TEST_F(StrengthenTest, AStepGoesOnlyWithAllItsDrawings) {
         EXPECT_EQ(rootText("upg_equipName"), "传奇·小前球鞋");
         const std::size_t sent = server->count(msg::EquipUpSteps);
         tap(pageButton("升阶"));
-        frames(10);
         const bool enough = owned == std::string("3");
+        // The refusal is the page's own and shows at once; a step sent reaches the server.
+        if (enough) EXPECT_TRUE(arrived(msg::EquipUpSteps, sent + 1)) << owned;
+        frames(10);
         EXPECT_EQ(server->count(msg::EquipUpSteps), sent + (enough ? 1 : 0)) << owned;
         EXPECT_EQ(findText("你的升阶材料不足") != nullptr, !enough) << owned;
         closeStrengthen();
