@@ -19,8 +19,6 @@
 #include "game/economy/activities/ActivityMainPanel.h"
 #include "game/hub/CoolDownRows.h"
 #include "game/hub/MainPanel.h"
-#include "game/social/chat/ChatPanel.h"
-#include "game/social/chat/ChattingPanel.h"
 #include "protocol/MessageIds.h"
 #include "support/SceneSearch.h"
 #include "ui/config/ControlConfigure.h"

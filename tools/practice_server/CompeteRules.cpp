@@ -1,5 +1,7 @@
 #include "CompeteRules.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <set>
 #include <string>
@@ -18,6 +20,8 @@ using engine::Dictionary;
 
 constexpr int kArenaCoolDown = 600;
 constexpr int kTeamsPerStage = 3;
+// The stages a club can ask for; one beyond them is the last one.
+constexpr int kLastStage = 1000;
 constexpr int kWorldReportType = 1;
 constexpr int kTrainPointsPerWin = 25;
 
@@ -95,7 +99,7 @@ bool beaten(const Exchange& exchange, int team) {
 void challengeList(Exchange& exchange) {
     const int reached = exchange.reply->intValue("challengeId");
     const int asked = exchange.request.intValue("challengeId");
-    const int stage = asked >= 1 ? asked : reached;
+    const int stage = std::clamp(asked >= 1 ? asked : reached, 1, kLastStage);
     auto teams = engine::Array::create();
     bool allBeaten = true;
     for (int i = 0; i < kTeamsPerStage; ++i) {

@@ -118,6 +118,10 @@ class Node : public Object {
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     bool ignoresAnchorPointForPosition() const { return ignoresAnchor_; }
+    // A window: the touch handlers in it come before those of every window drawn under it,
+    // whatever their priorities (TouchDispatcher.h).
+    bool isTouchWindow() const { return touchWindow_; }
+    void setTouchWindow(bool window) { touchWindow_ = window; }
     void setIgnoreAnchorPointForPosition(bool ignore);
     uint8_t opacity() const { return opacity_; }
     virtual void setOpacity(uint8_t opacity);
@@ -215,7 +219,7 @@ class Node : public Object {
     uint64_t arrival_ = 0;
     uint8_t opacity_ = 255;
     Color3B color_;
-    bool visible_ = true, ignoresAnchor_ = false, running_ = false;
+    bool visible_ = true, ignoresAnchor_ = false, running_ = false, touchWindow_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/scene/TouchDispatcher.h"
 
 #include <algorithm>
+#include <unordered_map>
+
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -59,12 +62,76 @@ std::optional<int> TouchDispatcher::priorityOf(const TouchHandler* handler) cons
     return entry ? std::optional<int>(entry->priority) : std::nullopt;
 }
 
+namespace {
+
+// A node's place in the order its tree draws in, and the window it lies in (null for none).
+struct Place {
+    uint64_t drawn = 0;
+    const Node* window = nullptr;
+};
+using Places = std::unordered_map<const Node*, Place>;
+
+// The children under the node (negative z order) first, then the node, then those over it.
+void placeInDrawingOrder(const Node& node, const Node* window, uint64_t& drawn, Places& places) {
+    if (node.isTouchWindow()) window = &node;
+    const auto& children = node.children();
+    for (const auto& child : children)
+        if (child->zOrder() < 0) placeInDrawingOrder(*child, window, drawn, places);
+    places.emplace(&node, Place{++drawn, window});
+    for (const auto& child : children)
+        if (child->zOrder() >= 0) placeInDrawingOrder(*child, window, drawn, places);
+}
+
+}  // namespace
+
+std::vector<TouchDispatcher::Entry> TouchDispatcher::orderForTouch() const {
+    Places places;
+    uint64_t drawn = 0;
+    for (const Entry& entry : entries_)
+        if (const auto* node = dynamic_cast<const Node*>(entry.handler);
+            node && !places.contains(node)) {
+            const Node* root = node;
+            while (root->parent()) root = root->parent();
+            placeInDrawingOrder(*root, nullptr, drawn, places);
+        }
+    // A handler in no window comes after the windows; one that is no node of a tree has no
+    // place and comes after those that have.
+    struct Ranked {
+        Entry entry;
+        uint64_t drawn = 0, window = 0;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(entries_.size());
+    for (const Entry& entry : entries_) {
+        Ranked each{entry};
+        if (const auto found = places.find(dynamic_cast<const Node*>(entry.handler));
+            found != places.end()) {
+            each.drawn = found->second.drawn;
+            if (const Node* window = found->second.window) each.window = places.at(window).drawn;
+        }
+        ranked.push_back(each);
+    }
+    std::ranges::stable_sort(ranked, [](const Ranked& a, const Ranked& b) {
+        const bool aAbove = a.entry.priority <= kAboveWindows;
+        const bool bAbove = b.entry.priority <= kAboveWindows;
+        if (aAbove != bAbove) return aAbove;
+        if (!aAbove && a.window != b.window) return a.window > b.window;
+        if (a.entry.priority != b.entry.priority) return a.entry.priority < b.entry.priority;
+        if (a.drawn != b.drawn) return a.drawn > b.drawn;
+        return a.entry.arrival > b.entry.arrival;
+    });
+    std::vector<Entry> order;
+    order.reserve(ranked.size());
+    for (const Ranked& each : ranked) order.push_back(each.entry);
+    return order;
+}
+
 // Walks a copy, so handlers may come and go; one removed meanwhile is not called.
 void TouchDispatcher::touchBegan(int id, Vec2 location) {
     if (touches_.count(id)) finish(id, location, true);
     Touch touch{id, location, location, location};
     touches_[id].touch = touch;
-    const std::vector<Entry> order = entries_;
+    const std::vector<Entry> order = orderForTouch();
     for (const Entry& entry : order) {
         if (!contains(entry.handler) || !entry.handler->acceptsTouches()) continue;
         if (!entry.handler->touchBegan(touch)) continue;

@@ -1,10 +1,16 @@
 // Hands each finger to targeted touch handlers in priority order.
 //
-// The lower priority number goes first; at equal priority the handler added later goes
-// first. A handler claims a touch by answering true to touchBegan and then receives its
-// moves and its end (or its cancellation); a swallowing handler that claims a touch hides
-// it from the handlers after it. A handler that does not accept touches at the moment (a
-// node hidden through an ancestor, off the scene, or disabled) is passed over.
+// Handlers at kAboveWindows or lower go first, by priority (the tutorial's mask and what it
+// marks). Then the window drawn on top (a node marked Node::setTouchWindow) hands its
+// touches out before the windows under it, and the handlers in no window come last; within
+// one window (or none) the lower priority number goes first; at equal priority the
+// handler whose node is drawn over the other goes first, and among handlers that are no
+// nodes the one added later. So a dialog's buttons come before whatever the window beneath
+// it holds, at any priority it gave them. A handler claims a touch by answering true to
+// touchBegan and then receives its moves and its end (or its cancellation); a swallowing
+// handler that claims a touch hides it from the handlers after it. A handler that does not
+// accept touches at the moment (a node hidden through an ancestor, off the scene, or
+// disabled) is passed over.
 //
 // Every change applies at once, also from inside a handler during dispatch; a handler
 // added during a touch's dispatch first sees the next touch. A touch the system takes away
@@ -40,6 +46,8 @@ class TouchHandler {
 
 class TouchDispatcher {
   public:
+    static constexpr int kAboveWindows = -10;
+
     // Registers, or when already registered leaves the handler as it is.
     void addHandler(TouchHandler* handler, int priority, bool swallows);
     // Puts the handler at the priority with the swallowing flag at once: a registered
@@ -79,6 +87,7 @@ class TouchDispatcher {
         std::vector<TouchHandler*> waiting;
     };
     Entry* find(const TouchHandler* handler);
+    std::vector<Entry> orderForTouch() const;
     const Entry* find(const TouchHandler* handler) const;
     void sort();
     void finish(int id, Vec2 location, bool cancelled);

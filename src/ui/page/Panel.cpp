@@ -74,6 +74,11 @@ Ref<Panel> Panel::create(std::string_view layout, std::string_view second) {
     return panel->init(layout, second) ? panel : nullptr;
 }
 
+// A window takes the touches of what lies on it before any window under it.
+Panel::Panel() {
+    setTouchWindow(true);
+}
+
 Panel::~Panel() = default;
 
 bool Panel::init() {

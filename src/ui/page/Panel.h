@@ -87,7 +87,7 @@ class Panel : public engine::Layer, public engine::SelectorResolver, public engi
     }
 
   protected:
-    Panel() = default;
+    Panel();
     ~Panel() override;
     void closeFromButton(engine::Control*) { close(true); }
 

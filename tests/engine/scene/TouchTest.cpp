@@ -53,12 +53,59 @@ class TouchOrder : public Touches {
     std::vector<std::string> log;
 };
 
-TEST_F(TouchOrder, LowerPriorityFirstAndAtEqualPriorityTheLaterAdded) {
+TEST_F(TouchOrder, LowerPriorityFirstAndAtEqualPriorityTheOneDrawnOver) {
     auto late = pad("late", 0, false), early = pad("early", 0, false);  // early added last
     auto first = pad("first", -5, false);
     tap();
     EXPECT_EQ(log, (std::vector<std::string>{"first began", "early began", "late began",
                                              "first ended", "early ended", "late ended"}));
+}
+
+// A list beneath a window that reloads its rows after the window came: the window's
+// button still takes the touch, as it is drawn over them.
+TEST_F(TouchOrder, ARowAddedBeneathAWindowAfterItComesStillGoesAfterTheWindow) {
+    auto list = Node::create(), window = Node::create();
+    scene->addChild(list, 0);
+    scene->addChild(window, 1);
+    auto button = pad("button", 0);
+    button->removeFromParent();
+    window->addChild(button);
+    auto row = pad("row", 0);
+    row->removeFromParent();
+    list->addChild(row);  // the reloaded row, added last
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"button began", "button ended"}));
+
+    log.clear();
+    scene->reorderChild(window.get(), -1);  // the window now drawn under the list
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"row began", "row ended"}));
+}
+
+// A window's dialog over it: the dialog's button comes before a lock the window below put
+// at a lower priority over its list, but the tutorial's mask, at kAboveWindows or lower,
+// comes before every window.
+TEST_F(TouchOrder, AWindowOnTopComesFirstWhateverTheWindowBelowGaveItsControls) {
+    auto below = Node::create(), dialog = Node::create();
+    below->setTouchWindow(true);
+    dialog->setTouchWindow(true);
+    scene->addChild(below);
+    scene->addChild(dialog);
+    const auto into = [&](Node* window, const std::string& name, int priority) {
+        auto p = pad(name, priority);
+        p->removeFromParent();
+        window->addChild(p);
+        return p;
+    };
+    auto lock = into(below.get(), "lock", -1);
+    auto button = into(dialog.get(), "button", 0);
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"button began", "button ended"}));
+
+    log.clear();
+    auto mask = into(below.get(), "mask", TouchDispatcher::kAboveWindows);
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"mask began", "mask ended"}));
 }
 
 TEST_F(TouchOrder, ASwallowingClaimerHidesTheTouchFromTheRest) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/Saturating.h"
 #include "engine/io/JsonReader.h"
 #include "game/compete/elite/EliteMatchPanel.h"
 #include "game/data/DataDmc.h"
@@ -29,7 +30,8 @@ void EliteMatchPanel::takeJoinAnswer(const Dictionary& join) {
     if (leftTime_) {
         leftTime_->setHorizontalAlignment(engine::TextAlign::Right);
         const int64_t now = NotificationCenter::sharedInstance()->currentServerTime();
-        const int64_t left = join.int64Value("beginTime") + join.intValue("duration") - now;
+        const int64_t left = engine::saturatingSub(
+            engine::saturatingAdd(join.int64Value("beginTime"), join.intValue("duration")), now);
         leftTime_->setInterval(static_cast<unsigned>(std::clamp<int64_t>(left, 0, INT32_MAX)),
                                true);
     }

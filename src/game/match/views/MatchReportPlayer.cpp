@@ -62,6 +62,7 @@ MatchReportPlayer* MatchReportPlayer::curMatchReportPlayer() {
 MatchReportPlayer::MatchReportPlayer(engine::Ref<ReplayEngine> replay)
     : replay_(std::move(replay)), court_(MatchScene::curMatchScene()), animations_(*this) {
     currentPlayer = this;
+    setTouchWindow(true);  // the cards and controls over the court
 }
 
 // The court goes with the player.

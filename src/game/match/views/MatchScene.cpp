@@ -43,8 +43,10 @@ void moveChildren(engine::Node& court, const int* tags, std::size_t count, engin
 
 }  // namespace
 
+// Over the hub's windows, the court takes the touches first.
 MatchScene::MatchScene() {
     current = this;
+    setTouchWindow(true);
 }
 
 MatchScene::~MatchScene() {

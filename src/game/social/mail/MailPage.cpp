@@ -1,5 +1,9 @@
 #include "game/social/mail/MailPage.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Array.h"
 #include "engine/layout/SelectorTable.h"
 #include "game/social/mail/MailText.h"
@@ -41,7 +45,10 @@ int listTotal(const Dictionary& reply) {
     const Array* mails = reply.array("mails");
     const int count = mails ? static_cast<int>(mails->count()) : 0;
     const int allPage = reply.intValue("allPage");
-    return allPage == reply.intValue("nowPage") ? count : allPage * count;
+    if (allPage == reply.intValue("nowPage")) return count;
+    // A page count from the server that no list can have counts as none.
+    const int64_t total = int64_t{std::max(allPage, 0)} * count;
+    return static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Saturating.h"
 #include "engine/layout/SelectorTable.h"
 #include "game/data/JsonData.h"
 #include "game/data/StaticGameData.h"
@@ -121,8 +122,9 @@ int InventoryUsePanel::Callback(int tag, Dictionary* reply, int result) {
 void InventoryUsePanel::onUsed() {
     Dictionary* manager = StaticGameData::sharedInstance()->getManagerInfo();
     if (manager && trainPointPerItem_ > 0)
-        manager->setInt("trainPoint", manager->int64Value("trainPoint") +
-                                          int64_t{trainPointPerItem_} * useCount_);
+        manager->setInt("trainPoint",
+                        engine::saturatingAdd(manager->int64Value("trainPoint"),
+                                              int64_t{trainPointPerItem_} * useCount_));
 }
 
 // The item sold is gone from the bag: the bag asks for its list again.

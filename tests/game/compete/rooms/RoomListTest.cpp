@@ -152,6 +152,19 @@ TEST_F(RoomsTest, CancellingThePurchaseClosesItsDialogAndBuysNothing) {
     EXPECT_EQ(server->count(msg::ConsumeBuyMatchNum), 0u);
     tap(findText("购买"));
     EXPECT_TRUE(until([&] { return findText("购买比赛次数"); })) << "and it opens again";
+
+    tap(findText("取消"));
+    ASSERT_TRUE(until([&] { return !findText("购买比赛次数"); }));
+
+    // Over the coach rooms' lock, which takes the list's taps before the list's own: the
+    // dialog's buttons still come first.
+    tap(findText("教练房"));
+    ASSERT_TRUE(until([&] { return findText("教练房尚未开放"); }));
+    tap(findText("购买"));
+    ASSERT_TRUE(until([&] { return findText("购买比赛次数"); }));
+    tap(findText("取消"));
+    EXPECT_TRUE(until([&] { return !findText("购买比赛次数"); }));
+    EXPECT_EQ(server->count(msg::ConsumeBuyMatchNum), 0u);
 }
 
 TEST_F(RoomsTest, ACardEntersDirectlyOrAsksFirstWhenThePlayerIsInAnotherRoom) {

@@ -102,6 +102,16 @@ TEST_F(MailTest, ARefusedTakingKeepsTheItemsAndSaysWhy) {
     EXPECT_NE(listPage()->performMail("1001", "attachment", ""), "");
 }
 
+// A page count no list can have: the list shows its mails and counts as no more pages.
+TEST_F(MailTest, APageCountFromNowhereShowsTheMailsItCameWith) {
+    server->reply(msg::PlayerGetMailList,
+                  R"({"type": 0, "nowPage": 0, "allPage": -2147483648, "mails": [{"mailId": 7,
+        "status": 1, "title": "5aWW5Yqx"}]})");
+    ASSERT_TRUE(openMail());
+    EXPECT_TRUE(until([&] { return shows("奖励"); }));
+    EXPECT_EQ(listPage()->getRootDict()->intValue("total"), 0);
+}
+
 TEST_F(MailTest, ItemNamesEnterTheToastAsText) {
     server->reply(msg::PlayerGetMailList,
                   R"({"type": 0, "nowPage": 0, "allPage": 0, "mails": [{"mailId": 7, "status": 1,

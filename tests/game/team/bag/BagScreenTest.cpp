@@ -3,6 +3,8 @@
 // where it is used, and a refused use.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BagFixture.h"
 #include "game/data/StaticGameData.h"
 #include "protocol/MessageIds.h"
@@ -91,6 +93,19 @@ TEST_F(BagTest, UsingAllTrainingCardsAddsTheirPointsAndTheyLeaveTheBag) {
     EXPECT_TRUE(comesToShow("30000007", 0));
     EXPECT_EQ(cachedTrainPoints(), points + 600) << "three cards of 200";
     EXPECT_FALSE(findText("中级训练卡"));
+}
+
+// The cache holds as many points as 64 bits do (a server's unsigned count that big): the
+// cards' points stop at the most rather than wrapping round.
+TEST_F(BagTest, PointsAddedToTheMostThereCanBeStayTheMost) {
+    ASSERT_TRUE(openBag());
+    constexpr int64_t most = std::numeric_limits<int64_t>::max();
+    game::StaticGameData::sharedInstance()->getManagerInfo()->setInt("trainPoint", most);
+    ASSERT_TRUE(tapItem("30000007"));
+    tap(findText("全部使用"));
+    ASSERT_TRUE(arrived(msg::ItemUse));
+    ASSERT_TRUE(bagReloaded(1));
+    EXPECT_EQ(cachedTrainPoints(), most);
 }
 
 TEST_F(BagTest, ASoldTalentBookLeavesTheBag) {

@@ -63,6 +63,8 @@ TEST_F(StrengthenTest, OnlyAFullCoolDownBlocksStrengthening) {
         EXPECT_EQ(rootText(c.blocked ? "overTime1" : "overTime2"), "0");
         const std::size_t sent = server->count(msg::EquipStrengthen);
         tap(pageButton("强化"));
+        // A refusal is the page's own and shows at once; a strengthening reaches the server.
+        if (!c.blocked) EXPECT_TRUE(arrived(msg::EquipStrengthen, sent + 1)) << c.buffers;
         frames(10);
         EXPECT_EQ(server->count(msg::EquipStrengthen), sent + (c.blocked ? 0 : 1)) << c.buffers;
         EXPECT_EQ(findText("冷却时间过后才能继续.") != nullptr, c.blocked) << c.buffers;

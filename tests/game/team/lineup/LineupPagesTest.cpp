@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/controls/Control.h"
+#include "engine/scene/Director.h"
 #include "game/team/lineup/FormAddpointPanel.h"
 #include "game/team/lineup/FormChooseMascotPanel.h"
 #include "game/team/lineup/FormCopyPanel.h"
@@ -248,8 +249,12 @@ TEST_F(LineupPages, ResettingThePointsAsksForTheListAgain) {
     game::FormTacticsPanel* tactics = openTactics();
     ASSERT_TRUE(tactics);
     auto* reset = dynamic_cast<engine::Control*>(tactics->getControlByName("btn_reset"));
-    tap(reset);
-    EXPECT_FALSE(reset->isEnabled());
+    // Answers are taken in frames: right after the press none has come yet.
+    const engine::Size size = reset->contentSize();
+    const engine::Vec2 at = reset->convertToWorldSpace({size.width / 2, size.height / 2});
+    engine::Director::instance().touchDispatcher().touchBegan(1, at);
+    engine::Director::instance().touchDispatcher().touchEnded(1, at);
+    EXPECT_FALSE(reset->isEnabled()) << "while its answer is out";
     ASSERT_TRUE(arrived(msg::FormTaticePointReset));
     ASSERT_TRUE(arrived(msg::FormTaticePointList, 2));
     EXPECT_TRUE(until([&] { return reset->isEnabled() && findText("可分配战术点 185"); }));
