@@ -62,13 +62,19 @@ void PlayerEnchantmentPanel::enchantAll(engine::Control* sender) {
     sendRequest({msg::PlayerTrainingPlayer, fields, Ref<engine::Control>(sender)});
 }
 
+// The answer names the player it trained; he is looked up in the list as it stands now,
+// since the club window's refreshed list may have replaced the one the tap was made on.
 void PlayerEnchantmentPanel::onSucceed(int tag, Dictionary* reply) {
-    if (tag != msg::PlayerTrainingPlayer || !currentPlayer_ || !reply)
-        return PanelPage::onSucceed(tag, reply);
+    if (tag != msg::PlayerTrainingPlayer || !reply) return PanelPage::onSucceed(tag, reply);
     if (Dictionary* manager = StaticGameData::sharedInstance()->getManagerInfo())
         manager->setInt("trainPoint", reply->int64Value("trainPoint"));
-    for (const char* attribute : kTrainedAttributes)
-        currentPlayer_->setInt(attribute, valueIn(*currentPlayer_, "current_max", attribute));
+    const int64_t trainedId = reply->int64Value("playerId");
+    for (Dictionary& player :
+         engine::dictionariesOf(getRootDict() ? getRootDict()->array("players") : nullptr)) {
+        if (player.int64Value("playerId") != trainedId || !withLimits(player)) continue;
+        for (const char* attribute : kTrainedAttributes)
+            player.setInt(attribute, valueIn(player, "current_max", attribute));
+    }
     reloadControls(getRootDict());
 }
 

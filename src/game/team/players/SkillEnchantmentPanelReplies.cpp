@@ -6,6 +6,7 @@
 #include "game/data/StaticGameData.h"
 #include "game/team/players/AttributeTraining.h"
 #include "game/team/players/SkillEnchantmentPanel.h"
+#include "game/team/players/TrainCampRules.h"
 #include "protocol/MessageIds.h"
 
 namespace game {
@@ -29,10 +30,17 @@ void SkillEnchantmentPanel::onFailed(int tag, int result) {
     PanelPage::onFailed(tag, result);
 }
 
-// The club's own copy of the player takes the confirmed values too.
+// The club's own copy of the player takes the confirmed values too: the one given, and the
+// one of his id in the club's list as it stands now, which a refresh while the screen was
+// open may have replaced.
 void SkillEnchantmentPanel::applySaved(const engine::Array& sent) {
     Dictionary* player = getRootDict();
     if (!player) return;
+    const std::string& id = player->text("playerId");
+    Dictionary* listed =
+        id.empty() ? nullptr
+                   : playerById(StaticGameData::sharedInstance()->getTeamPlayersInfo(), id);
+    if (listed == source_.get()) listed = nullptr;
     Dictionary& added = additionsOf(*player);
     for (const Dictionary& node : engine::dictionariesOf(&sent)) {
         const int type = node.intValue("type");
@@ -43,6 +51,7 @@ void SkillEnchantmentPanel::applySaved(const engine::Array& sent) {
         player->setInt(attribute, total);
         added.setInt(attribute, std::max(0, now - total));
         if (source_) source_->setInt(attribute, total);
+        if (listed) listed->setInt(attribute, total);
     }
 }
 

@@ -194,6 +194,26 @@ TEST_F(Training, PointsAddedAfterTheSaveWentStayAddedAndPaid) {
     EXPECT_EQ(shownPoints(), "8504");
 }
 
+// The club's list is asked for again while the training screen is open: the save trains
+// the player of the list that came, which the strengthening tab then shows.
+TEST_F(Training, ASaveReachesTheClubsListRefreshedWhileTheScreenWasOpen) {
+    ASSERT_TRUE(openPowerUp());
+    choose("101");
+    const int pass = chosen()->intValue("pass");
+    ASSERT_TRUE(openTraining());
+    const Dictionary* before = game::StaticGameData::sharedInstance()->getTeamPlayersInfo();
+    window_->refreshPlayers();
+    ASSERT_TRUE(until(
+        [&] { return game::StaticGameData::sharedInstance()->getTeamPlayersInfo() != before; }));
+    tap(addButton("pass"));
+    tap(findText("保存"));
+    ASSERT_TRUE(until([&] { return training()->savedPoints() == 8552; }));
+    training()->close(false);
+    frames(3);
+    choose("101");
+    EXPECT_EQ(chosen()->intValue("pass"), pass + 1);
+}
+
 // Fill all stops at the first row it cannot pay for, though a later one would be cheaper;
 // a row already full costs nothing and shows full.
 TEST_F(Training, FillAllWithTooFewPointsStopsAtTheFirstRowItCannotPay) {
@@ -233,6 +253,32 @@ TEST_F(Training, OneTapTrainsTheChosenPlayerToHisCurrentMaximum) {
     EXPECT_EQ(sentTotals(), expected);
     ASSERT_TRUE(until([&] { return player->intValue("speed") == expected[14]; }));
     EXPECT_LT(cachedPoints(), 8600) << "the server's count";
+    EXPECT_TRUE(containsText(std::to_string(expected[14]) + " / " + std::to_string(expected[14])));
+}
+
+// The club window asks for its list again while a one-tap training is on its way: the list
+// comes first, with the values from before, and the answer then trains the player as the
+// new list holds him.
+TEST_F(Training, OneTapTrainsThePlayerOfAListThatCameBeforeItsAnswer) {
+    ASSERT_TRUE(openPowerUp());
+    choose("103");
+    std::vector<int> expected;
+    for (const char* attribute : game::kTrainedAttributes)
+        expected.push_back(chosen()->dict("current_max")->intValue(attribute));
+    const std::size_t lists = server->count(msg::PlayerList);
+    window_->refreshPlayers();
+    tap(findText("一键强化"));
+    ASSERT_TRUE(arrived(msg::PlayerTrainingPlayer));
+    ASSERT_TRUE(arrived(msg::PlayerList, lists + 1));
+    ASSERT_TRUE(
+        until([&] { return !powerUp()->requestsInFlight().busy(msg::PlayerTrainingPlayer); }));
+    frames(2);
+    const Dictionary* shown = nullptr;
+    for (const Dictionary& player :
+         engine::dictionariesOf(powerUp()->getRootDict()->array("players")))
+        if (player.text("playerId") == "103") shown = &player;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->intValue("speed"), expected[14]);
     EXPECT_TRUE(containsText(std::to_string(expected[14]) + " / " + std::to_string(expected[14])));
 }
 
