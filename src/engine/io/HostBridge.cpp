@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-void logCall(const char* call, std::string_view argument = {}) {
+void logCall(const char* call, std::string_view argument = "") {
     log("host: %s(%.*s)", call, static_cast<int>(argument.size()), argument.data());
 }
 
