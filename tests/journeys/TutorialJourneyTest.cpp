@@ -303,7 +303,16 @@ TEST_F(TutorialJourney, TheManagerMatchChapterFightsInItsRoomAndClosesIt) {
         engine::Node* marked = guide().getMarkedControl();
         const bool fight = marked == hubControl("manager_room.btn_fight");
         const bool close = marked == hubControl("manager_room.close");
-        if (fight) shot("tutorial_manager_room_fight");
+        if (fight) {
+            // The room fights the team its rows frame: a tap before they came finds none.
+            ASSERT_TRUE(until([&] {
+                const ui::Panel* room = window("manager_room");
+                const auto* rows =
+                    room && room->getPage() ? room->getPage()->getRootDict() : nullptr;
+                return rows && rows->has("roomTeams") && rows->has("roomBosses");
+            }));
+            shot("tutorial_manager_room_fight");
+        }
         ASSERT_TRUE(tap(marked));
         settle(0.3);
         if (fight) {
