@@ -205,10 +205,12 @@ void PanelPage::onSucceed(int tag, Dictionary* reply) {
     runReplyEffects(*this, tag, reply);
 }
 
+// A reply goes to every listener of its id, and one of them may keep it: the page takes
+// its fields into a root of its own and never changes the reply.
 void PanelPage::mergeReply(Dictionary* reply) {
     if (!reply) return;
     if (!rootDict_)
-        setRootDict(reply);
+        setRootDict(reply->shallowCopy());
     else
         appendOrUpdateDict(rootDict_, reply);
 }
@@ -216,14 +218,18 @@ void PanelPage::mergeReply(Dictionary* reply) {
 void PanelPage::mergeOwnReply(Dictionary* reply) {
     if (!reply) return;
     // A further page adds its items to those shown; the first page replaces them.
+    Ref<Dictionary> page(reply);
     if (!itemKey_.empty() && loadingNextPage_) {
         if (Ref<engine::Array> items = arrayForKey(rootDict_, itemKey_)) {
+            auto all = engine::Array::create();
+            for (const auto& item : *items) all->add(item);
             if (Ref<engine::Array> added = arrayForKey(reply, itemKey_))
-                for (const auto& item : *added) items->add(item);
-            reply->set(itemKey_, items);
+                for (const auto& item : *added) all->add(item);
+            page = reply->shallowCopy();
+            page->set(itemKey_, all);
         }
     }
-    mergeReply(reply);
+    mergeReply(page);
     if (!totalKey_.empty()) totalItems_ = engine::parseInt(textForKeyPath(reply, totalKey_));
     reloadControls(rootDict_);
 }

@@ -3,6 +3,8 @@
 
 #include "engine/core/Array.h"
 #include "engine/scene/Director.h"
+#include "network/ConnectorProxy.h"
+#include "network/ProtocolCallback.h"
 #include "protocol/MessageIds.h"
 #include "protocol/ResultCode.h"
 #include "ui/loaders/PanelPageLoader.h"
@@ -119,6 +121,42 @@ TEST_F(PageRequestsTest, APageLoadsItsDataPageByPageAndReloadingReplacesTheRows)
     reply(msg::GetArenaKingScoreInfo, scoresReply({"金沙", "翠岭"}, "22:00"));
     ASSERT_TRUE(until([&] { return page->controlNamed<TestLabel>("stop")->string() == "22:00"; }));
     EXPECT_EQ(shownRows(page), (std::vector<std::string>{"金沙", "翠岭"}));
+}
+
+// Another listener of the same id, as a cache would be, keeps each reply as it came.
+struct KeepingListener : ProtocolCallback {
+    int Callback(int, Dictionary* reply, int) override {
+        if (reply) kept.emplace_back(reply);
+        return 0;
+    }
+    std::vector<Ref<Dictionary>> kept;
+};
+
+std::size_t rowsIn(const Dictionary& reply) {
+    const engine::Array* rows = reply.array("arenaKingManagerScoreInfos");
+    return rows ? rows->count() : 0;
+}
+
+TEST_F(PageRequestsTest, APageTurnedLeavesTheRepliesAsEveryOtherListenerGotThem) {
+    writeLayout("scores", kScoresLayout);
+    connect();
+    KeepingListener cache;
+    ConnectorProxy::Instance()->PushCommand(&cache, msg::GetArenaKingScoreInfo, 0);
+    ui::PanelPage* page = open("scores");
+    window->show();
+    expectRequest(msg::GetArenaKingScoreInfo);
+    reply(msg::GetArenaKingScoreInfo, scoresReply({"青岚", "赤岩"}, "21:00"));
+    ASSERT_TRUE(until([&] { return shownRows(page).size() == 2; }));
+    page->loadItemsForNextPage(nullptr);
+    expectRequest(msg::GetArenaKingScoreInfo);
+    reply(msg::GetArenaKingScoreInfo, scoresReply({"墨谷"}, "21:30"));
+    ASSERT_TRUE(until([&] { return !page->isLoadingNextPage(); }));
+    EXPECT_EQ(shownRows(page), (std::vector<std::string>{"青岚", "赤岩", "墨谷"}));
+    ConnectorProxy::Instance()->EraseCommand(&cache);
+    ASSERT_EQ(cache.kept.size(), 2u);
+    EXPECT_EQ(rowsIn(*cache.kept[0]), 2u);
+    EXPECT_EQ(cache.kept[0]->text("stopTime"), "21:00") << "the first page, not the page's root";
+    EXPECT_EQ(rowsIn(*cache.kept[1]), 1u);
 }
 
 enum class Outcome { succeeds, fails, dropped };
