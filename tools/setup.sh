@@ -27,7 +27,9 @@ tipoff_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing >&2 || return 1
 }
 
+# tipoff_build PRESET [TARGET...]: configures and builds the preset, only the targets named.
 tipoff_build() {
   local preset=$1
-  cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset"
+  shift
+  cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" ${1:+--target "$@"}
 }
