@@ -9,6 +9,7 @@
 #include "engine/controls/ScrollView.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
+#include "support/WindowName.h"
 #include "ui/page/Panel.h"
 
 namespace journeys {
@@ -76,7 +77,7 @@ RandomPlayer::Targets RandomPlayer::targetsOn(engine::Node& scene) {
             if (!node.isVisible()) return;
             const auto* panel = dynamic_cast<const ui::Panel*>(&node);
             const std::string& window =
-                panel && !panel->getPanelName().empty() ? panel->getPanelName() : outer;
+                panel && !support::windowName(*panel).empty() ? support::windowName(*panel) : outer;
             const engine::Node* close = panel ? panel->getCloseButton() : outerClose;
             const Rect box = onSurface(node);
             if (!box.empty() && showsOnScreen(node)) {

@@ -26,6 +26,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "network/Traffic.h"
+#include "support/SceneSearch.h"
+#include "support/WindowName.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 
@@ -111,14 +113,18 @@ class RandomPlayerJourney : public SteadyJourney {
         std::fflush(stdout);
     }
 
-    // The windows shown so far, by their layout's name (a tab window by its tab's page).
+    // The windows shown so far, by their layout's name (a tab window by its tab's page),
+    // over the hub and on the court.
     void noteWindows() {
-        engine::Node* root = ui::ScreenHost::current().rootLayer();
-        if (!root) return;
-        for (const auto& node : root->children())
-            if (auto* window = dynamic_cast<ui::Panel*>(node.get());
-                window && !window->getPanelName().empty())
-                reached_.insert(window->getPanelName());
+        support::findFirst(
+            engine::Director::instance().runningScene(),
+            [&](engine::Node* node) {
+                if (auto* window = dynamic_cast<ui::Panel*>(node);
+                    window && !support::windowName(*window).empty())
+                    reached_.insert(support::windowName(*window));
+                return false;
+            },
+            support::Hidden::skipped);
     }
     // The window on top, by its layout's name; "hub" when none is open.
     static std::string topWindow() {
@@ -126,8 +132,8 @@ class RandomPlayerJourney : public SteadyJourney {
         if (!root) return "none";
         for (auto node = root->children().rbegin(); node != root->children().rend(); ++node)
             if (auto* window = dynamic_cast<ui::Panel*>(node->get());
-                window && window->isVisible() && !window->getPanelName().empty())
-                return window->getPanelName();
+                window && window->isVisible() && !support::windowName(*window).empty())
+                return support::windowName(*window);
         return "hub";
     }
     std::string coverage() const {

@@ -51,6 +51,7 @@
 #include "protocol/MessageIds.h"
 #include "support/SceneSearch.h"
 #include "support/TextDictionary.h"
+#include "support/WindowName.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/GridCell.h"
 #include "ui/lists/GridControl.h"
@@ -196,8 +197,7 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
         for (int tab = 0; window && tab < count; ++tab) {
             if (tabs && tab != tabs->getNumCurTab() && tabs->selectTab(tab)) frames(kFilling);
             // A dialog made in code is known by its layout only.
-            const std::string& name =
-                window->getPanelName().empty() ? window->layoutName() : window->getPanelName();
+            const std::string& name = support::windowName(*window);
             if (!name.empty() && taken.insert(name).second) seen(folder, *window, name);
         }
     }

@@ -21,6 +21,7 @@
 #include "game/hub/MainPanel.h"
 #include "protocol/MessageIds.h"
 #include "support/SceneSearch.h"
+#include "support/WindowName.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
@@ -76,9 +77,7 @@ class WaysIn : public SteadyJourney {
                 window->close(false);
         frames(0.5);
     }
-    static std::string nameOf(const ui::Panel& window) {
-        return window.getPanelName().empty() ? window.layoutName() : window.getPanelName();
-    }
+    static std::string nameOf(const ui::Panel& window) { return support::windowName(window); }
 
     // What the way in brought up: each window new on the root layer by its name (a tab
     // window by its first page's), the host's page, a toast; then it closes them again.
