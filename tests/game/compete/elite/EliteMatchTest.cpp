@@ -22,9 +22,13 @@ using game::EliteMatchPanel;
 class EliteMatchTest : public CompeteTest {
   protected:
     EliteMatchPanel* openElite() {
-        engine::Node* row = findText("精英赛场已开启");
-        if (!row) row = findText("精英赛场未开启");
-        EXPECT_TRUE(row) << "the cool-down list's row";
+        // The hub's cool-down list is filled from the server's answers: the row comes with them.
+        engine::Node* row = nullptr;
+        EXPECT_TRUE(until([&] {
+            row = findText("精英赛场已开启");
+            if (!row) row = findText("精英赛场未开启");
+            return row != nullptr;
+        })) << "the cool-down list's row";
         if (!row) return nullptr;
         tap(row);
         EXPECT_TRUE(until([&] { return page(EliteMatchPanel::kLayout) != nullptr; }));
