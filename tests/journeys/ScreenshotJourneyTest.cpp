@@ -759,12 +759,17 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
             tabs.getPage(), [&](engine::Node* node) { return support::showsText(node, text); },
             support::Hidden::skipped);
     }
-    // Another manager's card, as the chat shows the role data that reaches its page.
+    // Another manager's card, from the private tab of a chat with him.
     void theOtherManagersCard(const fs::path& folder, std::set<std::string>& taken) {
+        auto* hub = game::MainPanel::curMainPanel();
+        if (!hub) return;
+        engine::Node* dock = hub->getChildByTag(game::MainPanel::kBottomBar);
         opened(folder, taken, [&] {
-            ConnectorProxy::Instance()->SendCommand(game::ChattingPanel::page(), msg::RoleInfo,
-                                                    support::textDictionary({{"roleId", "9002"}}),
-                                                    msg::RoleInfo);
+            tap(hub->getControlByName("chat", dock ? dock->getChildByTag(103) : nullptr));
+            EXPECT_TRUE(tapWhenShown(kTalker)) << "a name in the talk";
+            EXPECT_TRUE(tapWhenShown("私 聊"));
+            frames(kFilling);
+            EXPECT_TRUE(tapWhenShown("查看资料")) << "the private tab's card button";
             EXPECT_TRUE(framesUntil([] { return laidOut("managerinfo2") != nullptr; }));
         });
     }

@@ -314,7 +314,8 @@ TEST_F(WaysIn, EachLivenessTaskJumpsToWhereItIsDone) {
 }
 
 // In the chat's talk: another manager's name opens the name menu, whose profile button
-// opens his profile; a manager's link opens his profile, a player's link the player.
+// opens his profile; a manager's link opens his profile, a player's link the player; in a
+// private chat with him, the private tab's button his card.
 TEST_F(WaysIn, EachLinkOfTheChatOpensWhatItNames) {
     ASSERT_TRUE(tapHubButton("onChat"));
     ASSERT_TRUE(framesUntil([&] { return window("chat") && shows("赤岩猛犸"); }));
@@ -328,6 +329,13 @@ TEST_F(WaysIn, EachLinkOfTheChatOpensWhatItNames) {
     ASSERT_TRUE(framesUntil([&] { return window("chat_lv3") != nullptr; }));
     EXPECT_EQ(opened("the menu's profile", [&] { ASSERT_TRUE(tapWhenShown("查看资料")); }),
               Names{"managerinfo"});
+    // A private chat with him: the private tab's button shows his card.
+    ASSERT_TRUE(tapWhenShown("赤岩猛犸"));
+    ASSERT_TRUE(framesUntil([&] { return window("chat_lv3") != nullptr; }));
+    ASSERT_TRUE(tapWhenShown("私 聊"));
+    ASSERT_TRUE(framesUntil([&] { return window("chat_lv3") == nullptr; }));
+    EXPECT_EQ(opened("the partner's card", [&] { ASSERT_TRUE(tapWhenShown("查看资料")); }),
+              Names{"managerinfo2"});
 }
 
 TEST_F(WaysIn, EachHubButtonOpensItsWindow) {

@@ -56,6 +56,7 @@ engine::ControlHandler ChatPanel::resolveControlSelector(engine::Object* target,
                                                          std::string_view name) {
     static const engine::SelectorTable<ChatPanel> selectors{
         {"OpenFriendMenu", &ChatPanel::OpenFriendMenu},
+        {"ShowTargetCard", &ChatPanel::btn_ShowTargetCard},
     };
     return selectors.bind(this, target, name).orElse([&] {
         return PanelPage::resolveControlSelector(target, name);

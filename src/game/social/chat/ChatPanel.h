@@ -34,8 +34,8 @@ class ChatPanel : public ui::PanelPage,
   public:
     // Node tags of the "chat" layout.
     inline static constexpr int kTable = 1, kPrivateTab = 2, kChannelIcon = 4, kTargetTitle = 21,
-                                kTargetName = 22, kRaisedOnFirstLine = 30, kInput = 1000,
-                                kSendButton = 1001;
+                                kTargetName = 22, kTargetCard = 23, kRaisedOnFirstLine = 30,
+                                kInput = 1000, kSendButton = 1001;
     // Parts of a line that MakeLabel draws.
     inline static constexpr int kTagPart = 1, kNamePart = 2, kContentPart = 4, kMePart = 8,
                                 kWholeLine = 15;
@@ -87,6 +87,9 @@ class ChatPanel : public ui::PanelPage,
     void btn_PressNickName(engine::Control* button);
     void btn_PressPlayerData(engine::Control* button);
     void btn_PressManagerData(engine::Control* button);
+    // The private partner's card ("managerinfo2"): asks for his role data, which this page
+    // shows when it comes (onSucceed).
+    void btn_ShowTargetCard(engine::Control* button);
 
     // --- fields
     int getPrivateTargetId() const { return privateTargetId_; }
@@ -127,6 +130,7 @@ class ChatPanel : public ui::PanelPage,
     void drawPrivateNames(engine::Dictionary* line, ui::ChatLabel* label, int parts);
     void showChannelIcon(int tab);
     void enableSending(bool enable);
+    void showTargetCardButton(bool shown);
 
     int privateTargetId_ = -1;
     std::string privateTargetName_;

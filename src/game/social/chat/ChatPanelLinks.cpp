@@ -1,6 +1,6 @@
 // Taps inside a chat line: another player's name opens the name menu, a player link the
 // player's detail, a manager link the manager's detail. Only lines the page stored count,
-// and none while the name menu is open.
+// and none while the name menu is open. Over the private tab, the partner's card.
 #include "game/data/StaticGameData.h"
 #include "game/social/chat/ChatPanel.h"
 #include "game/social/chat/ChatPopMenu.h"
@@ -105,6 +105,13 @@ void ChatPanel::btn_PressManagerData(engine::Control* button) {
     // The profile asks for the manager as it shows: it must know him by then.
     if (window->getPage()) window->getPage()->reloadControls(data);
     window->show();
+}
+
+void ChatPanel::btn_ShowTargetCard(engine::Control* button) {
+    if (privateTargetId_ == -1 || !button) return;
+    auto which = engine::Dictionary::create();
+    which->setInt("roleId", privateTargetId_);
+    PanelPage::sendRequest({msg::RoleInfo, which, engine::Ref<engine::Control>(button)});
 }
 
 }  // namespace game

@@ -56,6 +56,11 @@ void ChatPanel::segmentedButtonAction(engine::Control* sender) {
         SetPrivateEdit(privateTargetName_, chat::kPrivateNameColour);
     else
         ReversePrivateEdit();
+    showTargetCardButton(tab == chat::kPrivate && privateTargetId_ != -1);
+}
+
+void ChatPanel::showTargetCardButton(bool shown) {
+    if (engine::Node* button = getChildByTag(kTargetCard)) button->setVisible(shown);
 }
 
 void ChatPanel::showChannelIcon(int tab) {

@@ -72,7 +72,8 @@ engine::Node* ChatTest::button(ui::ChatLabel* label, std::string_view text) cons
 void ChatTest::pressTab(int tab) {
     for (const auto& child : chat->children())
         if (auto* control = dynamic_cast<engine::Control*>(child.get());
-            control && control->tag() == tab && dynamic_cast<ui::SegmentButton*>(control))
+            control && control->tag() == tab && dynamic_cast<ui::SegmentButton*>(control) &&
+            !dynamic_cast<ui::SegmentButton*>(control)->getSegmentName().empty())
             return control->sendActionsForControlEvents(engine::ControlEvent::touchDown);
     ADD_FAILURE() << "no tab " << tab;
 }

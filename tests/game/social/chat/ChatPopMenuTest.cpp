@@ -121,6 +121,31 @@ TEST_F(ChatNames, TheMenusPrivateChatOpensThePrivateTabAndClosingTheChatClosesTh
     EXPECT_FALSE(OpenPopMenu::isOpen());
 }
 
+// Over the private tab, while it has a partner, his card: the chat asks for him and shows
+// the answer itself.
+TEST_F(ChatNames, ThePrivatePartnersCardOpensFromThePrivateTabWithHisRoleData) {
+    game::registerManagerInfoLoaders();
+    auto* card = dynamic_cast<engine::Control*>(chat->getChildByTag(game::ChatPanel::kTargetCard));
+    ASSERT_TRUE(card);
+    pressTab(game::chat::kPrivate);
+    EXPECT_FALSE(card->isVisible()) << "no partner yet";
+    pushLine(msg::PlayerChat,
+             R"({"senderId": 9001, "channel": 1, "nickname": "赤岩猛犸", "content": "嗨"})");
+    pressTab(kAll);
+    tapName("赤岩猛犸");
+    pressAction(game::ChatPopMenu::kPrivateChat);
+    ASSERT_TRUE(card->isVisible());
+    card->sendActionsForControlEvents(engine::ControlEvent::touchUpInside);
+    ASSERT_TRUE(arrived(msg::RoleInfo));
+    EXPECT_EQ(server->received(msg::RoleInfo).back().fields->text("roleId"), "9001");
+    EXPECT_FALSE(card->isEnabled()) << "the button waits for the answer";
+    ASSERT_TRUE(until([&] { return window("managerinfo2") != nullptr; }));
+    EXPECT_TRUE(shows("赤岩猛犸的球队，欢迎切磋。")) << "the practice server's answer for him";
+    EXPECT_TRUE(card->isEnabled());
+    pressTab(kAll);
+    EXPECT_FALSE(card->isVisible()) << "only over the private tab";
+}
+
 TEST_F(ChatNames, LinksInALineOpenTheirPlayerAndManager) {
     game::registerPlayersLoaders();
     pushLine(
