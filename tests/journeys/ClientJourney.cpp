@@ -18,6 +18,7 @@
 #include "ui/lists/GridControl.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
+#include "ui/page/SoonMessage.h"
 
 namespace journeys {
 
@@ -113,6 +114,12 @@ void ClientJourney::play(double gameSeconds) {
 engine::Node* ClientJourney::find(std::string_view text) const {
     auto* scene = engine::Director::instance().runningScene();
     return scene ? findIn(*scene, text) : nullptr;
+}
+
+bool ClientJourney::toastShown() {
+    return support::findFirst(engine::Director::instance().runningScene(), [](engine::Node* node) {
+               return dynamic_cast<ui::SoonMessage*>(node) != nullptr;
+           }) != nullptr;
 }
 
 bool ClientJourney::findContaining(std::string_view words) const {

@@ -72,6 +72,8 @@ class ClientJourney : public ::testing::Test {
     bool shows(std::string_view text) const { return find(text) != nullptr; }
     // Whether a visible text contains these words (alerts wrap whole sentences).
     bool findContaining(std::string_view words) const;
+    // Whether a toast shows on the scene.
+    static bool toastShown();
     // Waits for the text, then taps its middle; false when it never shows.
     bool tap(std::string_view text);
     // Taps the middle of a node, a button without text for instance; false when it is null.

@@ -119,6 +119,7 @@ TEST_F(TrainingJourney, APlayerTrainedToHisMaximumStaysSoAfterLoggingInAgain) {
     const std::string points = manager->text("trainPoint");
     EXPECT_NE(points, "8600");
     EXPECT_TRUE(until([&] { return shows("剩余训练点  " + points); }));
+    EXPECT_TRUE(until([&] { return !toastShown(); })) << "the login's toast has gone";
     shot("strengthened");
     ASSERT_TRUE(tap(window("team_powerup")->getCloseButton()));
     settle();

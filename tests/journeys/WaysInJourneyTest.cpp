@@ -25,7 +25,6 @@
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
-#include "ui/page/SoonMessage.h"
 #include "ui/page/TabPanel.h"
 #include "ui/text/ChatLabel.h"
 
@@ -100,12 +99,6 @@ class WaysIn : public SteadyJourney {
         closeAllBut(before);
         frames(3);  // a toast has gone
         return names;
-    }
-    static bool toastShown() {
-        return support::findFirst(engine::Director::instance().runningScene(),
-                                  [](engine::Node* node) {
-                                      return dynamic_cast<ui::SoonMessage*>(node) != nullptr;
-                                  }) != nullptr;
     }
 
     // The hub's enabled controls by what their tap calls (one made in code by its tag). The
