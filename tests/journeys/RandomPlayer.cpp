@@ -85,9 +85,10 @@ RandomPlayer::Targets RandomPlayer::targetsOn(engine::Node& scene) {
                     control && control->isEnabled()) {
                     engine::NodeReport report;
                     node.report(report);
-                    if (dynamic_cast<engine::EditBox*>(control))
+                    if (auto* edit = dynamic_cast<engine::EditBox*>(control)) {
                         targets.editBoxes.push_back(box);
-                    else
+                        if (edit->text().empty()) targets.emptyBoxes.push_back(box);
+                    } else
                         targets.controls.push_back({box, keyOf(window, report, box), window});
                     targets.open.insert(window);
                     if (&node == close || report.selector == "close")
@@ -103,7 +104,8 @@ RandomPlayer::Targets RandomPlayer::targetsOn(engine::Node& scene) {
 }
 
 // A tenth drags, a tenth types, less presses back, taps anywhere or waits; the rest, and
-// what finds nothing to drag or type into, taps a control. Once every control in sight has
+// what finds nothing to drag or type into, taps a control. A box still empty is filled
+// more often, as a player fills in a form before he sends it. Once every control in sight has
 // been tapped a few times, a fifth more taps the close button of the window on top, to look
 // elsewhere; so does, a percent more each action, a player who has stayed long in one window
 // since it opened, dialogs opened over it and closed again included.
@@ -115,6 +117,8 @@ RandomAction RandomPlayer::next(engine::Node& scene) {
     using Kind = RandomAction::Kind;
     const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
     if (roll < 10 && !targets.scrollers.empty()) return drag(pick(targets.scrollers));
+    if (roll >= 90 && !targets.emptyBoxes.empty())
+        return {Kind::Type, inside(pick(targets.emptyBoxes)), {}, someText(), 0};
     if (roll >= 10 && roll < 20 && !targets.editBoxes.empty())
         return {Kind::Type, inside(pick(targets.editBoxes)), {}, someText(), 0};
     if (roll >= 20 && roll < 25) return {Kind::Back, {}, {}, {}, 0};

@@ -46,7 +46,7 @@ class RandomPlayer {
     };
     struct Targets {
         std::vector<Control> controls;
-        std::vector<engine::Rect> scrollers, editBoxes;
+        std::vector<engine::Rect> scrollers, editBoxes, emptyBoxes;
         std::string top;                    // the window of the control drawn last
         std::set<std::string> open;         // every window with a control in sight
         std::vector<engine::Rect> waysOut;  // close buttons, the one on top last

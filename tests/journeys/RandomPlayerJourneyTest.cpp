@@ -1,8 +1,8 @@
 // The random player from the hub: seeded taps, drags, typing and back keys on whatever
 // shows, while the practice server now and then answers with a failure, defaults, extreme
-// values, nothing, or drops the connection. Nothing may crash, leak or hang. A failure
-// names its seed and its number of actions; the long run replays it exactly
-// (TIPOFF_RANDOM_TRACE=1 prints each action). Each run ends with its coverage line: the
+// values, nothing, or drops the connection, and says what a server says at its own hours. Nothing
+// may crash, leak or hang. A failure names its seed and its number of actions; the long run replays
+// it exactly (TIPOFF_RANDOM_TRACE=1 prints each action). Each run ends with its coverage line: the
 // windows it reached.
 //
 //     TIPOFF_RANDOM_SEED=N TIPOFF_RANDOM_ACTIONS=M cmake --build --preset asan --target
@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <iterator>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -26,6 +28,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "network/Traffic.h"
+#include "protocol/MessageIds.h"
 #include "support/SceneSearch.h"
 #include "support/WindowName.h"
 #include "ui/page/Panel.h"
@@ -46,6 +49,15 @@ constexpr double kBetweenActions = 0.2;  // game seconds after each action
 constexpr auto kHang = std::chrono::seconds(20);
 constexpr std::size_t kStoryLength = 12;
 constexpr long kProgressEvery = 5000;
+constexpr int kServerEventEvery = 1500;  // actions, on average
+
+// What the server says unasked at its own hours: the elite match opens, and it ends.
+struct ServerEvent {
+    uint16_t id;
+    const char* fields;
+};
+constexpr ServerEvent kServerEvents[] = {{msg::ClassicActivityNotify, R"({"state": 0})"},
+                                         {msg::ClassicActivityNotify, R"({"state": 1})"}};
 
 // Read by the sanitizers' last words, which can only call a plain function.
 std::atomic<uint64_t> runningSeed{0};
@@ -92,8 +104,15 @@ class RandomPlayerJourney : public SteadyJourney {
         }
         server->setResponder(practice::faultyResponder({.seed = seed, .share = kFaultShare}));
         RandomPlayer player(seed);
+        std::mt19937_64 events(seed);
         const bool trace = std::getenv("TIPOFF_RANDOM_TRACE") != nullptr;
         for (long i = 0; i < actions; ++i) {
+            if (std::uniform_int_distribution<int>(1, kServerEventEvery)(events) == 1) {
+                const ServerEvent& event = kServerEvents[std::uniform_int_distribution<std::size_t>(
+                    0, std::size(kServerEvents) - 1)(events)];
+                remember(engine::format("the server pushes %u %s", event.id, event.fields));
+                server->push(event.id, event.fields);
+            }
             auto* scene = engine::Director::instance().runningScene();
             ASSERT_TRUE(scene) << story("the game has no scene");
             const RandomAction action = player.next(*scene);
