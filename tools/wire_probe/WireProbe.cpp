@@ -99,8 +99,8 @@ std::string encodedHex(const AcProtocol& message) {
     return hex + '"';
 }
 
-// A line the probe cannot take is answered like a refused body, so that the answers compare
-// with any other implementation's; the reason goes to standard error.
+// A line the probe cannot take is answered like a refused body, so that every line has an
+// answer of the same form; the reason goes to standard error.
 std::string refusal(std::string_view why) {
     std::cerr << "wire_probe: " << why << '\n';
     return "{\"accepted\":false}";

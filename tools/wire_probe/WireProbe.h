@@ -1,6 +1,6 @@
 // Answers one probe line "CLASS HEX" (HEX is "-" for an empty body) with one line of
 // JSON, so that the codec, the dictionary bridge and the dump of every class can be
-// compared with another implementation over a pipe:
+// checked against captured frames over a pipe:
 //
 //   {"accepted":false}
 //   {"accepted":true,"id":…,"length":…,"encoded":HEX|null,"dictionary":{…},"dump":"…",
