@@ -109,11 +109,16 @@ bool showsOnScreen(const engine::Node& node) {
     return true;
 }
 
-long differing(const engine::PixelImage& a, const engine::PixelImage& b) {
+// Counting stops at the bound: a drawn page is known as soon as enough pixels differ.
+long differing(const engine::PixelImage& a, const engine::PixelImage& b, long bound) {
     if (a.width != b.width || a.height != b.height) return a.width * a.height;
+    const std::size_t size = std::min(a.rgba.size(), b.rgba.size());
+    const uint8_t* first = a.rgba.data();
+    const uint8_t* second = b.rgba.data();
     long count = 0;
-    for (std::size_t i = 0; i < a.rgba.size(); i += 4)
-        count += !std::equal(&a.rgba[i], &a.rgba[i] + 4, &b.rgba[i]);
+    for (std::size_t i = 0; i + 4 <= size && count < bound; i += 4)
+        count += first[i] != second[i] || first[i + 1] != second[i + 1] ||
+                 first[i + 2] != second[i + 2] || first[i + 3] != second[i + 3];
     return count;
 }
 
@@ -835,7 +840,8 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
         page.setVisible(false);
         const auto hidden = frame();
         page.setVisible(true);
-        EXPECT_GE(differing(shown, hidden), kDrawnPixels) << name << ": its page draws nothing";
+        EXPECT_GE(differing(shown, hidden, kDrawnPixels), kDrawnPixels)
+            << name << ": its page draws nothing";
         for (const std::string& line : textsOutsideTheirBoxes(window))
             ADD_FAILURE() << name << " at " << GetParam().width << " × " << GetParam().height
                           << ": " << line;
