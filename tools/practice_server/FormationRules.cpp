@@ -1,6 +1,7 @@
 #include "FormationRules.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Array.h"
 #include "protocol/MessageIds.h"
@@ -33,8 +34,16 @@ Dictionary* quarter(Exchange& exchange, int section) {
     return all->dictAt(static_cast<std::size_t>(section - 1));
 }
 
+// Each quarter shows the points its two tactics hold now.
 void showForms(Exchange& exchange) {
-    if (Array* all = forms(exchange)) exchange.reply->set("forms", Ref<Array>(all));
+    Array* all = forms(exchange);
+    if (!all) return;
+    for (Dictionary& form : engine::dictionariesOf(all))
+        for (const auto& [tactic, point] :
+             {std::pair{"offTactic", "offTacticPoint"}, std::pair{"defTactic", "defTacticPoint"}})
+            if (const int held = tacticPoints(exchange, form.intValue(tactic)); held >= 0)
+                form.setInt(point, held);
+    exchange.reply->set("forms", Ref<Array>(all));
 }
 
 // The data files' numbers are JSON numbers, the rules' own changes texts: ids compare as

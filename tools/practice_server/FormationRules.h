@@ -12,6 +12,10 @@ namespace practice {
 
 void addFormationRules(RuleTable& rules);
 
+// The points the tactic of this id (1 to 12) holds as the player has spent them; -1 before
+// the line-up's point list was first asked for, or for no such tactic.
+int tacticPoints(Exchange& exchange, int tacticId);
+
 // An element of a list as a number, whether the data files wrote it as JSON or a rule as text.
 inline int numberAt(const engine::Array& list, std::size_t index) {
     const engine::Object* item = list.at(index);

@@ -108,6 +108,12 @@ void mascotAction(Exchange& exchange) {
 
 }  // namespace
 
+int tacticPoints(Exchange& exchange, int tacticId) {
+    const Array* list = exchange.state.kept("tactic points").array("tacticPointList");
+    if (!list || tacticId < 1 || static_cast<std::size_t>(tacticId) > list->count()) return -1;
+    return numberAt(*list, static_cast<std::size_t>(tacticId - 1));
+}
+
 void addTacticPointRules(RuleTable& rules) {
     rules[msg::FormTaticePointList] = showPoints;
     rules[msg::FormAddTaticePoint] = addPoints;

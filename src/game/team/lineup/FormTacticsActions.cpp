@@ -39,16 +39,20 @@ void FormTacticsPanel::onSelected(engine::Control* sender) {
     const std::string id = entry->text("tacticID");
     const char* key = offence ? "offTactic" : "defTactic";
     const char* nameKey = offence ? "offname" : "defname";
+    // The quarter's card shows the points of the tactic it now plays.
+    const char* pointKey = offence ? "offTacticPoint" : "defTacticPoint";
     // Taken back on a refusal, unless a later assignment of the quarter has replaced it.
     auto undo = [this, form = Ref<Dictionary>(form), key, id, old = form->text(key), nameKey,
-                 oldName = form->text(nameKey)] {
+                 oldName = form->text(nameKey), pointKey, oldPoint = form->text(pointKey)] {
         if (form->text(key) != id) return;
         form->setText(key, old);
         form->setText(nameKey, oldName);
+        form->setText(pointKey, oldPoint);
         if (tacticsRoot_) reloadControls(tacticsRoot_);
     };
     form->setText(key, id);
     form->setText(nameKey, entry->text("nameCn"));
+    if (entry->has("point")) form->setText(pointKey, entry->text("point"));
     auto fields = Dictionary::create();
     fields->setInt("section", quarter + 1);
     fields->setText("attackId", offence ? id : "0");

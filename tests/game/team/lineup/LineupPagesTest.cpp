@@ -196,8 +196,16 @@ TEST_F(LineupPages, ATacticChosenForAQuarterIsSentAndTheLineupRefreshed) {
     EXPECT_EQ(asked.text("section"), "4");
     EXPECT_EQ(asked.text("attackId"), "1");
     EXPECT_EQ(asked.text("defenceId"), "0");
+    EXPECT_EQ(tactics->getRootDict()->array("forms")->dictAt(3)->text("offTacticPoint"), "25")
+        << "the quarter's card shows the points of its new tactic";
     EXPECT_TRUE(arrived(msg::PlayerList, lists + 1));
     EXPECT_TRUE(arrived(msg::FormTaticePointList, 2));
+    EXPECT_TRUE(until([&] {
+        const engine::Dictionary* root = game::FormInfoPanel::curFormInfoPanel()->getRootDict();
+        const engine::Array* forms = root ? root->array("forms") : nullptr;
+        return forms && forms->dictAt(3)->text("offTactic") == "1" &&
+               forms->dictAt(3)->text("offTacticPoint") == "25";
+    })) << "and so does the line-up the server sends again";
 
     tap(tactics->getChildByTag(2));
     tapRow(tactics->controlNamed<ui::ListContainer>("off"), 0);
