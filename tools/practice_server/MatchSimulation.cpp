@@ -103,7 +103,8 @@ SimForm MatchSimulation::formFor(const SimTeam& team) {
     std::shuffle(order.begin(), order.end(), random_);
     SimForm form;
     std::copy_n(order.begin(), 5, form.starters.begin());
-    form.offTactic = chance(1, 8), form.defTactic = chance(1, 8);
+    // The offence tactics are 1 to 6, the defence tactics 7 to 12.
+    form.offTactic = chance(1, 6), form.defTactic = chance(7, 12);
     form.offAbility = chance(40, 99), form.defAbility = chance(40, 99);
     return form;
 }
