@@ -1,6 +1,7 @@
 #include "game/team/lineup/TacticsBook.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "ui/config/DictionaryHelpers.h"
@@ -87,7 +88,9 @@ void applyPointList(Dictionary& root, Dictionary& reply) {
         Dictionary* entry = entryAt(root, i);
         if (!entry) continue;
         const bool known = points && static_cast<std::size_t>(i) < points->count();
-        entry->setInt("point", known ? points->intAt(static_cast<std::size_t>(i)) : 0);
+        // A tactic holds 0 to 100 points, whatever a reply says.
+        const int point = known ? points->intAt(static_cast<std::size_t>(i)) : 0;
+        entry->setInt("point", std::clamp(point, 0, kTacticMaxPoint));
         markQuarters(*entry, i + 1, forms);
     }
     const Dictionary* firstDefence = entryAt(root, kOffenceTactics);
@@ -115,14 +118,16 @@ Ref<Array> pointsAbove(const Dictionary& root, const std::vector<int>& baseline)
 
 Ref<Array> pointsSpent(const Dictionary& root) {
     auto infos = Array::create();
-    const int spent = root.intValue("oldpoint") - root.intValue("tacticPoint");
+    const int spent = static_cast<int>(std::clamp<int64_t>(
+        root.int64Value("oldpoint") - root.int64Value("tacticPoint"), 0, kTacticMaxPoint));
     for (int type = 1; type <= kAllTactics; ++type)
         infos->add(addInfo(type, type == root.intValue("addId") ? spent : 0));
     return infos;
 }
 
 void chooseForDialog(Dictionary& root, const Dictionary& entry) {
-    const int point = entry.intValue("point");
+    const int point =
+        static_cast<int>(std::clamp<int64_t>(entry.int64Value("point"), 0, kTacticMaxPoint));
     const int room = std::max(0, std::min(kTacticMaxPoint - point, root.intValue("tacticPoint")));
     root.setText("addName", entry.text("nameCn"));
     root.setText("addId", entry.text("tacticID"));

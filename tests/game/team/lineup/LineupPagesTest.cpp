@@ -268,6 +268,23 @@ TEST_F(LineupPages, ResettingThePointsAsksForTheListAgain) {
     EXPECT_TRUE(until([&] { return reset->isEnabled() && findText("可分配战术点 185"); }));
 }
 
+// Points out of range are taken as a tactic can hold them: none below 0, 100 at most.
+TEST_F(LineupPages, PointsOutOfRangeAreHeldToWhatATacticHolds) {
+    server->reply(msg::FormTaticePointList,
+                  R"({"tacticPoint": -2147483648, "tacticPointList": [-2147483648, 2147483647,)"
+                  R"( 40, 0, 0, 0, 0, 0, 0, 0, 0, 0]})");
+    game::FormTacticsPanel* tactics = openTactics();
+    ASSERT_TRUE(tactics);
+    const engine::Array* offence = tactics->getRootDict()->array("tactics_off");
+    ASSERT_TRUE(offence);
+    EXPECT_EQ(offence->dictAt(0)->intValue("point"), 0);
+    EXPECT_EQ(offence->dictAt(1)->intValue("point"), 100);
+    tapRow(tactics->controlNamed<ui::ListContainer>("off"), 0);
+    tap(tactics->getControlByName("addPoint"));
+    ASSERT_TRUE(tactics->detailPanel());
+    EXPECT_EQ(tactics->getRootDict()->intValue("max_addPoint"), 0) << "no free points";
+}
+
 TEST_F(LineupPages, ThePointDialogSpendsOnlyWhatItMovedAndCancellingGivesItBack) {
     game::FormTacticsPanel* tactics = openTactics();
     ASSERT_TRUE(tactics);
