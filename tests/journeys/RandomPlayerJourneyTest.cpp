@@ -120,16 +120,14 @@ class RandomPlayerJourney : public SteadyJourney {
             if (trace)
                 std::printf("%ld [%s] %s\n", i + 1, topWindow().c_str(), action.describe().c_str());
             if (trace) std::fflush(stdout);
-            if ((i + 1) % kProgressEvery == 0) progress(i + 1);
+            if ((i + 1) % kProgressEvery == 0 && i + 1 < actions) progress(i + 1);
             perform(action);
             actionsDone = i + 1;
             noteWindows();
         }
         shot("random_player_seed_" + std::to_string(seed));
         EXPECT_TRUE(send("tree").starts_with("{\"ok\":true")) << story("the driver has no answer");
-        if (actions % kProgressEvery != 0) progress(actions);
-        std::printf("%s\n", coverage().c_str());
-        std::fflush(stdout);
+        progress(actions);
     }
 
     // The windows shown so far, by their layout's name (a tab window by its tab's page),
@@ -164,9 +162,10 @@ class RandomPlayerJourney : public SteadyJourney {
     std::set<std::string> reached_;
 
   private:
+    // A run stopped before its end still tells how far it came and where.
     void progress(long done) {
-        std::printf("random player: %ld actions, %d waits that did not settle\n", done,
-                    unsettled());
+        std::printf("random player: %ld actions, %d waits that did not settle\n%s\n", done,
+                    unsettled(), coverage().c_str());
         std::fflush(stdout);
     }
 
