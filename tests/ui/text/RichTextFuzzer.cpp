@@ -42,6 +42,14 @@ class BoundsChecker : public CBaseHtmlParser {
     std::string_view whole_;
 };
 
+// Whether the letters of the word stand in the text in its order, others between them.
+bool inOrder(std::string_view text, std::string_view word) {
+    std::size_t found = 0;
+    for (const char c : text)
+        if (found < word.size() && c == word[found]) ++found;
+    return found == word.size();
+}
+
 void fuzzMarkup(std::string_view markup) {
     // An allocation of exactly the markup's size, so that a read past it is caught.
     auto exact = std::make_unique<char[]>(markup.size());
@@ -57,9 +65,11 @@ void fuzzMarkup(std::string_view markup) {
 
     text = markup;
     ui::stripHTMLTags(text);
-    // Only an escaped "<" may come back, and it comes back as text.
+    // Only an escaped "<" may come back, and it comes back as text. Escapes are read once
+    // the tags are gone, so the escape's letters may stand apart in the markup, with tags
+    // between them ("&lt<b>;"), but they stand in its order.
     check(text.size() <= markup.size());
-    if (markup.find("&lt;") == std::string::npos) check(text.find('<') == std::string::npos);
+    if (!inOrder(markup, "&lt;")) check(text.find('<') == std::string::npos);
 
     for (int limit = 0; limit < 6; ++limit) {
         std::size_t bytes = 0;
