@@ -13,7 +13,7 @@ namespace engine {
 
 class TextureCache {
   public:
-    explicit TextureCache(std::size_t budgetBytes = 8u << 20) : shelf_(budgetBytes) {}
+    explicit TextureCache(std::size_t budgetBytes = 6u << 20) : shelf_(budgetBytes) {}
 
     // The picture of a packaged file, or null when it is missing or unreadable.
     Texture* addImage(std::string_view name);
