@@ -76,9 +76,13 @@ void MascotMainPanel::takeEntry(Dictionary* reply) {
     const engine::Ref<Dictionary> root =
         getRootDict() ? getRootDict()->shallowCopy() : Dictionary::create();
     ui::appendOrUpdateDict(root, reply);
-    root->setInt("grabLeft", reply->intValue("grabNumMax") - reply->intValue("grabNum"));
-    root->setInt("helpLeft", reply->intValue("helpNumMax") - reply->intValue("helpNum"));
-    root->setInt("runLeft", reply->intValue("runNumMax") - reply->intValue("runNum"));
+    // Taken in 64 bits: a count and its most can each be any int the server sends.
+    const auto left = [&](const char* most, const char* done) {
+        return static_cast<int64_t>(reply->intValue(most)) - reply->intValue(done);
+    };
+    root->setInt("grabLeft", left("grabNumMax", "grabNum"));
+    root->setInt("helpLeft", left("helpNumMax", "helpNum"));
+    root->setInt("runLeft", left("runNumMax", "runNum"));
     root->setInt("mascotCnt", mascotCnt_);
     setRootDict(nullptr);  // the base takes the reply as the root
     PanelPage::onSucceed(getPageDataCommand(), root);

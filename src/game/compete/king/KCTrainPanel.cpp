@@ -1,5 +1,9 @@
 #include "game/compete/king/KCTrainPanel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/TextNumber.h"
 #include "engine/layout/SelectorTable.h"
 #include "game/compete/king/KingChallengeMainPanel.h"
@@ -85,7 +89,9 @@ void KCTrainPanel::onMax(engine::Control*) {
     const Dictionary* mapRoot = map ? map->getRootDict() : nullptr;
     if (!mapRoot) return;
     const int current = map->getCurFightId(mapRoot->array("kingMatchTeams"));
-    showCount(mapRoot->intValue("kingMatchIdMax") - current + 1);
+    // The ladder's ids can be any ints: the count is taken in 64 bits and held to a count.
+    const int64_t most = int64_t{mapRoot->intValue("kingMatchIdMax")} - current + 1;
+    showCount(static_cast<int>(std::clamp<int64_t>(most, 0, std::numeric_limits<int>::max())));
 }
 
 void KCTrainPanel::onBegin(engine::Control* sender) {

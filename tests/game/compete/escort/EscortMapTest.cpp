@@ -48,6 +48,19 @@ TEST_F(EscortMapTest, TheMapAsksForItsFiguresAndDrawsEveryRunningMascotWhereItsR
     EXPECT_EQ(map->getRootDict()->text("mascotCnt"), "5");
 }
 
+// What is left of each count is its most less what was done, whatever ints the server sends.
+TEST_F(EscortMapTest, TheCountsLeftHoldWhatAnyIntsTheServerSendsLeave) {
+    MascotMainPanel* map = openMap();
+    ASSERT_TRUE(map);
+    auto entry = support::messageJson(R"({"grabNum": -2147483648, "grabNumMax": 2147483647,
+        "helpNum": 2147483647, "helpNumMax": -2147483648, "runNum": 1, "runNumMax": 3})");
+    map->onSucceed(msg::EnterShipDart, entry.get());
+    const engine::Dictionary* root = map->getRootDict();
+    EXPECT_EQ(root->text("grabLeft"), "4294967295");
+    EXPECT_EQ(root->text("helpLeft"), "-4294967295");
+    EXPECT_EQ(root->text("runLeft"), "2");
+}
+
 TEST_F(EscortMapTest, ARobberyIsSentPlayedOnTheCourtAndReportedForFiveSeconds) {
     MascotMainPanel* map = openMap();
     ASSERT_TRUE(map);

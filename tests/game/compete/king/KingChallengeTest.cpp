@@ -2,6 +2,7 @@
 // fight, a match still running on the server, and a training from its set-up to its end.
 #include <gtest/gtest.h>
 
+#include "engine/core/Format.h"
 #include "game/compete/king/KCTrainPanel.h"
 #include "game/compete/king/KCTrainPanel_2.h"
 #include "game/compete/king/KingFixture.h"
@@ -157,6 +158,32 @@ TEST_F(KingChallengeTest, TheSetUpKeepsToTheHighestClubAndTimesTheTraining) {
     EXPECT_EQ(setUp->controlNamed<ui::TextField>("count")->getEditBox()->text(), "8");
     EXPECT_EQ(setUp->getRootDict()->text("needtime"), "4800");
     shot("kingchallenge_sd");
+}
+
+// The most to train counts from the next club to the highest, whatever ids the ladder sends.
+TEST_F(KingChallengeTest, TheMostToTrainIsACountWhateverIdsTheLadderSends) {
+    KingChallengeMainPanel* map = openMap();
+    ASSERT_TRUE(map);
+    game::KCTrainPanel* setUp = openSetUp(map);
+    ASSERT_TRUE(setUp);
+    struct Case {
+        const char* highest;
+        const char* next;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"2147483647", "-5", "2147483647"},
+                          {"-2147483648", "5", "0"},
+                          {"2147483647", "0", "2147483647"},
+                          {"12", "5", "8"}}) {
+        SCOPED_TRACE(std::string(c.highest) + " from " + c.next);
+        server->reply(msg::KingMatchMain, engine::format(R"({"status": 0, "kingMatchIdMax": %s,
+                          "kingMatchTeams": [{"kingMatchId": %s, "isPass": 0}]})",
+                                                         c.highest, c.next));
+        map->loadPageData();
+        ASSERT_TRUE(until([&] { return map->getRootDict()->text("kingMatchIdMax") == c.highest; }));
+        tap(button("最大"));
+        EXPECT_EQ(setUp->controlNamed<ui::TextField>("count")->getEditBox()->text(), c.shown);
+    }
 }
 
 TEST_F(KingChallengeTest, ATrainingRunsOnTheServerAndEndsWhenStopped) {
