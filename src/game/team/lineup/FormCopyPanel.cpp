@@ -38,8 +38,9 @@ void FormCopyPanel::reloadControls(Dictionary* data) {
     }
     PanelPage::reloadControls(data);
     if (!data || !data->has("curSection")) return;
-    source_ = data->intValue("curSection") + 1;
-    if (source_ < 1 || source_ > kSections) return void(source_ = 0);
+    const int section = data->intValue("curSection");  // any int a reply may carry
+    if (section < 0 || section >= kSections) return void(source_ = 0);
+    source_ = section + 1;
     if (auto* button = dynamic_cast<engine::Control*>(getChildByTag(source_)))
         button->setEnabled(false);
     btnStatus_->removeAt(static_cast<std::size_t>(source_ - 1));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/controls/Control.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Director.h"
 #include "game/team/lineup/FormAddpointPanel.h"
 #include "game/team/lineup/FormChooseMascotPanel.h"
@@ -14,6 +15,7 @@
 #include "game/team/lineup/FormTacticsPanel.h"
 #include "game/team/lineup/LineupFixture.h"
 #include "protocol/MessageIds.h"
+#include "support/MessageJson.h"
 #include "support/SceneSearch.h"
 #include "ui/lists/ListContainer.h"
 #include "ui/widgets/NumberPickerControl.h"
@@ -151,6 +153,23 @@ TEST_F(LineupPages, ACopyRefusedForOneQuarterKeepsThePageOpenAfterAllAnswered) {
     frames(20);
     EXPECT_TRUE(window("squad_copy"));
     EXPECT_EQ(server->count(msg::PlayerList), lists + 1);
+}
+
+// A quarter the page cannot show is no source: the copy sends nothing from it.
+TEST_F(LineupPages, AShownQuarterOutOfRangeIsNoSource) {
+    ASSERT_TRUE(openLineup());
+    auto* copy = dynamic_cast<game::FormCopyPanel*>(openFromLineup("copy", "squad_copy"));
+    ASSERT_TRUE(copy);
+    struct Case {
+        const char* section;
+        int source;
+    };
+    for (const Case& c :
+         {Case{"2147483647", 0}, {"-2147483648", 0}, {"5", 0}, {"-1", 0}, {"4", 5}}) {
+        copy->reloadControls(
+            support::messageJson(engine::format(R"({"curSection": %s})", c.section)).get());
+        EXPECT_EQ(copy->getSource(), c.source) << c.section;
+    }
 }
 
 TEST_F(LineupPages, NoTargetCopiesNothing) {
