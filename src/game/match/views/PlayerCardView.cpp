@@ -95,7 +95,9 @@ void PlayerCardView::updateDict(int kind, int amount) {
     const char* key = countKey(kind);
     if (!key || !dict_) return;
     const int step = kind == kRebounds || kind == kBlocks ? 1 : amount;
-    dict_->setText(key, engine::format("%d", dict_->intValue(key) + step));
+    // Counted in 64 bits: a damaged report may bring any amount.
+    dict_->setText(key,
+                   engine::format("%lld", static_cast<long long>(dict_->int64Value(key) + step)));
 }
 
 void PlayerCardView::show(const ReplayCard& card, bool left) {

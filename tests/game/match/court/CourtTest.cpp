@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,19 @@ TEST_F(CourtTest, ACardOpensItsPlayersPopUpBesideItOneAtATime) {
     court()->onDownInside(nullptr);
     play(0.1);
     EXPECT_EQ(court()->getChildByTag(MatchScene::kPopup), nullptr);
+}
+
+// A card's counts add up whatever amounts a damaged report brings.
+TEST_F(CourtTest, ACardsCountsAddUpPastAnyInt) {
+    ASSERT_TRUE(show(reportJson({{shotAt(1, 1, 2, 0)}})));
+    game::match::PlayerCardView* view = card(0);
+    ASSERT_TRUE(view && view->getDict());
+    view->getDict()->setText("score", "2147483647");
+    view->updateDict(3, std::numeric_limits<int>::max());
+    EXPECT_EQ(view->getDict()->text("score"), "4294967294");
+    view->getDict()->setText("rebound", "2147483647");
+    view->updateDict(4, std::numeric_limits<int>::min());
+    EXPECT_EQ(view->getDict()->text("rebound"), "2147483648") << "a rebound counts once";
 }
 
 // A flying text takes its card's name row: the name steps aside while it flies and comes
