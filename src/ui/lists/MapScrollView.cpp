@@ -1,6 +1,7 @@
 #include "ui/lists/MapScrollView.h"
 
 #include <cmath>
+#include <limits>
 
 namespace ui {
 
@@ -33,11 +34,17 @@ void MapScrollView::reloadData(engine::Dictionary* data) {
     reloadCells();
 }
 
+// A fight's node by its id, which can be any int a reply names: past the tags, none.
+const engine::Node* MapScrollView::fightNode(int fight) const {
+    if (fight < 0 || fight > std::numeric_limits<int>::max() - kFightTagBase) return nullptr;
+    return container()->getChildByTag(kFightTagBase + fight);
+}
+
 // The map's three stretches each scroll their own way; fight 12 and others stay put.
 void MapScrollView::scrollToFight(int fight) {
     const engine::Node* frame = parent() ? parent()->getChildByTag(kFrameTag) : nullptr;
-    const engine::Node* first = container()->getChildByTag(kFightTagBase + 1);
-    const engine::Node* current = container()->getChildByTag(kFightTagBase + fight);
+    const engine::Node* first = fightNode(1);
+    const engine::Node* current = fightNode(fight);
     if (!frame || !first || !current) return;
     const engine::Size map = wholeSize(frame->contentSize()), view = viewSize();
     const Vec2 stretch{map.width - view.width, map.height - view.height};
@@ -51,7 +58,7 @@ void MapScrollView::scrollToFight(int fight) {
 
 // The marker stands just above the fight's node; a map without a marker has none to move.
 void MapScrollView::markFight(int fight) {
-    const engine::Node* current = container()->getChildByTag(kFightTagBase + fight);
+    const engine::Node* current = fightNode(fight);
     engine::Node* marker = container()->getChildByTag(kMarkerTag);
     if (!current || !marker) return;
     marker->setPosition(current->position() + Vec2{0, marker->contentSize().height});

@@ -31,6 +31,7 @@ class MapScrollView : public ConfigurableScrollView {
     MapScrollView() = default;
 
   private:
+    const engine::Node* fightNode(int fight) const;
     void scrollToFight(int fight);
     void markFight(int fight);
 

@@ -1,6 +1,9 @@
 // The start page's replies: the offer, a refresh or a purchase, an invitation sent or
 // cancelled, and the invited friend's answer.
 #include "game/compete/escort/MascotChoosePanel.h"
+
+#include <limits>
+
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/ScreenHost.h"
@@ -50,7 +53,7 @@ void MascotChoosePanel::takeOffer(Dictionary* reply) {
 
 // Buying the best mascot counts as a refresh too.
 void MascotChoosePanel::takeRefresh(Dictionary* reply) {
-    ++freeNum_;
+    if (freeNum_ < std::numeric_limits<int>::max()) ++freeNum_;
     Dictionary* root = getRootDict();
     if (reply) {
         select(reply->intValue("mascotId"));

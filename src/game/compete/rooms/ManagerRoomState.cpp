@@ -92,7 +92,8 @@ void ManagerRoomInfoPanel::joinMatchUnderWay() {
     showMatch();
     DataDmc::curDataDmc()->setManagerMatch(kept);
     bar->initData(text);
-    bar->play(static_cast<int>(elapsed));
+    bar->play(static_cast<int>(
+        std::max<int64_t>(elapsed, 0)));  // a report ahead of the clock plays from its start
 }
 
 void ManagerRoomInfoPanel::takeReport(Dictionary* report) {

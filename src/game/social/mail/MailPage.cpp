@@ -101,7 +101,9 @@ void MailPage::onMailList(Dictionary& reply) {
     const Ref<Dictionary> shown = shownList(reply);
     // The base counts a further page once it came: the page the server names is the one
     // that came, not the one before it.
-    const int nowPage = reply.intValue("nowPage");
+    // Held one short of either end: the page before and the page after it are counted too.
+    const int nowPage = std::clamp(reply.intValue("nowPage"), std::numeric_limits<int>::min() + 1,
+                                   std::numeric_limits<int>::max() - 1);
     pageIndex_ = isLoadingNextPage() ? nowPage - 1 : nowPage;
     shown->setInt("total", listTotal(reply));
     shown->setInt("typeIdx", mailType_);

@@ -1,5 +1,6 @@
 #include "game/team/bag/InventoryStarPanel.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/layout/SelectorTable.h"
@@ -52,7 +53,7 @@ void InventoryStarPanel::resetCount() {
 
 void InventoryStarPanel::showConsumed(int newCards, bool mergeable) {
     if (auto* label = dynamic_cast<engine::Label*>(getChildByTag(kConsumedLabel)))
-        label->setString(std::to_string(newCards * cards::kCardsPerMerge));
+        label->setString(std::to_string(int64_t{newCards} * cards::kCardsPerMerge));
     if (auto* merge = controlNamed<engine::Control>(kMergeButton)) merge->setEnabled(mergeable);
 }
 

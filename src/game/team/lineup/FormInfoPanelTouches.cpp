@@ -1,6 +1,8 @@
 // The line-up screen's touches: a card picked up follows the finger and is dropped on
 // another card; a reserve held still in the list comes out as a floating card. The screen
 // takes every touch before the page's controls and swallows none.
+#include <cstdint>
+
 #include "engine/core/Format.h"
 #include "engine/scene/Sprite.h"
 #include "game/team/lineup/FormInfoPanel.h"
@@ -196,9 +198,11 @@ void FormInfoPanel::lightNaturalPositions(const engine::Dictionary* player) {
     if (!player || !page) return;
     removeLitFrames();
     suitArr_ = engine::Array::create();
-    suitArr_->addText(std::to_string(kCourtAnchor + player->intValue("suit1")));
+    // A suit is any int a reply sends: its anchor's tag is counted in 64 bits, and one past
+    // the tags finds no anchor.
+    suitArr_->addText(std::to_string(int64_t{kCourtAnchor} + player->intValue("suit1")));
     if (player->intValue("suit2") != 0)
-        suitArr_->addText(std::to_string(kCourtAnchor + player->intValue("suit2")));
+        suitArr_->addText(std::to_string(int64_t{kCourtAnchor} + player->intValue("suit2")));
     for (std::size_t i = 0; i < suitArr_->count(); ++i) {
         const engine::Node* anchor = page->getChildByTag(suitArr_->intAt(i));
         auto frame = anchor ? engine::Sprite::create(kLitPicture) : nullptr;

@@ -1,6 +1,8 @@
 #include "game/team/players/SkillEnchantmentCell.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -58,13 +60,23 @@ void SkillEnchantmentCell::buildContent() {
                        engine::ControlEvent::valueChanged);
 }
 
+namespace {
+
+// The points from a value up to a maximum, none when it is there already.
+int pointsUpTo(int64_t maximum, int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(maximum - value, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 void SkillEnchantmentCell::reloadData(Dictionary* player) {
     ControlConfigure::reloadData(player);
     if (!content_ && attributes_) buildContent();
     if (!content_ || !player) return;
     additionsOf(*player);
     player_ = player;
-    showState(savedValue() + addedPoint() < currentMax());
+    showState(int64_t{savedValue()} + addedPoint() < currentMax());
     content_->reloadData(player);
 }
 
@@ -80,8 +92,9 @@ int SkillEnchantmentCell::currentMax() const {
     return player_ ? valueIn(*player_, "current_max", getKey()) : 0;
 }
 
+// The three values are any ints a reply sends: what is left is counted in 64 bits.
 int SkillEnchantmentCell::maxiumPointsCanAdd() const {
-    return std::max(0, currentMax() - savedValue() - addedPoint());
+    return pointsUpTo(currentMax(), int64_t{savedValue()} + addedPoint());
 }
 
 void SkillEnchantmentCell::setAdded(int points) {
@@ -96,14 +109,14 @@ void SkillEnchantmentCell::pointDidAdd(engine::Control*) {
     if (maxiumPointsCanAdd() < 1) return showState(false);
     SkillEnchantmentCellDelegate* owner = getDelegate();
     if (owner && !owner->canSkillEnchantmentContinueAddPoint(price)) return;
-    setAdded(addedPoint() + 1);
+    if (addedPoint() < std::numeric_limits<int>::max()) setAdded(addedPoint() + 1);
     showState(maxiumPointsCanAdd() > 0);
 }
 
 // A saved value already above the current maximum adds nothing rather than taking away.
 void SkillEnchantmentCell::addPointToMax() {
     if (!player_ || getKey().empty()) return;
-    setAdded(std::max(0, currentMax() - savedValue()));
+    setAdded(pointsUpTo(currentMax(), savedValue()));
     showState(false);
 }
 

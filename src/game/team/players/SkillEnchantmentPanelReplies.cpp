@@ -1,6 +1,7 @@
 // The training screen's answer to its save: the totals that were sent become the saved
 // values, and points added while the save was on its way stay added, paid for.
 #include <algorithm>
+#include <cstdint>
 
 #include "game/data/PlayerDetail.h"
 #include "game/data/StaticGameData.h"
@@ -47,9 +48,9 @@ void SkillEnchantmentPanel::applySaved(const engine::Array& sent) {
         if (type < 1 || type > static_cast<int>(kTrainedAttributes.size())) continue;
         const char* attribute = kTrainedAttributes[static_cast<std::size_t>(type - 1)];
         const int total = node.intValue("num");
-        const int now = player->intValue(attribute) + added.intValue(attribute);
+        const int64_t now = int64_t{player->intValue(attribute)} + added.intValue(attribute);
         player->setInt(attribute, total);
-        added.setInt(attribute, std::max(0, now - total));
+        added.setInt(attribute, std::max<int64_t>(0, now - total));
         if (source_) source_->setInt(attribute, total);
         if (listed) listed->setInt(attribute, total);
     }

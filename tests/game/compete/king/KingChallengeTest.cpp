@@ -52,6 +52,16 @@ TEST_F(KingChallengeTest, TheMapGreysTheLadderButTheNextClubAndFlagsTheHighest) 
     shot("kingchallenge");
 }
 
+// A next club whose id no node of the map has leaves the map and its marker where they are.
+TEST_F(KingChallengeTest, ANextClubPastTheMapsNodesMovesNothing) {
+    server->reply(msg::KingMatchMain, R"({"status": 0, "kingMatchIdMax": 12,
+        "kingMatchTeams": [{"kingMatchId": 2147483647, "isPass": 0}]})");
+    KingChallengeMainPanel* map = openMap();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->getCurFightId(map->getRootDict()->array("kingMatchTeams")), 2147483647);
+    frames(3);
+}
+
 TEST_F(KingChallengeTest, AClubsFightIsSentItsReportPlayedAndTheMapAsksAgain) {
     KingChallengeMainPanel* map = openMap();
     ASSERT_TRUE(map);

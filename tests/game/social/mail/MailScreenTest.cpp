@@ -204,6 +204,24 @@ TEST_F(MailTest, AReplyIsAddressedToTheSenderAndTheMailStaysAsItWas) {
         << "the writer changes its own copy";
 }
 
+// The server's page number can be either end of an int: the next page asked for, and the
+// page before the one that came, are counted without overflowing.
+TEST_F(MailTest, PageNumbersAtEitherEndOfAnIntAreCountedWhole) {
+    auto page = [](const char* now) {
+        return std::string(R"({"type": 0, "allPage": 3, "nowPage": )") + now +
+               R"(, "mails": [{"mailId": 7, "status": 1, "title": "5aWW5Yqx", "addTime": "0"}]})";
+    };
+    server->reply(msg::PlayerGetMailList, page("2147483647"));
+    ASSERT_TRUE(openMail());
+    EXPECT_EQ(listPage()->pageIndex(), 2147483646);
+    server->reply(msg::PlayerGetMailList, page("-2147483648"));
+    listPage()->loadItemsForNextPage(nullptr);
+    ASSERT_TRUE(arrived(msg::PlayerGetMailList, 2));
+    EXPECT_EQ(lastBody(msg::PlayerGetMailList)->text("nowPage"), "2147483647");
+    EXPECT_TRUE(until([&] { return listPage()->pageIndex() == -2147483647; }))
+        << "the page that came, held one short of the least int";
+}
+
 TEST_F(MailTest, FurtherPagesFollowTheServersPageAndAreAppended) {
     auto page = [](int now, int first) {
         std::string mails;

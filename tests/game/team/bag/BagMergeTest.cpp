@@ -101,6 +101,19 @@ TEST_F(BagTest, AMergeOfNoCardsSendsNothing) {
     EXPECT_FALSE(mergeEnabled()) << "until the next reload";
 }
 
+// Stacks of any size: the cards the most merges take are counted past the largest int.
+TEST_F(BagTest, TheCardsTheMostMergesTakeAreCountedWhole) {
+    server->reply(msg::ItemList, R"({"items": [
+        {"itemId": 2, "itemInfoId": 60000001, "itemInfoName": "D级球星卡", "itemIcon": "60000001",
+         "type": 3, "effect": "", "nums": 2147483647},
+        {"itemId": 5, "itemInfoId": 60000001, "itemInfoName": "D级球星卡", "itemIcon": "60000001",
+         "type": 3, "effect": "", "nums": 2147483647}]})");
+    ASSERT_TRUE(openBag());
+    ASSERT_TRUE(openMergeTab());
+    tap(findText("最大"));
+    EXPECT_EQ(consumedShown(), "4294967292") << "a third of both stacks, three cards each";
+}
+
 TEST_F(BagTest, ACardsMergeButtonOpensTheTabOfItsGrade) {
     ASSERT_TRUE(openBag());
     ASSERT_TRUE(tapItem("60000004"));

@@ -3,6 +3,8 @@
 // one-tap training to the current maximum, with what the server received and what shows.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "RosterFixture.h"
 #include "game/data/PlayerDetail.h"
 #include "game/data/StaticGameData.h"
@@ -174,6 +176,25 @@ TEST_F(Training, ARowAboveItsCurrentMaximumFillsToItsSavedValue) {
     tap(findText("保存"));
     ASSERT_TRUE(arrived(msg::PlayerTrainingPlayer));
     EXPECT_EQ(sentTotals()[0], saved);
+}
+
+// A row's points to add are counted whole whatever ints the player's values are, and held
+// to a count: none above the maximum, at most the largest int below it.
+TEST_F(Training, ARowsPointsToAddHoldWhateverIntsThePlayerCarries) {
+    constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+    ASSERT_TRUE(openPowerUp());
+    choose("101");
+    chosen()->setInt("shotInside", kLeast);
+    chosen()->dict("current_max")->setInt("shotInside", kMost);
+    chosen()->setInt("shot3Pt", kMost);
+    chosen()->dict("current_max")->setInt("shot3Pt", kLeast);
+    ASSERT_TRUE(openTraining());
+    EXPECT_EQ(row("shotInside")->maxiumPointsCanAdd(), kMost);
+    EXPECT_EQ(row("shot3Pt")->maxiumPointsCanAdd(), 0);
+    row("shotInside")->addPointToMax();
+    EXPECT_EQ(row("shotInside")->addedPoint(), kMost);
+    tap(addButton("shotInside"));
+    EXPECT_EQ(row("shotInside")->addedPoint(), kMost) << "no point past the largest count";
 }
 
 // Points added while the save is on its way are not taken as saved.
