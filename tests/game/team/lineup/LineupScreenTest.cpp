@@ -56,6 +56,25 @@ TEST_F(LineupTest, ABenchPlayerDroppedOnTheCourtTakesThePlace) {
     EXPECT_EQ(shownId("player1"), "105");
 }
 
+// A bench player held up lights his natural positions; positions no court has light none.
+TEST_F(LineupTest, ABenchPlayerOfPositionsPastTheCourtLightsNone) {
+    ASSERT_TRUE(openLineup());
+    game::FormPlayerCard* held = card("player2");
+    ASSERT_TRUE(held && held->getDict());
+    held->getDict()->setInt("suit1", 2147483647);
+    held->getDict()->setInt("suit2", -2147483648LL);
+    auto& touches = engine::Director::instance().touchDispatcher();
+    const engine::Vec2 at =
+        held->convertToWorldSpace({held->contentSize().width / 2, held->contentSize().height / 2});
+    touches.touchBegan(1, at);
+    touches.touchMoved(1, {at.x + 30, at.y + 60});
+    frames(2);
+    EXPECT_FALSE(page()->getChildByTag(game::FormInfoPanel::kLitFrame));
+    touches.cancelAll();
+    frames();
+    EXPECT_EQ(server->count(msg::FormExchangePlayer), 0u);
+}
+
 TEST_F(LineupTest, CardsDroppedOnTheBenchOrOnNothingSendNothing) {
     ASSERT_TRUE(openLineup());
     drag(card("player1"), card("player2"));
