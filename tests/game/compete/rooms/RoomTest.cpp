@@ -351,11 +351,18 @@ TEST_F(RoomTest, InTheTutorialFightFinishesAtOnceWithoutANotice) {
     EXPECT_NE(std::find(operated.begin(), operated.end(), roomButton("btn_fight")), operated.end());
 }
 
+// A match begun up to 18 seconds ago is joined where it stands; one begun ahead of the
+// clock, however far, from its start.
 TEST_F(RoomTest, AMatchBegunUpTo18SecondsAgoIsJoinedWhereItStands) {
     ASSERT_TRUE(enterRoom());
-    for (const auto& [ago, joins] : {std::pair{18, true}, {19, false}}) {
-        SCOPED_TRACE(ago);
-        const long long began = ui::ScreenHost::current().serverTime() - ago;
+    struct Case {
+        long long ago;
+        bool joins;
+        int step;  // five steps a second, and one shown since
+    };
+    for (const Case& c : {Case{18, true, 90}, {19, false, 0}, {-3LL << 30, true, 0}}) {
+        SCOPED_TRACE(c.ago);
+        const long long began = ui::ScreenHost::current().serverTime() - c.ago;
         auto kept = engine::Dictionary::create();
         std::string report = R"({"info": {"opponentId": 20001, "timestamp": )" +
                              std::to_string(began) + R"(}, "Report": [{"data": [)";
@@ -366,14 +373,14 @@ TEST_F(RoomTest, AMatchBegunUpTo18SecondsAgoIsJoinedWhereItStands) {
         const std::size_t asked = server->count(msg::MatchRoomInto);
         room()->updatePanel();
         ASSERT_TRUE(arrived(msg::MatchRoomInto, asked + 1));
-        if (joins)
+        if (c.joins)
             ASSERT_TRUE(until([&] { return scoreBar()->getIsPlay(); }));
         else
             frames(60);
-        EXPECT_EQ(scoreBar()->getIsPlay(), joins);
-        if (joins) {  // five steps a second: 90 steps in, and one shown since
-            EXPECT_GE(scoreBar()->getStepIndex(), 90);
-            EXPECT_LE(scoreBar()->getStepIndex(), 92);
+        EXPECT_EQ(scoreBar()->getIsPlay(), c.joins);
+        if (c.joins) {
+            EXPECT_GE(scoreBar()->getStepIndex(), c.step);
+            EXPECT_LE(scoreBar()->getStepIndex(), c.step + 2);
         }
         scoreBar()->setIsPlay(false);
     }
