@@ -8,6 +8,7 @@
 #include "game/compete/escort/MascotChoosePanel.h"
 #include "game/social/friends/FriendLoaders.h"
 #include "game/social/friends/QuickFriendMenu.h"
+#include "support/MessageJson.h"
 #include "support/TextDictionary.h"
 
 namespace compete_test {
@@ -74,6 +75,20 @@ TEST_F(EscortStartTest, TwoRefreshesAreFreeTheThirdAsksAndPaysAndBuyingTheBestHi
     ASSERT_TRUE(until([&] { return selects(page, 4); }));
     EXPECT_FALSE(page->getChildByTag(MascotChoosePanel::kBuyButton)->isVisible());
     EXPECT_EQ(page->getFreeNum(), 4) << "a purchase counts as a refresh";
+}
+
+// The refreshes counted so far may be any int the offer says: a further one counts no
+// further than the largest, and stays paid.
+TEST_F(EscortStartTest, RefreshesCountedToTheLargestIntCountNoFurther) {
+    ASSERT_TRUE(openMap());
+    MascotChoosePanel* page = openStart();
+    ASSERT_TRUE(page);
+    auto offer = support::messageJson(R"({"checkMascotId": 1, "freeRefreshNum": 2147483647})");
+    page->onSucceed(msg::RegInit, offer.get());
+    auto refreshed = support::messageJson(R"({"mascotId": 2})");
+    page->onSucceed(msg::Refresh, refreshed.get());
+    EXPECT_EQ(page->getFreeNum(), 2147483647);
+    EXPECT_EQ(refreshTitle(page), "付费刷新");
 }
 
 TEST_F(EscortStartTest, AnInvitationWantsAFriendFirst) {
