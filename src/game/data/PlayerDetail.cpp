@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/Number.h"
@@ -90,7 +92,10 @@ void addSkillsFromText(engine::Dictionary& player) {
 
 TalentStanding talentStanding(int64_t geniusLevel) {
     const auto level = static_cast<int>(geniusLevel % kStarsPerSign);
-    const auto grade = static_cast<int>(geniusLevel / kStarsPerSign);
+    // Held one short of the largest int, so that the sign counted from 1 still is one.
+    const auto grade = static_cast<int>(std::clamp<int64_t>(geniusLevel / kStarsPerSign,
+                                                            std::numeric_limits<int>::min(),
+                                                            std::numeric_limits<int>::max() - 1));
     if (level == 0 && grade > 0) return {grade - 1, kStarsPerSign};
     return {grade, level};
 }

@@ -122,8 +122,13 @@ TEST(PlayerDetail, GeniusLevelsBecomeStarsOfASign) {
         const char* level;
         const char* stars;
         const char* sign;
-    } cases[] = {{"0", "0", "0"},  {"1", "1", "1"},  {"9", "9", "1"},
-                 {"10", "1", "2"}, {"18", "9", "2"}, {"19", "1", "3"}};
+    } cases[] = {{"0", "0", "0"},
+                 {"1", "1", "1"},
+                 {"9", "9", "1"},
+                 {"10", "1", "2"},
+                 {"18", "9", "2"},
+                 {"19", "1", "3"},
+                 {"19327352824", "1", "2147483647"}};  // past what a sign can count
     for (const auto& c : cases) {
         auto p = detailOf(textDictionary({{"geniusLevel", c.level}}));
         EXPECT_EQ(p->text("_num"), c.stars) << c.level;
