@@ -1,5 +1,4 @@
-// The windows of the competitive modes, as the mode picker opens them. Those still to be
-// built are refused through the shell's list of unbuilt screens.
+// The windows of the competitive modes, as the mode picker opens them.
 #pragma once
 
 #include <string_view>

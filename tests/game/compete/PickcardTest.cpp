@@ -39,7 +39,7 @@ TEST_F(PickcardTest, EachModeOpensFromItsLevelAndThePickerCloses) {
     struct Case {
         int tag, role, manager;
         const char* refusal;  // null: the mode opens
-        const char* opened;   // the window, or the unbuilt screen logged
+        const char* opened;   // the window that opens
     };
     const Case cases[] = {
         {PickcardView::kArenaButton, 19, 99, "亲，您还没到达20级，无法进入竞技场", nullptr},
