@@ -138,6 +138,17 @@ void ConnectorProxy::EraseCommand(ProtocolCallback* listener) {
     std::erase_if(dropped_, [listener](const CallbackSender& e) { return e.listener == listener; });
 }
 
+bool ConnectorProxy::HandOver(ProtocolCallback* from, int id, ProtocolCallback* to) {
+    const auto holds = [&](const HeldRequest& held) {
+        return held.listener == from && held.msgId == id;
+    };
+    if ((delaySender_ && holds(*delaySender_)) || holds(reconnector_)) return false;
+    const bool dropped = std::any_of(dropped_.begin(), dropped_.end(), [&](const CallbackSender& e) {
+        return e.listener == from && e.tag == id;
+    });
+    return !dropped && listeners_.handOver(id, from, to);
+}
+
 int ConnectorProxy::SendHeart() {
     if (!connected()) return -1;
     SendProtocol(module().GetUser(), msg::SysHeartBeat, nullptr);

@@ -45,6 +45,10 @@ class ConnectorProxy final : public engine::Object {
     int PushCommand(ProtocolCallback* listener, int id, int tag);
     // Forgets the listener everywhere; call it before the listener goes.
     void EraseCommand(ProtocolCallback* listener);
+    // The answer of the id that the listener awaits, its request gone out, is handed to the
+    // other listener instead; true when there was one. A request still held for sending or
+    // already dropped has no answer to hand over: it goes with its listener.
+    bool HandOver(ProtocolCallback* from, int id, ProtocolCallback* to);
     // The heartbeat, a bare head: 0, or -1 without a connection.
     int SendHeart();
 

@@ -3,6 +3,7 @@
 #include "engine/controls/Control.h"
 #include "engine/scene/Node.h"
 #include "ui/config/ParticleDecoration.h"
+#include "ui/page/ControlLocks.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/text/TextTemplate.h"
@@ -36,7 +37,8 @@ void ControlConfigure::reloadData(Dictionary* data) {
         node->setVisible(showOrEnableFromConditions(showConditions_, scope));
     engine::Control* control = configuredControl();
     if (!enableConditions_.empty() && control)
-        control->setEnabled(showOrEnableFromConditions(enableConditions_, scope));
+        control->setEnabled(showOrEnableFromConditions(enableConditions_, scope) &&
+                            !isControlLocked(control));
 }
 
 void ControlConfigure::reloadData(const std::string& text) {
@@ -45,7 +47,8 @@ void ControlConfigure::reloadData(const std::string& text) {
         node->setVisible(showOrEnableFromConditions(showConditions_, text));
     engine::Control* control = configuredControl();
     if (!enableConditions_.empty() && control)
-        control->setEnabled(showOrEnableFromConditions(enableConditions_, text));
+        control->setEnabled(showOrEnableFromConditions(enableConditions_, text) &&
+                            !isControlLocked(control));
 }
 
 void ControlConfigure::reloadWithParticle(int type, bool on) {

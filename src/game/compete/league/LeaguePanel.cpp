@@ -38,6 +38,7 @@ bool LeaguePanel::init() {
 }
 
 LeaguePanel::~LeaguePanel() {
+    requests_.release();
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 

@@ -54,6 +54,7 @@ InventoryInfoPanel::InventoryInfoPanel() {
 
 InventoryInfoPanel::~InventoryInfoPanel() {
     if (current == this) current = nullptr;
+    requests_.release();
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 

@@ -58,6 +58,7 @@ bool FormInfoPanel::init() {
 }
 
 FormInfoPanel::~FormInfoPanel() {
+    requests_.release();
     ConnectorProxy::Instance()->EraseCommand(this);
     if (current == this) current = nullptr;
 }

@@ -42,6 +42,7 @@ bool TeamInfoPanel::init() {
 }
 
 TeamInfoPanel::~TeamInfoPanel() {
+    requests_.release();
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 
