@@ -132,6 +132,7 @@ int ConnectorProxy::PushCommand(ProtocolCallback* listener, int id, int tag) {
 }
 
 void ConnectorProxy::EraseCommand(ProtocolCallback* listener) {
+    if (eraseHook_) eraseHook_(listener);
     DeleteDeylaySender(listener);
     if (reconnector_.msgId != 0 && reconnector_.listener == listener) DeleteReconnector(true);
     listeners_.erase(listener);

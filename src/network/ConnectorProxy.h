@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -45,6 +46,10 @@ class ConnectorProxy final : public engine::Object {
     int PushCommand(ProtocolCallback* listener, int id, int tag);
     // Forgets the listener everywhere; call it before the listener goes.
     void EraseCommand(ProtocolCallback* listener);
+    // Called with the listener as EraseCommand begins, while its entries are still in place,
+    // so that the answers it awaits can be handed over (HandOver) first. One hook; empty
+    // removes it.
+    void SetEraseHook(std::function<void(ProtocolCallback*)> hook) { eraseHook_ = std::move(hook); }
     // The answer of the id that the listener awaits, its request gone out, is handed to the
     // other listener instead; true when there was one. A request still held for sending or
     // already dropped has no answer to hand over: it goes with its listener.
@@ -99,4 +104,5 @@ class ConnectorProxy final : public engine::Object {
     std::deque<CallbackSender> dropped_;
     std::thread::id mainThread_;
     ProxyHost* host_ = nullptr;
+    std::function<void(ProtocolCallback*)> eraseHook_;
 };

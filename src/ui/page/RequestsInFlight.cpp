@@ -6,6 +6,22 @@
 
 namespace ui {
 
+namespace {
+
+void releaseRequestsOf(ProtocolCallback* listener) {
+    if (auto* owner = dynamic_cast<RequestOwner*>(listener)) owner->requestsInFlight().release();
+}
+
+}  // namespace
+
+RequestsInFlight::RequestsInFlight(ProtocolCallback& listener) : listener_(&listener) {
+    static const bool hooked = [] {
+        ConnectorProxy::Instance()->SetEraseHook(&releaseRequestsOf);
+        return true;
+    }();
+    (void)hooked;
+}
+
 RequestsInFlight::~RequestsInFlight() {
     release();
 }

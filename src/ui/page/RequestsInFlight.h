@@ -70,8 +70,10 @@ class RequestsInFlight {
   public:
     enum class Outcome { Sent, Waiting, Refused };
 
-    // The listener that every request names; its reply tag is the request's id.
-    explicit RequestsInFlight(ProtocolCallback& listener) : listener_(&listener) {}
+    // The listener that every request names; its reply tag is the request's id. Whenever the
+    // connector proxy forgets a listener that keeps its requests (RequestOwner), they are
+    // released first, from whichever destructor asks.
+    explicit RequestsInFlight(ProtocolCallback& listener);
     RequestsInFlight(const RequestsInFlight&) = delete;
     RequestsInFlight& operator=(const RequestsInFlight&) = delete;
     // Releases what release() did not.
@@ -87,7 +89,7 @@ class RequestsInFlight {
     std::optional<Request> settle(int id, int result);
     // The listener is going: each request whose answer is on its way passes to the
     // framework with its outside effect (its control and undo go with the screen); those
-    // not yet sent are dropped. Call it before the listener leaves the connector proxy.
+    // not yet sent are dropped. The connector proxy's EraseCommand of the listener runs it.
     void release();
     // The first request of the id waiting goes, unless one of the id is still in flight
     // here or its answer is on its way to a screen that went.

@@ -38,7 +38,6 @@ bool LeaguePanel::init() {
 }
 
 LeaguePanel::~LeaguePanel() {
-    requests_.release();
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 

@@ -32,7 +32,6 @@ Ref<WelfareTabPanel> WelfareTabPanel::create() {
 
 // The window listens for its own request only; whatever it still waits for goes with it.
 WelfareTabPanel::~WelfareTabPanel() {
-    requests_.release();
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 

@@ -54,7 +54,6 @@ InventoryInfoPanel::InventoryInfoPanel() {
 
 InventoryInfoPanel::~InventoryInfoPanel() {
     if (current == this) current = nullptr;
-    requests_.release();
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 

@@ -58,7 +58,6 @@ bool FormInfoPanel::init() {
 }
 
 FormInfoPanel::~FormInfoPanel() {
-    requests_.release();
     ConnectorProxy::Instance()->EraseCommand(this);
     if (current == this) current = nullptr;
 }

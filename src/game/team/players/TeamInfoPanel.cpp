@@ -42,7 +42,6 @@ bool TeamInfoPanel::init() {
 }
 
 TeamInfoPanel::~TeamInfoPanel() {
-    requests_.release();
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 

@@ -3,7 +3,11 @@
 // the claim, the reset, and the refusals each shown once.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
 #include <functional>
 
 #include "engine/controls/ControlButton.h"
@@ -145,6 +149,34 @@ TEST_F(EliteInstanceTest, PagingGoesFromTheFirstInstanceToTheLastAndNoFurther) {
     frames(5);
     EXPECT_EQ(server->count(msg::EliteList), atTheLast) << "nothing after the last";
     EXPECT_FALSE(next->isEnabled()) << "the last instance has no next";
+}
+
+// Next, then previous before the next instance has come: the step back goes from the
+// instance on its way, so the page lands where it was.
+TEST_F(EliteInstanceTest, NextThenPreviousBeforeTheAnswerLandsWhereThePageWas) {
+    EliteInstancePanel* instances = openInstances();
+    ASSERT_TRUE(instances);
+    tap(button("下一章"));
+    ASSERT_TRUE(shows("第2章  城市联赛"));
+    auto answer = std::make_shared<std::atomic<bool>>(false);
+    server->setResponder([answer](uint16_t id) -> std::optional<practice::Answer> {
+        for (int waited = 0; id == msg::EliteList && !*answer && waited < 5000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a slow server
+        return std::nullopt;
+    });
+    const std::size_t asked = server->count(msg::EliteList);
+    tap(button("下一章"));
+    ASSERT_TRUE(server->waitFor(msg::EliteList, asked + 1));
+    tap(button("上一章"));
+
+    *answer = true;
+    ASSERT_TRUE(arrived(msg::EliteList, asked + 2));
+    EXPECT_EQ(server->received(msg::EliteList)[asked].fields->text("eliteId"), "3");
+    EXPECT_EQ(sent(msg::EliteList, "eliteId"), "2") << "back from the third, not the second";
+    EXPECT_TRUE(until([&] { return instances->getRootDict()->text("eliteId") == "2"; }));
+    frames(5);
+    EXPECT_TRUE(findText("第2章  城市联赛"));
+    server->setResponder(nullptr);
 }
 
 TEST_F(EliteInstanceTest, AFightSendsItsTeamPlaysItsReportAndTheTeamIsBeaten) {

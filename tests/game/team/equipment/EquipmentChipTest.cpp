@@ -3,6 +3,12 @@
 // three chips into one of the next quality, refusing counts the stock does not allow.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+
 #include "ChipFixture.h"
 #include "protocol/MessageIds.h"
 
@@ -137,6 +143,31 @@ TEST_F(ChipTest, ACountTheStockDoesNotAllowSendsNothing) {
     tap(findText("合 成"));
     frames(5);
     EXPECT_EQ(server->count(msg::EquipChipCompose), 0u) << "two, typed for the red chips";
+}
+
+// The player closes the page while a chip taken out is on its way: the piece the equipment
+// page shows follows the answer all the same.
+TEST_F(ChipTest, ClosedBeforeItsAnswerAChipTakenOutStillReachesTheEquipmentPage) {
+    ASSERT_TRUE(openChips());
+    auto answer = std::make_shared<std::atomic<bool>>(false);
+    server->setResponder([answer](uint16_t id) -> std::optional<practice::Answer> {
+        for (int waited = 0; id == msg::EquipChipOffSlot && !*answer && waited < 5000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a slow server
+        return std::nullopt;
+    });
+    EXPECT_EQ(summary("slot1"), "1");
+    const std::size_t refreshes = server->count(msg::EquipGetUserSingle);
+    tap(buttonIn(slotRow(1), "卸下"));
+    ASSERT_TRUE(arrived(msg::EquipChipOffSlot));
+    engine::WeakRef<game::EquipmentChipPanel> page(chipPage());
+    window(game::EquipmentChipPanel::kLayout)->close(false);
+    frames(2);
+    ASSERT_FALSE(page) << "gone before its answer";
+
+    *answer = true;
+    EXPECT_TRUE(arrived(msg::EquipGetUserSingle, refreshes + 1)) << "the page behind redraws";
+    EXPECT_TRUE(until([&] { return summary("slot1") == "0"; }));
+    server->setResponder(nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,12 @@
 // why.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+
 #include "GrowthFixture.h"
 #include "game/data/StaticGameData.h"
 #include "protocol/MessageIds.h"
@@ -57,6 +63,36 @@ TEST_F(GrowthTest, AnExcitationRaisesThePercentageAndTheLimitAndStays) {
     ASSERT_TRUE(choose("101"));
     EXPECT_TRUE(findText("89% / 95%")) << "still there when the tab opens again";
     EXPECT_TRUE(containsText("已用 1 / 3 次"));
+}
+
+// The player turns to the roster tab while the excitation is on its way: the roster shows
+// the new figure once the answer is in, not only when the window opens again.
+TEST_F(GrowthTest, AnExcitationAnsweredAfterTheTabWasLeftStillReachesTheRoster) {
+    ASSERT_TRUE(openExcitation());
+    ASSERT_TRUE(choose("101"));
+    auto answer = std::make_shared<std::atomic<bool>>(false);
+    server->setResponder([answer](uint16_t id) -> std::optional<practice::Answer> {
+        for (int waited = 0; id == msg::ExciteLyExcite && !*answer && waited < 5000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a slow server
+        return std::nullopt;
+    });
+    const std::size_t lists = server->count(msg::PlayerList);
+    tap(exciteButton());
+    ASSERT_TRUE(arrived(msg::ExciteLyExcite));
+    engine::WeakRef<game::ExcitingPanel> page(excitation());
+    tap(team()->getChildByTag(ui::TabPanel::kFirstTabTag));
+    frames(2);
+    ASSERT_FALSE(page) << "the tab's page went with the tab";
+
+    *answer = true;
+    EXPECT_TRUE(arrived(msg::PlayerList, lists + 1)) << "the club's list is asked for again";
+    EXPECT_TRUE(until([&] {
+        const engine::Dictionary* shown = roster() ? roster()->getRootDict() : nullptr;
+        for (const auto& player : engine::dictionariesOf(shown ? shown->array("players") : nullptr))
+            if (player.text("playerId") == "101") return player.text("exciting") == "89";
+        return false;
+    })) << "the roster's figure";
+    server->setResponder(nullptr);
 }
 
 TEST_F(GrowthTest, OnceTheFreeOnesAreUsedAnExcitationCostsTickets) {
