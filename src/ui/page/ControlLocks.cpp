@@ -53,4 +53,8 @@ bool isControlLocked(const engine::Control* control) {
     return control && find(control) != nullptr;
 }
 
+void enableUnlessLocked(engine::Control* control, bool enabled) {
+    if (control) control->setEnabled(enabled && !isControlLocked(control));
+}
+
 }  // namespace ui

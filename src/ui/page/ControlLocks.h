@@ -19,5 +19,8 @@ void lockControl(engine::Control* control);
 void unlockControl(engine::Control* control);
 // Whether something holds the control off.
 bool isControlLocked(const engine::Control* control);
+// Enables or disables the control as a screen's own rule says, except that a held control
+// stays off; null does nothing.
+void enableUnlessLocked(engine::Control* control, bool enabled);
 
 }  // namespace ui
