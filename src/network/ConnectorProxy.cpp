@@ -144,9 +144,9 @@ bool ConnectorProxy::HandOver(ProtocolCallback* from, int id, ProtocolCallback* 
         return held.listener == from && held.msgId == id;
     };
     if ((delaySender_ && holds(*delaySender_)) || holds(reconnector_)) return false;
-    const bool dropped = std::any_of(dropped_.begin(), dropped_.end(), [&](const CallbackSender& e) {
-        return e.listener == from && e.tag == id;
-    });
+    const bool dropped =
+        std::any_of(dropped_.begin(), dropped_.end(),
+                    [&](const CallbackSender& e) { return e.listener == from && e.tag == id; });
     return !dropped && listeners_.handOver(id, from, to);
 }
 

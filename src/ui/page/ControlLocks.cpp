@@ -23,9 +23,8 @@ std::vector<Lock>& locks() {
 
 Lock* find(const engine::Control* control) {
     auto& held = locks();
-    const auto found = std::find_if(held.begin(), held.end(), [&](const Lock& lock) {
-        return lock.control.get() == control;
-    });
+    const auto found = std::find_if(
+        held.begin(), held.end(), [&](const Lock& lock) { return lock.control.get() == control; });
     return found == held.end() ? nullptr : &*found;
 }
 

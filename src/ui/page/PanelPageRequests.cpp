@@ -146,7 +146,8 @@ void PanelPage::showOperatingControl(int command) {
 // A control that a request still in flight holds stays off until its answer.
 void PanelPage::enableOperatingControl(int command) {
     if (!operatingControls_) return;
-    if (auto* control = operatingControls_->get<Control>(command); control && !isControlLocked(control))
+    if (auto* control = operatingControls_->get<Control>(command);
+        control && !isControlLocked(control))
         control->setEnabled(true);
     operatingControls_->remove(command);
 }

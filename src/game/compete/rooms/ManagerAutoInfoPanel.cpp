@@ -8,9 +8,9 @@
 #include "game/shell/ScreenOpener.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
-#include "ui/page/ControlLocks.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/config/DictionaryHelpers.h"
+#include "ui/page/ControlLocks.h"
 #include "ui/widgets/TextField.h"
 
 namespace game {

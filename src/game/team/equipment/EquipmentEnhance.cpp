@@ -80,8 +80,8 @@ void EquipmentEnhance::_refresh_page_data() {
 std::function<void()> EquipmentEnhance::effectOutside(int command) {
     const bool changesPiece = command == msg::EquipStrengthen || command == msg::EquipUpSteps;
     if (!changesPiece && command != msg::EquipStrengthenRemoveCd) return {};
-    const Ref<Dictionary> piece = changesPiece && getRootDict() ? getRootDict()->shallowCopy()
-                                                                : nullptr;
+    const Ref<Dictionary> piece =
+        changesPiece && getRootDict() ? getRootDict()->shallowCopy() : nullptr;
     return [piece] {
         if (piece) askForPiece(piece);
         if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();

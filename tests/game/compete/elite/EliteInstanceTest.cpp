@@ -3,11 +3,7 @@
 // the claim, the reset, and the refusals each shown once.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <memory>
-#include <optional>
-#include <thread>
 #include <functional>
 
 #include "engine/controls/ControlButton.h"
@@ -158,12 +154,7 @@ TEST_F(EliteInstanceTest, NextThenPreviousBeforeTheAnswerLandsWhereThePageWas) {
     ASSERT_TRUE(instances);
     tap(button("下一章"));
     ASSERT_TRUE(shows("第2章  城市联赛"));
-    auto answer = std::make_shared<std::atomic<bool>>(false);
-    server->setResponder([answer](uint16_t id) -> std::optional<practice::Answer> {
-        for (int waited = 0; id == msg::EliteList && !*answer && waited < 5000; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a slow server
-        return std::nullopt;
-    });
+    const auto answer = holdAnswers(msg::EliteList);
     const std::size_t asked = server->count(msg::EliteList);
     tap(button("下一章"));
     ASSERT_TRUE(server->waitFor(msg::EliteList, asked + 1));

@@ -2,12 +2,6 @@
 // packs taken one by one to the last, a refused take, and answers the page must not trust.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <memory>
-#include <optional>
-#include <thread>
-
 #include "game/economy/activities/WelfareFixture.h"
 #include "protocol/MessageIds.h"
 
@@ -39,12 +33,7 @@ TEST_F(WelfareTest, TheGrowthTabLoadsEveryPageBeforeItShowsThePackToTake) {
 // not offered again.
 TEST_F(WelfareTest, ATabLeftAndOpenedAgainWhileItsPagesLoadShowsEachPackOnce) {
     ASSERT_TRUE(openWelfare());
-    auto answer = std::make_shared<std::atomic<bool>>(false);
-    server->setResponder([answer](uint16_t id) -> std::optional<practice::Answer> {
-        for (int waited = 0; id == msg::GiftGrowthShow && !*answer && waited < 5000; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a slow server
-        return std::nullopt;
-    });
+    const auto answer = holdAnswers(msg::GiftGrowthShow);
     tap(findText("成长礼包"));
     ASSERT_TRUE(server->waitFor(msg::GiftGrowthShow));
     engine::WeakRef<WelfareGrowthPanel> left(growth());
@@ -57,7 +46,8 @@ TEST_F(WelfareTest, ATabLeftAndOpenedAgainWhileItsPagesLoadShowsEachPackOnce) {
     *answer = true;
     WelfareGrowthPanel* page = growth();
     ASSERT_TRUE(page);
-    ASSERT_TRUE(until([&] { return page->getRootDict() && page->getRootDict()->array("growths"); }));
+    ASSERT_TRUE(
+        until([&] { return page->getRootDict() && page->getRootDict()->array("growths"); }));
     frames(10);
     EXPECT_EQ(page->getRootDict()->array("giftList")->count(), 6u) << "the server's six";
     EXPECT_EQ(pagesAsked(*server), (std::vector<std::string>{"1", "1", "2", "3"}))

@@ -3,12 +3,6 @@
 // three chips into one of the next quality, refusing counts the stock does not allow.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <memory>
-#include <optional>
-#include <thread>
-
 #include "ChipFixture.h"
 #include "protocol/MessageIds.h"
 
@@ -149,12 +143,7 @@ TEST_F(ChipTest, ACountTheStockDoesNotAllowSendsNothing) {
 // page shows follows the answer all the same.
 TEST_F(ChipTest, ClosedBeforeItsAnswerAChipTakenOutStillReachesTheEquipmentPage) {
     ASSERT_TRUE(openChips());
-    auto answer = std::make_shared<std::atomic<bool>>(false);
-    server->setResponder([answer](uint16_t id) -> std::optional<practice::Answer> {
-        for (int waited = 0; id == msg::EquipChipOffSlot && !*answer && waited < 5000; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a slow server
-        return std::nullopt;
-    });
+    const auto answer = holdAnswers(msg::EquipChipOffSlot);
     EXPECT_EQ(summary("slot1"), "1");
     const std::size_t refreshes = server->count(msg::EquipGetUserSingle);
     tap(buttonIn(slotRow(1), "卸下"));

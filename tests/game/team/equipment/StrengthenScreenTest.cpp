@@ -4,12 +4,6 @@
 // on its release, with its sign lit while it is held.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <memory>
-#include <optional>
-#include <thread>
-
 #include "StrengthenFixture.h"
 #include "engine/controls/Control.h"
 #include "protocol/MessageIds.h"
@@ -196,12 +190,7 @@ TEST_F(StrengthenTest, ClosedBeforeItsAnswerTheStrengtheningStillReachesTheEquip
     ASSERT_TRUE(openEquipment());
     ASSERT_TRUE(choosePlayer("100"));
     ASSERT_TRUE(tapEnhance());
-    auto answer = std::make_shared<std::atomic<bool>>(false);
-    server->setResponder([answer](uint16_t id) -> std::optional<practice::Answer> {
-        for (int waited = 0; id == msg::EquipStrengthen && !*answer && waited < 5000; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a slow server
-        return std::nullopt;
-    });
+    const auto answer = holdAnswers(msg::EquipStrengthen);
     const std::size_t worn = server->count(msg::EquipGetUserSingle);
     const std::size_t fitting = server->count(msg::EquipGetUserList);
     const std::size_t figures = server->count(msg::AutoManagerInfo);

@@ -6,12 +6,6 @@
 // why.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <memory>
-#include <optional>
-#include <thread>
-
 #include "GrowthFixture.h"
 #include "game/data/StaticGameData.h"
 #include "protocol/MessageIds.h"
@@ -70,12 +64,7 @@ TEST_F(GrowthTest, AnExcitationRaisesThePercentageAndTheLimitAndStays) {
 TEST_F(GrowthTest, AnExcitationAnsweredAfterTheTabWasLeftStillReachesTheRoster) {
     ASSERT_TRUE(openExcitation());
     ASSERT_TRUE(choose("101"));
-    auto answer = std::make_shared<std::atomic<bool>>(false);
-    server->setResponder([answer](uint16_t id) -> std::optional<practice::Answer> {
-        for (int waited = 0; id == msg::ExciteLyExcite && !*answer && waited < 5000; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a slow server
-        return std::nullopt;
-    });
+    const auto answer = holdAnswers(msg::ExciteLyExcite);
     const std::size_t lists = server->count(msg::PlayerList);
     tap(exciteButton());
     ASSERT_TRUE(arrived(msg::ExciteLyExcite));
