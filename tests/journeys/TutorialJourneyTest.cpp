@@ -349,10 +349,12 @@ TEST_F(TutorialJourney, TheWorldChallengeChapterFightsWaitsOnItsOwnAndClosesTheC
     EXPECT_FALSE(log.contains("\"team_main\"")) << "the wait blocks the hub";
 
     // The match comes, and the tip meets it at its start; the match waits for the reader.
-    for (int quarterSecond = 0; quarterSecond < 60 && !tipPage(); ++quarterSecond) play(0.25);
-    ASSERT_TRUE(tipPage()) << "step " << guide().getCurrentStep();
+    ASSERT_TRUE(until([&] { return game::match::MatchScene::curMatchScene() != nullptr; }))
+        << "the match comes";
+    play(0.25);
+    ASSERT_TRUE(tipPage()) << "the wait ends with the match on the court: step "
+                           << guide().getCurrentStep();
     EXPECT_EQ(guide().getCurrentStep(), 25);
-    ASSERT_NE(game::match::MatchScene::curMatchScene(), nullptr) << "the match has come";
     EXPECT_EQ(courtTime(), "第1节 12:00") << "the tip shows at the match's start";
     play(40);  // a slow reader
     EXPECT_EQ(courtTime(), "第1节 12:00") << "the match holds while the tip shows";
