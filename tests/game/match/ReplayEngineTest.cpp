@@ -83,8 +83,8 @@ TEST_F(Replays, AttacksComeOneStepApartAtEitherSpeed) {
 // Held from its start, the match shows its teams and waits; let go, it plays its attacks
 // one step apart from the first, and a hold between two attacks keeps the next one back.
 TEST_F(Replays, AHeldReplayStandsWhereItIsUntilItIsLetGo) {
-    const std::string text = reportJson(
-        {{attack(1, 11, 21, 2, 0), attack(2, 12, 22, 5, 0), attack(1, 13, 23, 7, 0)}});
+    const std::string text =
+        reportJson({{attack(1, 11, 21, 2, 0), attack(2, 12, 22, 5, 0), attack(1, 13, 23, 7, 0)}});
     auto replay = start(text);
     replay->hold(true);
     replay->play();
