@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ControlsFixture.h"
 #include <algorithm>
+#include "ControlsFixture.h"
 
 #include "engine/controls/ControlButton.h"
 #include "engine/controls/EditBox.h"
@@ -106,8 +106,8 @@ TEST_F(EditBoxTest, OpeningAnotherBoxClosesTheFirstWithItsTextKept) {
     EXPECT_FALSE(first->isEditing());
     EXPECT_EQ(first->composition(), "");
     EXPECT_EQ(director().textInput(), second.get());
-    EXPECT_EQ(notes.said, (std::vector<std::string>{"begin", "text 青岚", "end", "return 青岚",
-                                                    "begin"}))
+    EXPECT_EQ(notes.said,
+              (std::vector<std::string>{"begin", "text 青岚", "end", "return 青岚", "begin"}))
         << "the first box's text counts";
     second->removeFromParent();
     EXPECT_EQ(director().textInput(), nullptr);  // leaving the scene closes it
