@@ -199,8 +199,9 @@ bool EditBox::TouchesElsewhere::touchBegan(Touch& touch) {
 }
 
 Rect EditBox::inputRect() const {
-    const Size size = contentSize();
-    return nodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
+    const Node* area = inputArea_ ? inputArea_.get() : this;
+    const Size size = area->contentSize();
+    return area->nodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
 }
 
 bool EditBox::touchBegan(Touch& touch) {

@@ -65,6 +65,10 @@ class EditBox : public Control, public TextInputTarget {
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
     EditBoxDelegate* delegate() const { return delegate_; }
     void setPreferredSize(Size size);
+    // The node the player taps to type into this box, when that is not the box itself (a
+    // field that shows the text its own way): the candidate window opens at it, and a
+    // finger on it goes on typing. Held weakly.
+    void setInputArea(Node* area) { inputArea_ = area; }
 
     void openKeyboard();
     // Closes the keyboard and hands nothing over.
@@ -115,6 +119,7 @@ class EditBox : public Control, public TextInputTarget {
     std::string text_, composition_, placeholder_;
     Color3B fontColour_{0xF3, 0xF6, 0xFB}, placeholderColour_{0x93, 0xA4, 0xBF};
     EditBoxDelegate* delegate_ = nullptr;
+    WeakRef<Node> inputArea_;
     EditBoxInputMode inputMode_ = EditBoxInputMode::any;
     int maxLength_ = 0;
     int touchId_ = -1;
