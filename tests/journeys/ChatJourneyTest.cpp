@@ -83,6 +83,7 @@ TEST_F(ChatJourney, APrivateLineWithTheConnectionGoneStaysInTheFieldAndSaysSo) {
     typeOnly("还在吗");
     ASSERT_TRUE(tap("发 送"));
     EXPECT_TRUE(until([&] { return shows("发送失败, 请稍后再试."); }));
+    shot("chat_line_not_sent");
     EXPECT_EQ(input(), "还在吗") << "the field keeps the line";
     EXPECT_EQ(linesShown(2), before) << "no line drawn as said";
 

@@ -236,6 +236,7 @@ TEST_F(RoleJourney, AnEmptyNameIsNotSent) {
     typeTheName("");
     ASSERT_TRUE(tap("创建角色"));
     EXPECT_TRUE(until([&] { return shows("请填写经理名字"); }));
+    shot("role_creation_no_name");
     settle(1);
     EXPECT_EQ(roleChecks(), 0u);
     EXPECT_EQ(server->count(msg::CreateRole), 0u);
