@@ -80,7 +80,8 @@ void GridControl::reloadKeepingOffset() {
 
 // Rows fill a vertical grid from its top; a horizontal one starts at its left.
 void GridControl::showFirstRow() {
-    tableView_->setContentOffset({0, canHorizontalScroll_ ? 0 : tableView_->minContainerOffset().y});
+    tableView_->setContentOffset(
+        {0, canHorizontalScroll_ ? 0 : tableView_->minContainerOffset().y});
 }
 
 void GridControl::buildTableView() {

@@ -85,8 +85,11 @@ TEST(PlayerDetail, TheRowGivesEachAttributeItsLimitAndItsLimitNow) {
     struct Case {
         const char *limit, *exciting, *now;
     };
-    for (const Case& c : {Case{"5", "50", "2"}, {"50", "59", "30"}, {"95", "30", "28"},
-                          {"7", "50", "4"}, {"0", "-5", "0"}}) {
+    for (const Case& c : {Case{"5", "50", "2"},
+                          {"50", "59", "30"},
+                          {"95", "30", "28"},
+                          {"7", "50", "4"},
+                          {"0", "-5", "0"}}) {
         table->dict("7")->setText("shotInside", c.limit);
         auto shown = textDictionary({{"npcId", "7"}, {"exciting", c.exciting}});
         game::loadDetailForPlayer(*shown, table);

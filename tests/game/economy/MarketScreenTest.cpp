@@ -168,7 +168,8 @@ TEST_F(MarketTest, ACountdownRunOutSaysTheOfferIsOver) {
     ASSERT_TRUE(openHub());
     const std::string limit = std::to_string(engine::wallSeconds() + 2);
     server->reply(msg::MallTLCList, R"({"data": [{"commodityId": 21000101, "name": "限时球鞋",
-        "countdown": 1, "limitTime": )" + limit + R"(, "salePrice": 500, "remainNum": 3}]})");
+        "countdown": 1, "limitTime": )" +
+                                        limit + R"(, "salePrice": 500, "remainNum": 3}]})");
     tap(dockButton("market"));
     ASSERT_TRUE(until([&] { return findText("剩余 00:00:02"); }));
     for (int second = 0; second < 4; ++second) {

@@ -13,11 +13,11 @@
 #include "protocol/MessageIds.h"
 #include "support/TextDictionary.h"
 #include "ui/page/AlertPanel.h"
-#include "ui/page/SoonMessage.h"
-#include "ui/text/ChatLabel.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
+#include "ui/page/SoonMessage.h"
 #include "ui/page/SubPage.h"
+#include "ui/text/ChatLabel.h"
 
 namespace hub_test {
 namespace {

@@ -84,7 +84,8 @@ void MarketMainPanel::watchOffers(const engine::Array& goods) {
     unschedule(&MarketMainPanel::offerEnded);
     int64_t first = 0;
     for (const Dictionary& good : engine::dictionariesOf(&goods))
-        if (const int64_t left = good.int64Value("limitTime"); left > 0 && (first == 0 || left < first))
+        if (const int64_t left = good.int64Value("limitTime");
+            left > 0 && (first == 0 || left < first))
             first = left;
     if (first > 0) scheduleOnce(&MarketMainPanel::offerEnded, static_cast<float>(first + 1));
 }

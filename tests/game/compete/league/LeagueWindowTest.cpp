@@ -69,8 +69,8 @@ TEST_F(LeagueTest, AFailedLeagueRequestShowsTheListButADroppedOneLeavesTheWindow
 TEST_F(LeagueTest, ALeagueAnswerWithoutAValidPositionShowsTheListToJoin) {
     for (const char* position : {"0", "4", "-1"}) {
         SCOPED_TRACE(position);
-        server->reply(msg::MyGroupInfo, std::string(R"({"groupId": 11, "myGroupPos": )") +
-                                            position + "}");
+        server->reply(msg::MyGroupInfo,
+                      std::string(R"({"groupId": 11, "myGroupPos": )") + position + "}");
         const std::size_t lists = server->count(msg::GroupList);
         ASSERT_TRUE(openLeague());
         EXPECT_EQ(tabTitles(), Titles{"加入"});

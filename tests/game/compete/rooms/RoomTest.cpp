@@ -107,8 +107,7 @@ class RoomTest : public RoomsTest {
         report += "{}]}";
         std::string quoted;
         for (const char c : report) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
-        server->push(msg::BattleReport,
-                     R"({"reportType": 200, "report": ")" + quoted + R"("})");
+        server->push(msg::BattleReport, R"({"reportType": 200, "report": ")" + quoted + R"("})");
         server->push(msg::PushMatchRoomFightReward,
                      R"({"teamId": 20001, "success": 1, "rewardExp": 125})");
     }

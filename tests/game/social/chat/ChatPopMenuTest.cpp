@@ -100,8 +100,9 @@ TEST_F(ChatNames, ANameInAQuestionShowsAsItWasWritten) {
     for (const int action : {game::ChatPopMenu::kAddFriend, game::ChatPopMenu::kBlacklist}) {
         pressAction(action);
         ASSERT_TRUE(until([&] { return findText("取 消"); }));
-        EXPECT_TRUE(shows(action == game::ChatPopMenu::kAddFriend ? "是否加[<u>&amp;猫]为好友"
-                                                                   : "是否把[<u>&amp;猫]放入黑名单"));
+        EXPECT_TRUE(shows(action == game::ChatPopMenu::kAddFriend
+                              ? "是否加[<u>&amp;猫]为好友"
+                              : "是否把[<u>&amp;猫]放入黑名单"));
         tap(findText("取 消"));
         frames(2);
     }

@@ -129,8 +129,8 @@ TEST(TalentRules, ABuyBackPriceIsTheWholeProductOfTheLargestFigures) {
     auto sales = engine::Array::create();
     sales->add(textDictionary(
         {{"id", "9"}, {"itemInfoId", "20"}, {"nums", "4294967295"}, {"salePrice", "4294967295"}}));
-    sales->add(
-        textDictionary({{"id", "10"}, {"itemInfoId", "20"}, {"nums", "0"}, {"salePrice", "4294967295"}}));
+    sales->add(textDictionary(
+        {{"id", "10"}, {"itemInfoId", "20"}, {"nums", "0"}, {"salePrice", "4294967295"}}));
     Ref<engine::Array> goods = talent::buyBackGoods(commodityTable(), sales);
     ASSERT_EQ(goods->count(), 2u);
     EXPECT_EQ(goods->dictAt(0)->text("buyPrice"), "18446744065119617025");
