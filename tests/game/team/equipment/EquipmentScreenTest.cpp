@@ -98,7 +98,8 @@ TEST_F(EquipmentTest, AWornPieceIsChangedForAnotherInTheDialog) {
     auto* dialog = openChange();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->getRootDict()->text("eid"), "1001");
-    ASSERT_EQ(dialog->getRootDict()->array("list")->count(), 1u);
+    // A free piece of the part for each of his two positions.
+    ASSERT_EQ(dialog->getRootDict()->array("list")->count(), 2u);
     tapPiece("1008");
     EXPECT_TRUE(dialog->getChildByTag(game::EquipmentEquipPanel::kDetailTag)->isVisible());
     EXPECT_EQ(dialog->getRootDict()->text("eid_2"), "1008");
