@@ -14,15 +14,22 @@ namespace ui {
 
 namespace {
 
+// An answer that has not come by then is given up, so that a lost one does not keep the
+// screens of its id waiting until the next reconnect.
+constexpr float kGiveUpSeconds = 10;
+
 // One request taken over: the listener of its answer, in place of the screen that went.
 class LateAnswer final : public engine::Object, public ProtocolCallback {
   public:
     explicit LateAnswer(Request request) : request_(std::move(request)) {}
     int id() const { return request_.id; }
     int Callback(int tag, engine::Dictionary* reply, int result) override;
+    void waitAtMost(float seconds);
 
   private:
+    void settle();
     void wakeWaiting(float);
+    void giveUp(float);
 
     Request request_;
 };
@@ -42,10 +49,17 @@ std::vector<Waiting>& waitingRequests() {
     return waiting;
 }
 
-int LateAnswer::Callback(int, engine::Dictionary* reply, int result) {
-    const engine::Ref<LateAnswer> keep(this);
+// No longer awaited: neither its answer nor its giving up comes again.
+void LateAnswer::settle() {
+    engine::Director::instance().scheduler().unschedule(
+        this, engine::ScheduleKey::of(&LateAnswer::giveUp));
     ConnectorProxy::Instance()->EraseCommand(this);
     std::erase_if(awaitedAnswers(), [this](const auto& answer) { return answer.get() == this; });
+}
+
+int LateAnswer::Callback(int, engine::Dictionary* reply, int result) {
+    const engine::Ref<LateAnswer> keep(this);
+    settle();
     if (result == 0) {
         if (request_.outside) request_.outside();
         runLastingReplyEffects(request_.id, reply);
@@ -56,6 +70,18 @@ int LateAnswer::Callback(int, engine::Dictionary* reply, int result) {
         this, engine::ScheduleKey::of(&LateAnswer::wakeWaiting),
         [keep](float elapsed) { keep->wakeWaiting(elapsed); }, 0, 0, 0, false);
     return 0;
+}
+
+void LateAnswer::waitAtMost(float seconds) {
+    engine::Director::instance().scheduler().schedule(
+        this, engine::ScheduleKey::of(&LateAnswer::giveUp),
+        [this](float elapsed) { giveUp(elapsed); }, 0, 0, seconds, false);
+}
+
+void LateAnswer::giveUp(float elapsed) {
+    const engine::Ref<LateAnswer> keep(this);
+    settle();
+    if (LateAnswers::awaited(request_.id) == 0) wakeWaiting(elapsed);
 }
 
 void LateAnswer::wakeWaiting(float) {
@@ -76,6 +102,7 @@ bool LateAnswers::adopt(ProtocolCallback* from, Request request) {
     auto answer = engine::Ref<LateAnswer>::adopt(new LateAnswer(std::move(request)));
     if (!ConnectorProxy::Instance()->HandOver(from, answer->id(), answer.get())) return false;
     awaitedAnswers().push_back(answer);
+    answer->waitAtMost(kGiveUpSeconds);
     return true;
 }
 

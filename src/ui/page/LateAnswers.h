@@ -4,7 +4,8 @@
 // `outside`, and the framework's lasting reply effects, ReplyEffects.h). Until that answer
 // has come, another request of the same id waits: the server answers in order and the proxy
 // tells answers apart only by their id, so a newer screen would otherwise take the answer
-// that was meant for the one that went.
+// that was meant for the one that went. An answer that has not come within ten seconds is
+// given up, and the requests waiting for it go.
 #pragma once
 
 #include <cstddef>

@@ -145,6 +145,24 @@ TEST_F(LateAnswersTest, ANewPageTakesOnlyTheAnswerOfItsOwnRequest) {
     EXPECT_EQ(shownRows(second->getPage()), std::vector<std::string>{"新的"});
 }
 
+TEST_F(LateAnswersTest, AnAnswerThatNeverComesIsGivenUpAndTheNewPageAsksForItself) {
+    Ref<ui::Panel> first = show("scores");
+    ASSERT_TRUE(receive());
+    closeAndForget(first);
+
+    Ref<ui::Panel> second = show("scores");
+    EXPECT_FALSE(receive(300)) << "it waits while the answer may still come";
+    frames(9 * 60);
+    EXPECT_FALSE(receive(100)) << "nine seconds on, it still waits";
+    frames(60);
+    auto own = receive();
+    ASSERT_TRUE(own) << "ten seconds without an answer: it is given up";
+    EXPECT_EQ(own->id, msg::GetArenaKingScoreInfo);
+    reply(msg::GetArenaKingScoreInfo, scores("新的"));
+    ASSERT_TRUE(until([&] { return !shownRows(second->getPage()).empty(); }));
+    EXPECT_EQ(shownRows(second->getPage()), std::vector<std::string>{"新的"});
+}
+
 TEST_F(LateAnswersTest, AControlWaitingForItsAnswerStaysOffThroughAPartialReload) {
     Ref<ui::Panel> panel = show("use");
     withCount(panel, 3);
