@@ -71,7 +71,8 @@ struct Client {
         }
         connector().SetHost("127.0.0.1");
         connector().SetPort(server.port());
-        AcConnector::SetConnectWait([this] { server.accept(); });
+        AcConnector::SetConnectWait(
+            [this] { server.accept(FakeServer::kPatienceMs, localPort(connector().fd())); });
     }
     AcConnector& connector() { return *AcModuleManager::InstancePtr()->GetConnector(); }
 
