@@ -50,9 +50,10 @@ void ClientTest::SetUp() {
     proxy().SetHost(&host);
     connector().SetHost("127.0.0.1");
     connector().SetPort(server.port());
-    // The connect is done when the server has taken it (or at once when it refuses).
+    // The connect is done when the server has taken it (or at once when it refuses); the
+    // server takes the connector's own connection, not a stranger's.
     AcConnector::SetConnectWait([this] {
-        if (server.listening()) server.accept();
+        if (server.listening()) server.accept(FakeServer::kPatienceMs, localPort(connector().fd()));
     });
 }
 

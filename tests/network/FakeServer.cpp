@@ -66,11 +66,32 @@ FakeServer::~FakeServer() {
     stopListening();
 }
 
-bool FakeServer::accept(int timeoutMs) {
+bool FakeServer::accept(int timeoutMs, int fromPort) {
     cut();
-    if (listener_ < 0 || !waitReadable(listener_, timeoutMs)) return false;
-    connection_ = ::accept(listener_, nullptr, nullptr);
-    return connection_ >= 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (listener_ >= 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || !waitReadable(listener_, static_cast<int>(left.count())))
+            return false;
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        const int fd = ::accept(listener_, reinterpret_cast<sockaddr*>(&peer), &size);
+        if (fd < 0) return false;
+        if (fromPort == 0 || ntohs(peer.sin_port) == fromPort) {
+            connection_ = fd;
+            return true;
+        }
+        close(fd);
+    }
+    return false;
+}
+
+int localPort(int fd) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (fd <= 0 || getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
+    return ntohs(address.sin_port);
 }
 
 Bytes FakeServer::read(std::size_t count, int timeoutMs) {

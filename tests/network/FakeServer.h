@@ -17,6 +17,8 @@ Bytes frameBytes(uint16_t msgId, uint16_t result, const Bytes& body = {});
 // A 16-bit length and the text's bytes, as the protocol writes a string.
 Bytes stringField(const std::string& text);
 Bytes operator+(Bytes first, const Bytes& second);
+// The local port of a connected socket; 0 when it has none.
+int localPort(int fd);
 
 class FakeServer {
   public:
@@ -30,8 +32,11 @@ class FakeServer {
     // passes never sits them out.
     static constexpr int kPatienceMs = 10000;
 
-    // Takes the next connection (closing the previous one): false when none comes.
-    bool accept(int timeoutMs = kPatienceMs);
+    // Takes the next connection (closing the previous one): false when none comes. With a
+    // port, only the connection from that local port of the client is taken: the port is the
+    // machine's, and another program's connect may reach it too (a probe of a port it thought
+    // closed); such a stranger is closed and the wait goes on.
+    bool accept(int timeoutMs = kPatienceMs, int fromPort = 0);
     // Up to count bytes, fewer when the time runs out or the client closes. A connection
     // still being taken (the client's network thread accepts it as it connects) is waited for.
     Bytes read(std::size_t count, int timeoutMs = kPatienceMs);

@@ -71,7 +71,10 @@ struct Client {
         }
         connector().SetHost("127.0.0.1");
         connector().SetPort(server.port());
-        AcConnector::SetConnectWait([this] { server.accept(); });
+        AcConnector::SetConnectWait([this] {
+            server.accept(network_test::FakeServer::kPatienceMs,
+                          network_test::localPort(connector().fd()));
+        });
     }
     AcConnector& connector() { return *AcModuleManager::InstancePtr()->GetConnector(); }
 

@@ -1,4 +1,5 @@
 // The loop's table, its listening side and the fate of connections that fail.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -40,8 +41,9 @@ TEST(EventLoop, AShutDownLoopAnswersAtOnce) {
 
 TEST(EventLoop, ARefusedConnectionIsClosedAndTheLoopGoesOn) {
     Loopback link;
+    const ClosedPort closed;
     ac_socket* refused =
-        socket_connecter_create(link.loop, "127.0.0.1", freePort(), recordFrame, recordClose);
+        socket_connecter_create(link.loop, "127.0.0.1", closed.port, recordFrame, recordClose);
     ASSERT_NE(refused, nullptr) << "the refusal comes later, as an event";
     ASSERT_TRUE(link.runUntil([] { return recorder().closeCount() == 1; }));
     link.sendFromPeer(frameBytes(3, 0, {}));
@@ -58,10 +60,13 @@ TEST(EventLoop, ANameIsNoAddressToConnectTo) {
 
 TEST(EventLoop, ItsListenerAcceptsConnectionsAndReadsTheirFrames) {
     resetRecorder();
-    const int port = freePort();
     int listenFd = -1;
-    ac_event* loop = event_listener_create(&listenFd, port, 8, 64, recordFrame, recordClose);
+    ac_event* loop = event_listener_create(&listenFd, 0, 8, 64, recordFrame, recordClose);
     ASSERT_NE(loop, nullptr);
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const int port = ntohs(address.sin_port);
     const int client = new_tcp_client("127.0.0.1", port, nullptr, 1);
     const Bytes frame = frameBytes(0x0101, 0, pattern(20));
     ASSERT_EQ(net_sendn(client, frame.data(), static_cast<int>(frame.size())), 26);

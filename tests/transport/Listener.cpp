@@ -27,9 +27,19 @@ int Listener::accept() const {
     return ::accept(fd, nullptr, nullptr);
 }
 
-int freePort() {
-    const Listener probe;
-    return probe.port;
+ClosedPort::ClosedPort() : fd(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    auto* raw = reinterpret_cast<sockaddr*>(&address);
+    if (bind(fd, raw, size) != 0 || getsockname(fd, raw, &size) != 0)
+        throw std::runtime_error("no loopback port");
+    port = ntohs(address.sin_port);
+}
+
+ClosedPort::~ClosedPort() {
+    close(fd);
 }
 
 }  // namespace transport_test

@@ -15,7 +15,16 @@ struct Listener {
     int port = 0;
 };
 
-// A port where nothing listens.
-int freePort();
+// A loopback port where nothing listens, for as long as it lives: its socket is bound and
+// never listens, so a connect to it is refused and no other socket on the machine (another
+// test's server among them) is given the number meanwhile.
+struct ClosedPort {
+    ClosedPort();
+    ~ClosedPort();
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+    int fd = -1;
+    int port = 0;
+};
 
 }  // namespace transport_test

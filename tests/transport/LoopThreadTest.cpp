@@ -116,8 +116,10 @@ TEST_P(EndedLoop, RefusesSendsClosesAndConnects) {
               -1);
     EXPECT_EQ(socket_head_send(link.socket, 0, 0x0381, 0, nullptr), -1);
     EXPECT_EQ(socket_close_fd(link.loop, fd), -1);
-    EXPECT_EQ(socket_connecter_create(link.loop, "127.0.0.1", freePort(), recordFrame, recordClose),
-              nullptr);
+    const ClosedPort closed;
+    EXPECT_EQ(
+        socket_connecter_create(link.loop, "127.0.0.1", closed.port, recordFrame, recordClose),
+        nullptr);
     EXPECT_EQ(event_run(link.loop, 0), -1);
 }
 

@@ -1,5 +1,6 @@
 // The socket helpers on real loopback sockets.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,6 +14,13 @@ namespace transport_test {
 namespace {
 
 // A connected pair: our non-blocking end and the peer's blocking end.
+// Waits until what the peer did (bytes, a close, a reset) has reached our end: the socket
+// is readable then, or in error.
+void arrived(int fd) {
+    pollfd entry{fd, POLLIN, 0};
+    ASSERT_EQ(poll(&entry, 1, 10000), 1);
+}
+
 struct Pair {
     Pair() {
         ours = new_tcp_client("127.0.0.1", listener.port, nullptr, 0);
@@ -34,12 +42,12 @@ TEST(Net, ReceivesWhatIsThereAndCallsThePeersCloseAFailure) {
     ASSERT_EQ(net_recv(&count, pair.ours, buffer, 6), 0);
     EXPECT_EQ(count, 0) << "nothing there yet";
     ASSERT_EQ(net_sendn(pair.peer, "abcd", 4), 4);
-    usleep(10000);
+    arrived(pair.ours);
     ASSERT_EQ(net_recv(&count, pair.ours, buffer, 6), 0);
     EXPECT_EQ(count, 4);
     close(pair.peer);
     pair.peer = -1;
-    usleep(10000);
+    arrived(pair.ours);
     EXPECT_EQ(net_recv(&count, pair.ours, buffer, 6), -1);
 }
 
@@ -59,7 +67,7 @@ TEST(Net, SendingToAResetPeerFailsWithoutABrokenPipeSignal) {
     setsockopt(pair.peer, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
     close(pair.peer);
     pair.peer = -1;
-    usleep(10000);
+    arrived(pair.ours);
     int sent = 0;
     int answer = 0;
     for (int i = 0; i < 5 && answer == 0; ++i) answer = net_send(&sent, pair.ours, "ping", 4);
@@ -68,7 +76,8 @@ TEST(Net, SendingToAResetPeerFailsWithoutABrokenPipeSignal) {
 }
 
 TEST(Net, ConnectsOnlyToAddresses) {
-    const int pending = new_tcp_client("127.0.0.1", freePort(), nullptr, 0);
+    const ClosedPort closed;
+    const int pending = new_tcp_client("127.0.0.1", closed.port, nullptr, 0);
     EXPECT_GT(pending, 0) << "refused later, not now";
     close(pending);
     for (const char* text : {"1abc", "999.1.2.3", "", "localhost", " 127.0.0.1"})

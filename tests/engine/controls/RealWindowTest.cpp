@@ -58,12 +58,13 @@ class RealWindowTest : public ::testing::Test {
         window.reset();
     }
     // Runs xdotool on the test's window (%1) and lets the window take what it did: frames
-    // until `done` holds (without it, twenty), for three seconds at most on a busy machine.
+    // until `done` holds (without it, twenty), for thirty seconds at most on a busy machine:
+    // a passing test never sits that out.
     void xdotool(const std::string& commands, const std::function<bool()>& done = nullptr) {
         const std::string line =
             format("xdotool search --sync --name %s %s >/dev/null 2>&1", kTitle, commands.c_str());
         ASSERT_EQ(std::system(line.c_str()), 0) << line;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         for (int frame = 0; std::chrono::steady_clock::now() < until; ++frame) {
             if (done ? done() : frame == 20) break;
             window->pumpEvents();

@@ -81,18 +81,29 @@ class LoopbackServer {
     std::string lastBody_, lastType_, lastHost_;
 };
 
-// A loopback port that nothing listens on: bound for a moment to learn a free number.
-int closedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), length);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
+// A loopback port that nothing listens on while it lives: bound and never listening, so a
+// connect is refused, and no other socket on the machine (another test's server) can be
+// given the number meanwhile.
+class ClosedPort {
+  public:
+    ClosedPort() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length);
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~ClosedPort() { ::close(fd_); }
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+    int port() const { return port_; }
+
+  private:
+    int fd_;
+    int port_ = 0;
+};
 
 // Calls dispatchFinished as the director would, frame by frame, until the answer is in.
 std::optional<HttpResponse> fetch(HttpClient& client, HttpRequest request) {
@@ -143,8 +154,9 @@ TEST(HttpClient, AnErrorStatusIsACompletedTransfer) {
 
 TEST(HttpClient, NoConnectionGivesMinusOne) {
     HttpClient client;
+    const ClosedPort closed;
     const auto answer =
-        fetch(client, {.url = "http://127.0.0.1:" + std::to_string(closedPort()) + "/"});
+        fetch(client, {.url = "http://127.0.0.1:" + std::to_string(closed.port()) + "/"});
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, -1);
     EXPECT_FALSE(answer->completed);

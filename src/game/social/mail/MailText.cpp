@@ -40,8 +40,13 @@ std::string decodedText(std::string_view base64) {
     std::array<unsigned char, kDecodedLimit> buffer{};
     std::size_t count = 0;
     base64_decode(base64.data(), base64.size(), buffer.data(), buffer.size(), &count);
-    const std::string_view decoded(reinterpret_cast<const char*>(buffer.data()), count);
-    return std::string(decoded.substr(0, wholeCharacters(decoded)));
+    std::string_view decoded(reinterpret_cast<const char*>(buffer.data()), count);
+    // Damaged bytes may stand before the cut: a sequence cut short can then end the text
+    // again, and goes as well.
+    for (std::size_t whole = wholeCharacters(decoded); whole < decoded.size();
+         whole = wholeCharacters(decoded))
+        decoded = decoded.substr(0, whole);
+    return std::string(decoded);
 }
 
 std::string dateOf(std::string_view seconds) {

@@ -37,6 +37,8 @@ TEST(MailText, DecodesWhatCanBeShownOfDamagedTexts) {
         {"stops at the padding", encoded("ab") + encoded("cd"), "ab"},
         {"a cut group keeps its whole bytes", encoded("比赛").substr(0, 7), "比"},
         {"a character cut short is left out", encoded("比赛").substr(0, 6), "比"},
+        {"damaged bytes cut short before a cut character are left out too",
+         encoded("a\xE4\xB8\xF0\x9F"), "a"},
         {"only rubbish", "!!!!", ""},
         {"a huge text keeps its first 1023 bytes", encoded(huge), huge.substr(0, 1023)},
     };
