@@ -62,8 +62,7 @@ bool SoonMessage::init() {
         addChild(backdrop_);
         backdrop_->setAnchorPoint({0.5f, 0.5f});
     }
-    const int textWidth = std::min(kMaxTextWidth, width - 2 * static_cast<int>(kPadX));
-    label_ = ChatLabel::create(textWidth, kMaxLines, kFontSize, "Helvetica");
+    label_ = ChatLabel::create(textWidth(), kMaxLines, kFontSize, "Helvetica");
     if (!label_) return false;
     label_->setAnchorPoint({0, 0});
     addChild(label_);
@@ -113,20 +112,25 @@ void SoonMessage::Show(std::string_view text, engine::Vec2 rise, float riseSecon
 // A text that wraps is laid out as narrow as it goes in as many lines, so that its last
 // line is no stray word.
 void SoonMessage::layOut(const std::string& markup) {
-    const int widest = label_->wrapWidth();
+    const int widest = textWidth();
     const auto lay = [&](int width) {
         label_->setWrapWidth(width);
         label_->Clear();
         label_->ContentParser(markup);
         return label_->laidOutSize().height;
     };
+    const float oneLine = lay(widest * kMaxLines);
     const float height = lay(widest);
-    if (label_->laidOutSize().width < static_cast<float>(widest - kBalanceStep))
-        return;  // one line
+    if (height <= oneLine + 0.5f) return;
     int width = widest;
     while (width > kBalanceStep && lay(width - kBalanceStep) <= height + 0.5f)
         width -= kBalanceStep;
-    if (width != label_->wrapWidth()) lay(width);
+    lay(width);
+}
+
+int SoonMessage::textWidth() {
+    const int screen = static_cast<int>(screenSize().width);
+    return std::min(kMaxTextWidth, screen - 2 * static_cast<int>(kPadX));
 }
 
 namespace {

@@ -47,6 +47,8 @@ class SoonMessage final : public engine::Node {
     SoonMessage() = default;
     engine::Vec2 restingPlace(engine::Size box) const;
     void layOut(const std::string& markup);
+    // The widest the text runs before it wraps.
+    static int textWidth();
 
     engine::Ref<engine::NineSliceSprite> backdrop_;
     engine::Ref<ChatLabel> label_;

@@ -151,6 +151,14 @@ TEST_F(WindowStackTest, AToastIsABoundedBoxThatCoversNoTitle) {
     EXPECT_GE(text.minX() - box.minX(), 20);
     EXPECT_GE(box.maxX() - text.maxX(), 20);
     EXPECT_TRUE(box.intersection(onRoot(findText("失败"))).empty());
+
+    // A text a little too long for one line makes two even ones, not a line of "收!".
+    auto even = ui::SoonMessage::create();
+    even->Show("您已经获得礼金60球券，300球券已发放到背包请查收!",
+               ui::SoonMessage::GetColor("green"), 0);
+    const engine::Size lines = even->label()->laidOutSize();
+    EXPECT_GT(lines.height, 40) << "two lines";
+    EXPECT_LT(lines.width, 400) << "of even length";
 }
 
 }  // namespace
