@@ -258,8 +258,9 @@ class Faults {
             if (!label || label->string().empty()) return;
             if (isPunctuationAlone(label->string()))
                 add("\"" + label->string() + "\" is punctuation alone");
+            // Wholly off the screen, slid away, it shows nothing.
             const Rect box = shownBox(*label);
-            if (!box.empty() && !inside(box, screen_))
+            if (!box.empty() && meets(box, screen_) && !inside(box, screen_))
                 add(engine::format(
                     "\"%s\" runs past the screen's edge, at (%.0f, %.0f) %.0f × %.0f",
                     label->string().c_str(), box.x, box.y, box.width, box.height));
