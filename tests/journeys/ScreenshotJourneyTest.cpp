@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnTree.h"
 #include "SteadyJourney.h"
 #include "TextFit.h"
 #include "engine/controls/Control.h"
@@ -843,6 +844,9 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
         EXPECT_GE(differing(shown, hidden, kDrawnPixels), kDrawnPixels)
             << name << ": its page draws nothing";
         for (const std::string& line : textsOutsideTheirBoxes(window))
+            ADD_FAILURE() << name << " at " << GetParam().width << " × " << GetParam().height
+                          << ": " << line;
+        for (const std::string& line : drawnTreeFaults(window))
             ADD_FAILURE() << name << " at " << GetParam().width << " × " << GetParam().height
                           << ": " << line;
         if (!folder.empty()) picture(folder, name);

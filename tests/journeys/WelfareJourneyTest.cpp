@@ -78,6 +78,7 @@ TEST_F(WelfareJourney, ADrawAPackAndADayGiftStayTakenAfterLoggingInAgain) {
     ASSERT_TRUE(until([&] { return server->count(msg::Gift7DayGet) == 1; }));
     EXPECT_TRUE(until([&] { return shows("领取成功，礼包已放入背包"); }));
     closeAll("activity_7daytarget");
+    closeAll("activity_main");  // the activity hub covers the hub's top bar and its settings
 
     logOut();
     logInToTheHub();

@@ -117,6 +117,7 @@ void MainPanel::show() {
     if (window) {
         if (engine::Node* close = window->getChildByTag(ui::kCloseButtonTag))
             close->setVisible(false);
+        window->setUnderWindows(true);
         window->show();
     }
     // After the hub is on screen: the chat puts its strip and line on it.
@@ -222,6 +223,7 @@ void MainPanel::openCoolDownList() {
     auto* list = window ? dynamic_cast<LeftCdListPanel*>(window->getPage()) : nullptr;
     if (!list) return;
     window->setLoadsPageOnShow(false);
+    window->setUnderWindows(true);  // the hub's edge tab, under every window
     window->show();
     const engine::Rect shown = screenRect();
     window->setAnchorPoint({0, 0.5f});
@@ -237,6 +239,7 @@ void MainPanel::openTaskList() {
     auto* list = window ? dynamic_cast<RightTaskPanel*>(window->getPage()) : nullptr;
     if (!list) return;
     window->setLoadsPageOnShow(false);
+    window->setUnderWindows(true);  // the hub's edge tab, under every window
     window->show();
     const engine::Rect shown = screenRect();
     window->setAnchorPoint({1, 0.5f});

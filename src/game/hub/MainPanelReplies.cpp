@@ -16,6 +16,7 @@
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/page/SoonMessage.h"
+#include "ui/page/WindowStack.h"
 #include "ui/text/CBaseHtmlParser.h"
 
 namespace game {
@@ -60,6 +61,8 @@ int MainPanel::Callback(int tag, engine::Dictionary* reply, int result) {
     else if (!onReply(tag, reply))
         onSucceed(tag, reply);
     afterReply(control, tag, reply, result);
+    // The top bar's texts may have grown under a window that left them whole before.
+    if (engine::Node* root = rootLayer()) ui::keepWindowsOffLabelsBelow(*root);
     return 0;
 }
 

@@ -79,6 +79,7 @@ void MainPanel::onSettings(engine::Control*) {
     auto menu = ui::Panel::create("gui_option_list", std::to_string(kSettingsList));
     if (!menu || !menu->getPage()) return;
     menu->setLoadsPageOnShow(false);
+    menu->setUnderWindows(true);  // the hub's own menu, under every window
     menu->show();
     const engine::Rect shown = screenRect();
     menu->setAnchorPoint({kMenuAnchorX, 0});

@@ -1,6 +1,7 @@
 #include "ui/page/AlertPanel.h"
 
 #include "engine/scene/Director.h"
+#include "ui/page/HeaderRule.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/PanelScale.h"
 #include "ui/page/ScreenHost.h"
@@ -126,6 +127,18 @@ void AlertPanel::show() {
         page->loadPageData();
     }
     host.registerPanel(this);
+    placeHeaderRule(*this);
+    settleStack();
+}
+
+const engine::Node* AlertPanel::windowFrame() const {
+    return bgSprite_ && bgSprite_->isVisible() ? nullptr : Panel::windowFrame();
+}
+
+const engine::Node* AlertPanel::frameNode() const {
+    if (bgSprite_ && bgSprite_->isVisible()) return bgSprite_.get();
+    if (getPage()) return getPage();
+    return bgSprite_.get();
 }
 
 void AlertPanel::close(bool accept) {

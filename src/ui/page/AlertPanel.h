@@ -54,6 +54,10 @@ class AlertPanel : public Panel {
                                bool withCancel);
 
     void show() override;
+    // The frame picture while it shows, else the page.
+    const engine::Node* frameNode() const override;
+    // An alert's frame has no header rule; a page's own window frame has.
+    const engine::Node* windowFrame() const override;
     // Runs the accept action (accept and one set), else the cancel action; then closes.
     void close(bool accept) override;
     virtual void acceptButtonAction(engine::Control*) { close(true); }

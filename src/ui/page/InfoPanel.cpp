@@ -1,5 +1,7 @@
 #include "ui/page/InfoPanel.h"
 
+#include "engine/scene/NineSliceSprite.h"
+
 #include "ui/page/LayoutFile.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/PanelScale.h"
@@ -11,6 +13,21 @@ using engine::Ref;
 namespace {
 // The frame stands this much larger than the page it holds.
 constexpr float kFrameWider = 5, kFrameTaller = 60;
+
+// A page that draws a window of its own: a nine-slice that spans the whole page.
+bool drawsItsOwnFrame(const PanelPage& page) {
+    const engine::Size size = page.contentSize();
+    for (const auto& child : page.children())
+        if (auto* slices = dynamic_cast<const engine::NineSliceSprite*>(child.get());
+            slices && slices->isVisible()) {
+            const engine::Rect box = slices->boundingBox();
+            if (box.minX() <= 0.5f && box.minY() <= 0.5f && box.maxX() >= size.width - 0.5f &&
+                box.maxY() >= size.height - 0.5f)
+                return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 Ref<InfoPanel> InfoPanel::create(std::string_view layout) {
@@ -29,9 +46,11 @@ bool InfoPanel::init(std::string_view layout) {
     addChild(page);
     page->setPosition(contentSize().width / 2, contentSize().height / 2);
     page->setScale(getPanelScale());
+    // One frame: the page's own where it draws one, else the alert's round it.
     if (engine::NineSliceSprite* frame = getBgSprite()) {
         const engine::Size size = page->contentSize();
         frame->setContentSize({size.width + kFrameWider, size.height + kFrameTaller});
+        frame->setVisible(!drawsItsOwnFrame(*page));
     }
     return true;
 }

@@ -6,10 +6,13 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSliceSprite.h"
+#include "ui/config/ControlConfigure.h"
+#include "ui/page/HeaderRule.h"
 #include "ui/page/LayoutFile.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/PanelScale.h"
 #include "ui/page/ScreenHost.h"
+#include "ui/page/WindowStack.h"
 
 namespace ui {
 
@@ -120,6 +123,7 @@ void Panel::addFrame(bool framed) {
     auto background =
         backingButton(framed ? kFramedBackground : kEmptyPicture, kFrameInsets, contentSize());
     if (!background) return;
+    framedWindow_ = framed;
     background->setAnchorPoint({0, 0});
     // No action: it only keeps the touches on the window from reaching what lies below.
     addChild(background, 0, kWindowBackgroundTag);
@@ -178,10 +182,81 @@ void Panel::show() {
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint({0.5f, 0.5f});
     setPosition(screen.width * 0.5f, screen.height * 0.5f);
-    if (root) root->addChild(this);
+    placeHeaderRule(*this);
+    if (root) root->addChild(this, underWindows_ ? kUnderWindowsZOrder : zOrder());
     setScale(fittedScale(screen));
     if (page_ && loadsPageOnShow_) startPage();
     ScreenHost::current().registerPanel(this);
+    settleStack();
+}
+
+void Panel::settleStack() {
+    if (!parent()) return;
+    keepLabelsBelowWhole(*this);
+    settleCloseButtons(*parent());
+}
+
+const engine::Node* Panel::windowFrame() const {
+    if (const Node* background = getChildByTag(kWindowBackgroundTag);
+        framedWindow_ && background && background->isVisible())
+        return background;
+    const Node* own = page_ ? page_->getChildByTag(kWindowFrameTag) : nullptr;
+    return own && own->isVisible() && dynamic_cast<const NineSliceSprite*>(own) ? own : nullptr;
+}
+
+const engine::Node* Panel::frameNode() const {
+    if (const Node* background = getChildByTag(kWindowBackgroundTag);
+        background && background->isVisible())
+        return background;
+    return page_.get();
+}
+
+namespace {
+
+// An untitled button of the page bound to closing it: a close picture of the layout's own.
+bool closesPage(engine::Node& node) {
+    auto* button = dynamic_cast<ControlButton*>(&node);
+    const ControlConfigure* config = configureOf(&node);
+    if (!button || !config || !button->titleForState(engine::ControlState::normal).empty())
+        return false;
+    for (const auto& action : config->getActions())
+        if (action.actionName == "close" || action.actionName == "onClose") return true;
+    return false;
+}
+
+void collectClosing(engine::Node& node, std::vector<ControlButton*>& found) {
+    if (closesPage(node)) found.push_back(static_cast<ControlButton*>(&node));
+    for (const auto& child : node.children()) collectClosing(*child, found);
+}
+
+}  // namespace
+
+std::vector<ControlButton*> Panel::closeButtons() const {
+    std::vector<ControlButton*> found;
+    if (closeButton_) found.push_back(closeButton_.get());
+    if (page_) collectClosing(*page_, found);
+    return found;
+}
+
+bool Panel::hasCloseToShow() const {
+    if (!coveredCloses_.empty()) return true;
+    for (ControlButton* button : closeButtons())
+        if (button->isVisible()) return true;
+    return false;
+}
+
+void Panel::coverCloseButtons(bool covered) {
+    if (!covered) {
+        for (const auto& weak : coveredCloses_)
+            if (const Ref<ControlButton> button = weak.lock()) button->setVisible(true);
+        coveredCloses_.clear();
+        return;
+    }
+    for (ControlButton* button : closeButtons())
+        if (button->isVisible()) {
+            button->setVisible(false);
+            coveredCloses_.emplace_back(button);
+        }
 }
 
 // The frame with the close button where it stands out of the window's corner.
@@ -222,7 +297,12 @@ void Panel::close(bool) {
 void Panel::closeWithAni() {
     // A removed node lives on to the end of the frame, so the window and its page go after
     // the event that closed them.
+    const Ref<Node> root(parent());
     removeFromParent();
+    if (!root) return;
+    // What it covered shows again: the windows above that keep clear of it settle anew.
+    keepWindowsOffLabelsBelow(*root);
+    settleCloseButtons(*root);
 }
 
 void Panel::closeAniStep1() {

@@ -14,6 +14,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/controls/ControlButton.h"
 #include "engine/core/Ref.h"
@@ -29,8 +30,14 @@ class PanelPage;
 inline constexpr int kWindowBackgroundTag = 1999;
 inline constexpr int kCloseButtonTag = 99;
 inline constexpr int kNoticeBackingTag = 100;
+// A page's own window frame, which the theme's "window" style tags.
+inline constexpr int kWindowFrameTag = 1998;
 // An overlay a screen may put on the root layer; closing any window removes it.
 inline constexpr int kClosingOverlayTag = 10099;
+// The root layer's z-order of the windows kept under every other window (the hub's).
+inline constexpr int kUnderWindowsZOrder = -1;
+// A label of this size or larger is a title, which no window above may cut.
+inline constexpr float kTitleFontSize = 26;
 
 // The plain picture button of windows, alerts and tab windows: a nine-slice of the normal
 // picture and, when given, of the highlighted one; sized to the normal picture, title size
@@ -69,6 +76,20 @@ class Panel : public engine::Layer, public engine::SelectorResolver, public engi
     const std::string& layoutName() const { return layoutName_; }
     void setLayoutName(std::string name) { layoutName_ = std::move(name); }
     const std::string& noticeKey() const { return noticeKey_; }
+    // A window kept under every other window, whose labels no window above cuts: the hub's.
+    // Set before show.
+    bool isUnderWindows() const { return underWindows_; }
+    void setUnderWindows(bool under) { underWindows_ = under; }
+    // What the window draws as its frame: its background while it shows, else its page.
+    virtual const engine::Node* frameNode() const;
+    // The window picture under its header rule: the framed window's background, or the frame
+    // its page draws itself; null for a window without one.
+    virtual const engine::Node* windowFrame() const;
+    // The buttons that close the window: the frame's and the page's own untitled ones.
+    std::vector<engine::ControlButton*> closeButtons() const;
+    // While a window with a close button lies over this one, its own close buttons hide.
+    bool hasCloseToShow() const;
+    void coverCloseButtons(bool covered);
     // Cleared by a screen that fills the page itself: show then neither registers the
     // page's listeners nor loads its data.
     bool loadsPageOnShow() const { return loadsPageOnShow_; }
@@ -90,6 +111,11 @@ class Panel : public engine::Layer, public engine::SelectorResolver, public engi
     Panel();
     ~Panel() override;
     void closeFromButton(engine::Control*) { close(true); }
+    // After the window went on the root layer: it keeps the labels below whole and the
+    // close buttons of the stack settle.
+    void settleStack();
+    // The background is the window picture.
+    void setFramedWindow(bool framed) { framedWindow_ = framed; }
 
   private:
     bool readPage(std::string_view layout);
@@ -103,6 +129,8 @@ class Panel : public engine::Layer, public engine::SelectorResolver, public engi
     engine::Ref<engine::ControlButton> closeButton_;
     std::string panelName_;
     bool loadsPageOnShow_ = true;
+    bool underWindows_ = false, framedWindow_ = false;
+    std::vector<engine::WeakRef<engine::ControlButton>> coveredCloses_;
     std::string layoutName_, noticeKey_;
 };
 

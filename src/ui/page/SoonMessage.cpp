@@ -2,12 +2,19 @@
 
 #include <cstdio>
 
+#include <algorithm>
+#include <functional>
+
+#include "engine/controls/ControlButton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Instant.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Motion.h"
 #include "engine/scene/Sequence.h"
+#include "ui/page/Panel.h"
 #include "ui/page/PanelScale.h"
 #include "ui/page/ScreenHost.h"
+#include "ui/page/WindowStack.h"
 #include "ui/text/ColorNames.h"
 
 namespace ui {
@@ -16,13 +23,22 @@ using engine::Ref;
 
 namespace {
 
-constexpr const char* kBackdropPicture = "game_pic/guide/guide_alpha.png";
-constexpr uint8_t kBackdropOpacity = 100;
+// The box is the theme's panel: the window's colour with its outline.
+constexpr const char* kBoxPicture = "tongyong/ty_bg_lv3.png";
+constexpr engine::Insets kBoxInsets{20, 20, 20, 20};
 constexpr int kMaxLines = 10;
 constexpr float kStandardRise = 120, kRiseSeconds = 0.5f, kHoldSeconds = 2.0f;
-constexpr int kInitialFontSize = 24, kFontSize = 35;
-// Room round the text inside the backdrop, so that the letters do not touch its edge.
-constexpr float kPadX = 32, kPadY = 16;
+constexpr int kFontSize = 22;
+// The text wraps at this width, so a long message makes a few short lines.
+constexpr int kMaxTextWidth = 520;
+// Steps in which a wrapping text narrows to even out its lines.
+constexpr int kBalanceStep = 8;
+// Room round the text inside the box, so that the letters do not touch its edge.
+constexpr float kPadX = 28, kPadY = 16;
+// Where the toast comes to rest, as parts of the screen's height from its foot: the lower
+// part of the screen first, where windows keep their buttons and not their titles.
+constexpr float kRestingPlaces[] = {0.3f, 0.25f, 0.35f, 0.2f, 0.4f,  0.15f, 0.45f,
+                                    0.1f, 0.5f,  0.55f, 0.6f, 0.65f, 0.7f,  0.75f};
 
 engine::Size screenSize() {
     engine::Node* root = ScreenHost::current().rootLayer();
@@ -41,15 +57,13 @@ bool SoonMessage::init() {
     const engine::Size screen = screenSize();
     const int width = static_cast<int>(screen.width);
     setContentSize({static_cast<float>(width), screen.height});
-    backdrop_ = engine::Sprite::create(kBackdropPicture);
+    backdrop_ = engine::NineSliceSprite::create(kBoxPicture, kBoxInsets);
     if (backdrop_) {
         addChild(backdrop_);
         backdrop_->setAnchorPoint({0.5f, 0.5f});
-        backdrop_->setOpacity(kBackdropOpacity);
     }
-    label_ = ChatLabel::create(width - width / 6, kMaxLines, kInitialFontSize, "Helvetica");
+    label_ = ChatLabel::create(textWidth(), kMaxLines, kFontSize, "Helvetica");
     if (!label_) return false;
-    label_->SetFont(kFontSize, "Helvetica-Bold");
     label_->setAnchorPoint({0, 0});
     addChild(label_);
     setScale(getPanelScale());
@@ -77,13 +91,13 @@ void SoonMessage::Show(std::string_view text, engine::Vec2 rise, float riseSecon
     if (engine::Node* root = ScreenHost::current().rootLayer()) root->addChild(this, kToastZOrder);
     if (fontSize != 0) label_->SetFont(fontSize, "Helvetica");
     label_->setOutline(true);
-    label_->Clear();
-    label_->ContentParser(coloredText(text, color));
+    layOut(coloredText(text, color));
     const engine::Size laidOut = label_->laidOutSize();
-    if (backdrop_) backdrop_->setScale(laidOut.width + kPadX, laidOut.height + kPadY);
+    const engine::Size box{laidOut.width + 2 * kPadX, laidOut.height + 2 * kPadY};
+    if (backdrop_) backdrop_->setContentSize(box);
     label_->setPosition(-laidOut.width / 2, laidOut.height / 2);
-    const engine::Size screen = screenSize();
-    setPosition(screen.width / 2, screen.height / 2);
+    const engine::Vec2 rest = restingPlace(box);
+    setPosition(rest.x - rise.x, rest.y - rise.y);
     setVisible(true);
     engine::WeakRef<SoonMessage> self(this);
     runAction(engine::Sequence::create({
@@ -93,6 +107,78 @@ void SoonMessage::Show(std::string_view text, engine::Vec2 rise, float riseSecon
             if (auto toast = self.lock()) toast->RemoveMe();
         }),
     }));
+}
+
+// A text that wraps is laid out as narrow as it goes in as many lines, so that its last
+// line is no stray word.
+void SoonMessage::layOut(const std::string& markup) {
+    const int widest = textWidth();
+    const auto lay = [&](int width) {
+        label_->setWrapWidth(width);
+        label_->Clear();
+        label_->ContentParser(markup);
+        return label_->laidOutSize().height;
+    };
+    const float oneLine = lay(widest * kMaxLines);
+    const float height = lay(widest);
+    if (height <= oneLine + 0.5f) return;
+    int width = widest;
+    while (width > kBalanceStep && lay(width - kBalanceStep) <= height + 0.5f)
+        width -= kBalanceStep;
+    lay(width);
+}
+
+int SoonMessage::textWidth() {
+    const int screen = static_cast<int>(screenSize().width);
+    return std::min(kMaxTextWidth, screen - 2 * static_cast<int>(kPadX));
+}
+
+namespace {
+
+// A button that only backs a window, taking the touches that miss the rest.
+bool isBacking(const engine::Node& node) {
+    return node.tag() == kWindowBackgroundTag || node.tag() == kNoticeBackingTag;
+}
+
+// The titles and buttons of the windows on the root layer, where the toast must not come to
+// rest.
+std::vector<engine::Rect> titlesOnRoot(engine::Node& root) {
+    std::vector<engine::Rect> found;
+    std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+        if (!node.isVisible() || dynamic_cast<SoonMessage*>(&node)) return;
+        if (auto* label = dynamic_cast<engine::Label*>(&node);
+            label && !label->string().empty() && label->fontSize() >= kTitleFontSize)
+            found.push_back(boxOnRoot(*label, root));
+        if (dynamic_cast<engine::ControlButton*>(&node) && !isBacking(node)) {
+            found.push_back(boxOnRoot(node, root));
+            return;
+        }
+        for (const auto& child : node.children()) walk(*child);
+    };
+    for (const auto& child : root.children()) walk(*child);
+    return found;
+}
+
+}  // namespace
+
+// The first of the resting places where the box covers no title and no button; the first
+// of all when every one would.
+engine::Vec2 SoonMessage::restingPlace(engine::Size box) const {
+    const engine::Size screen = screenSize();
+    engine::Node* root = ScreenHost::current().rootLayer();
+    const std::vector<engine::Rect> titles =
+        root ? titlesOnRoot(*root) : std::vector<engine::Rect>{};
+    const engine::Size drawn{box.width * scaleX(), box.height * scaleY()};
+    for (const float part : kRestingPlaces) {
+        const engine::Vec2 centre{screen.width / 2, screen.height * part};
+        const engine::Rect there{centre.x - drawn.width / 2, centre.y - drawn.height / 2,
+                                 drawn.width, drawn.height};
+        if (std::none_of(titles.begin(), titles.end(), [&](const engine::Rect& title) {
+                return !there.intersection(title).empty();
+            }))
+            return centre;
+    }
+    return {screen.width / 2, screen.height * kRestingPlaces[0]};
 }
 
 void SoonMessage::RemoveMe() {

@@ -1,5 +1,6 @@
-// The toast: a short message in the middle of the screen over a translucent backdrop. It
-// rises a little, stays two seconds and removes itself. Failed requests show their result's
+// The toast: a short message in a padded box of bounded width, which comes to rest in the
+// lower part of the screen where it covers no window's title or button. It rises a little
+// into that place, stays two seconds and removes itself. Failed requests show their result's
 // text in red; a control's "alert soon" text follows its command's success.
 //
 //     SoonMessage::create()->Show("领取成功", SoonMessage::GetColor("green"), 0);
@@ -10,8 +11,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Geometry.h"
+#include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Sprite.h"
 #include "ui/text/ChatLabel.h"
 
 namespace ui {
@@ -25,12 +26,15 @@ class SoonMessage final : public engine::Node {
     bool init() override;
 
     // The standard motion: up by 120 points (times the window scale) in 0.5 s, then 2 s still.
+    // The motion ends at the toast's resting place.
     // A colour of kNoToastColor keeps the label's colours; a font size of 0 keeps its font.
     void Show(std::string_view text, int color, int fontSize);
     void Show(std::string_view text, engine::Vec2 rise, float riseSeconds, float holdSeconds,
               int color, int fontSize);
     void RemoveMe();
 
+    // The box round the text.
+    engine::NineSliceSprite* box() const { return backdrop_; }
     // "red", "yellow" (0x00FFFF, as layouts expect), "green", "blue", "black", "white";
     // anything else is kNoToastColor.
     static int GetColor(std::string_view name);
@@ -41,8 +45,12 @@ class SoonMessage final : public engine::Node {
 
   private:
     SoonMessage() = default;
+    engine::Vec2 restingPlace(engine::Size box) const;
+    void layOut(const std::string& markup);
+    // The widest the text runs before it wraps.
+    static int textWidth();
 
-    engine::Ref<engine::Sprite> backdrop_;
+    engine::Ref<engine::NineSliceSprite> backdrop_;
     engine::Ref<ChatLabel> label_;
 };
 

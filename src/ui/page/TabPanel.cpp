@@ -1,6 +1,7 @@
 #include "ui/page/TabPanel.h"
 
 #include "engine/scene/NineSliceSprite.h"
+#include "ui/page/HeaderRule.h"
 #include "ui/page/LayoutFile.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/ScreenHost.h"
@@ -13,7 +14,7 @@ using engine::Ref;
 
 namespace {
 
-// The tabs (44 points tall) stand on the frame's accent rule, 100 points below its top
+// The tabs (44 points tall) stand on the window's header rule, 100 points below its top
 // edge, with the title's band above them; the page begins a little below the rule.
 constexpr float kTabLeft = 22, kTabStep = 132, kTabsBelowTop = 56;
 constexpr float kPageLeft = 22, kPageBelowTop = 110;
@@ -128,6 +129,7 @@ void TabPanel::openTabPage() {
     page->setPosition({kPageLeft, contentSize().height - kPageBelowTop});
     page->setupOtherSettings();
     addChild(page, 1);
+    placeHeaderRule(*this);
     loadDataForPage(page);
 }
 

@@ -32,6 +32,7 @@ void TabPanel::addBackground(engine::Size size) {
     background->setAnchorPoint({0, 0});
     background->setPreferredSize(size);
     addChild(background, 0, kWindowBackgroundTag);
+    setFramedWindow(true);
 }
 
 void TabPanel::addTabCloseButton(float height) {

@@ -1,0 +1,162 @@
+#include "ui/page/WindowStack.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "ui/page/HeaderRule.h"
+#include "ui/page/Panel.h"
+
+namespace ui {
+
+using engine::Node;
+using engine::Rect;
+
+namespace {
+
+// Room left between a moved edge and the label it covers or clears.
+constexpr float kMargin = 2;
+// The band of a window's header, from its top edge, where its rule found no room.
+constexpr float kHeaderDepth = 100;
+// Below this overlap, in points, an edge only touches a label.
+constexpr float kTouch = 2;
+
+bool cuts(const Rect& frame, const Rect& label) {
+    const Rect both = frame.intersection(label);
+    if (both.width <= kTouch || both.height <= kTouch) return false;
+    return label.minY() < frame.minY() - 0.5f || label.maxY() > frame.maxY() + 0.5f ||
+           label.minX() < frame.minX() - 0.5f || label.maxX() > frame.maxX() + 0.5f;
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.minX() >= outer.minX() - 0.5f && inner.maxX() <= outer.maxX() + 0.5f &&
+           inner.minY() >= outer.minY() - 0.5f && inner.maxY() <= outer.maxY() + 0.5f;
+}
+
+// What the screen shows of the root layer: on a wide phone more than the root's own size.
+Rect shownOnRoot(const Node& root) {
+    const auto& director = engine::Director::instance();
+    const engine::Size surface = director.surfaceSize();
+    if (surface.width <= 0 || surface.height <= 0)
+        return {0, 0, root.contentSize().width, root.contentSize().height};
+    const engine::Vec2 low = root.convertToNodeSpace(director.surfaceToWorld({0, surface.height}));
+    const engine::Vec2 high = root.convertToNodeSpace(director.surfaceToWorld({surface.width, 0}));
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+            std::abs(high.y - low.y)};
+}
+
+void eachShownLabel(Node& node, const std::function<void(engine::Label&)>& visit) {
+    if (!node.isVisible()) return;
+    if (auto* label = dynamic_cast<engine::Label*>(&node); label && !label->string().empty())
+        visit(*label);
+    for (const auto& child : node.children()) eachShownLabel(*child, visit);
+}
+
+Rect frameOnRoot(const Panel& panel, const Node& root) {
+    const Node* frame = panel.frameNode();
+    return frame ? boxOnRoot(*frame, root) : Rect{};
+}
+
+// The labels under the window that it must leave whole, but those a window between them
+// already covers.
+std::vector<Rect> guardedLabels(const Panel& window, Node& root) {
+    const Rect screen = shownOnRoot(root);
+    std::vector<Rect> found;
+    std::vector<Rect> between;
+    const auto& stack = root.children();
+    const auto at = std::find(stack.begin(), stack.end(), &window);
+    for (auto it = std::make_reverse_iterator(at); it != stack.rend(); ++it) {
+        auto* panel = dynamic_cast<Panel*>(it->get());
+        if (!panel || !panel->isVisible()) continue;
+        // A window's header: what stands above its rule, its title and tabs; where the rule
+        // found no room, the header's usual band.
+        const Node* rule = panel->getChildByTag(kHeaderRuleTag);
+        const float header = rule && rule->isVisible()
+                                 ? boxOnRoot(*rule, root).maxY()
+                                 : frameOnRoot(*panel, root).maxY() - kHeaderDepth;
+        eachShownLabel(*panel, [&](engine::Label& label) {
+            const Rect box = boxOnRoot(label, root).intersection(screen);
+            if (!panel->isUnderWindows() && label.fontSize() < kTitleFontSize &&
+                box.minY() < header - 1)
+                return;
+            if (!box.empty() && std::none_of(between.begin(), between.end(),
+                                             [&](const Rect& frame) { return within(box, frame); }))
+                found.push_back(box);
+        });
+        between.push_back(frameOnRoot(*panel, root));
+    }
+    return found;
+}
+
+int cutCount(const Rect& frame, const std::vector<Rect>& labels) {
+    return static_cast<int>(std::count_if(labels.begin(), labels.end(),
+                                          [&](const Rect& box) { return cuts(frame, box); }));
+}
+
+}  // namespace
+
+Rect boxOnRoot(const Node& node, const Node& root) {
+    const engine::Size size = node.contentSize();
+    const engine::Vec2 a = root.convertToNodeSpace(node.convertToWorldSpace({0, 0}));
+    const engine::Vec2 b =
+        root.convertToNodeSpace(node.convertToWorldSpace({size.width, size.height}));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+void settleCloseButtons(Node& root) {
+    std::vector<Panel*> closable;
+    for (const auto& child : root.children())
+        if (auto* panel = dynamic_cast<Panel*>(child.get()); panel && panel->hasCloseToShow())
+            closable.push_back(panel);
+    for (std::size_t i = 0; i < closable.size(); ++i)
+        closable[i]->coverCloseButtons(i + 1 < closable.size());
+}
+
+void keepWindowsOffLabelsBelow(Node& root) {
+    const std::vector<engine::Ref<Node>> stack = root.children();
+    for (const auto& child : stack)
+        if (auto* panel = dynamic_cast<Panel*>(child.get()); panel && panel->isVisible())
+            keepLabelsBelowWhole(*panel);
+}
+
+void keepLabelsBelowWhole(Panel& window) {
+    Node* root = window.parent();
+    if (!root || window.isUnderWindows()) return;
+    const Rect frame = frameOnRoot(window, *root);
+    if (frame.empty()) return;
+    const std::vector<Rect> labels = guardedLabels(window, *root);
+    if (cutCount(frame, labels) == 0) return;
+    // Each edge either covers a label or clears it; the least move that cuts none wins, or
+    // else the one that cuts fewest. Up and down first: across only where that fails.
+    std::vector<float> downs{0}, acrosses{0};
+    for (const Rect& box : labels) {
+        for (const float edge : {frame.minY(), frame.maxY()})
+            for (const float to : {box.minY() - kMargin, box.maxY() + kMargin})
+                downs.push_back(to - edge);
+        for (const float edge : {frame.minX(), frame.maxX()})
+            for (const float to : {box.minX() - kMargin, box.maxX() + kMargin})
+                acrosses.push_back(to - edge);
+    }
+    const Rect screen = shownOnRoot(*root);
+    engine::Vec2 best{0, 0};
+    int bestCuts = cutCount(frame, labels);
+    const auto cost = [](engine::Vec2 move) { return std::abs(move.x) * 2 + std::abs(move.y); };
+    for (const float dx : acrosses)
+        for (const float dy : downs) {
+            const engine::Vec2 move{dx, dy};
+            if (bestCuts == 0 && cost(move) >= cost(best)) continue;
+            const Rect moved{frame.x + dx, frame.y + dy, frame.width, frame.height};
+            if (!within(moved, screen)) continue;
+            const int count = cutCount(moved, labels);
+            if (count < bestCuts || (count == bestCuts && cost(move) < cost(best))) {
+                best = move;
+                bestCuts = count;
+            }
+        }
+    window.setPosition(window.position().x + best.x, window.position().y + best.y);
+}
+
+}  // namespace ui

@@ -1,0 +1,308 @@
+#include "DrawnTree.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+
+#include "engine/controls/ControlButton.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/core/Format.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ClippingRectNode.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "game/hub/MainPanel.h"
+#include "support/WindowName.h"
+#include "ui/config/ControlConfigure.h"
+#include "ui/page/AlertPanel.h"
+#include "ui/page/HeaderRule.h"
+#include "ui/page/Panel.h"
+#include "ui/page/PanelPage.h"
+#include "ui/page/ScreenHost.h"
+#include "ui/page/SoonMessage.h"
+
+namespace journeys {
+
+namespace {
+
+using engine::Node;
+using engine::Rect;
+
+// Points of rounding in the drawn measures.
+constexpr float kSlack = 2;
+// A window's title is set in the theme's title type or larger; its header is what stands
+// above its rule, or in this band from its top where it has none.
+constexpr float kTitleSize = 26, kHeaderDepth = 100;
+
+Rect worldBox(const Node& node) {
+    const engine::Size size = node.contentSize();
+    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
+           inner.minY() >= outer.minY() - kSlack && inner.maxY() <= outer.maxY() + kSlack;
+}
+
+bool meets(const Rect& a, const Rect& b) {
+    const Rect both = a.intersection(b);
+    return both.width > kSlack && both.height > kSlack;
+}
+
+// What the screen shows of the root layer's space; on a wide phone more than the design.
+Rect screenRect() {
+    const auto& director = engine::Director::instance();
+    const engine::Vec2 low = director.surfaceToWorld({0, director.surfaceSize().height});
+    const engine::Vec2 high = director.surfaceToWorld({director.surfaceSize().width, 0});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The node's box as far as the lists and clippings round it let it show.
+Rect shownBox(const Node& node) {
+    Rect box = worldBox(node);
+    for (const Node* n = node.parent(); n != nullptr; n = n->parent())
+        if (dynamic_cast<const engine::ScrollView*>(n) ||
+            dynamic_cast<const engine::ClippingNode*>(n))
+            box = box.intersection(worldBox(*n));
+    return box;
+}
+
+// The root layer's child that holds the node: the window it belongs to.
+Node* windowOf(Node& node) {
+    Node* root = ui::ScreenHost::current().rootLayer();
+    Node* n = &node;
+    while (n && n->parent() && n->parent() != root) n = n->parent();
+    return n && n->parent() == root ? n : nullptr;
+}
+
+std::string nameOf(Node& window) {
+    if (auto* panel = dynamic_cast<ui::Panel*>(&window)) {
+        if (dynamic_cast<game::MainPanel*>(panel->getPage())) return "the hub";
+        const std::string& name = support::windowName(*panel);
+        if (!name.empty()) return name;
+        if (panel->tag() == game::MainPanel::kCoolDownList) return "the hub's cool-down tab";
+        if (panel->tag() == game::MainPanel::kTaskList) return "the hub's task tab";
+        if (panel->tag() == game::MainPanel::kSettingsList) return "the hub's settings menu";
+    }
+    return engine::format("a %s on the root layer", typeid(window).name());
+}
+
+bool isHubPart(Node& window) {
+    auto* panel = dynamic_cast<ui::Panel*>(&window);
+    if (!panel) return false;
+    return dynamic_cast<game::MainPanel*>(panel->getPage()) ||
+           panel->tag() == game::MainPanel::kCoolDownList ||
+           panel->tag() == game::MainPanel::kTaskList ||
+           panel->tag() == game::MainPanel::kSettingsList;
+}
+
+// Where a window draws its frame: an alert's frame picture, a window's background, else its
+// page; a scene of its own covers the screen, a toast nothing.
+Rect frameOf(Node& window) {
+    if (dynamic_cast<ui::SoonMessage*>(&window)) return {};
+    if (auto* alert = dynamic_cast<ui::AlertPanel*>(&window)) {
+        if (alert->getBgSprite() && alert->getBgSprite()->isVisible())
+            return worldBox(*alert->getBgSprite());
+        if (alert->getPage()) return worldBox(*alert->getPage());
+    }
+    if (auto* panel = dynamic_cast<ui::Panel*>(&window)) {
+        if (Node* background = panel->getChildByTag(ui::kWindowBackgroundTag);
+            background && background->isVisible())
+            return worldBox(*background);
+        if (panel->getPage()) return worldBox(*panel->getPage());
+    }
+    return worldBox(window);
+}
+
+void eachShown(Node& node, const std::function<void(Node&)>& visit) {
+    if (!node.isVisible()) return;
+    visit(node);
+    for (const auto& child : node.children()) eachShown(*child, visit);
+}
+
+bool isCloseButton(Node& node) {
+    auto* button = dynamic_cast<engine::ControlButton*>(&node);
+    if (!button) return false;
+    if (node.tag() == ui::kCloseButtonTag && dynamic_cast<ui::Panel*>(node.parent())) return true;
+    const ui::ControlConfigure* config = ui::configureOf(&node);
+    if (!config || !button->titleForState(engine::ControlState::normal).empty()) return false;
+    const auto& actions = config->getActions();
+    return std::any_of(actions.begin(), actions.end(), [](const ui::ControlAction& action) {
+        return action.actionName == "close" || action.actionName == "onClose";
+    });
+}
+
+// A button that is only a window's backing, taking the touches that miss the rest.
+bool isBacking(Node& node) {
+    return node.tag() == ui::kWindowBackgroundTag || node.tag() == ui::kNoticeBackingTag;
+}
+
+// A code point that is a mark and no letter, digit or figure.
+bool isPunctuation(char32_t c) {
+    if (c < 0x80)
+        return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
+               (c >= 0x7B && c <= 0x7E);
+    return c == 0xB7 || (c >= 0x2010 && c <= 0x205E) || (c >= 0x3001 && c <= 0x303F) ||
+           (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20) ||
+           (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65);
+}
+
+bool isPunctuationAlone(const std::string& text) {
+    bool any = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? byte : byte & (0xFF >> (length + 1));
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length;
+        if (c == ' ' || c == '\n' || c == '\t' || c == 0x3000) continue;
+        if (!isPunctuation(c)) return false;
+        any = true;
+    }
+    return any;
+}
+
+class Faults {
+  public:
+    explicit Faults(Node& window) : node_(window) {}
+
+    std::vector<std::string> find() {
+        Node* root = ui::ScreenHost::current().rootLayer();
+        window_ = windowOf(node_);
+        if (!root || !window_) return found_;
+        stack_ = root->children();
+        at_ = std::find(stack_.begin(), stack_.end(), window_) - stack_.begin();
+        frame_ = frameOf(*window_);
+        screen_ = screenRect();
+        hubAbove();
+        closeButtons();
+        ownButtons();
+        ownLabels();
+        labelsBelow();
+        return found_;
+    }
+
+  private:
+    void add(std::string line) { found_.push_back(std::move(line)); }
+
+    // Whether the box lies under a window drawn between its own window (at `from`) and this.
+    bool coveredBetween(const Rect& box, std::size_t from, std::size_t to) const {
+        for (std::size_t i = from + 1; i < to && i < stack_.size(); ++i)
+            if (stack_[i]->isVisible() && inside(box, frameOf(*stack_[i]))) return true;
+        return false;
+    }
+
+    void hubAbove() {
+        if (isHubPart(*window_)) return;
+        for (std::size_t i = at_ + 1; i < stack_.size(); ++i)
+            if (Node& above = *stack_[i];
+                above.isVisible() && isHubPart(above) && meets(frameOf(above), frame_))
+                add(nameOf(above) + " is drawn above the window");
+    }
+
+    void closeButtons() {
+        std::vector<std::string> owners;
+        for (std::size_t i = 0; i < stack_.size(); ++i)
+            eachShown(*stack_[i], [&](Node& node) {
+                const Rect box = shownBox(node);
+                if (isCloseButton(node) && !box.empty() && meets(box, screen_) &&
+                    !coveredBetween(box, i, stack_.size()))
+                    owners.push_back(engine::format("%s's at (%.0f, %.0f)",
+                                                    nameOf(*stack_[i]).c_str(), box.x, box.y));
+            });
+        if (owners.size() > 1) {
+            std::string line = engine::format("%zu close buttons show:", owners.size());
+            for (const auto& owner : owners) line += " " + owner;
+            add(line);
+        }
+    }
+
+    static std::string buttonName(engine::ControlButton& button) {
+        const std::string& title = button.titleForState(engine::ControlState::normal);
+        if (!title.empty()) return "\"" + title + "\"";
+        const ui::ControlConfigure* config = ui::configureOf(&button);
+        if (config && !config->getName().empty()) return config->getName();
+        return engine::format("the button tagged %d", button.tag());
+    }
+
+    void ownButtons() {
+        std::vector<engine::ControlButton*> buttons;
+        eachShown(node_, [&](Node& node) {
+            if (auto* button = dynamic_cast<engine::ControlButton*>(&node);
+                button && !isBacking(node) && !shownBox(node).empty())
+                buttons.push_back(button);
+        });
+        for (std::size_t a = 0; a < buttons.size(); ++a)
+            for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+                if (related(*buttons[a], *buttons[b])) continue;
+                if (meets(shownBox(*buttons[a]), shownBox(*buttons[b])))
+                    add("the buttons " + buttonName(*buttons[a]) + " and " +
+                        buttonName(*buttons[b]) + " overlap");
+            }
+    }
+
+    static bool related(const Node& a, const Node& b) {
+        for (const Node* n = &a; n; n = n->parent())
+            if (n == &b) return true;
+        for (const Node* n = &b; n; n = n->parent())
+            if (n == &a) return true;
+        return false;
+    }
+
+    void ownLabels() {
+        eachShown(node_, [&](Node& node) {
+            auto* label = dynamic_cast<engine::Label*>(&node);
+            if (!label || label->string().empty()) return;
+            if (isPunctuationAlone(label->string()))
+                add("\"" + label->string() + "\" is punctuation alone");
+            // Wholly off the screen, slid away, it shows nothing.
+            const Rect box = shownBox(*label);
+            if (!box.empty() && meets(box, screen_) && !inside(box, screen_))
+                add(engine::format(
+                    "\"%s\" runs past the screen's edge, at (%.0f, %.0f) %.0f × %.0f",
+                    label->string().c_str(), box.x, box.y, box.width, box.height));
+        });
+    }
+
+    // Every label of the hub, and the titles and headers (what stands above the header rule)
+    // of the windows below; the hub's own parts are laid out together.
+    void labelsBelow() {
+        if (isHubPart(*window_)) return;
+        for (std::size_t i = 0; i < at_ && i < stack_.size(); ++i) {
+            const Node* rule = stack_[i]->getChildByTag(ui::kHeaderRuleTag);
+            const float header = rule && rule->isVisible()
+                                     ? worldBox(*rule).maxY()
+                                     : frameOf(*stack_[i]).maxY() - kHeaderDepth;
+            eachShown(*stack_[i], [&](Node& node) {
+                auto* label = dynamic_cast<engine::Label*>(&node);
+                if (!label || label->string().empty()) return;
+                const Rect box = shownBox(*label).intersection(screen_);
+                if (!isHubPart(*stack_[i]) && label->fontSize() < kTitleSize &&
+                    box.minY() < header - kSlack)
+                    return;
+                if (box.empty() || inside(box, frame_) || !meets(box, frame_) ||
+                    coveredBetween(box, i, at_))
+                    return;
+                add("the window's edge cuts \"" + label->string() + "\" of " + nameOf(*stack_[i]));
+            });
+        }
+    }
+
+    Node& node_;
+    Node* window_ = nullptr;
+    std::vector<engine::Ref<Node>> stack_;
+    std::size_t at_ = 0;
+    Rect frame_, screen_;
+    std::vector<std::string> found_;
+};
+
+}  // namespace
+
+std::vector<std::string> drawnTreeFaults(engine::Node& window) {
+    return Faults(window).find();
+}
+
+}  // namespace journeys

@@ -1,0 +1,165 @@
+// Windows stacked on the root layer: one close button, the hub kept under them and its
+// labels whole, one frame round a dialog, the header rule clear of the boxes, the toast's box.
+#include <gtest/gtest.h>
+
+#include "engine/scene/Label.h"
+#include "ui/page/AlertPanel.h"
+#include "ui/page/HeaderRule.h"
+#include "ui/page/InfoPanel.h"
+#include "ui/page/PanelPage.h"
+#include "ui/page/SoonMessage.h"
+#include "ui/page/WindowStack.h"
+#include "ui/support/UiFixture.h"
+
+namespace ui_test {
+namespace {
+
+using engine::Rect;
+
+class WindowStackTest : public UiTest {
+  protected:
+    Rect onRoot(const engine::Node* node) { return ui::boxOnRoot(*node, *screenHost.rootLayer()); }
+    static bool cuts(const Rect& frame, const Rect& label) {
+        const Rect both = frame.intersection(label);
+        return both.width > 2 && both.height > 2 &&
+               (label.minY() < frame.minY() || label.maxY() > frame.maxY());
+    }
+    static bool isAbove(const Rect& upper, const Rect& lower) {
+        return upper.minY() >= lower.maxY();
+    }
+    engine::Ref<ui::Panel> shown(std::string_view layout) {
+        auto window = ui::Panel::create(layout);
+        window->show();
+        frames();
+        return window;
+    }
+};
+
+TEST_F(WindowStackTest, OnlyTheTopWindowsCloseButtonShows) {
+    writeLayout("lower", R"(<PanelPage size="800 560"/>)");
+    writeLayout("upper", R"(<PanelPage size="500 300"/>)");
+    auto first = shown("lower");
+    auto second = shown("lower");
+    auto third = shown("upper");
+    EXPECT_FALSE(first->getCloseButton()->isVisible());
+    EXPECT_FALSE(second->getCloseButton()->isVisible());
+    EXPECT_TRUE(third->getCloseButton()->isVisible());
+
+    // The middle one closing gives nothing back while the top one stays.
+    second->close(false);
+    frames();
+    EXPECT_FALSE(first->getCloseButton()->isVisible());
+    EXPECT_TRUE(third->getCloseButton()->isVisible());
+    third->close(false);
+    frames();
+    EXPECT_TRUE(first->getCloseButton()->isVisible());
+
+    // An alert has no close button and hides none.
+    ui::AlertPanel::create("确定吗？")->show();
+    frames();
+    EXPECT_TRUE(first->getCloseButton()->isVisible());
+}
+
+TEST_F(WindowStackTest, TheHubStaysUnderEveryWindowAndItsTopBarIsCoveredOrWhole) {
+    // A name card near the top edge, where a centred window's top edge would run through it.
+    writeLayout("hub", R"(<PanelPage size="960 640" check:show-frame="false">
+      <Label style="title" at="200 606" text="江城飞龙 Lv.62"/>
+      <Label style="text" at="900 20" text="聊天"/>
+    </PanelPage>)");
+    writeLayout("big", R"(<PanelPage size="900 576"/>)");
+    auto window = shown("big");
+    auto hub = ui::Panel::create("hub");
+    hub->setUnderWindows(true);
+    hub->show();
+    frames();
+    const auto& stack = screenHost.rootLayer()->children();
+    EXPECT_LT(std::find(stack.begin(), stack.end(), hub) - stack.begin(),
+              std::find(stack.begin(), stack.end(), window) - stack.begin())
+        << "the hub, shown last, is drawn under the window";
+
+    // A window shown over the hub moves off its labels' lines.
+    auto over = shown("big");
+    const Rect frame = onRoot(over->frameNode());
+    for (const char* text : {"江城飞龙 Lv.62", "聊天"})
+        EXPECT_FALSE(cuts(frame, onRoot(findText(text)))) << text;
+}
+
+TEST_F(WindowStackTest, AWindowOverAnotherCoversItsHeaderOrLeavesItWhole) {
+    writeLayout("parent", R"(<PanelPage size="900 600">
+      <Label style="title" at="450 560" text="球员转生"/>
+    </PanelPage>)");
+    writeLayout("child", R"(<PanelPage size="600 520"/>)");
+    shown("parent");
+    auto child = shown("child");
+    EXPECT_FALSE(cuts(onRoot(child->frameNode()), onRoot(findText("球员转生"))));
+}
+
+TEST_F(WindowStackTest, ADialogWithItsOwnWindowHasOneFrame) {
+    writeLayout("own", R"(<PanelPage size="560 380">
+      <NineSlice style="window" size="560 380" anchor="0 0"/>
+      <Label style="title" at="280 340" text="体力药水"/>
+    </PanelPage>)");
+    writeLayout("plain", R"(<PanelPage size="560 380"/>)");
+    auto own = ui::InfoPanel::create("own");
+    auto plain = ui::InfoPanel::create("plain");
+    EXPECT_FALSE(own->getBgSprite()->isVisible());
+    EXPECT_TRUE(plain->getBgSprite()->isVisible());
+    own->show();
+    frames();
+    // The page's frame carries the header rule, under its title.
+    const engine::Node* rule = own->getChildByTag(ui::kHeaderRuleTag);
+    ASSERT_TRUE(rule && rule->isVisible());
+    EXPECT_TRUE(isAbove(onRoot(findText("体力药水")), onRoot(rule)));
+}
+
+TEST_F(WindowStackTest, TheHeaderRuleEndsAboveTheBoxes) {
+    // A box rising to 76 points below the top, over the rule's usual line at 100.
+    writeLayout("boxes", R"(<PanelPage size="800 520">
+      <Label style="title" at="400 484" text="周启航"/>
+      <NineSlice style="panel" size="250 420" anchor="0 0" at="24 24"/>
+    </PanelPage>)");
+    writeLayout("clear", R"(<PanelPage size="800 520">
+      <NineSlice style="panel" size="750 380" anchor="0 0" at="24 24"/>
+    </PanelPage>)");
+    auto boxes = shown("boxes");
+    const engine::Node* rule = boxes->getChildByTag(ui::kHeaderRuleTag);
+    ASSERT_TRUE(rule && rule->isVisible());
+    const Rect line = onRoot(rule);
+    EXPECT_TRUE(isAbove(line, onRoot(boxes->getPage()->children()[1].get())));
+    EXPECT_TRUE(isAbove(onRoot(findText("周启航")), line));
+
+    auto clear = shown("clear");
+    const Rect standard = onRoot(clear->getChildByTag(ui::kHeaderRuleTag));
+    const Rect frame = onRoot(clear->frameNode());
+    EXPECT_NEAR(frame.maxY() - standard.maxY(), 100, 0.5) << "a free line keeps its place";
+}
+
+TEST_F(WindowStackTest, AToastIsABoundedBoxThatCoversNoTitle) {
+    writeLayout("titled", R"(<PanelPage size="900 600">
+      <Label style="title" at="450 200" text="失败"/>
+    </PanelPage>)");
+    shown("titled");
+    auto toast = ui::SoonMessage::create();
+    toast->Show(
+        "购买成功，物品已放入背包。每日可以购买五次，每次购买的价格随次数增加，次日零点重置。",
+        ui::SoonMessage::GetColor("green"), 0);
+    frames(1);  // risen to its place
+    const Rect box = onRoot(toast->box());
+    EXPECT_LE(box.width, 600);
+    EXPECT_GT(toast->label()->laidOutSize().height, 30) << "the long text wraps";
+    const Rect text = onRoot(toast->label());
+    EXPECT_GE(text.minX() - box.minX(), 20);
+    EXPECT_GE(box.maxX() - text.maxX(), 20);
+    EXPECT_TRUE(box.intersection(onRoot(findText("失败"))).empty());
+
+    // A text a little too long for one line makes two even ones, not a line of "收!".
+    auto even = ui::SoonMessage::create();
+    even->Show("您已经获得礼金60球券，300球券已发放到背包请查收!",
+               ui::SoonMessage::GetColor("green"), 0);
+    const engine::Size lines = even->label()->laidOutSize();
+    EXPECT_GT(lines.height, 40) << "two lines";
+    EXPECT_LT(lines.width, 400) << "of even length";
+}
+
+}  // namespace
+}  // namespace ui_test
