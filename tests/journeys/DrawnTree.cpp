@@ -20,6 +20,7 @@
 #include "ui/page/PanelPage.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/page/SoonMessage.h"
+#include "ui/text/ChatLabel.h"
 
 namespace journeys {
 
@@ -149,6 +150,13 @@ bool isPunctuation(char32_t c) {
            (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65);
 }
 
+// A piece of a rich-text line ("name", ": ", the words) reads with the rest of its line.
+bool inRichLine(const Node& node) {
+    for (const Node* up = node.parent(); up; up = up->parent())
+        if (dynamic_cast<const ui::ChatLabel*>(up)) return true;
+    return false;
+}
+
 bool isPunctuationAlone(const std::string& text) {
     bool any = false;
     for (std::size_t i = 0; i < text.size();) {
@@ -256,7 +264,7 @@ class Faults {
         eachShown(node_, [&](Node& node) {
             auto* label = dynamic_cast<engine::Label*>(&node);
             if (!label || label->string().empty()) return;
-            if (isPunctuationAlone(label->string()))
+            if (isPunctuationAlone(label->string()) && !inRichLine(*label))
                 add("\"" + label->string() + "\" is punctuation alone");
             // Wholly off the screen, slid away, it shows nothing.
             const Rect box = shownBox(*label);
