@@ -155,7 +155,11 @@ def portrait(recipe):
              f'Q{w * 0.7:g} {h * 0.16:g} {w * 0.69:g} {h * 0.4:g} Q{cx:g} {h * 0.26:g} {w * 0.31:g} {h * 0.4:g} Z" '
              f'{_paint(hair)}/>')
     if recipe.text:
-        body += _text(recipe.text, cx, h * 0.88, h * 0.14, ("#F3F6FB", 1.0))
+        # Large enough to be read on the court's tokens, where the picture is a third of its
+        # size; a dark edge keeps it clear of a pale jersey.
+        number = f'stroke="#0E1726" stroke-opacity="0.55" stroke-width="{h * 0.025:g}" paint-order="stroke"'
+        body += _text(recipe.text, cx, h * 0.86, h * 0.24, ("#F3F6FB", 1.0)).replace(
+            "<text ", f"<text {number} ", 1)
     return _document(recipe, body)
 
 
@@ -271,8 +275,13 @@ def arena(recipe):
 
 def court(recipe):
     """A basketball court seen from above: wooden floor, keys, arcs, circles and hoops.
-    Colours: floor, lines, keys."""
-    w, h = recipe.width, recipe.height
+    Colours: floor, lines, keys. Options: half (left or right): only that half, the picture
+    being half the court's width, so that the floor between the arc and the centre circle
+    can be stretched for a longer court."""
+    half = recipe.options.get("half", "")
+    if half not in ("", "left", "right"):
+        raise ShapeError(f"half is left or right, not {half!r}")
+    w, h = recipe.width * (2 if half else 1), recipe.height
     floor = _colour(recipe, 0, ("#D9A566", 1.0))
     line = _colour(recipe, 1, ("#F3F6FB", 1.0))
     key = _colour(recipe, 2, ("#F5872B", 1.0))
@@ -300,6 +309,8 @@ def court(recipe):
                  f'Q{base + reach * 1.05:g} {h / 2:g} {base + reach * 0.45:g} {h * 0.9:g} H{base:g}" {stroke}/>')
         hoop = m + w * 0.05 if side == 0 else w - m - w * 0.05
         body += f'<circle cx="{hoop:g}" cy="{h / 2:g}" r="{h * 0.025:g}" {stroke}/>'
+    if half == "right":
+        body = f'<g transform="translate({-recipe.width:g} 0)">{body}</g>'
     return _document(recipe, body)
 
 
