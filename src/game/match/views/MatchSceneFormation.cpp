@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kBattleCard = "match_part_battlecard";
 constexpr const char* kBallPicture = "game_pic/renwu/rw_pic_1.png";
-constexpr float kCardScale = 0.85f, kBallScale = 0.2f;
+constexpr float kCardScale = 0.95f, kBallScale = 0.2f;
 constexpr float kRun = 0.1f, kBounce = 0.1f;
 constexpr engine::Vec2 kBounceBy{0, 60};
 constexpr int kJitter = 48;
