@@ -7,6 +7,8 @@
 #include "game/data/StaticGameData.h"
 #include "game/economy/signin/AttendancePage.h"
 #include "game/hub/MainPanel.h"
+
+#include "ui/widgets/TimerLabel.h"
 #include "game/shell/GuildWarEntry.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
@@ -178,6 +180,14 @@ void MainPanel::onOfflineReward(engine::Dictionary* d) {
 
 void MainPanel::onGiftShow(engine::Dictionary* d) {
     wireSettingsOnce();
+    // The hub hears the countdown run out, to ask for the next gift; meanwhile it says the
+    // gift is ready rather than standing empty.
+    const engine::Node* corner = group(kTopRight);
+    if (auto* countdown = dynamic_cast<ui::TimerLabel*>(
+            corner ? corner->getChildByTag(kGiftCountdown) : nullptr)) {
+        countdown->setDelegate(this);
+        countdown->setFinishText(kGiftReady);
+    }
     engine::Dictionary* root = getRootDict();
     if (!root) setRootDict(engine::Dictionary::create()), root = getRootDict();
     root->set("nextAwardTime", d->object("nextAwardTime"));

@@ -239,6 +239,23 @@ TEST_F(HubTest, TheSettingsAreWiredOnceHoweverOftenTheGiftComes) {
     EXPECT_TRUE(inGroup(hub, MainPanel::kTopRight, MainPanel::kOpenSettings)->isVisible());
 }
 
+// When the online gift's countdown runs out, the hub asks for the next gift, and the box
+// never stands empty meanwhile.
+TEST_F(HubTest, ARunOutGiftCountdownAsksForTheNextGiftAndNeverStandsEmpty) {
+    server->reply(msg::GiftOnlineShow, R"({"nextAwardTime": 2})");
+    ASSERT_TRUE(openHub());
+    auto* countdown = dynamic_cast<engine::Label*>(
+        inGroup(hub, MainPanel::kTopRight, MainPanel::kGiftCountdown));
+    ASSERT_TRUE(countdown);
+    const std::size_t shows = server->count(msg::GiftOnlineShow);
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        frames();
+        ASSERT_NE(countdown->string().find_first_not_of(' '), std::string::npos)
+            << "the box stood empty at frame " << frame;
+    }
+    EXPECT_TRUE(arrived(msg::GiftOnlineShow, shows + 1));
+}
+
 TEST_F(HubTest, AnEmptyAwardListShowsNoToastAndRefreshesTheGift) {
     ASSERT_TRUE(openHub());
     server->reply(msg::GiftOnlineGet, R"({"nowAwardItemInfo": [], "nextAwardTime": 900})");
