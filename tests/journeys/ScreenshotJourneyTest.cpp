@@ -184,15 +184,28 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
             opened(folder, taken, [&] { tap(control.get()); });
         }
     }
-    // Every window that `open` brings up, once per window, and then closes them.
+    // Every window that `open` brings up, once per window, and then closes them. Each is
+    // pictured on its own: the windows that came up over it are hidden meanwhile, so that
+    // no picture is only of the window on top.
     void opened(const fs::path& folder, std::set<std::string>& taken,
                 const std::function<void()>& open) {
         const auto before = windows();
         open();
         frames(kFilling);
+        std::vector<engine::Ref<engine::Node>> added;
         for (const auto& node : windows())
             if (std::find(before.begin(), before.end(), node) == before.end())
-                framed(folder, taken, dynamic_cast<ui::Panel*>(node.get()));
+                added.push_back(node);
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            std::vector<engine::Node*> hidden;
+            for (std::size_t above = i + 1; above < added.size(); ++above)
+                if (added[above]->isVisible()) {
+                    added[above]->setVisible(false);
+                    hidden.push_back(added[above].get());
+                }
+            framed(folder, taken, dynamic_cast<ui::Panel*>(added[i].get()));
+            for (engine::Node* node : hidden) node->setVisible(true);
+        }
         closeAllBut(before);
     }
     // A window by its name; a tab window as each of its tabs, by the tab's page.
