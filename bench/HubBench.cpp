@@ -1,6 +1,9 @@
 // The client at the hub, headless: logged in on the practice server in this process the way
 // a player gets there (the journeys' fixture drives it), then the process's resident memory
-// and the cost of one hub frame before rasterising.
+// and the cost of one hub frame before rasterising; then the same frame rasterised, at the
+// hub and with the activity hub open over it, each with the share of idle frames that the
+// screen's own motion makes it draw: a frame's cost times that share is what the screen
+// costs while it stands still.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -44,14 +47,44 @@ void hubFrame(benchmark::State& state) {
     director.setBackend(surface);
 }
 
-// For comparison: the same frame rasterised on the headless pixel surface.
-void hubFrameOnSurface(benchmark::State& state) {
-    if (!hubSession()) return state.SkipWithError("the hub was not reached");
+// Of a second of frames nobody touches, the share the scene draws because it moves.
+double redrawnShare() {
     auto& director = engine::Director::instance();
+    engine::RenderBackend* surface = director.backend();
+    bench::CountingBackend counting;
+    director.setBackend(&counting);
+    constexpr int kFrames = 60;
+    int drawn = 0;
+    for (int i = 0; i < kFrames; ++i) {
+        const auto before = counting.stats().quadsDrawn;
+        director.stepFrame();
+        drawn += counting.stats().quadsDrawn != before;
+    }
+    director.setBackend(surface);
+    return static_cast<double>(drawn) / kFrames;
+}
+
+void frameOnSurface(benchmark::State& state) {
+    auto& director = engine::Director::instance();
+    state.counters["redrawn share"] = redrawnShare();
     for (auto _ : state) {
         director.markChanged();
         director.stepFrame();
     }
+}
+
+// For comparison: the same frame rasterised on the headless pixel surface.
+void hubFrameOnSurface(benchmark::State& state) {
+    if (!hubSession()) return state.SkipWithError("the hub was not reached");
+    frameOnSurface(state);
+}
+
+// The activity hub as its dock button opens it, its highlighted tiles shining.
+void activityHubFrameOnSurface(benchmark::State& state) {
+    if (!hubSession()) return state.SkipWithError("the hub was not reached");
+    static const bool opened = session->tap("活动") && (session->play(2), true);
+    if (!opened) return state.SkipWithError("the activity hub did not open");
+    frameOnSurface(state);
 }
 
 }  // namespace
@@ -59,6 +92,7 @@ void hubFrameOnSurface(benchmark::State& state) {
 BENCHMARK(residentMemoryAtHub)->Iterations(1);
 BENCHMARK(hubFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(hubFrameOnSurface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(activityHubFrameOnSurface)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
