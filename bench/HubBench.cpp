@@ -6,12 +6,17 @@
 // costs while it stands still.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "CountingBackend.h"
 #include "HubSession.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ParticleSun.h"
 #include "game/hub/MainPanel.h"
+#include "ui/page/Panel.h"
+#include "ui/page/ScreenHost.h"
 
 namespace {
 
@@ -64,9 +69,19 @@ double redrawnShare() {
     return static_cast<double>(drawn) / kFrames;
 }
 
+// The sparks of every light on the screen.
+double sparks(const engine::Node& node) {
+    double count = 0;
+    if (const auto* sun = dynamic_cast<const engine::ParticleSun*>(&node))
+        count += static_cast<double>(sun->particleCount());
+    for (const auto& child : node.children()) count += sparks(*child);
+    return count;
+}
+
 void frameOnSurface(benchmark::State& state) {
     auto& director = engine::Director::instance();
     state.counters["redrawn share"] = redrawnShare();
+    if (const engine::Node* scene = director.runningScene()) state.counters["sparks"] = sparks(*scene);
     for (auto _ : state) {
         director.markChanged();
         director.stepFrame();
@@ -79,10 +94,26 @@ void hubFrameOnSurface(benchmark::State& state) {
     frameOnSurface(state);
 }
 
+// What the hub opened by itself on top of it (the day's sign-in) goes first.
+bool closeWindowsOverTheHub() {
+    const engine::Node* root = ui::ScreenHost::current().rootLayer();
+    if (!root) return false;
+    const auto open = root->children();
+    for (const auto& node : open)
+        if (auto* window = dynamic_cast<ui::Panel*>(node.get());
+            window && !dynamic_cast<game::MainPanel*>(window->getPage()))
+            window->close(false);
+    session->play(0.5);
+    return true;
+}
+
 // The activity hub as its dock button opens it, its highlighted tiles shining.
 void activityHubFrameOnSurface(benchmark::State& state) {
     if (!hubSession()) return state.SkipWithError("the hub was not reached");
-    static const bool opened = session->tap("活动") && (session->play(2), true);
+    static const bool opened = closeWindowsOverTheHub() &&
+                               session->tap(session->named("act", session->named("dock"))) &&
+                               (session->play(3), true);
+    if (const char* shot = std::getenv("TIPOFF_BENCH_SHOT")) session->send(std::string("shot ") + shot);
     if (!opened) return state.SkipWithError("the activity hub did not open");
     frameOnSurface(state);
 }
