@@ -180,14 +180,12 @@ void MainPanel::onOfflineReward(engine::Dictionary* d) {
 
 void MainPanel::onGiftShow(engine::Dictionary* d) {
     wireSettingsOnce();
-    // The hub hears the countdown run out, to ask for the next gift; meanwhile it says the
-    // gift is ready rather than standing empty.
+    // A countdown that has run out says the gift is ready, rather than leaving its box
+    // empty: a tap on the box takes the gift and asks for the next.
     const engine::Node* corner = group(kTopRight);
     if (auto* countdown = dynamic_cast<ui::TimerLabel*>(
-            corner ? corner->getChildByTag(kGiftCountdown) : nullptr)) {
-        countdown->setDelegate(this);
+            corner ? corner->getChildByTag(kGiftCountdown) : nullptr))
         countdown->setFinishText(kGiftReady);
-    }
     engine::Dictionary* root = getRootDict();
     if (!root) setRootDict(engine::Dictionary::create()), root = getRootDict();
     root->set("nextAwardTime", d->object("nextAwardTime"));

@@ -239,21 +239,20 @@ TEST_F(HubTest, TheSettingsAreWiredOnceHoweverOftenTheGiftComes) {
     EXPECT_TRUE(inGroup(hub, MainPanel::kTopRight, MainPanel::kOpenSettings)->isVisible());
 }
 
-// When the online gift's countdown runs out, the hub asks for the next gift, and the box
-// never stands empty meanwhile.
-TEST_F(HubTest, ARunOutGiftCountdownAsksForTheNextGiftAndNeverStandsEmpty) {
+// When the online gift's countdown runs out, its box says the gift is ready, never standing
+// empty.
+TEST_F(HubTest, ARunOutGiftCountdownSaysTheGiftIsReady) {
     server->reply(msg::GiftOnlineShow, R"({"nextAwardTime": 2})");
     ASSERT_TRUE(openHub());
     auto* countdown = dynamic_cast<engine::Label*>(
         inGroup(hub, MainPanel::kTopRight, MainPanel::kGiftCountdown));
     ASSERT_TRUE(countdown);
-    const std::size_t shows = server->count(msg::GiftOnlineShow);
     for (int frame = 0; frame < 4 * 60; ++frame) {
         frames();
         ASSERT_NE(countdown->string().find_first_not_of(' '), std::string::npos)
             << "the box stood empty at frame " << frame;
     }
-    EXPECT_TRUE(arrived(msg::GiftOnlineShow, shows + 1));
+    EXPECT_EQ(countdown->string(), MainPanel::kGiftReady);
 }
 
 TEST_F(HubTest, AnEmptyAwardListShowsNoToastAndRefreshesTheGift) {
