@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -185,26 +186,21 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
         }
     }
     // Every window that `open` brings up, once per window, and then closes them. Each is
-    // pictured on its own: the windows that came up over it are hidden meanwhile, so that
-    // no picture is only of the window on top.
+    // pictured on its own: from the top one down, each window, once pictured, is hidden
+    // until it closes with the rest, so that no picture is only of the window over it.
     void opened(const fs::path& folder, std::set<std::string>& taken,
                 const std::function<void()>& open) {
         const auto before = windows();
         open();
         frames(kFilling);
-        std::vector<engine::Ref<engine::Node>> added;
+        std::vector<ui::Panel*> added;
         for (const auto& node : windows())
-            if (std::find(before.begin(), before.end(), node) == before.end())
-                added.push_back(node);
-        for (std::size_t i = 0; i < added.size(); ++i) {
-            std::vector<engine::Node*> hidden;
-            for (std::size_t above = i + 1; above < added.size(); ++above)
-                if (added[above]->isVisible()) {
-                    added[above]->setVisible(false);
-                    hidden.push_back(added[above].get());
-                }
-            framed(folder, taken, dynamic_cast<ui::Panel*>(added[i].get()));
-            for (engine::Node* node : hidden) node->setVisible(true);
+            if (auto* window = dynamic_cast<ui::Panel*>(node.get());
+                window && std::find(before.begin(), before.end(), node) == before.end())
+                added.push_back(window);
+        for (auto window = added.rbegin(); window != added.rend(); ++window) {
+            framed(folder, taken, *window);
+            if (std::next(window) != added.rend()) (*window)->setVisible(false);
         }
         closeAllBut(before);
     }
