@@ -68,6 +68,19 @@ int ConnectorProxy::SendCommand(ProtocolCallback* listener, int id, engine::Dict
     return 0;
 }
 
+int ConnectorProxy::SendNow(int id, engine::Dictionary* parameters) {
+    // A delayed request waits for a login under way: it must go first.
+    if (delaySender_) return -1;
+    if (!connected()) {
+        if (!loggedOut_ && !tutorialRuns()) SetReconnect(1);
+        return -1;
+    }
+    std::unique_ptr<AcProtocol> request(GetProtocolResponse(static_cast<uint16_t>(id)));
+    if (!request) return -1;
+    if (parameters != nullptr) request->LoadDictionary(*parameters);
+    return SendProtocol(module().GetUser(), static_cast<uint16_t>(id), request.get()) < 0 ? -1 : 0;
+}
+
 // The login request is not sent itself: its token goes to the connector, and the login
 // sequence connects anew and sends its own login request.
 void ConnectorProxy::loginCommand(ProtocolCallback* listener, AcProtocol& request) {
@@ -132,10 +145,22 @@ int ConnectorProxy::PushCommand(ProtocolCallback* listener, int id, int tag) {
 }
 
 void ConnectorProxy::EraseCommand(ProtocolCallback* listener) {
+    if (eraseHook_) eraseHook_(listener);
     DeleteDeylaySender(listener);
     if (reconnector_.msgId != 0 && reconnector_.listener == listener) DeleteReconnector(true);
     listeners_.erase(listener);
     std::erase_if(dropped_, [listener](const CallbackSender& e) { return e.listener == listener; });
+}
+
+bool ConnectorProxy::HandOver(ProtocolCallback* from, int id, ProtocolCallback* to) {
+    const auto holds = [&](const HeldRequest& held) {
+        return held.listener == from && held.msgId == id;
+    };
+    if ((delaySender_ && holds(*delaySender_)) || holds(reconnector_)) return false;
+    const bool dropped =
+        std::any_of(dropped_.begin(), dropped_.end(),
+                    [&](const CallbackSender& e) { return e.listener == from && e.tag == id; });
+    return !dropped && listeners_.handOver(id, from, to);
 }
 
 int ConnectorProxy::SendHeart() {

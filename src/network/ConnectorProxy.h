@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -41,10 +42,24 @@ class ConnectorProxy final : public engine::Object {
     // reply. 0 when handled (a request that is dropped is answered with -1 on a later
     // frame), -1 without a request class for the id or when a deferred send fails.
     int SendCommand(ProtocolCallback* listener, int id, engine::Dictionary* parameters, int tag);
+    // For a request that has no answer of its own, whose sender must know whether it went:
+    // sends it over the connection there is now, 0 once its frame is queued on the socket.
+    // Without a connection nothing is kept to go later: -1, and the player is offered the
+    // reconnect as for any request. -1 too without a request class or when the frame cannot
+    // be queued.
+    int SendNow(int id, engine::Dictionary* parameters);
     // Registers the listener for every message of the id: 0, or -1 without a listener.
     int PushCommand(ProtocolCallback* listener, int id, int tag);
     // Forgets the listener everywhere; call it before the listener goes.
     void EraseCommand(ProtocolCallback* listener);
+    // Called with the listener as EraseCommand begins, while its entries are still in place,
+    // so that the answers it awaits can be handed over (HandOver) first. One hook; empty
+    // removes it.
+    void SetEraseHook(std::function<void(ProtocolCallback*)> hook) { eraseHook_ = std::move(hook); }
+    // The answer of the id that the listener awaits, its request gone out, is handed to the
+    // other listener instead; true when there was one. A request still held for sending or
+    // already dropped has no answer to hand over: it goes with its listener.
+    bool HandOver(ProtocolCallback* from, int id, ProtocolCallback* to);
     // The heartbeat, a bare head: 0, or -1 without a connection.
     int SendHeart();
 
@@ -95,4 +110,5 @@ class ConnectorProxy final : public engine::Object {
     std::deque<CallbackSender> dropped_;
     std::thread::id mainThread_;
     ProxyHost* host_ = nullptr;
+    std::function<void(ProtocolCallback*)> eraseHook_;
 };

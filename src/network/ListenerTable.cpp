@@ -23,6 +23,21 @@ void ListenerTable::erase(ProtocolCallback* listener) {
     for (auto& [id, listeners] : table_) listeners.erase(listener);
 }
 
+bool ListenerTable::handOver(int id, ProtocolCallback* from, ProtocolCallback* to) {
+    const auto byId = table_.find(id);
+    if (byId == table_.end() || !to) return false;
+    const auto queue = byId->second.find(from);
+    if (queue == byId->second.end()) return false;
+    auto& entries = queue->second.entries;
+    const bool answering = answering_.id == id && answering_.listener == from;
+    const std::size_t first = answering ? 1 : 0;
+    if (entries.size() <= first) return false;
+    const CallbackSender awaited = entries[first];
+    if (!awaited.persistent) entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(first));
+    add({to, awaited.tag, false}, id);
+    return true;
+}
+
 std::vector<CallbackSender> ListenerTable::takeOneShots(int except) {
     std::vector<CallbackSender> taken;
     for (auto& [id, listeners] : table_) {

@@ -27,6 +27,10 @@ class ListenerTable {
     void add(const CallbackSender& entry, int id);
     // Forgets the listener's queues; the ids' maps stay.
     void erase(ProtocolCallback* listener);
+    // The answer of the id that `from` awaits goes to `to` instead: its pending one-shot entry
+    // (not one being answered now) moves over, or, under a persistent entry, which stays
+    // with `from`, `to` gets a one-shot entry of its own. False when `from` awaits none.
+    bool handOver(int id, ProtocolCallback* from, ProtocolCallback* to);
     // Takes out every one-shot entry of the other ids, for answering them otherwise.
     std::vector<CallbackSender> takeOneShots(int except);
     // Calls every listener of the id once per entry, with the entry's tag.

@@ -3,6 +3,7 @@
 #include "engine/controls/Control.h"
 #include "engine/scene/Node.h"
 #include "ui/config/ParticleDecoration.h"
+#include "ui/page/ControlLocks.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/text/TextTemplate.h"
@@ -36,7 +37,8 @@ void ControlConfigure::reloadData(Dictionary* data) {
         node->setVisible(showOrEnableFromConditions(showConditions_, scope));
     engine::Control* control = configuredControl();
     if (!enableConditions_.empty() && control)
-        control->setEnabled(showOrEnableFromConditions(enableConditions_, scope));
+        control->setEnabled(showOrEnableFromConditions(enableConditions_, scope) &&
+                            !isControlLocked(control));
 }
 
 void ControlConfigure::reloadData(const std::string& text) {
@@ -45,7 +47,8 @@ void ControlConfigure::reloadData(const std::string& text) {
         node->setVisible(showOrEnableFromConditions(showConditions_, text));
     engine::Control* control = configuredControl();
     if (!enableConditions_.empty() && control)
-        control->setEnabled(showOrEnableFromConditions(enableConditions_, text));
+        control->setEnabled(showOrEnableFromConditions(enableConditions_, text) &&
+                            !isControlLocked(control));
 }
 
 void ControlConfigure::reloadWithParticle(int type, bool on) {
@@ -66,12 +69,12 @@ void ControlConfigure::saveActionData(const engine::ControlBinding& binding) {
 std::string ControlConfigure::fullAlertText() const {
     const std::string& format = goldAlertText_.empty() ? alertText_ : goldAlertText_;
     if (format.empty()) return {};
-    return filledText(format, alertKeys_, dataScope(dictValue_)).text();
+    return filledMarkup(format, alertKeys_, dataScope(dictValue_)).text();
 }
 
 std::string ControlConfigure::fullAlertSoonText() const {
     if (alertSoonText_.empty()) return {};
-    return filledText(alertSoonText_, alertSoonKeys_, dataScope(dictValue_), alertSoonReplaces_)
+    return filledMarkup(alertSoonText_, alertSoonKeys_, dataScope(dictValue_), alertSoonReplaces_)
         .text();
 }
 

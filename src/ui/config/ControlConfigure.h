@@ -133,7 +133,8 @@ class ControlConfigure {
 
     // --- driving the control
     // Applies the show and enable conditions against the data; a control without conditions
-    // keeps its state. Widgets then show their value.
+    // keeps its state, and one held off (ControlLocks.h) stays off. Widgets then show their
+    // value.
     virtual void reloadData(engine::Dictionary* data);
     // The same against one text (a segment's selection handed to its related controls).
     virtual void reloadData(const std::string& text);

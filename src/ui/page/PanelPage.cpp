@@ -56,6 +56,8 @@ bool PanelPage::init() {
 }
 
 PanelPage::~PanelPage() {
+    // What the page asked and is still on its way is answered without it.
+    requests_.release();
     if (detailPanel_ && detailPanel_->parent()) {
         // The closing window must not tell this page, which is going: an alert's weak hold
         // on its target still reaches the page until the page's last destructor has run.

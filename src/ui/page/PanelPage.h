@@ -23,6 +23,7 @@
 //     }
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,12 +105,18 @@ class PanelPage : public engine::Layer,
     virtual void loadDataForPage(int index);
     // The request parameters of a configurable control: null when it has none.
     engine::Ref<engine::Dictionary> parametersFromControl(engine::Node* control);
-    // The control waiting for that command is enabled again and forgotten.
+    // The control waiting for that command is enabled again, unless a request still in
+    // flight holds it, and forgotten.
     virtual void enableOperatingControl(int command);
     virtual void dontSendCmd() { setShouldSendcmd(0); }
     // Every request the page listens for goes through these (RequestsInFlight.h): a screen
     // that sends one itself names the control it locks and what to undo on a refusal.
     RequestsInFlight::Outcome sendRequest(Request request);
+    // What an answer of the command changes outside this page (the hub's figures, a parent's
+    // list, a cache), for a request the page sends without an outside effect of its own:
+    // made as the request goes, so it holds what it needs then and nothing of the page, and
+    // run on the answer whether or not the page is still open. None by default.
+    virtual std::function<void()> effectOutside(int /*command*/) { return {}; }
     RequestsInFlight& requestsInFlight() override { return requests_; }
 
     // --- replies (PanelPageRequests.cpp)

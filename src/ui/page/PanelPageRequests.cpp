@@ -9,6 +9,7 @@
 #include "ui/config/ControlConfigure.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/AlertPanel.h"
+#include "ui/page/ControlLocks.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/ReplyEffects.h"
 #include "ui/page/RequestParameters.h"
@@ -119,6 +120,7 @@ void PanelPage::sendCommand(int command, Dictionary* parameters, Control* contro
 
 RequestsInFlight::Outcome PanelPage::sendRequest(Request request) {
     const int id = request.id;
+    if (!request.outside) request.outside = effectOutside(id);
     const RequestsInFlight::Outcome outcome = requests_.send(std::move(request));
     showOperatingControl(id);
     return outcome;
@@ -141,9 +143,12 @@ void PanelPage::showOperatingControl(int command) {
     operatingControls_->set(command, Ref<engine::Object>(control));
 }
 
+// A control that a request still in flight holds stays off until its answer.
 void PanelPage::enableOperatingControl(int command) {
     if (!operatingControls_) return;
-    if (auto* control = operatingControls_->get<Control>(command)) control->setEnabled(true);
+    if (auto* control = operatingControls_->get<Control>(command);
+        control && !isControlLocked(control))
+        control->setEnabled(true);
     operatingControls_->remove(command);
 }
 

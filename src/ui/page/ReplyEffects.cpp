@@ -69,8 +69,12 @@ void afterSpending(int id) {
 }  // namespace
 
 void runReplyEffects(PanelPage& page, int id, Dictionary* reply) {
-    ScreenHost& host = ScreenHost::current();
     if (id == msg::BattleReport) return playReport(page, reply);
+    runLastingReplyEffects(id, reply);
+}
+
+void runLastingReplyEffects(int id, Dictionary* reply) {
+    ScreenHost& host = ScreenHost::current();
     if (id == msg::FormBuyPresents)
         return request(host.formationScreen(), msg::PlayerList, Dictionary::create());
     if (among(kSpendingReplies, id)) return afterSpending(id);

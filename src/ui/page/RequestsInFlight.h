@@ -7,6 +7,14 @@
 // screen's second request of an id either waits until the first is settled and goes then,
 // or is refused at once with its undo run and its control usable again, as the screen asks.
 //
+// What an answer changes outside the screen (the hub's figures, a parent's list, a cache)
+// is the request's `outside`: it runs on the answer whether or not the screen is still
+// there. A screen that goes hands its requests out to the framework (release, LateAnswers.h),
+// which takes their answers in its place; a request of an id whose answer is still on its
+// way to a screen that went waits for it, so that a screen takes only the answers of its
+// own requests. The control a request locks stays off until its answer, whatever reloads
+// meanwhile (ControlLocks.h).
+//
 //     requests_.send({msg::FormExchangePlayer, fields, nullptr, undoOfTheDrop,
 //                     ui::WhenBusy::Refuse});
 //     ...
@@ -37,12 +45,13 @@ enum class WhenBusy {
 struct Request {
     Request(int requestId, engine::Ref<engine::Dictionary> requestFields = nullptr,
             engine::Ref<engine::Control> waiting = nullptr, std::function<void()> undoing = {},
-            WhenBusy busy = WhenBusy::Wait)
+            WhenBusy busy = WhenBusy::Wait, std::function<void()> outsideEffect = {})
         : id(requestId),
           fields(std::move(requestFields)),
           control(std::move(waiting)),
           undo(std::move(undoing)),
-          whenBusy(busy) {}
+          whenBusy(busy),
+          outside(std::move(outsideEffect)) {}
 
     int id = 0;
     engine::Ref<engine::Dictionary> fields;
@@ -51,24 +60,40 @@ struct Request {
     // Puts back what the screen changed for this request; run on a refusal or a drop.
     std::function<void()> undo;
     WhenBusy whenBusy = WhenBusy::Wait;
+    // What a successful answer changes outside the screen: run on it whether or not the
+    // screen is still there, before the screen's own handling. It must hold nothing of the
+    // screen (a weak reference at most); may be empty.
+    std::function<void()> outside;
 };
 
 class RequestsInFlight {
   public:
     enum class Outcome { Sent, Waiting, Refused };
 
-    // The listener that every request names; its reply tag is the request's id.
-    explicit RequestsInFlight(ProtocolCallback& listener) : listener_(&listener) {}
+    // The listener that every request names; its reply tag is the request's id. Whenever the
+    // connector proxy forgets a listener that keeps its requests (RequestOwner), they are
+    // released first, from whichever destructor asks.
+    explicit RequestsInFlight(ProtocolCallback& listener);
     RequestsInFlight(const RequestsInFlight&) = delete;
     RequestsInFlight& operator=(const RequestsInFlight&) = delete;
+    // Releases what release() did not.
+    ~RequestsInFlight();
 
     // Sends the request, or queues it behind the one of its id in flight, or refuses it. A
     // request that cannot be sent at all (no request of that id exists) is refused too.
     Outcome send(Request request);
-    // Settles the request in flight of the id with the result code of its answer: its control
-    // is enabled again, a refusal or a drop runs its undo, and the next one waiting goes. The
-    // settled request, or nothing when none of that id was in flight (a push).
+    // Settles the request in flight of the id with the result code of its answer: a success
+    // runs its outside effect, its control is enabled again, a refusal or a drop runs its
+    // undo, and the next one waiting goes. The settled request, or nothing when none of that
+    // id was in flight (a push, or the answer of a screen that went while this one waits).
     std::optional<Request> settle(int id, int result);
+    // The listener is going: each request whose answer is on its way passes to the
+    // framework with its outside effect (its control and undo go with the screen); those
+    // not yet sent are dropped. The connector proxy's EraseCommand of the listener runs it.
+    void release();
+    // The first request of the id waiting goes, unless one of the id is still in flight
+    // here or its answer is on its way to a screen that went.
+    void sendNext(int id);
 
     // A request of the id is in flight (and maybe more wait behind it).
     bool busy(int id) const;
@@ -76,6 +101,9 @@ class RequestsInFlight {
     std::size_t count(int id) const;
     // The control of the request of the id in flight, or null.
     engine::Control* controlInFlight(int id) const;
+    // The fields of the last request of the id made, in flight or waiting, or null: what
+    // the screen will show once its answers are in, for a step taken from what it shows.
+    const engine::Dictionary* lastFields(int id) const;
 
   private:
     struct Entry {
@@ -83,8 +111,7 @@ class RequestsInFlight {
         bool sent = false;
     };
     bool dispatch(const Request& request);
-    void sendNext(int id);
-    static void refuse(Request& request);
+    static void refuse(Request& request, bool locked);
 
     ProtocolCallback* listener_;
     // Per id, the request in flight first, then those waiting in the order they were made.

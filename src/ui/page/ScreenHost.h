@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "network/ProtocolCallback.h"
@@ -82,5 +83,10 @@ class ScreenHost {
     // Plays a match report, starting the given server time into it (0: from the start).
     virtual void playMatchReport(const std::string& /*report*/, int64_t /*startTime*/) {}
 };
+
+// An answer's effect that only has the hub ask for its top bar's figures again.
+inline std::function<void()> refreshingHubTopBar() {
+    return [] { ScreenHost::current().refreshHubTopBar(); };
+}
 
 }  // namespace ui

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "PracticeServer.h"
@@ -58,6 +62,17 @@ class HubTest : public testing::Test {
     // Makes an empty window of that name and shows it, as a feature screen would be.
     ui::Panel* showFeatureWindow(std::string_view layout);
     bool logged(std::string_view text) const;
+    // A slow server: requests of the id are answered only once the flag is set (or after
+    // five seconds), each in its turn. The test sets it, and forgets the responder after.
+    std::shared_ptr<std::atomic<bool>> holdAnswers(uint16_t id) {
+        auto answer = std::make_shared<std::atomic<bool>>(false);
+        server->setResponder([answer, id](uint16_t asked) -> std::optional<practice::Answer> {
+            for (int waited = 0; asked == id && !*answer && waited < 5000; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return std::nullopt;
+        });
+        return answer;
+    }
     // Frames until the server has received that many requests of the id.
     bool arrived(int id, std::size_t count = 1) {
         return until([&] { return server->count(static_cast<uint16_t>(id)) >= count; });

@@ -87,6 +87,8 @@ TEST_F(TabPanelTest, TabsSwitchPagesThatAskForTheirDataEachTime) {
     EXPECT_EQ(panel->getNumCurTab(), 1);
     EXPECT_TRUE(tab(panel, 0)->isEnabled());
     ASSERT_TRUE(panel->selectTab(0));
+    EXPECT_FALSE(receive(200)) << "the answer to the page that went comes first";
+    reply(kManagerRank, nullptr);
     request = receive();
     ASSERT_TRUE(request);
     EXPECT_EQ(request->id, kManagerRank) << "a page shown again asks again";

@@ -16,20 +16,18 @@ CaddyPanel::~CaddyPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 
+std::function<void()> CaddyPanel::effectOutside(int command) {
+    return command == msg::ArenaInteract ? ui::refreshingHubTopBar() : std::function<void()>();
+}
+
 void CaddyPanel::loadPageData() {
     PanelPage::loadPageData();
     sendRequest({msg::ArenaGetLantern});
     sendRequest({msg::ArenaGetReport});
 }
 
-// An interaction pays both sides, so the top bar changes with it.
 void CaddyPanel::onSucceed(int tag, engine::Dictionary* reply) {
-    if (tag == msg::ArenaInteract) {
-        ui::ScreenHost::current().refreshHubTopBar();
-        loadPageData();
-    } else if (tag == msg::ArenaFree) {
-        loadPageData();
-    }
+    if (tag == msg::ArenaInteract || tag == msg::ArenaFree) loadPageData();
     PanelPage::onSucceed(tag, reply);
 }
 

@@ -17,6 +17,8 @@ class CaddyPanel : public ui::PanelPage {
 
     void loadPageData() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
+    // An interaction pays both sides: the hub's figures change, also once the page has gone.
+    std::function<void()> effectOutside(int command) override;
 
   protected:
     CaddyPanel() = default;

@@ -52,11 +52,12 @@ engine::ControlHandler EliteInstancePanel::resolveControlSelector(engine::Object
     });
 }
 
-// The first load lets the layout choose the instance; later ones ask again for the one shown.
+// The first load lets the layout choose the instance; later ones ask again for the one shown,
+// or for the one on its way.
 void EliteInstancePanel::loadPageData() {
     if (!getRootDict()) return PanelPage::loadPageData();
     auto fields = Dictionary::create();
-    fields->setInt("eliteId", shownInstance());
+    fields->setInt("eliteId", instanceComing());
     sendRequest({getPageDataCommand(), fields});
 }
 
@@ -123,12 +124,19 @@ void EliteInstancePanel::openProgressPage(const Dictionary* instance) {
     window->show();
 }
 
+// A step goes from the instance the page will show once the instances asked for have come,
+// not from the one it shows while they are on their way.
+int EliteInstancePanel::instanceComing() {
+    const Dictionary* asked = requestsInFlight().lastFields(getPageDataCommand());
+    return asked && asked->has("eliteId") ? asked->intValue("eliteId") : shownInstance();
+}
+
 void EliteInstancePanel::loadPreviousPage(engine::Control* sender) {
-    if (shownInstance() >= kFirstInstance + 1) sendInstance(shownInstance() - 1, sender);
+    if (instanceComing() >= kFirstInstance + 1) sendInstance(instanceComing() - 1, sender);
 }
 
 void EliteInstancePanel::loadNextPage(engine::Control* sender) {
-    if (shownInstance() <= kLastInstance - 1) sendInstance(shownInstance() + 1, sender);
+    if (instanceComing() <= kLastInstance - 1) sendInstance(instanceComing() + 1, sender);
 }
 
 // The button waits, disabled, for its instance; the one that waited before is free again.

@@ -50,6 +50,7 @@ class EliteInstancePanel : public ui::PanelPage {
     void openProgressPage(const engine::Dictionary* instance);
     void sendInstance(int eliteId, engine::Control* sender);
     int shownInstance() const;
+    int instanceComing();
 
     engine::Ref<engine::Array> rewardList_;
 };

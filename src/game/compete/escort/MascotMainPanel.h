@@ -34,6 +34,8 @@ class MascotMainPanel : public ui::PanelPage {
 
     bool init() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
+    // Runs and robberies bought change the hub's figures, also once the map has closed.
+    std::function<void()> effectOutside(int command) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
 

@@ -50,14 +50,17 @@ void MascotMainPanel::onSucceed(int tag, Dictionary* reply) {
         case msg::ShipDoneNT:
             return takeRunDone(reply);
         case msg::AddMascotTimes:
-            addToRoot("runLeft", 1);
-            return ui::ScreenHost::current().refreshHubTopBar();
+            return addToRoot("runLeft", 1);
         case msg::AddRobTimes:
-            addToRoot("grabLeft", 1);
-            return ui::ScreenHost::current().refreshHubTopBar();
+            return addToRoot("grabLeft", 1);
         default:
             return;
     }
+}
+
+std::function<void()> MascotMainPanel::effectOutside(int command) {
+    const bool spends = command == msg::AddMascotTimes || command == msg::AddRobTimes;
+    return spends ? ui::refreshingHubTopBar() : std::function<void()>();
 }
 
 void MascotMainPanel::ask(int id) {

@@ -9,6 +9,7 @@
 #include "protocol/MessageIds.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/AlertPanel.h"
+#include "ui/page/ControlLocks.h"
 
 namespace game {
 
@@ -121,7 +122,7 @@ void MascotUpgradePanel::takeList(Dictionary* reply) {
 void MascotUpgradePanel::takeFeeding(Dictionary* reply) {
     Dictionary* root = getRootDict();
     if (!reply || !root) return;
-    enableFeeding(false);
+    holdFeeding(true);
     const engine::Array* fed = reply->array("mascotBaseInfo");
     const Dictionary* first = fed ? fed->dictAt(0) : nullptr;
     engine::Array* entries = root->array("mascotBaseInfo");
@@ -147,11 +148,17 @@ void MascotUpgradePanel::moveHighlightTo(int position) {
     if (highlight && at) highlight->setPosition(at->position());
 }
 
-// The feeding button stands on the page or in its detail of the chosen mascot.
-void MascotUpgradePanel::enableFeeding(bool enabled) {
+// The feeding button stands on the page or in its detail of the chosen mascot. Held off
+// while the spin runs, it stays off whatever the detail reloads (another mascot chosen).
+void MascotUpgradePanel::holdFeeding(bool held) {
     auto* button = controlNamed<engine::Control>(kFeedButton);
     if (!button) button = controlNamed<engine::Control>(kFeedButton, getControlByName(kDetail));
-    if (button) button->setEnabled(enabled);
+    if (!button) return;
+    if (held && !feedingHeld_)
+        ui::lockControl(button);
+    else if (!held && feedingHeld_)
+        ui::unlockControl(button);
+    feedingHeld_ = held;
 }
 
 void MascotUpgradePanel::changePos(float) {
@@ -173,7 +180,7 @@ void MascotUpgradePanel::changePos(float) {
 
 void MascotUpgradePanel::setActEndingPos() {
     moveHighlightTo(endingPos_);
-    enableFeeding(true);
+    holdFeeding(false);
     drawLock_ = false;
     reloadControls(getRootDict());
 }

@@ -49,12 +49,13 @@ class MascotUpgradePanel : public ui::PanelPage {
     void changePos(float);
     void setActEndingPos();
     void moveHighlightTo(int position);
-    void enableFeeding(bool enabled);
+    void holdFeeding(bool held);
 
     int endingPos_ = 0;
     int posIndex_ = 1;
     int playIndex_ = 0;
     bool drawLock_ = false;
+    bool feedingHeld_ = false;
 };
 
 using MascotUpgradePanelLoader = ui::PageLoaderFor<MascotUpgradePanel>;

@@ -37,15 +37,21 @@ void KCResetPanel::onConfirm(engine::Control* sender) {
     sendRequest({msg::KingMatchReset, Dictionary::create(), engine::Ref<engine::Control>(sender)});
 }
 
+std::function<void()> KCResetPanel::effectOutside(int command) {
+    if (command != msg::KingMatchReset) return {};
+    return [] {
+        ui::sendFor(KingChallengeMainPanel::curKingChallengeMainPanel(),
+                    {msg::KingMatchMain, Dictionary::create()});
+        ui::ScreenHost::current().refreshHubTopBar();
+    };
+}
+
 int KCResetPanel::Callback(int tag, Dictionary* reply, int result) {
     const engine::Ref<KCResetPanel> keep(this);
     const engine::Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0) {
         onFailed(tag, result);
     } else if (tag == msg::KingMatchReset) {
-        ui::sendFor(KingChallengeMainPanel::curKingChallengeMainPanel(),
-                    {msg::KingMatchMain, Dictionary::create()});
-        ui::ScreenHost::current().refreshHubTopBar();
         close(false);
     }
     afterReply(control, tag, reply, result);

@@ -18,6 +18,8 @@ class KCResetPanel : public ui::PanelPage {
 
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
+    // A reset changes the map and the hub's figures, also once this page has closed.
+    std::function<void()> effectOutside(int command) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
 

@@ -30,6 +30,8 @@ class KCRewardPanel : public ui::PanelPage {
     bool init() override;
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
+    // A card taken changes the hub's figures, also once the page has closed.
+    std::function<void()> effectOutside(int command) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
 

@@ -103,7 +103,11 @@ void KCRewardPanel::takePick(Dictionary* reply) {
         if (auto toast = ui::SoonMessage::create())
             toast->Show(engine::format(kWonToast, row->text("itemInfoName").c_str()),
                         ui::SoonMessage::GetColor("green"), 0);
-    ui::ScreenHost::current().refreshHubTopBar();
+}
+
+std::function<void()> KCRewardPanel::effectOutside(int command) {
+    const bool takes = command == msg::KingMatchGetReward || command == msg::KingMatchReReward;
+    return takes ? ui::refreshingHubTopBar() : std::function<void()>();
 }
 
 }  // namespace game

@@ -85,6 +85,17 @@ void KCTrainQuickPanel::onFinish(engine::Control* sender) {
 }
 
 // The map and the progress window ask for the training's state again.
+std::function<void()> KCTrainQuickPanel::effectOutside(int command) {
+    if (command != msg::KingMatchTrainQuick) return {};
+    return [] {
+        ui::sendFor(KingChallengeMainPanel::curKingChallengeMainPanel(),
+                    {msg::KingMatchMain, Dictionary::create()});
+        ui::sendFor(KCTrainPanel_2::curKCTrainPanel_2(),
+                    {msg::KingMatchMain, Dictionary::create()});
+        ui::ScreenHost::current().refreshHubTopBar();
+    };
+}
+
 int KCTrainQuickPanel::Callback(int tag, Dictionary* reply, int result) {
     const engine::Ref<KCTrainQuickPanel> keep(this);
     const engine::Ref<engine::Node> control = settleReply(tag, result);
@@ -92,11 +103,6 @@ int KCTrainQuickPanel::Callback(int tag, Dictionary* reply, int result) {
         onFailed(tag, result);
     } else if (tag == msg::KingMatchTrainQuick) {
         close(false);
-        ui::sendFor(KingChallengeMainPanel::curKingChallengeMainPanel(),
-                    {msg::KingMatchMain, Dictionary::create()});
-        ui::sendFor(KCTrainPanel_2::curKCTrainPanel_2(),
-                    {msg::KingMatchMain, Dictionary::create()});
-        ui::ScreenHost::current().refreshHubTopBar();
     }
     afterReply(control, tag, reply, result);
     return 0;

@@ -20,6 +20,9 @@ class KCTrainQuickPanel : public ui::PanelPage, public engine::EditBoxDelegate {
 
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
+    // A quick finish changes the map, the training page and the hub's figures, also once
+    // this page has closed.
+    std::function<void()> effectOutside(int command) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
 

@@ -10,6 +10,7 @@
 #include "protocol/MessageIds.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/config/DictionaryHelpers.h"
+#include "ui/page/ControlLocks.h"
 #include "ui/widgets/TextField.h"
 
 namespace game {
@@ -95,8 +96,8 @@ void ManagerAutoInfoPanel::editBoxReturn(engine::EditBox* box) {
         box->setText(std::to_string(maxCount_));
         matches = maxCount_;
     }
-    if (auto* begin = dynamic_cast<engine::Control*>(getChildByTag(kBeginButton)))
-        begin->setEnabled(true);
+    // A start on its way keeps its button off.
+    ui::enableUnlessLocked(dynamic_cast<engine::Control*>(getChildByTag(kBeginButton)), true);
     showNeededTime(matches);
 }
 
@@ -104,8 +105,7 @@ void ManagerAutoInfoPanel::onMax(engine::Control*) {
     engine::EditBox* box = countBox();
     if (!box) return;
     box->setText(std::to_string(maxCount_));
-    if (auto* begin = dynamic_cast<engine::Control*>(getChildByTag(kBeginButton)))
-        begin->setEnabled(true);
+    ui::enableUnlessLocked(dynamic_cast<engine::Control*>(getChildByTag(kBeginButton)), true);
     showNeededTime(engine::parseInt(box->text()));
 }
 

@@ -59,14 +59,20 @@ void MatchAddPanel::onConfirm(engine::Control* sender) {
     sendRequest({msg::ConsumeBuyMatchNum, fields, Ref<engine::Control>(sender)});
 }
 
+std::function<void()> MatchAddPanel::effectOutside(int command) {
+    if (command != msg::ConsumeBuyMatchNum) return {};
+    return [] {
+        if (RoomListPage* list = RoomListPage::curRoomListPage()) list->redraw();
+        ui::ScreenHost::current().refreshHubTopBar();
+    };
+}
+
 int MatchAddPanel::Callback(int tag, Dictionary* reply, int result) {
     const Ref<MatchAddPanel> keep(this);
     const Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0) {
         onFailed(tag, result);
     } else if (tag == msg::ConsumeBuyMatchNum) {
-        if (RoomListPage* list = RoomListPage::curRoomListPage()) list->redraw();
-        ui::ScreenHost::current().refreshHubTopBar();
         close(false);
     }
     afterReply(control, tag, reply, result);

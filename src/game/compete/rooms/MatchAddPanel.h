@@ -21,6 +21,9 @@ class MatchAddPanel : public ui::PanelPage {
 
     void reloadRelatedControls(engine::Control* sender) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
+    // Matches bought change the room list and the hub's figures, also once this page has
+    // closed.
+    std::function<void()> effectOutside(int command) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
 

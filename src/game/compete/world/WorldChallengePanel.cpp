@@ -37,6 +37,16 @@ void spendStamina(int amount) {
     manager->setInt("stamina", std::max<int64_t>(0, left));
 }
 
+std::function<void()> WorldChallengePanel::effectOutside(int command) {
+    if (command != msg::ChallengeFight && command != msg::ChallengeTrain) return {};
+    return [] {
+        ui::ScreenHost& host = ui::ScreenHost::current();
+        host.refreshHubCoolDowns();
+        spendStamina(1);
+        host.refreshHubTopBar();
+    };
+}
+
 engine::Ref<WorldChallengePanel> WorldChallengePanel::create() {
     auto page = engine::Ref<WorldChallengePanel>::adopt(new WorldChallengePanel);
     return page->init() ? page : nullptr;

@@ -30,6 +30,9 @@ class WorldChallengePanel : public ui::PanelPage {
     void reloadControls(engine::Dictionary* data) override;
     void reloadRelatedControls(engine::Control* sender) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
+    // A fight and a training spend a stamina point and change the hub's figures and cool-downs,
+    // also once the page has closed.
+    std::function<void()> effectOutside(int command) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
     void alertPanelDidFinishAndClose(engine::Object* sender) override;

@@ -91,11 +91,7 @@ void WorldChallengePanel::reloadLater(float) {
 }
 
 void WorldChallengePanel::takeFight() {
-    ui::ScreenHost& host = ui::ScreenHost::current();
-    host.refreshHubCoolDowns();
-    spendStamina(1);
     ConnectorProxy::Instance()->PushCommand(this, msg::BattleReport, msg::BattleReport);
-    host.refreshHubTopBar();
     engine::Array* teams = ensureRoot()->array("challengeTeams");
     bool allPassed = teams && !teams->empty();
     for (const auto& item : engine::itemsOf(teams))
@@ -107,15 +103,11 @@ void WorldChallengePanel::takeFight() {
 }
 
 void WorldChallengePanel::takeTraining(Dictionary* reply) {
-    ui::ScreenHost& host = ui::ScreenHost::current();
-    host.refreshHubCoolDowns();
     Dictionary* root = ensureRoot();
     root->setInt("needTime", static_cast<int64_t>(trainCount_) * kSecondsPerTraining);
     root->setText("training", "1");
-    spendStamina(1);
     if (const int added = reply ? reply->intValue("num") : 0; added > 0)
         root->setInt("num", static_cast<int64_t>(root->intValue("num")) + added);
-    host.refreshHubTopBar();
     loadPageData();
 }
 

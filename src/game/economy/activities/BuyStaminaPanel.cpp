@@ -33,11 +33,17 @@ Ref<BuyStaminaPanel> BuyStaminaPanel::create() {
 
 void BuyStaminaPanel::onSucceed(int tag, Dictionary* reply) {
     if (tag == msg::AutoChallengeInfo && reply) return showBounds(reply);
-    if (tag == msg::ConsumeBuyStamina) {
-        addBoughtStamina();
-        if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
-    }
     PanelPage::onSucceed(tag, reply);
+}
+
+std::function<void()> BuyStaminaPanel::effectOutside(int command) {
+    if (command != msg::ConsumeBuyStamina) return {};
+    const int64_t amount = chosenAmount_;
+    return [amount] {
+        if (Dictionary* manager = StaticGameData::sharedInstance()->getManagerInfo())
+            manager->setText("stamina", std::to_string(manager->int64Value("stamina") + amount));
+        if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
+    };
 }
 
 // The bounds go on a copy: the cool-down list listens to the same reply.
@@ -52,12 +58,6 @@ void BuyStaminaPanel::showBounds(Dictionary* reply) {
 }
 
 // The cache's own update after a purchase; the hub's refresh brings the server's figure.
-void BuyStaminaPanel::addBoughtStamina() const {
-    Dictionary* manager = StaticGameData::sharedInstance()->getManagerInfo();
-    if (!manager) return;
-    manager->setText("stamina", std::to_string(manager->int64Value("stamina") + chosenAmount_));
-}
-
 // Past the day's cheap points the picker shows the cost in place of the amount while its
 // related controls reload; it gets its amount back afterwards.
 void BuyStaminaPanel::reloadRelatedControls(engine::Control* sender) {

@@ -36,6 +36,9 @@ class BuyStaminaPanel : public ui::PanelPage {
     static engine::Ref<BuyStaminaPanel> create();
 
     void onSucceed(int tag, engine::Dictionary* reply) override;
+    // Stamina bought counts in the manager's information and the hub's figures, also once
+    // the page has closed.
+    std::function<void()> effectOutside(int command) override;
     void reloadRelatedControls(engine::Control* sender) override;
 
     int getChosenAmount() const { return chosenAmount_; }
@@ -46,7 +49,6 @@ class BuyStaminaPanel : public ui::PanelPage {
 
   private:
     void showBounds(engine::Dictionary* reply);
-    void addBoughtStamina() const;
 
     int chosenAmount_ = 0;
 };

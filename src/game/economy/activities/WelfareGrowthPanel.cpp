@@ -47,7 +47,6 @@ WelfareGrowthPanel::~WelfareGrowthPanel() {
 
 void WelfareGrowthPanel::reloadControls(Dictionary* data) {
     if (!getRootDict()) {
-        ConnectorProxy::Instance()->PushCommand(this, msg::GiftGrowthShow, msg::GiftGrowthShow);
         askForPage(1);
     } else if (getRootDict()->empty()) {
         askForPage(pageCount_);
@@ -55,13 +54,14 @@ void WelfareGrowthPanel::reloadControls(Dictionary* data) {
     PanelPage::reloadControls(data);
 }
 
-// Pages come through the page's standing registration, not as answers to it.
+// Each page is an answer to the page's own request: the pages that a page left behind was
+// still loading are not this one's (a standing listener would take them too and show every
+// pack twice).
 void WelfareGrowthPanel::askForPage(int page) {
     pageAsked_ = std::max(pageAsked_, page);
     auto fields = Dictionary::create();
     fields->setInt("nowPage", page);
-    ConnectorProxy::Instance()->SendCommand(nullptr, msg::GiftGrowthShow, fields,
-                                            msg::GiftGrowthShow);
+    sendRequest({msg::GiftGrowthShow, fields});
 }
 
 engine::ControlHandler WelfareGrowthPanel::resolveControlSelector(engine::Object* target,

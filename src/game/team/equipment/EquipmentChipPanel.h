@@ -10,6 +10,7 @@
 // (20775).
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/controls/Control.h"
@@ -27,6 +28,9 @@ class EquipmentChipPanel : public ui::PanelPage {
     void reloadControls(engine::Dictionary* data) override;
     void reloadRelatedControls(engine::Control* sender) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
+    // A chip set in or taken out and a slot opened change the piece the equipment page shows
+    // (and a slot's tickets the hub's figures), also once this page has closed.
+    std::function<void()> effectOutside(int command) override;
     // The compose page closed: the stock it changed is asked for again.
     void detailPanelDidClose(ui::PanelPage* page) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
@@ -47,7 +51,6 @@ class EquipmentChipPanel : public ui::PanelPage {
     void onInserted(const engine::Dictionary& reply);
     void onRemoved(const engine::Dictionary& reply);
     void onStock(const engine::Dictionary& reply);
-    void refreshPiece();
     void refreshStock();
 
     int removingSlot_ = 0;

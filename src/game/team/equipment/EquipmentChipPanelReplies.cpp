@@ -7,6 +7,7 @@
 #include "game/team/equipment/EquipmentChipPanel.h"
 #include "game/team/equipment/EquipmentChips.h"
 #include "game/team/equipment/EquipmentPieces.h"
+#include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/config/DictionaryHelpers.h"
 
@@ -45,11 +46,8 @@ void EquipmentChipPanel::onReply(int tag, const Dictionary& reply) {
         case msg::EquipChip:
             return onInserted(reply);
         case msg::EquipChipOpenSlot:
-            refreshPiece();
             ui::appendOrUpdateDict(root, &reply);
-            reloadControls(root);
-            if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
-            return;
+            return reloadControls(root);
         case msg::EquipChipOffSlot:
             return onRemoved(reply);
         case msg::EquipChipList:
@@ -60,7 +58,6 @@ void EquipmentChipPanel::onReply(int tag, const Dictionary& reply) {
 }
 
 void EquipmentChipPanel::onInserted(const Dictionary& reply) {
-    refreshPiece();
     refreshStock();
     Dictionary* root = getRootDict();
     const engine::Array* inserted = reply.array("chipListInfos");
@@ -71,7 +68,6 @@ void EquipmentChipPanel::onInserted(const Dictionary& reply) {
 
 // Only the slot the player emptied: another slot may hold a chip of the same kind.
 void EquipmentChipPanel::onRemoved(const Dictionary& reply) {
-    refreshPiece();
     refreshStock();
     Dictionary* root = getRootDict();
     const std::string chipId = reply.text("chipId");
@@ -93,12 +89,19 @@ void EquipmentChipPanel::onStock(const Dictionary& reply) {
     reloadControls(root);
 }
 
-void EquipmentChipPanel::refreshPiece() {
-    if (Dictionary* root = getRootDict()) {
-        auto fields = Dictionary::create();
-        fields->setText("playerId", root->text("playerId"));
-        sendRequest({msg::EquipGetUserSingle, fields});
-    }
+// The piece is asked for without a listener: the equipment page hears it through its
+// registration.
+std::function<void()> EquipmentChipPanel::effectOutside(int command) {
+    const bool opensSlot = command == msg::EquipChipOpenSlot;
+    if (!opensSlot && command != msg::EquipChip && command != msg::EquipChipOffSlot) return {};
+    if (!getRootDict()) return {};
+    auto fields = Dictionary::create();
+    fields->setText("playerId", getRootDict()->text("playerId"));
+    return [fields, opensSlot] {
+        ConnectorProxy::Instance()->SendCommand(nullptr, msg::EquipGetUserSingle, fields,
+                                                msg::EquipGetUserSingle);
+        if (MainPanel* hub = opensSlot ? MainPanel::curMainPanel() : nullptr) hub->updataMainInfo();
+    };
 }
 
 void EquipmentChipPanel::refreshStock() {

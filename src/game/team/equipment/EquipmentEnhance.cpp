@@ -32,6 +32,13 @@ void sendUnheard(int id, Ref<Dictionary> fields) {
                                             id);
 }
 
+// Without a listener of its own: the equipment page hears the piece through its registrations,
+// and so does this page while it is open.
+void askForPiece(const Ref<Dictionary>& piece) {
+    sendUnheard(msg::EquipGetUserList, piece);
+    sendUnheard(msg::EquipGetUserSingle, piece);
+}
+
 const Dictionary* rowAt(const engine::Array* levels, int64_t level) {
     if (!levels || level < 0 || static_cast<std::size_t>(level) >= levels->count()) return nullptr;
     return levels->dictAt(static_cast<std::size_t>(level));
@@ -65,10 +72,20 @@ void EquipmentEnhance::_refresh_up_steps() {
 }
 
 void EquipmentEnhance::_refresh_page_data() {
-    Ref<Dictionary> root(getRootDict());
-    if (!root) return;
-    sendUnheard(msg::EquipGetUserList, root);
-    sendUnheard(msg::EquipGetUserSingle, root);
+    if (Ref<Dictionary> root{getRootDict()}) askForPiece(root);
+}
+
+// A strengthened level, a step or a cleared cool-down changes the piece the equipment page
+// shows and the money in the hub's top bar, also once this page has closed.
+std::function<void()> EquipmentEnhance::effectOutside(int command) {
+    const bool changesPiece = command == msg::EquipStrengthen || command == msg::EquipUpSteps;
+    if (!changesPiece && command != msg::EquipStrengthenRemoveCd) return {};
+    const Ref<Dictionary> piece =
+        changesPiece && getRootDict() ? getRootDict()->shallowCopy() : nullptr;
+    return [piece] {
+        if (piece) askForPiece(piece);
+        if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
+    };
 }
 
 void EquipmentEnhance::lookUpTables() {
@@ -109,15 +126,9 @@ void EquipmentEnhance::fillUpStep(Dictionary& root) const {
 }
 
 void EquipmentEnhance::onSucceed(int tag, Dictionary* reply) {
+    // A strengthening, a step and a clearing act outside the page (effectOutside); the
+    // clearing's button asks for the cool-down again.
     switch (tag) {
-        case msg::EquipStrengthen:
-        case msg::EquipUpSteps:
-            _refresh_page_data();
-            if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
-            break;
-        case msg::EquipStrengthenRemoveCd:  // the button asks for the cool-down again
-            if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
-            break;
         case msg::EquipGetUserSingle:
             onPiece(reply);
             break;

@@ -12,6 +12,7 @@
 // "overTime2" (cooled too long to strengthen).
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/controls/Control.h"
@@ -35,6 +36,7 @@ class EquipmentEnhance : public ui::PanelPage {
 
     void loadPageData() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
+    std::function<void()> effectOutside(int command) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
 

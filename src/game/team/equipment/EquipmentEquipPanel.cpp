@@ -3,6 +3,7 @@
 #include "engine/core/Array.h"
 #include "engine/layout/SelectorTable.h"
 #include "game/hub/MainPanel.h"
+#include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/GridControl.h"
@@ -105,10 +106,7 @@ void EquipmentEquipPanel::onReply(int tag) {
         showDetail(false);
         return reloadControls(root);
     }
-    if (tag == msg::EquipHave || tag == msg::EquipOff) {
-        refreshPlayer();
-        close(true);
-    }
+    if (tag == msg::EquipHave || tag == msg::EquipOff) close(true);
 }
 
 void EquipmentEquipPanel::onSold() {
@@ -123,7 +121,24 @@ void EquipmentEquipPanel::onSold() {
     refreshPlayer();
     saleEid_.clear();
     toast(kSoldText, "green");
-    if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
+}
+
+// The equipment page hears the player's pieces through its registration; an open dialog
+// after a sale asks for them itself, to hear them too.
+std::function<void()> EquipmentEquipPanel::effectOutside(int command) {
+    if (command != msg::EquipHave && command != msg::EquipOff && command != msg::EquipSale)
+        return {};
+    const Dictionary* root = getRootDict();
+    const Dictionary* player = root ? root->dict("playerDict") : nullptr;
+    const Ref<Dictionary> fields = player ? player->shallowCopy() : nullptr;
+    const bool sale = command == msg::EquipSale;
+    const engine::WeakRef<EquipmentEquipPanel> dialog(this);
+    return [fields, sale, dialog] {
+        if (fields && (!sale || !dialog))
+            ConnectorProxy::Instance()->SendCommand(nullptr, msg::EquipGetUserSingle, fields,
+                                                    msg::EquipGetUserSingle);
+        if (MainPanel* hub = sale ? MainPanel::curMainPanel() : nullptr) hub->updataMainInfo();
+    };
 }
 
 void EquipmentEquipPanel::refreshPlayer() {

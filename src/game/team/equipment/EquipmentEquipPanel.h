@@ -29,6 +29,9 @@ class EquipmentEquipPanel : public ui::PanelPage {
 
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
+    // An equip, a removal or a sale changes the piece the equipment page shows (a sale the
+    // money too), also once the dialog has closed.
+    std::function<void()> effectOutside(int command) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
 

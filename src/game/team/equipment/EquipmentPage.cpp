@@ -65,9 +65,14 @@ void EquipmentPage::onSucceed(int tag, Dictionary* reply) {
     if (tag == msg::EquipGetUserSingle) return onWornPieces(reply);
     if (tag == msg::EquipGetUserList) return onOwnedPieces(reply);
     if (isChange(tag)) refreshPlayer();
-    if (tag == msg::EquipQuickBuy)
-        if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
     PanelPage::onSucceed(tag, reply);
+}
+
+std::function<void()> EquipmentPage::effectOutside(int command) {
+    if (command != msg::EquipQuickBuy) return {};
+    return [] {
+        if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
+    };
 }
 
 // The club's pieces that fit the player are asked for first; his worn pieces are kept.

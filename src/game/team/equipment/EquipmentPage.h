@@ -35,6 +35,8 @@ class EquipmentPage : public ui::PanelPage {
 
     void loadPageData() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
+    // A quick purchase changes the hub's figures, also once the player has moved on.
+    std::function<void()> effectOutside(int command) override;
     // The sub-pages keep showing the part's piece whatever the base reloads.
     void reloadControls(engine::Dictionary* data) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,

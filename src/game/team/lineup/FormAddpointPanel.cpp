@@ -6,6 +6,7 @@
 #include "game/team/lineup/TacticsBook.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
+#include "ui/page/ControlLocks.h"
 #include "ui/widgets/NumberPickerControl.h"
 
 namespace game {
@@ -44,8 +45,9 @@ void FormAddpointPanel::reloadRelatedControls(engine::Control* sender) {
         root->setInt("tacticPoint", root->int64Value("tacticPoint") + lastCount_ - value);
         if (auto* count = ui::configureOf(getControlByName("count"))) count->reloadData(root);
     }
-    if (auto* save = dynamic_cast<engine::Control*>(getChildByTag(kSaveButtonTag)))
-        save->setEnabled(!firstLoad_ && value != root->intValue("addPoint"));
+    // A save on its way keeps its button off.
+    ui::enableUnlessLocked(dynamic_cast<engine::Control*>(getChildByTag(kSaveButtonTag)),
+                           !firstLoad_ && value != root->intValue("addPoint"));
     lastCount_ = value;
     firstLoad_ = false;
 }

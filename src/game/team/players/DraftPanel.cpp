@@ -31,13 +31,17 @@ void DraftPanel::loadPageData() {
     sendRequest({msg::PlayerScout, Dictionary::create()});
 }
 
-void DraftPanel::onSucceed(int tag, Dictionary* reply) {
-    if (tag == msg::PlayerMakeContract) {
+std::function<void()> DraftPanel::effectOutside(int command) {
+    if (command == msg::PlayerDraftList) return &refreshHub;
+    if (command != msg::PlayerMakeContract) return {};
+    return [] {
         // The hub's standing listener keeps the club's list, and so the owned players.
         ui::sendFor(MainPanel::curMainPanel(), {msg::PlayerList, Dictionary::create()});
         refreshHub();
-    }
-    if (tag == msg::PlayerDraftList) refreshHub();
+    };
+}
+
+void DraftPanel::onSucceed(int tag, Dictionary* reply) {
     if ((tag == msg::PlayerDraftList || tag == msg::PlayerDraftCache) && reply)
         return showPool(*reply);
     if (tag == msg::PlayerScout && reply) showScoutPoints(*reply);

@@ -21,6 +21,9 @@ class DraftPanel : public ui::PanelPage {
 
     void loadPageData() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
+    // A contract signed and a new draw change the hub's figures and the club's list, also
+    // once the player has moved on.
+    std::function<void()> effectOutside(int command) override;
     void detailPanelDidClose(ui::PanelPage* page) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;

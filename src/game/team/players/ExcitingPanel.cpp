@@ -59,8 +59,6 @@ void ExcitingPanel::onExcited(const Dictionary& reply) {
         copyDayCounters(*root, reply);
         PanelPage::reloadControls(root);
     }
-    if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
-    refreshClub();
 }
 
 // Kept on the page, and on the player it tells of, where every screen reads it.
@@ -74,9 +72,15 @@ void ExcitingPanel::onStarInfo(const Dictionary& reply) {
     PanelPage::reloadControls(root);
 }
 
-void ExcitingPanel::refreshClub() {
-    for (engine::Node* up = parent(); up; up = up->parent())
-        if (auto* window = dynamic_cast<TeamInfoPanel*>(up)) return window->refreshPlayers();
+std::function<void()> ExcitingPanel::effectOutside(int command) {
+    if (command != msg::ExciteLyExcite) return {};
+    engine::WeakRef<TeamInfoPanel> club;
+    for (engine::Node* up = parent(); up && !club; up = up->parent())
+        club = dynamic_cast<TeamInfoPanel*>(up);
+    return [club] {
+        if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
+        if (TeamInfoPanel* window = club.get()) window->refreshPlayers();
+    };
 }
 
 void ExcitingPanel::showUpperBounds(engine::Control*) {

@@ -8,6 +8,8 @@
 // one; after an excitation the window asks for the list again, so every screen agrees.
 #pragma once
 
+#include <functional>
+
 #include "engine/controls/Control.h"
 #include "engine/core/Ref.h"
 #include "ui/page/PanelPage.h"
@@ -19,6 +21,9 @@ class ExcitingPanel : public ui::PanelPage {
     void reloadControls(engine::Dictionary* data) override;
     void reloadRelatedControls(engine::Control* sender) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
+    // An excitation changes the hub's figures and the club's list, also once the player has
+    // moved to another tab.
+    std::function<void()> effectOutside(int command) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
 
@@ -32,7 +37,6 @@ class ExcitingPanel : public ui::PanelPage {
     void onDayCounters(const engine::Dictionary& reply);
     void onExcited(const engine::Dictionary& reply);
     void onStarInfo(const engine::Dictionary& reply);
-    void refreshClub();
 
     engine::Ref<engine::Dictionary> currentPlayer_;
     // What the page's replies brought, kept over a fresh list of the club's players.

@@ -112,12 +112,17 @@ void PlayerTrainPanel::askPlayerInfo(const Dictionary& player) {
                  }});
 }
 
+std::function<void()> PlayerTrainPanel::effectOutside(int command) {
+    const bool spends = command == msg::BuyCell || command == msg::StartTrain ||
+                        command == msg::TrainRemoveCd || command == msg::SelfGuide;
+    return spends ? std::function<void()>(&refreshHub) : std::function<void()>();
+}
+
 void PlayerTrainPanel::onSucceed(int tag, Dictionary* reply) {
     if (tag == getPageDataCommand()) return onTrainingList(tag, reply);
     if (tag == msg::TrainPlayerInfo) return onPlayerInfo(reply);
     if (tag == msg::TrainInfo) return onTrainInfo(reply);
     if (tag == msg::SelfGuide) return onSelfGuide(tag, reply);
-    if (tag == msg::BuyCell || tag == msg::StartTrain || tag == msg::TrainRemoveCd) refreshHub();
     // A training that began or ended shows its new time at once.
     if ((tag == msg::StartTrain || tag == msg::EndTrain) && currentPlayer_)
         askPlayerInfo(*currentPlayer_);
@@ -165,7 +170,6 @@ void PlayerTrainPanel::onSelfGuide(int tag, Dictionary* reply) {
         ui::appendOrUpdateDict(player, reply);
         player->setInt("maxExciting", maxExciting(player->intValue("level")));
     }
-    refreshHub();
     reloadControls(getRootDict());
     ui::runReplyEffects(*this, tag, reply);  // the hub's cool-down list shows the coaching's
 }

@@ -34,6 +34,9 @@ class PlayerTrainPanel : public ui::PanelPage {
     void controlAction(engine::Control* sender) override;
     void onFailed(int tag, int result) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
+    // A cell bought, a training begun, a cool-down cleared and a coaching change the hub's
+    // figures, also once the player has moved to another tab.
+    std::function<void()> effectOutside(int command) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
 

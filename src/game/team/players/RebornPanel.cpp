@@ -4,6 +4,7 @@
 
 #include "engine/core/Array.h"
 #include "game/team/players/RebirthRules.h"
+#include "game/team/players/TeamInfoPanel.h"
 #include "protocol/MessageIds.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/Panel.h"
@@ -99,6 +100,7 @@ void RebornPanel::onStarted(const Dictionary* reply) {
     if (reply && reply->has("npcId")) root->setText("npcId", reply->text("npcId"));
     if (auto toast = ui::SoonMessage::create())
         toast->Show(kRebornText, ui::SoonMessage::GetColor("green"), 0);
+    refreshClub();
     auto fields = Dictionary::create();
     fields->setText("managerId", root->text("managerId"));
     fields->setText("playerId", root->text("playerId"));
@@ -112,6 +114,14 @@ void RebornPanel::onRebornPlayer(const Dictionary* reply) {
     setRootDict(player);
     rebirthDone_ = true;
     close(false);
+}
+
+// The rebirth is done on the server: the club's list is asked for again at once, so that the
+// roster shows the new grade also when the reborn player's reload fails or never comes.
+void RebornPanel::refreshClub() {
+    auto* roster = dynamic_cast<engine::Node*>(getDelegtate());
+    for (engine::Node* up = roster ? roster->parent() : nullptr; up; up = up->parent())
+        if (auto* window = dynamic_cast<TeamInfoPanel*>(up)) return window->refreshPlayers();
 }
 
 Ref<ui::Panel> RebornPanel::openOver(const char* layout, Dictionary* data) {

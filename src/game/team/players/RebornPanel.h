@@ -7,7 +7,8 @@
 // confirmation's button sends the start.
 //
 // A rebirth counts as done only once the reborn player came back (2063): closed earlier,
-// or with that request refused, the page leaves the roster as it was.
+// or with that request refused, the page hands the roster no player of its own; the club's
+// list, asked for again as the start succeeds, brings him in any case.
 #pragma once
 
 #include "ui/page/PanelPage.h"
@@ -35,6 +36,7 @@ class RebornPanel : public ui::PanelPage {
     void onConfirmation(engine::Dictionary* reply);
     void onStarted(const engine::Dictionary* reply);
     void onRebornPlayer(const engine::Dictionary* reply);
+    void refreshClub();
     engine::Ref<ui::Panel> openOver(const char* layout, engine::Dictionary* data);
 
     bool rebirthDone_ = false;

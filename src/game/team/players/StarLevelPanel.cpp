@@ -34,13 +34,17 @@ void StarLevelPanel::onStarUp(Dictionary& root, const Dictionary& reply) {
     ui::appendOrUpdateDict(&root, &reply);
     loadPageData();
     reloadControls(&root);
-    refreshClub();
 }
 
 // The page opened from the roster, inside the club window.
-void StarLevelPanel::refreshClub() {
-    for (auto* up = dynamic_cast<engine::Node*>(getDelegtate()); up; up = up->parent())
-        if (auto* window = dynamic_cast<TeamInfoPanel*>(up)) return window->refreshPlayers();
+std::function<void()> StarLevelPanel::effectOutside(int command) {
+    if (command != msg::PlayerStarUp) return {};
+    engine::WeakRef<TeamInfoPanel> club;
+    for (auto* up = dynamic_cast<engine::Node*>(getDelegtate()); up && !club; up = up->parent())
+        club = dynamic_cast<TeamInfoPanel*>(up);
+    return [club] {
+        if (TeamInfoPanel* window = club.get()) window->refreshPlayers();
+    };
 }
 
 void StarLevelPanel::showSkillDetail(engine::Control* sender) {

@@ -16,6 +16,8 @@ class StarLevelPanel : public ui::PanelPage {
   public:
     void reloadControls(engine::Dictionary* data) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
+    // A star up changes the club's list, also once the page has closed.
+    std::function<void()> effectOutside(int command) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
 
@@ -23,7 +25,6 @@ class StarLevelPanel : public ui::PanelPage {
 
   private:
     void onStarUp(engine::Dictionary& root, const engine::Dictionary& reply);
-    void refreshClub();
 };
 
 }  // namespace game

@@ -118,7 +118,17 @@ void TalentMainPanel::onTalentInfo(const Dictionary& reply) {
 
 void TalentMainPanel::onUpgraded() {
     sendRequest({msg::PlayerList, Dictionary::create()});
-    if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
+}
+
+// The page asks for the club's list itself while it is open; the hub keeps it in the cache.
+std::function<void()> TalentMainPanel::effectOutside(int command) {
+    if (command != msg::GeniusUp) return {};
+    const engine::WeakRef<TalentMainPanel> page(this);
+    return [page] {
+        MainPanel* hub = MainPanel::curMainPanel();
+        if (hub) hub->updataMainInfo();
+        if (!page) ui::sendFor(hub, {msg::PlayerList, Dictionary::create()});
+    };
 }
 
 void TalentMainPanel::showTicketUpgrade() {

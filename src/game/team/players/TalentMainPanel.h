@@ -26,6 +26,9 @@ class TalentMainPanel : public ui::PanelPage {
     static constexpr const char* kListName = "_list";
 
     int Callback(int tag, engine::Dictionary* reply, int result) override;
+    // A talent raised changes the hub's figures and the club's list, also once the page has
+    // closed.
+    std::function<void()> effectOutside(int command) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
 

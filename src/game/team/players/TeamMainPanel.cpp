@@ -50,16 +50,28 @@ void TeamMainPanel::onSucceed(int tag, Dictionary* reply) {
 void TeamMainPanel::onSold(const Dictionary* reply) {
     if (Dictionary* roster = getRootDict(); roster && reply)
         reloadControls(withoutPlayer(*roster, reply->text("playerId")));
-    refreshHub();
-    for (engine::Node* up = parent(); up; up = up->parent())
-        if (auto* window = dynamic_cast<TeamInfoPanel*>(up)) return window->refreshPlayers();
 }
 
-// The server answers a purchase with one seat more, whatever it was asked for.
+std::function<void()> TeamMainPanel::effectOutside(int command) {
+    if (command == msg::ExtendAudience)
+        return [] {
+            if (Dictionary* manager = StaticGameData::sharedInstance()->getManagerInfo())
+                manager->setInt("seat", manager->int64Value("seat") + 1);
+            refreshHub();
+        };
+    if (command != msg::PlayerSalePlayer) return {};
+    engine::WeakRef<TeamInfoPanel> club;
+    for (engine::Node* up = parent(); up && !club; up = up->parent())
+        club = dynamic_cast<TeamInfoPanel*>(up);
+    return [club] {
+        refreshHub();
+        if (TeamInfoPanel* window = club.get()) window->refreshPlayers();
+    };
+}
+
+// The server answers a purchase with one seat more, whatever it was asked for: the seats are
+// counted on as the answer comes (effectOutside).
 void TeamMainPanel::onSeatBought() {
-    if (Dictionary* manager = StaticGameData::sharedInstance()->getManagerInfo())
-        manager->setInt("seat", manager->int64Value("seat") + 1);
-    refreshHub();
     reloadControls(getRootDict());
 }
 

@@ -22,6 +22,9 @@ class TeamMainPanel : public ui::PanelPage {
 
     void reloadControls(engine::Dictionary* data) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
+    // A sale and a seat bought change the hub's figures, the club's list and the manager's
+    // seats, also once the player has moved to another tab.
+    std::function<void()> effectOutside(int command) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
     void detailPanelDidClose(ui::PanelPage* page) override;

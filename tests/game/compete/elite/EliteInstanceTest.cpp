@@ -147,6 +147,29 @@ TEST_F(EliteInstanceTest, PagingGoesFromTheFirstInstanceToTheLastAndNoFurther) {
     EXPECT_FALSE(next->isEnabled()) << "the last instance has no next";
 }
 
+// Next, then previous before the next instance has come: the step back goes from the
+// instance on its way, so the page lands where it was.
+TEST_F(EliteInstanceTest, NextThenPreviousBeforeTheAnswerLandsWhereThePageWas) {
+    EliteInstancePanel* instances = openInstances();
+    ASSERT_TRUE(instances);
+    tap(button("下一章"));
+    ASSERT_TRUE(shows("第2章  城市联赛"));
+    const auto answer = holdAnswers(msg::EliteList);
+    const std::size_t asked = server->count(msg::EliteList);
+    tap(button("下一章"));
+    ASSERT_TRUE(server->waitFor(msg::EliteList, asked + 1));
+    tap(button("上一章"));
+
+    *answer = true;
+    ASSERT_TRUE(arrived(msg::EliteList, asked + 2));
+    EXPECT_EQ(server->received(msg::EliteList)[asked].fields->text("eliteId"), "3");
+    EXPECT_EQ(sent(msg::EliteList, "eliteId"), "2") << "back from the third, not the second";
+    EXPECT_TRUE(until([&] { return instances->getRootDict()->text("eliteId") == "2"; }));
+    frames(5);
+    EXPECT_TRUE(findText("第2章  城市联赛"));
+    server->setResponder(nullptr);
+}
+
 TEST_F(EliteInstanceTest, AFightSendsItsTeamPlaysItsReportAndTheTeamIsBeaten) {
     ASSERT_TRUE(openInstances());
     const std::size_t asked = server->count(msg::EliteList);

@@ -96,6 +96,29 @@ TEST_F(MascotUpgradeTest, AFeedingSpinsThreeTimesRoundAndLandsOnItsResult) {
     EXPECT_FALSE(page->getDrawLock());
 }
 
+// Another mascot chosen while the spin runs shows in the detail, but the feeding stays off
+// until the spin has shown its result: no second feeding goes over the first.
+TEST_F(MascotUpgradeTest, AnotherMascotChosenMidSpinLeavesTheFeedingOffUntilTheResult) {
+    MascotUpgradePanel* page = openMascots();
+    ASSERT_TRUE(page);
+    choose(page, 3);
+    tap(button("喂 养"));
+    ASSERT_TRUE(arrived(msg::MascotUp));
+    ASSERT_TRUE(until([&] { return page->getDrawLock(); }));
+    const int result = page->getEndingPos();
+    choose(page, 0);
+    auto* feed = dynamic_cast<engine::Control*>(button("喂 养"));
+    ASSERT_TRUE(feed);
+    EXPECT_FALSE(feed->isEnabled()) << "the detail reloaded, the spin still runs";
+    tap(feed);
+    frames(5);
+    EXPECT_EQ(count(msg::MascotUp), 1u) << "no second feeding";
+    const std::vector<int> shown = spin(page);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), result) << "the feeding's own result shows";
+    EXPECT_TRUE(feed->isEnabled()) << "free again once the result shows";
+}
+
 TEST_F(MascotUpgradeTest, ASecondFeedingSpinsTheSameWayToItsOwnResult) {
     MascotUpgradePanel* page = openMascots();
     ASSERT_TRUE(page);

@@ -28,6 +28,34 @@ TEST_F(WelfareTest, TheGrowthTabLoadsEveryPageBeforeItShowsThePackToTake) {
     EXPECT_TRUE(findText("当前礼包：20级"));
 }
 
+// The player leaves the tab and comes back while its pages are on their way: the new page
+// takes only the answers of its own requests, so every pack shows once and a taken one is
+// not offered again.
+TEST_F(WelfareTest, ATabLeftAndOpenedAgainWhileItsPagesLoadShowsEachPackOnce) {
+    ASSERT_TRUE(openWelfare());
+    const auto answer = holdAnswers(msg::GiftGrowthShow);
+    tap(findText("成长礼包"));
+    ASSERT_TRUE(server->waitFor(msg::GiftGrowthShow));
+    engine::WeakRef<WelfareGrowthPanel> left(growth());
+    tap(findText("登陆奖励"));
+    frames(2);
+    ASSERT_FALSE(left) << "the tab's page went with the tab";
+    tap(findText("成长礼包"));
+    frames(2);
+
+    *answer = true;
+    WelfareGrowthPanel* page = growth();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(
+        until([&] { return page->getRootDict() && page->getRootDict()->array("growths"); }));
+    frames(10);
+    EXPECT_EQ(page->getRootDict()->array("giftList")->count(), 6u) << "the server's six";
+    EXPECT_EQ(pagesAsked(*server), (std::vector<std::string>{"1", "1", "2", "3"}))
+        << "the page that went asked for the first only";
+    EXPECT_TRUE(findText("当前礼包：20级"));
+    server->setResponder(nullptr);
+}
+
 TEST_F(WelfareTest, PacksAreTakenInTurnUpToTheLast) {
     WelfareGrowthPanel* page = openGrowthTab();
     ASSERT_TRUE(page);

@@ -139,5 +139,25 @@ TEST_F(ChipTest, ACountTheStockDoesNotAllowSendsNothing) {
     EXPECT_EQ(server->count(msg::EquipChipCompose), 0u) << "two, typed for the red chips";
 }
 
+// The player closes the page while a chip taken out is on its way: the piece the equipment
+// page shows follows the answer all the same.
+TEST_F(ChipTest, ClosedBeforeItsAnswerAChipTakenOutStillReachesTheEquipmentPage) {
+    ASSERT_TRUE(openChips());
+    const auto answer = holdAnswers(msg::EquipChipOffSlot);
+    EXPECT_EQ(summary("slot1"), "1");
+    const std::size_t refreshes = server->count(msg::EquipGetUserSingle);
+    tap(buttonIn(slotRow(1), "卸下"));
+    ASSERT_TRUE(arrived(msg::EquipChipOffSlot));
+    engine::WeakRef<game::EquipmentChipPanel> page(chipPage());
+    window(game::EquipmentChipPanel::kLayout)->close(false);
+    frames(2);
+    ASSERT_FALSE(page) << "gone before its answer";
+
+    *answer = true;
+    EXPECT_TRUE(arrived(msg::EquipGetUserSingle, refreshes + 1)) << "the page behind redraws";
+    EXPECT_TRUE(until([&] { return summary("slot1") == "0"; }));
+    server->setResponder(nullptr);
+}
+
 }  // namespace
 }  // namespace equipment_test

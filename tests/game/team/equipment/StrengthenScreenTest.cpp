@@ -184,5 +184,30 @@ TEST_F(StrengthenTest, APieceThatReachesTheTopShowsNoPriceOfTheLevelBefore) {
     EXPECT_EQ(findText("消耗资金 12000"), nullptr);
 }
 
+// The player closes the page while the strengthening is on its way: the piece the equipment
+// page shows and the money in the top bar follow the answer all the same.
+TEST_F(StrengthenTest, ClosedBeforeItsAnswerTheStrengtheningStillReachesTheEquipmentPage) {
+    ASSERT_TRUE(openEquipment());
+    ASSERT_TRUE(choosePlayer("100"));
+    ASSERT_TRUE(tapEnhance());
+    const auto answer = holdAnswers(msg::EquipStrengthen);
+    const std::size_t worn = server->count(msg::EquipGetUserSingle);
+    const std::size_t fitting = server->count(msg::EquipGetUserList);
+    const std::size_t figures = server->count(msg::AutoManagerInfo);
+    tap(pageButton("强化"));
+    ASSERT_TRUE(arrived(msg::EquipStrengthen));
+    engine::WeakRef<EquipmentEnhance> page(strengthenPage());
+    closeStrengthen();
+    ASSERT_FALSE(page) << "gone before its answer";
+
+    *answer = true;
+    EXPECT_TRUE(arrived(msg::EquipGetUserList, fitting + 1));
+    EXPECT_TRUE(arrived(msg::EquipGetUserSingle, worn + 1));
+    EXPECT_TRUE(arrived(msg::AutoManagerInfo, figures + 1)) << "the top bar's money";
+    EXPECT_TRUE(until([&] { return summary("strengthenLevel") == "6"; }))
+        << "the equipment page follows";
+    server->setResponder(nullptr);
+}
+
 }  // namespace
 }  // namespace equipment_test

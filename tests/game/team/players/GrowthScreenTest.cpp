@@ -59,6 +59,31 @@ TEST_F(GrowthTest, AnExcitationRaisesThePercentageAndTheLimitAndStays) {
     EXPECT_TRUE(containsText("已用 1 / 3 次"));
 }
 
+// The player turns to the roster tab while the excitation is on its way: the roster shows
+// the new figure once the answer is in, not only when the window opens again.
+TEST_F(GrowthTest, AnExcitationAnsweredAfterTheTabWasLeftStillReachesTheRoster) {
+    ASSERT_TRUE(openExcitation());
+    ASSERT_TRUE(choose("101"));
+    const auto answer = holdAnswers(msg::ExciteLyExcite);
+    const std::size_t lists = server->count(msg::PlayerList);
+    tap(exciteButton());
+    ASSERT_TRUE(arrived(msg::ExciteLyExcite));
+    engine::WeakRef<game::ExcitingPanel> page(excitation());
+    tap(team()->getChildByTag(ui::TabPanel::kFirstTabTag));
+    frames(2);
+    ASSERT_FALSE(page) << "the tab's page went with the tab";
+
+    *answer = true;
+    EXPECT_TRUE(arrived(msg::PlayerList, lists + 1)) << "the club's list is asked for again";
+    EXPECT_TRUE(until([&] {
+        const engine::Dictionary* shown = roster() ? roster()->getRootDict() : nullptr;
+        for (const auto& player : engine::dictionariesOf(shown ? shown->array("players") : nullptr))
+            if (player.text("playerId") == "101") return player.text("exciting") == "89";
+        return false;
+    })) << "the roster's figure";
+    server->setResponder(nullptr);
+}
+
 TEST_F(GrowthTest, OnceTheFreeOnesAreUsedAnExcitationCostsTickets) {
     ASSERT_TRUE(openExcitation());
     ASSERT_TRUE(choose("100"));

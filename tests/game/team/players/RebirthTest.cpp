@@ -126,7 +126,7 @@ TEST_F(RebirthTest, ARefusalSaysWhichConditionFailedAndSendsNothingMore) {
     }
 }
 
-TEST_F(RebirthTest, AnEarlyCloseOrAFailedReloadLeavesTheRosterAsItWas) {
+TEST_F(RebirthTest, AnEarlyCloseLeavesTheRosterAsItWasAndAFailedReloadStillBringsTheNewGrade) {
     ASSERT_TRUE(openTeam());
     confirmationOf("103");
     tap(findText("取 消"));
@@ -148,21 +148,29 @@ TEST_F(RebirthTest, AnEarlyCloseOrAFailedReloadLeavesTheRosterAsItWas) {
     rebirth()->close(false);
     frames(2);
 
-    // Started, but the reborn player does not come back: an empty list, then a failure.
+    // Started, but the reborn player does not come back (an empty list, then a failure):
+    // the rebirth happened all the same, and the club's list brings him in at his new grade.
     server->forget(msg::StarbackStartPlayer);
     for (auto [fields, result] : {std::pair{R"({"players": []})", 0}, {"{}", 10701}}) {
         server->reply(msg::PlayerSingle, fields, static_cast<uint16_t>(result));
         const std::size_t singles = server->count(msg::PlayerSingle);
+        const std::size_t lists = server->count(msg::PlayerList);
         confirmationOf("103");
         tap(findText("开始转生"));
         ASSERT_TRUE(arrived(msg::PlayerSingle, singles + 1));
+        EXPECT_TRUE(arrived(msg::PlayerList, lists + 1)) << result;
         frames(10);
         ASSERT_TRUE(rebirth()) << "nothing to take: the page stays";
         EXPECT_FALSE(rebirth()->rebirthDone());
         rebirth()->close(false);
-        frames(5);
-        EXPECT_EQ(rosterPlayer("103")->text("appraise"), "7") << result;
-        server->forgetMarks();  // the practice rebirth happened; undo it for the next round
+        EXPECT_TRUE(until([&] { return rosterPlayer("103")->text("appraise") == "8"; })) << result;
+        // The practice rebirth is undone for the next round, and the window opened again.
+        server->forgetMarks();
+        hub->onTeam(nullptr);
+        frames();
+        hub->onTeam(nullptr);
+        ASSERT_TRUE(until(
+            [&] { return rosterPlayer("103") && rosterPlayer("103")->text("appraise") == "7"; }));
     }
 }
 
