@@ -17,6 +17,10 @@ class HubSession final : public journeys::ClientJourney {
     bool reachHub();
     bool reachedHub = false;
     using journeys::ClientJourney::play;
+    using journeys::ClientJourney::named;
+    using journeys::ClientJourney::send;
+    using journeys::ClientJourney::shows;
+    using journeys::ClientJourney::tap;
 
   private:
     void TestBody() override {}

@@ -108,6 +108,9 @@ class AssetBuilder(unittest.TestCase):
             "pic.gif\tplain\t8x8\twhite": "must end in .png",
             "white.png\tplain\t4x4\tnight": "already made by",
             "icon.png\ticon\t48x48\trow\t-\tglyph=kite": "no glyph 'kite'",
+            "mode.png\tmodecard\t90x130\trow\t球童\temblem=kite": "no emblem 'kite'",
+            "mode.png\tmodecard\t90x130\trow\t-\temblem=king": "needs its name",
+            "court.png\tcourt\t60x32\tcourt\t-\thalf=top": "half is left or right",
         }
         for line, message in faults.items():
             with self.subTest(line=line):

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -185,15 +186,23 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
             opened(folder, taken, [&] { tap(control.get()); });
         }
     }
-    // Every window that `open` brings up, once per window, and then closes them.
+    // Every window that `open` brings up, once per window, and then closes them. Each is
+    // pictured on its own: from the top one down, each window, once pictured, is hidden
+    // until it closes with the rest, so that no picture is only of the window over it.
     void opened(const fs::path& folder, std::set<std::string>& taken,
                 const std::function<void()>& open) {
         const auto before = windows();
         open();
         frames(kFilling);
+        std::vector<ui::Panel*> added;
         for (const auto& node : windows())
-            if (std::find(before.begin(), before.end(), node) == before.end())
-                framed(folder, taken, dynamic_cast<ui::Panel*>(node.get()));
+            if (auto* window = dynamic_cast<ui::Panel*>(node.get());
+                window && std::find(before.begin(), before.end(), node) == before.end())
+                added.push_back(window);
+        for (auto window = added.rbegin(); window != added.rend(); ++window) {
+            framed(folder, taken, *window);
+            if (std::next(window) != added.rend()) (*window)->setVisible(false);
+        }
         closeAllBut(before);
     }
     // A window by its name; a tab window as each of its tabs, by the tab's page.

@@ -155,7 +155,11 @@ def portrait(recipe):
              f'Q{w * 0.7:g} {h * 0.16:g} {w * 0.69:g} {h * 0.4:g} Q{cx:g} {h * 0.26:g} {w * 0.31:g} {h * 0.4:g} Z" '
              f'{_paint(hair)}/>')
     if recipe.text:
-        body += _text(recipe.text, cx, h * 0.88, h * 0.14, ("#F3F6FB", 1.0))
+        # Large enough to be read on the court's tokens, where the picture is a third of its
+        # size; a dark edge keeps it clear of a pale jersey.
+        number = f'stroke="#0E1726" stroke-opacity="0.55" stroke-width="{h * 0.025:g}" paint-order="stroke"'
+        body += _text(recipe.text, cx, h * 0.86, h * 0.24, ("#F3F6FB", 1.0)).replace(
+            "<text ", f"<text {number} ", 1)
     return _document(recipe, body)
 
 
@@ -271,8 +275,13 @@ def arena(recipe):
 
 def court(recipe):
     """A basketball court seen from above: wooden floor, keys, arcs, circles and hoops.
-    Colours: floor, lines, keys."""
-    w, h = recipe.width, recipe.height
+    Colours: floor, lines, keys. Options: half (left or right): only that half, the picture
+    being half the court's width, so that the floor between the arc and the centre circle
+    can be stretched for a longer court."""
+    half = recipe.options.get("half", "")
+    if half not in ("", "left", "right"):
+        raise ShapeError(f"half is left or right, not {half!r}")
+    w, h = recipe.width * (2 if half else 1), recipe.height
     floor = _colour(recipe, 0, ("#D9A566", 1.0))
     line = _colour(recipe, 1, ("#F3F6FB", 1.0))
     key = _colour(recipe, 2, ("#F5872B", 1.0))
@@ -300,6 +309,8 @@ def court(recipe):
                  f'Q{base + reach * 1.05:g} {h / 2:g} {base + reach * 0.45:g} {h * 0.9:g} H{base:g}" {stroke}/>')
         hoop = m + w * 0.05 if side == 0 else w - m - w * 0.05
         body += f'<circle cx="{hoop:g}" cy="{h / 2:g}" r="{h * 0.025:g}" {stroke}/>'
+    if half == "right":
+        body = f'<g transform="translate({-recipe.width:g} 0)">{body}</g>'
     return _document(recipe, body)
 
 
@@ -465,7 +476,68 @@ def hand(recipe):
     return _document(recipe, f'<g transform="translate(0 {top:g})">{palm + finger + knuckles + cuff}</g>')
 
 
+# The mode cards' emblems, drawn in a 100-unit square centred on 0 0: {a} the emblem's
+# colour, {b} its second colour, {d} the dark of its lines.
+_EMBLEMS = {
+    # The caddies: a jersey with a ball under its arm.
+    "caddy": ('<path d="M-30 -38 L-12 -44 Q0 -34 12 -44 L30 -38 L44 -18 L30 -8 L28 40 H-28 '
+              'L-30 -8 L-44 -18 Z" fill="{a}" stroke="{d}" stroke-width="3" stroke-linejoin="round"/>'
+              '<path d="M-12 -44 Q0 -30 12 -44" fill="none" stroke="{d}" stroke-width="3"/>'
+              '<text x="0" y="18" font-family="{f}" font-size="30" font-weight="bold" '
+              'text-anchor="middle" fill="{d}">7</text>'
+              '<circle cx="32" cy="28" r="18" fill="{b}" stroke="{d}" stroke-width="2.5"/>'
+              '<path d="M14 28 H50 M32 10 V46 M19 15 Q27 28 19 41 M45 15 Q37 28 45 41" fill="none" '
+              'stroke="{d}" stroke-width="2"/>'),
+    # The arena: a cup on its stand.
+    "arena": ('<path d="M-30 -42 H30 V-14 Q30 14 0 18 Q-30 14 -30 -14 Z" fill="{a}" stroke="{d}" '
+              'stroke-width="3" stroke-linejoin="round"/>'
+              '<path d="M-30 -32 Q-48 -32 -46 -16 Q-44 0 -26 2 M30 -32 Q48 -32 46 -16 Q44 0 26 2" '
+              'fill="none" stroke="{a}" stroke-width="6" stroke-linecap="round"/>'
+              '<rect x="-7" y="18" width="14" height="14" fill="{a}" stroke="{d}" stroke-width="3"/>'
+              '<rect x="-26" y="32" width="52" height="12" rx="3" fill="{b}" stroke="{d}" stroke-width="3"/>'
+              '<path d="M0 -34 L5 -23 L17 -22 L8 -14 L11 -2 L0 -8 L-11 -2 L-8 -14 L-17 -22 L-5 -23 Z" '
+              'fill="{b}"/>'),
+    # The king challenge: a crown over its band.
+    "king": ('<path d="M-44 24 L-48 -30 L-22 -6 L0 -40 L22 -6 L48 -30 L44 24 Z" fill="{a}" '
+             'stroke="{d}" stroke-width="3" stroke-linejoin="round"/>'
+             '<rect x="-46" y="24" width="92" height="16" rx="4" fill="{b}" stroke="{d}" stroke-width="3"/>'
+             '<circle cx="-48" cy="-32" r="6" fill="{b}"/><circle cx="0" cy="-42" r="6" fill="{b}"/>'
+             '<circle cx="48" cy="-32" r="6" fill="{b}"/><circle cx="0" cy="6" r="9" fill="{b}" stroke="{d}" stroke-width="2.5"/>'),
+    # The elite instances: a shield with a star.
+    "elite": ('<path d="M0 -46 L40 -32 V0 Q40 30 0 46 Q-40 30 -40 0 V-32 Z" fill="{a}" stroke="{d}" '
+              'stroke-width="3" stroke-linejoin="round"/>'
+              '<path d="M0 -24 L8 -7 L27 -5 L13 8 L17 27 L0 17 L-17 27 L-13 8 L-27 -5 L-8 -7 Z" '
+              'fill="{b}" stroke="{d}" stroke-width="2.5" stroke-linejoin="round"/>'),
+}
+
+
+def modecard(recipe):
+    """A mode's card: its emblem in a lit disc over its name, the lowest quarter left free
+    for a line of the screen's own.
+    Colours: backing, emblem, emblem's second colour, text. Text: the mode's name.
+    Options: emblem (caddy, arena, king, elite), radius, font."""
+    name = recipe.options.get("emblem", "")
+    if name not in _EMBLEMS:
+        raise ShapeError(f"no emblem {name!r}; the kit has {', '.join(sorted(_EMBLEMS))}")
+    if not recipe.text:
+        raise ShapeError("a mode card needs its name in the text column")
+    w, h = recipe.width, recipe.height
+    backing = _colour(recipe, 0, ("#223454", 1.0))
+    first, second = _colour(recipe, 1, ("#3F8CFF", 1.0)), _colour(recipe, 2, ("#F2C14E", 1.0))
+    text = _colour(recipe, 3, ("#F3F6FB", 1.0))
+    body = _rounded(0, 0, w, h, _number(recipe, "radius", 18), _paint(backing))
+    cx, cy, r = w / 2, h * 0.33, min(w * 0.4, h * 0.26)
+    body += f'<circle cx="{cx:g}" cy="{cy:g}" r="{r:g}" fill="#0E1726" fill-opacity="0.45"/>'
+    body += f'<circle cx="{cx:g}" cy="{cy:g}" r="{r:g}" fill="none" {_paint(first, "stroke")} stroke-width="3" stroke-opacity="0.6"/>'
+    emblem = _EMBLEMS[name].format(a=first[0], b=second[0], d="#0E1726", f=FONT)
+    body += f'<g transform="translate({cx:g} {cy:g}) scale({r * 0.85 / 50:g})">{emblem}</g>'
+    size = _number(recipe, "font", 30)
+    body += _text(recipe.text, cx, h * 0.68, size, text)
+    return _document(recipe, body)
+
+
 SHAPES = {
+    "modecard": modecard,
     "plain": plain,
     "frame": frame,
     "button": button,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
@@ -39,7 +40,12 @@ void ParticleSun::onEnter() {
 }
 
 // Emits at the rate that keeps the pool full over one life, and ages what is there.
-void ParticleSun::update(float dt) {
+void ParticleSun::update(float frame) {
+    pending_ += frame;
+    if (pending_ < stepInterval_) return;
+    const float dt = std::exchange(pending_, 0.f);
+    elapsed_ += dt;
+    if (path_) setPosition(path_(elapsed_));
     owed_ += dt * static_cast<float>(capacity_) / life_;
     while (owed_ >= 1 && particles_.size() < capacity_) {
         emit();

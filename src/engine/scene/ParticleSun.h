@@ -3,6 +3,7 @@
 // type), so a moving emitter leaves a short trail.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,12 @@ class ParticleSun final : public Node {
     void setEndSize(float size) { endSize_ = size; }
     void setSpeed(float speed) { speed_ = speed; }
     void setLife(float seconds);
+    // The sun moves and its sparks age in steps this far apart (0: every frame). Every step
+    // redraws the screen, so a sun that needs no smooth motion saves most of its cost so.
+    void setStepInterval(float seconds) { stepInterval_ = seconds; }
+    // Where the emitter stands after that many seconds, in its parent's space; none: it
+    // stays where it is put.
+    void setPath(std::function<Vec2(float)> path) { path_ = std::move(path); }
     float startSize() const { return startSize_; }
     float endSize() const { return endSize_; }
     float speed() const { return speed_; }
@@ -42,6 +49,8 @@ class ParticleSun final : public Node {
     std::vector<Particle> particles_;
     std::size_t capacity_ = 0;
     float startSize_ = 38, endSize_ = 0, speed_ = 20, life_ = 1, owed_ = 0;
+    float stepInterval_ = 0, pending_ = 0, elapsed_ = 0;
+    std::function<Vec2(float)> path_;
 };
 
 }  // namespace engine

@@ -136,6 +136,40 @@ bool closesPhrase(char32_t c) {
     return kClosing.find(c) != std::u32string_view::npos;
 }
 
+bool isIdeograph(char32_t c) {
+    return c >= 0x2E80;
+}
+
+// Where the last character of the text begins.
+std::size_t lastCharacter(const std::string& text) {
+    std::size_t at = text.size();
+    while (at > 0 && (static_cast<unsigned char>(text[--at]) & 0xC0) == 0x80) {
+    }
+    return at;
+}
+
+// The characters of a line that are not closing punctuation.
+int wordCharacters(const std::string& line) {
+    int count = 0;
+    for (std::size_t i = 0; i < line.size();) count += !closesPhrase(decode(line, i));
+    return count;
+}
+
+// A wrapped paragraph never ends on one lone character (with at most its punctuation): the
+// line before gives it its last character for company, when that is an ideograph and the
+// line keeps more than one.
+void keepCompany(std::vector<std::string>& lines, std::string& last) {
+    if (lines.empty() || wordCharacters(last) > 1) return;
+    std::string& before = lines.back();
+    std::size_t at = lastCharacter(before), probe = at;
+    // A mark that closes the line goes down with the character it closes.
+    if (closesPhrase(decode(before, probe))) at = lastCharacter(before.substr(0, at));
+    probe = at;
+    if (wordCharacters(before) < 3 || !isIdeograph(decode(before, probe))) return;
+    last.insert(0, before, at, std::string::npos);
+    before.resize(at);
+}
+
 }  // namespace
 
 // Greedy breaking by character advances; a break falls after the last blank of the line
@@ -145,11 +179,17 @@ std::vector<std::string> SdlText::lines(TTF_Font* font, const std::string& text,
     std::string line;
     int width = 0;
     std::size_t lastBlank = std::string::npos;
+    bool wrapped = false;  // the paragraph has broken at the width
+    const auto endParagraph = [&] {
+        if (wrapped) keepCompany(result, line);
+        result.push_back(std::exchange(line, {}));
+        wrapped = false;
+    };
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t begin = i;
         const char32_t c = decode(text, i);
         if (c == '\n') {
-            result.push_back(std::exchange(line, {}));
+            endParagraph();
             width = 0, lastBlank = std::string::npos;
             continue;
         }
@@ -164,6 +204,7 @@ std::vector<std::string> SdlText::lines(TTF_Font* font, const std::string& text,
                 line.resize(lastBlank);
             }
             result.push_back(std::exchange(line, rest));
+            wrapped = true;
             width = widthOf(font, line), lastBlank = std::string::npos;
             if (c == ' ') continue;
         }
@@ -171,7 +212,7 @@ std::vector<std::string> SdlText::lines(TTF_Font* font, const std::string& text,
         line.append(text, begin, i - begin);
         width += advance;
     }
-    result.push_back(line);
+    endParagraph();
     return result;
 }
 

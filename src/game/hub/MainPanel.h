@@ -35,6 +35,7 @@ class MainPanel : public ui::PanelPage {
                                 kBottomBar = 110;
     inline static constexpr int kCloseSettings = 10000, kOpenSettings = 10001;
     inline static constexpr int kGiftCountdown = 11102;
+    inline static constexpr const char* kGiftReady = "领取礼包";
     inline static constexpr int kExpStart = 1001, kExpEnd = 1002, kExpMarker = 1003;
     inline static constexpr int kFirstPurchase = 1;
     inline static constexpr int kExpFill = 1004;

@@ -7,6 +7,8 @@
 #include "game/data/StaticGameData.h"
 #include "game/economy/signin/AttendancePage.h"
 #include "game/hub/MainPanel.h"
+
+#include "ui/widgets/TimerLabel.h"
 #include "game/shell/GuildWarEntry.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
@@ -181,6 +183,12 @@ void MainPanel::onOfflineReward(engine::Dictionary* d) {
 
 void MainPanel::onGiftShow(engine::Dictionary* d) {
     wireSettingsOnce();
+    // A countdown that has run out says the gift is ready, rather than leaving its box
+    // empty: a tap on the box takes the gift and asks for the next.
+    const engine::Node* corner = group(kTopRight);
+    if (auto* countdown = dynamic_cast<ui::TimerLabel*>(
+            corner ? corner->getChildByTag(kGiftCountdown) : nullptr))
+        countdown->setFinishText(kGiftReady);
     engine::Dictionary* root = getRootDict();
     if (!root) setRootDict(engine::Dictionary::create()), root = getRootDict();
     root->set("nextAwardTime", d->object("nextAwardTime"));

@@ -10,7 +10,9 @@ namespace ui {
 
 enum class ParticleMotion { aroundEdge = 0, circling = 1 };
 
-// For a control of that size, placed at its centre; any motion but the two stays there.
+// For a control of that size, placed at its centre; any motion but the two stays there. The
+// sparks, of at most half as large again as `sparkSize`, stay inside the control.
 engine::Ref<engine::ParticleSun> makeParticleDecoration(engine::Size size, int motion);
+float sparkSize(engine::Size size);
 
 }  // namespace ui

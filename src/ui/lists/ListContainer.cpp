@@ -73,10 +73,36 @@ void ListContainer::reloadData(engine::Dictionary* data) {
             tableView_->reloadData();
         }
     }
+    if (data) showEmptyHint();
     if (itemCount() == 0) {
         setDictValue(nullptr);
         if (autoSelect_) sendActionsForControlEvents(ControlEvent::valueChanged);
     }
+}
+
+namespace {
+constexpr float kEmptyTextSize = 18;
+constexpr engine::Color3B kQuietText{0x93, 0xA4, 0xBF};
+}  // namespace
+
+// Made at the first reload that finds no rows, so that a list that never says anything
+// carries no label.
+void ListContainer::showEmptyHint() {
+    const bool empty = itemCount() == 0 && !emptyText_.empty();
+    if (empty && !emptyHint_) {
+        emptyHint_ = engine::Label::create(emptyText_, "Helvetica", kEmptyTextSize,
+                                           {contentSize().width, 0}, engine::TextAlign::Center);
+        if (!emptyHint_) return;
+        emptyHint_->setColor(kQuietText);
+        emptyHint_->setAnchorPoint({0.5f, 0.5f});
+        emptyHint_->setPosition(contentSize().width / 2, contentSize().height / 2);
+        addChild(emptyHint_, 1);
+    }
+    if (emptyHint_) emptyHint_->setVisible(empty);
+}
+
+engine::Node* ListContainer::emptyHint() const {
+    return emptyHint_ && emptyHint_->isVisible() ? emptyHint_.get() : nullptr;
 }
 
 void ListContainer::buildTableView() {

@@ -18,6 +18,7 @@
 #include "engine/controls/TableView.h"
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Label.h"
 #include "ui/lists/ListContainerCell.h"
 #include "ui/lists/TableView.h"
 #include "ui/lists/TableViewTouchDelegate.h"
@@ -62,6 +63,12 @@ class ListContainer : public CcbControl,
     // The decimal tag of a child of the row content that hides while its row is selected.
     const std::string& getHideWithTag() const { return hideWithTag_; }
     void setHideWithTag(std::string tag) { hideWithTag_ = std::move(tag); }
+    // What the list says, in quiet words in its middle, while its data has no rows; empty:
+    // nothing.
+    const std::string& getEmptyText() const { return emptyText_; }
+    void setEmptyText(std::string text) { emptyText_ = std::move(text); }
+    // The words shown in place of rows, or null while there are rows or nothing to say.
+    engine::Node* emptyHint() const;
 
     // --- state
     TableView* getTableView() const { return tableView_; }
@@ -102,6 +109,7 @@ class ListContainer : public CcbControl,
 
   private:
     void buildTableView();
+    void showEmptyHint();
     void takeItems(engine::Dictionary* data);
     void clampSelection();
     void reloadKeepingRows(std::size_t oldCount, bool tableExisted);
@@ -114,7 +122,8 @@ class ListContainer : public CcbControl,
 
     float cellHeight_ = 0, width_ = 0;
     engine::Ref<TableView> tableView_;
-    std::string ccb_, selectedFramePath_, hideWithTag_;
+    std::string ccb_, selectedFramePath_, hideWithTag_, emptyText_;
+    engine::Ref<engine::Label> emptyHint_;
     std::optional<bool> framePathLoads_;
     engine::Ref<engine::Array> items_;
     std::size_t itemsShown_ = 0;

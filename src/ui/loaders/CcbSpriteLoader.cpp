@@ -166,8 +166,9 @@ void DoubleProgressBarLoader::onHandlePropTypeCheck(engine::Node* node, engine::
 void DoubleProgressBarLoader::onHandlePropTypeString(engine::Node* node, engine::Node* parent,
                                                      std::string_view name, std::string_view value,
                                                      engine::LayoutReader& reader) {
-    if (dynamic_cast<DoubleProgressBar*>(node) && (name == "textures" || name == "directory"))
-        return;
+    auto* bar = dynamic_cast<DoubleProgressBar*>(node);
+    if (bar && (name == "textures" || name == "directory")) return;
+    if (bar && name == "scale table") return bar->setScaleTable(std::string(value));
     BarLoader::onHandlePropTypeString(node, parent, name, value, reader);
 }
 

@@ -2,8 +2,8 @@
 // "textures", "directory", "scale count" and "key" (which also shows the empty picture).
 // CustomCardLoader: "title" (the position), "ccb", "arr key", "selected image" and "name";
 // a card ignores every other string. ProgressBarLoader: "total", "horizontal", "texture",
-// "bar rect", "total key". DoubleProgressBarLoader: "show label", "show second bar"; it
-// ignores "textures" and "directory".
+// "bar rect", "total key". DoubleProgressBarLoader: "show label", "show second bar",
+// "scale table"; it ignores "textures" and "directory".
 #pragma once
 
 #include "engine/layout/NineSliceLoader.h"

@@ -36,6 +36,7 @@ void ListContainerLoader::onHandlePropTypeString(engine::Node* node, engine::Nod
     if (list && name == "ccb") return list->setCcb(std::string(value));
     if (list && name == "selected frame") return list->setSelectedFramePath(std::string(value));
     if (list && name == "hide with tag") return list->setHideWithTag(std::string(value));
+    if (list && name == "empty text") return list->setEmptyText(std::string(value));
     CcbControlLoader::onHandlePropTypeString(node, parent, name, value, reader);
 }
 

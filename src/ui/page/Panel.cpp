@@ -31,6 +31,9 @@ constexpr const char* kCloseNormal = "tongyong/ty_button_close1.png";
 constexpr const char* kCloseHighlighted = "tongyong/ty_button_close2.png";
 // The close button's top right corner stands out of the window's top right corner.
 constexpr float kCloseOutRight = 19, kCloseOutUp = 17;
+// The close button keeps this much of the screen around it, so that its ring is never cut
+// by the screen's edge.
+constexpr float kCloseClearance = 6;
 constexpr int kCloseZOrder = 10;
 constexpr int kNoticeTouchPriority = -3, kNoticeBackingPriority = -2;
 
@@ -263,7 +266,10 @@ void Panel::coverCloseButtons(bool covered) {
 float Panel::fittedScale(Size screen) const {
     const float scale = getPanelScale();
     if (!closeButton_ || !closeButton_->isVisible()) return scale;
-    const engine::Rect close = closeButton_->boundingBox();
+    const engine::Rect button = closeButton_->boundingBox();
+    const engine::Rect close{button.x - kCloseClearance, button.y - kCloseClearance,
+                             button.width + 2 * kCloseClearance,
+                             button.height + 2 * kCloseClearance};
     const float left = std::min(0.f, close.minX()), bottom = std::min(0.f, close.minY());
     const engine::Rect box{left, bottom, std::max(contentSize().width, close.maxX()) - left,
                            std::max(contentSize().height, close.maxY()) - bottom};

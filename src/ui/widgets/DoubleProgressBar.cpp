@@ -82,20 +82,29 @@ engine::Dictionary& DoubleProgressBar::additionTable(engine::Dictionary& data) {
     return *zeros;
 }
 
+float DoubleProgressBar::fullScale(const engine::Dictionary& data) const {
+    const engine::Dictionary* table = scaleTable_.empty() ? nullptr : data.dict(scaleTable_);
+    const double scale = table ? table->doubleValue(getKey()) : 0;
+    return scale > 0 ? static_cast<float>(scale) : kFullScale;
+}
+
+// What the bars reach past the bar's end is not drawn past it.
 void DoubleProgressBar::showAddition(engine::Dictionary& data, float valueWidth) {
     const int addition = additionTable(data).intValue(getKey());
     if (!showsSecondBar_ || !progress2_) return;
     progress2_->setVisible(addition > 0);
     if (addition <= 0) return;
     const float height = progress2_->preferredSize().height;
-    progress2_->setPreferredSize({addition * contentSize().width / kFullScale, height});
+    const float width = addition * contentSize().width / fullScale(data);
+    progress2_->setPreferredSize(
+        {std::min(width, std::max(0.f, contentSize().width - valueWidth)), height});
     progress2_->setPosition(valueWidth, 1);
 }
 
 void DoubleProgressBar::placeIndicator(const engine::Dictionary& data, float valueWidth) {
     const engine::Dictionary* maxima = data.dict("current_max");
     if (!maxima || !upperBoundsIndicator_) return;
-    const double share = maxima->doubleValue(getKey()) / kFullScale;
+    const double share = std::min(maxima->doubleValue(getKey()) / fullScale(data), 1.0);
     const float x = share > 0 ? static_cast<float>(share) * contentSize().width : valueWidth;
     upperBoundsIndicator_->setPosition(x, upperBoundsIndicator_->position().y);
 }
@@ -109,12 +118,13 @@ void DoubleProgressBar::showLabels(int value, const engine::Dictionary& data) {
     if (buff > 0) additionLabel_->setString(engine::format("+%.0f", buff));
 }
 
-// A negative value draws an empty bar.
+// A negative value draws an empty bar, one past the scale a full one.
 void DoubleProgressBar::reloadData(engine::Dictionary* data) {
     if (!progress1_) initBars();
     if (getKey().empty() || !data) return;
     const int value = engine::parseInt(textForKeyPath(data, getKey()));
-    const float valueWidth = std::max(0.f, value * contentSize().width / kFullScale);
+    const float valueWidth =
+        std::clamp(value * contentSize().width / fullScale(*data), 0.f, contentSize().width);
     if (progress1_) {
         progress1_->setPreferredSize({valueWidth, progress1_->preferredSize().height});
         progress1_->setVisible(true);

@@ -3,6 +3,8 @@
 // the attribute's current maximum, and labels with the value and the bonus from buffs.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Sprite.h"
@@ -26,6 +28,11 @@ class DoubleProgressBar : public engine::NineSliceSprite, public ControlConfigur
     void setShowsLabel(bool shows) { showsLabel_ = shows; }
     bool getShowsSecondBar() const { return showsSecondBar_; }
     void setShowsSecondBar(bool shows) { showsSecondBar_ = shows; }
+    // The data's table whose value under the bar's key fills the whole bar (a player's
+    // "max", say), so that the bar reads against that attribute's own ceiling; empty, or a
+    // value that is none, keeps the fixed scale.
+    const std::string& getScaleTable() const { return scaleTable_; }
+    void setScaleTable(std::string table) { scaleTable_ = std::move(table); }
 
     // Builds the bars, labels and marker (the first reload does).
     void initBars();
@@ -42,6 +49,7 @@ class DoubleProgressBar : public engine::NineSliceSprite, public ControlConfigur
     engine::Ref<engine::NineSliceSprite> makeBar(const char* picture, engine::Vec2 at, float width);
     engine::Ref<engine::Label> makeLabel(float x);
     engine::Dictionary& additionTable(engine::Dictionary& data);
+    float fullScale(const engine::Dictionary& data) const;
     void showAddition(engine::Dictionary& data, float valueWidth);
     void placeIndicator(const engine::Dictionary& data, float valueWidth);
     void showLabels(int value, const engine::Dictionary& data);
@@ -50,6 +58,7 @@ class DoubleProgressBar : public engine::NineSliceSprite, public ControlConfigur
     engine::Ref<engine::Label> label_, additionLabel_;
     engine::Ref<engine::Sprite> upperBoundsIndicator_;
     bool showsLabel_ = true, showsSecondBar_ = false;
+    std::string scaleTable_;
 };
 
 }  // namespace ui

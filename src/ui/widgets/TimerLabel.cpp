@@ -132,6 +132,9 @@ void TimerLabel::reloadData(engine::Dictionary* data) {
     const int64_t value = engine::parseInteger(textForKeyPath(data, getKey()));
     if (forDate_) return showDate(value);
     setInterval(secondsLeft(value), autoRun_);
+    // A duration that is only shown reads as a time even when it is nothing, which the
+    // same-count rule would otherwise leave blank.
+    if (!autoRun_ && interval_ == 0) updateText();
 }
 
 }  // namespace ui

@@ -241,6 +241,22 @@ TEST_F(HubTest, TheSettingsAreWiredOnceHoweverOftenTheGiftComes) {
     EXPECT_TRUE(inGroup(hub, MainPanel::kTopRight, MainPanel::kOpenSettings)->isVisible());
 }
 
+// When the online gift's countdown runs out, its box says the gift is ready, never standing
+// empty.
+TEST_F(HubTest, ARunOutGiftCountdownSaysTheGiftIsReady) {
+    server->reply(msg::GiftOnlineShow, R"({"nextAwardTime": 2})");
+    ASSERT_TRUE(openHub());
+    auto* countdown = dynamic_cast<engine::Label*>(
+        inGroup(hub, MainPanel::kTopRight, MainPanel::kGiftCountdown));
+    ASSERT_TRUE(countdown);
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        frames();
+        ASSERT_NE(countdown->string().find_first_not_of(' '), std::string::npos)
+            << "the box stood empty at frame " << frame;
+    }
+    EXPECT_EQ(countdown->string(), MainPanel::kGiftReady);
+}
+
 TEST_F(HubTest, AnEmptyAwardListShowsNoToastAndRefreshesTheGift) {
     ASSERT_TRUE(openHub());
     server->reply(msg::GiftOnlineGet, R"({"nowAwardItemInfo": [], "nextAwardTime": 900})");

@@ -68,6 +68,32 @@ class ListContainerTest : public ListsTest {
     Ref<Changes> changes;
 };
 
+// A list with nothing to show says so, in its empty words, and only then; a list without
+// them stays bare.
+TEST_F(ListContainerTest, AnEmptyListSaysSoUntilRowsCome) {
+    writeLayout("hinted_page", R"(
+<PanelPage size="640 500">
+  <ListContainer at="20 20" size="600 460" key="managerList" ccb="rank_row"
+                 float:cell-height="80" empty-text="暂无上榜经理"/>
+</PanelPage>)");
+    panel = open("hinted_page");
+    auto* list = findOnScene<ListContainer>();
+    ASSERT_TRUE(list);
+    const Ref<engine::Array> none = engine::Array::create(), two = managers(1, 2);
+    for (engine::Array* rows : {none.get(), two.get(), none.get()}) {
+        panel->getPage()->reloadControls(holding("managerList", rows));
+        frames();
+        auto* hint = dynamic_cast<engine::Label*>(list->emptyHint());
+        EXPECT_EQ(hint != nullptr, rows->empty()) << rows->count() << " rows";
+        if (hint) EXPECT_EQ(hint->string(), "暂无上榜经理");
+    }
+    panel->close(false);
+    frames();
+    auto* bare = filled(none);
+    ASSERT_TRUE(bare);
+    EXPECT_FALSE(bare->emptyHint());
+}
+
 TEST_F(ListContainerTest, PagesToItsEndThroughThePagesCommand) {
     writeLayout("rank_page", R"(
 <PanelPage size="640 500" int:command="3329" page-key="pageNum" item-key="managerList"

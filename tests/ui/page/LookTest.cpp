@@ -71,5 +71,18 @@ TEST_F(UiTest, AWindowItsAlertAndAToastStayOnTheScreen) {
     shot("toast");
 }
 
+// A window as large as the design leaves its close button's ring clear of the screen's
+// edges, with room to spare, rather than touching them.
+TEST_F(UiTest, AFullSizeWindowsCloseButtonStandsClearOfTheScreenEdge) {
+    writeLayout("full", R"(<PanelPage size="922 606"/>)");
+    auto window = ui::Panel::create("full");
+    window->show();
+    frames();
+    ASSERT_TRUE(window->getCloseButton());
+    const engine::Rect close = onScreen(window->getCloseButton());
+    EXPECT_GE(kScreen.maxX() - close.maxX(), 4) << "right";
+    EXPECT_GE(kScreen.maxY() - close.maxY(), 4) << "top";
+}
+
 }  // namespace
 }  // namespace ui_test

@@ -137,6 +137,36 @@ TEST_F(PicturesTest, ABarWhoseTotalIsMissingKeepsItsFill) {
     EXPECT_EQ(bar->getProgress()->position(), (engine::Vec2{2, 2}));
 }
 
+// A bar given a scale table reads each value against that table's value under its key (a
+// player's ceiling for the attribute), not the fixed 400; without one there, or with none
+// in the data, the fixed scale holds. Nothing reaches past the bar's end.
+TEST_F(PicturesTest, AnAttributeBarReadsAgainstItsScaleTable) {
+    auto bar = ui::DoubleProgressBar::create();
+    bar->setContentSize({200, 14});
+    bar->setShowsSecondBar(true);
+    bar->setScaleTable("max");
+    bar->setKey("speed");
+    struct Case {
+        const char *value, *max, *addition;
+        float valueWidth, additionWidth, marker;
+    };
+    const Case cases[] = {
+        {"85", "100", "5", 170, 10, 180},
+        {"85", "0", "5", 42.5f, 2.5f, 45},     // no ceiling: the fixed scale
+        {"120", "100", "10", 200, 0, 180},    // past its ceiling: full, no second bar
+    };
+    for (const Case& c : cases) {
+        auto data = textDictionary({{"speed", c.value}});
+        data->set("max", textDictionary({{"speed", c.max}}));
+        data->set("current_max", textDictionary({{"speed", "90"}}));
+        data->set("addition", textDictionary({{"speed", c.addition}}));
+        bar->reloadData(data.get());
+        EXPECT_EQ(bar->getProgress1()->contentSize().width, c.valueWidth) << c.value << "/" << c.max;
+        EXPECT_EQ(bar->getProgress2()->contentSize().width, c.additionWidth) << c.value;
+        EXPECT_EQ(bar->getUpperBoundsIndicator()->position().x, c.marker) << c.value;
+    }
+}
+
 TEST_F(PicturesTest, AnAttributeBarDrawsItsValueAdditionMaximumAndBonus) {
     auto bar = ui::DoubleProgressBar::create();
     bar->setContentSize({200, 14});

@@ -105,6 +105,20 @@ TEST_F(TimerLabelTest, ACountReplacedByOneThatDoesNotRunStopsTicking) {
     EXPECT_FALSE(label->isTicking());
 }
 
+// A label that shows a duration without counting it (a time needed, say) shows a zero
+// duration as its zero time, never a blank; a countdown that ends keeps its finish text.
+TEST_F(TimerLabelTest, AShownDurationOfNothingReadsAsZeroTime) {
+    auto duration = counting(page);
+    duration->setAutoRun(false);
+    for (const char* value : {"0", "600", "0"}) {
+        duration->reloadData(textDictionary({{"left", value}}).get());
+        EXPECT_EQ(duration->string(), *value == '0' ? "00:00:00" : "00:10:00") << value;
+    }
+    auto countdown = counting(page);
+    countdown->reloadData(textDictionary({{"left", "0"}}).get());
+    EXPECT_EQ(countdown->string(), " ") << "a countdown that has nothing left stays blank";
+}
+
 TEST_F(TimerLabelTest, TheSameCountAgainDoesNotRestart) {
     auto label = counting(page);
     label->reloadData(textDictionary({{"left", "10"}}).get());

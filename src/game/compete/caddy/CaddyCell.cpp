@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Format.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Sprite.h"
 #include "ui/page/LayoutFile.h"
@@ -11,6 +12,8 @@ namespace game {
 
 namespace {
 constexpr int kLockZ = 1, kCardZ = 2;
+constexpr float kFreeTextSize = 18;
+constexpr engine::Color3B kQuietText{0x93, 0xA4, 0xBF};
 }  // namespace
 
 engine::Ref<CaddyCell> CaddyCell::create() {
@@ -30,6 +33,7 @@ bool CaddyCell::init() {
 }
 
 void CaddyCell::setCaddy(engine::Dictionary* caddy) {
+    showFree(!caddy && !locked_);
     if (!caddy) {
         if (!content_) return;
         content_->setDictValue(nullptr);
@@ -48,12 +52,31 @@ void CaddyCell::setCaddy(engine::Dictionary* caddy) {
     content_->reloadData(caddy);
 }
 
+void CaddyCell::showFree(bool free) {
+    if (free && !freeHint_) {
+        const engine::Size size = contentSize();
+        freeHint_ = engine::Label::create(kFreeText, "Helvetica", kFreeTextSize,
+                                          {size.width, 0}, engine::TextAlign::Center);
+        if (!freeHint_) return;
+        freeHint_->setColor(kQuietText);
+        freeHint_->setPosition(size.width / 2, size.height / 2);
+        addChild(freeHint_, kLockZ);
+    }
+    if (freeHint_) freeHint_->setVisible(free);
+}
+
+engine::Label* CaddyCell::freeHint() const {
+    return freeHint_ && freeHint_->isVisible() ? freeHint_.get() : nullptr;
+}
+
 void CaddyCell::lockCellAtUnlockLevel(int level) {
+    showFree(false);
     locked_ = true;
     addLockPicture(engine::format("jingjichang/jjc_unlock_lv%d.png", level));
 }
 
 void CaddyCell::vipLockCell() {
+    showFree(false);
     locked_ = true;
     addLockPicture("jingjichang/jjc_unlock_vip.png");
 }

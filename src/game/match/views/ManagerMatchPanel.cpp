@@ -44,6 +44,7 @@ engine::MemberResult ManagerMatchPanel::assignMemberVariable(engine::Object* tar
         {"time", &V::time_},          {"quarter", &V::quarter_},
         {"name_left", &V::nameLeft_}, {"name_right", &V::nameRight_},
         {"scoreL", &V::scoreL_},      {"scoreR", &V::scoreR_},
+        {"separator", &V::separator_}, {"idle", &V::idleHint_},
     };
     return members.assign(this, target, name, node);
 }
@@ -62,6 +63,12 @@ void ManagerMatchPanel::showBlank() {
     showText(time_, "");
     for (auto* score : {scoreL_.get(), scoreR_.get()})
         if (score) score->setString("");
+    showScores(false);
+}
+
+void ManagerMatchPanel::showScores(bool shown) {
+    if (separator_) separator_->setVisible(shown);
+    if (idleHint_) idleHint_->setVisible(!shown);
 }
 
 void ManagerMatchPanel::myReloadData(Dictionary* info) {
@@ -171,6 +178,7 @@ void ManagerMatchPanel::updateTime(int seconds) {
 }
 
 void ManagerMatchPanel::updateScore(int left, int right) {
+    showScores(true);
     const std::pair<ui::CcbLabelAtlas*, int> scores[] = {{scoreL_, left}, {scoreR_, right}};
     for (auto [label, value] : scores) {
         if (!label) continue;

@@ -93,6 +93,7 @@ class ManagerMatchPanel : public ui::SubPage, public engine::MemberAssigner {
     void updateTime(int seconds);
     void updateScore(int left, int right);
     void showBlank();
+    void showScores(bool shown);
     // Playing stops; in a room page the team bar comes back, and a match that reached its
     // end asks for the room again and shows its win or loss.
     void finish(bool reachedEnd);
@@ -101,6 +102,9 @@ class ManagerMatchPanel : public ui::SubPage, public engine::MemberAssigner {
 
     engine::Ref<engine::Label> atkLeft_, atkRight_, defLeft_, defRight_, time_, quarter_;
     engine::Ref<engine::Label> nameLeft_, nameRight_;
+    // The mark between the scores shows with them; the hint stands in for a match not yet
+    // played, so that an idle bar never shows the mark alone.
+    engine::Ref<engine::Node> separator_, idleHint_;
     engine::Ref<engine::Dictionary> match_;
     engine::Ref<engine::Array> quarters_, actions_;
     engine::Ref<ui::CcbLabelAtlas> scoreL_, scoreR_;

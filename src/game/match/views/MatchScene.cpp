@@ -101,6 +101,25 @@ void MatchScene::fitEdges() {
     moveChildren(*this, kRightEdge, std::size(kRightEdge), {dx, 0});
     moveChildren(*this, kBottomEdge, std::size(kBottomEdge), {0, -dy});
     moveChildren(*this, kTopEdge, std::size(kTopEdge), {0, dy});
+    spreadCourt(dx);
+}
+
+// The card columns went out to the screen's sides: each half of the court grows by as much
+// towards them (its floor stretches between arc and centre circle, its lines keep their
+// shape), and the formation's spots spread with it, so that no dark field is left between.
+void MatchScene::spreadCourt(float by) {
+    engine::Node* left = getChildByTag(kLeftHalf);
+    engine::Node* right = getChildByTag(kRightHalf);
+    if (by <= 0 || !left || !right || left->contentSize().width <= 0) return;
+    const engine::Size half = left->contentSize();
+    const float factor = (half.width + by) / half.width;
+    for (engine::Node* side : {left, right}) side->setContentSize({half.width + by, half.height});
+    const float centre = left->position().x;
+    for (int first : {kLeftSpots, kRightSpots})
+        for (int tag = first; tag < first + kSpotsPerSide; ++tag)
+            if (engine::Node* spot = getChildByTag(tag))
+                spot->setPosition(centre + (spot->position().x - centre) * factor,
+                                  spot->position().y);
 }
 
 engine::ControlHandler MatchScene::resolveControlSelector(engine::Object* target,

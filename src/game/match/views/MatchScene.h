@@ -35,7 +35,9 @@ class MatchScene : public engine::Layer,
     static constexpr int kWaypoints = 2010;  // to 2014
     static constexpr int kLeftVsPanel = 20011, kRightVsPanel = 20012, kVsResult = 20013;
     static constexpr int kCentre = 20100;
-    static constexpr int kLeftSpots = 20101, kRightSpots = 20112;  // eight each
+    static constexpr int kLeftSpots = 20101, kRightSpots = 20112, kSpotsPerSide = 8;
+    // The court's halves, which grow into the room a wider screen gives.
+    static constexpr int kLeftHalf = 20021, kRightHalf = 20022;
     static constexpr int kLeftCards = 30001, kRightCards = 30002;
     static constexpr int kAnimation = 999, kPopup = 31111;
     static constexpr int kFreeSpots = 19;
@@ -90,6 +92,7 @@ class MatchScene : public engine::Layer,
     void handHeldMembersToScoreBar();
     void addLayers();
     void fitEdges();
+    void spreadCourt(float by);
     void swapSpeedButtons(engine::Control* pressed, int shown, float step);
     void makeBattleCards(int side);
     void passBall(int side);

@@ -17,10 +17,10 @@ namespace {
 
 constexpr const char* kBattleCard = "match_part_battlecard";
 constexpr const char* kBallPicture = "game_pic/renwu/rw_pic_1.png";
-constexpr float kCardScale = 0.85f, kBallScale = 0.2f;
+constexpr float kCardScale = 0.95f, kBallScale = 0.2f;
 constexpr float kRun = 0.1f, kBounce = 0.1f;
 constexpr engine::Vec2 kBounceBy{0, 60};
-constexpr int kSpotsPerSide = 8, kJitter = 48;
+constexpr int kJitter = 48;
 // The marker stands level beside his man, on the side of the basket he defends,
 // so that both cards and the ball on either stay in sight.
 constexpr engine::Vec2 kMarking{48, 0};

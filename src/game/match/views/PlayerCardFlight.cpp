@@ -15,9 +15,10 @@ namespace game::match {
 namespace {
 
 constexpr float kFlight = 1.0f, kFade = 2.0f;
-// The text takes the name's row for its flight, from beside the card's court-side edge, and
+// The text takes the name's place for its flight, in the column beside the portrait, and
 // rises short of the ability number: it never leaves the card, so that it covers neither
-// the court nor the buttons under the card, and the name steps aside until it has flown.
+// the court nor the buttons under the card, nor the portrait and its number; the name
+// steps aside until it has flown. A text of two clauses ("1罚1中，得3分") takes a line each.
 constexpr float kRise = 8, kInset = 4;
 constexpr float kLabelSize = 18;
 constexpr engine::Color3B kLabelColour{255, 255, 0};
@@ -39,7 +40,7 @@ void PlayerCardView::playReportWithString(std::string_view text, std::string_vie
         addChild(label_);
     }
     label_->stopAllActions();
-    label_->setString(text);
+    label_->setString(linesOf(text));
     placeLabel(side == "left");
     if (name_) name_->setVisible(false);
     label_->runAction(engine::FadeOut::create(kFade));
@@ -50,14 +51,40 @@ void PlayerCardView::playReportWithString(std::string_view text, std::string_vie
 }
 
 // Left cards face the court with their right edge, right cards with their left one; a text
-// wider than the card shrinks to fit it.
+// wider than the name's column shrinks to fit it.
 void PlayerCardView::placeLabel(bool left) {
     const engine::Size size = contentSize();
-    const float room = size.width - 2 * kInset, width = label_->contentSize().width;
-    label_->setScale(width > room && width > 0 ? room / width : 1.0f);
+    fitToColumn(*label_);
     label_->setAnchorPoint({left ? 1.0f : 0.0f, 0.5f});
-    const float row = name_ ? name_->position().y : size.height / 2;
+    float row = name_ ? name_->position().y : size.height / 2;
+    // Two lines would rise into the ability number: they sit lower, and shrink if the card
+    // has no room for them under it.
+    const float ceiling = (nengli_ ? nengli_->boundingBox().minY() : size.height) - kRise;
+    const float height = label_->contentSize().height * label_->scale();
+    if (height > ceiling && height > 0) label_->setScale(label_->scale() * ceiling / height);
+    row = std::min(row, ceiling - label_->contentSize().height * label_->scale() / 2);
     label_->setPosition(left ? size.width - kInset : kInset, row);
+}
+
+// The room beside the portrait, from the name's place to the card's edge on its side.
+float PlayerCardView::columnWidth() const {
+    if (!name_) return contentSize().width - 2 * kInset;
+    const float x = name_->position().x;
+    return name_->anchorPoint().x < 0.5f ? contentSize().width - x - kInset : x - kInset;
+}
+
+void PlayerCardView::fitToColumn(engine::Label& label) const {
+    label.setScale(1.0f);
+    const float room = columnWidth(), width = label.contentSize().width;
+    label.setScale(width > room && width > 0 ? room / width : 1.0f);
+}
+
+std::string PlayerCardView::linesOf(std::string_view text) {
+    constexpr std::string_view kClauseMark = "，";
+    std::string lines(text);
+    for (auto at = lines.find(kClauseMark); at != std::string::npos; at = lines.find(kClauseMark, at))
+        lines.replace(at, kClauseMark.size(), "\n");
+    return lines;
 }
 
 void PlayerCardView::resetReportPos() {

@@ -88,6 +88,7 @@ void PlayerCardView::setMyDict(const MatchPlayerInfo* player) {
     dict_->setText("tacticAct", engine::format("%d", player->getTacticAtk()));
     dict_->setText("tacticName", player->getTacticName());
     showText(name_, player->getName());
+    if (name_) fitToColumn(*name_);
 }
 
 // A rebound or a block counts once on the card, whatever the amount.

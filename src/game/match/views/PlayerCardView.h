@@ -4,6 +4,7 @@
 // data, and opens a pop-up with them when tapped.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Dictionary.h"
@@ -53,6 +54,7 @@ class PlayerCardView : public engine::Layer,
     engine::Label* getLabel() const { return label_; }
     engine::Label* getNengli() const { return nengli_; }
     engine::Label* getNameLabel() const { return name_; }
+    engine::Sprite* getPortrait() const { return touxiang_; }
     engine::Sprite* getStaminaBar(bool left) const { return left ? tiliL_ : tiliR_; }
     engine::Sprite* getSprStatus() const { return sprStatus_; }
 
@@ -67,6 +69,9 @@ class PlayerCardView : public engine::Layer,
   private:
     void playReportWithString(std::string_view text, std::string_view side);
     void placeLabel(bool left);
+    float columnWidth() const;
+    void fitToColumn(engine::Label& label) const;
+    static std::string linesOf(std::string_view text);
     // How far the text rises: up to just under the name.
     float rise() const;
     void showStamina(const ReplayCard& card, bool left);

@@ -102,6 +102,9 @@ TEST_F(CaddyGridTest, FewerCaddiesEmptyTheSlotsNoLongerUsed) {
         server->reply(msg::ArenaShowSlave, caddies(c.first));
         page("caddy_mycaddy")->loadPageData();
         EXPECT_TRUE(until([&] { return shown() == c.second; }));
+        for (int i = 0; i < CaddyListControl::kSlots; ++i)
+            EXPECT_EQ(grid()->slot(i)->freeHint() != nullptr, c.second[std::size_t(i)].empty())
+                << "an open slot without a caddy says it is free: slot " << i;
     }
 }
 

@@ -72,6 +72,23 @@ TEST_F(ManagerMatchPanelTest, ASoundReportPlaysStepByStepToItsFinalScore) {
     shot("manager_match_end");
 }
 
+// A bar with no match shows its hint, never the mark between the scores alone; the mark
+// comes with the scores and goes with them.
+TEST_F(ManagerMatchPanelTest, AnIdleBarShowsItsHintAndNoScoreMarkAlone) {
+    ManagerMatchPanel* view = openView();
+    ASSERT_TRUE(view);
+    constexpr const char* kHint = "暂无比赛，挑战首领后在此观战";
+    EXPECT_TRUE(findText(kHint));
+    EXPECT_FALSE(findText(":")) << "before any match";
+    view->initData(report(1, 3));
+    view->play();
+    EXPECT_TRUE(findText(":"));
+    EXPECT_FALSE(findText(kHint));
+    view->initData("{\"info\": {");
+    EXPECT_FALSE(findText(":")) << "after a damaged report";
+    EXPECT_TRUE(findText(kHint));
+}
+
 TEST_F(ManagerMatchPanelTest, JoiningAMatchUnderWaySkipsFiveStepsASecond) {
     ManagerMatchPanel* view = openView();
     ASSERT_TRUE(view);

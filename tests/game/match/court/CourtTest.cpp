@@ -261,8 +261,8 @@ TEST_F(CourtTest, ACardsCountsAddUpPastAnyInt) {
 }
 
 // A flying text takes its card's name row: the name steps aside while it flies and comes
-// back after; the text stays on the card and short of the ability number.
-TEST_F(CourtTest, AFlyingTextNeverCoversItsCardsName) {
+// back after; the text stays in the column beside the portrait, short of the ability number.
+TEST_F(CourtTest, AFlyingTextNeverCoversItsCardsNameNumberOrPortrait) {
     ASSERT_TRUE(show(reportJson({{shotAt(1, 1, 2, 0), shotAt(1, 0, 2, 0)}})));
     const std::size_t cards[] = {0, 5};
     for (std::size_t index : cards) {
@@ -279,6 +279,7 @@ TEST_F(CourtTest, AFlyingTextNeverCoversItsCardsName) {
             EXPECT_FALSE(overName && view->getNameLabel()->isVisible())
                 << "card " << index << ", step " << step;
             EXPECT_TRUE(text.intersection(view->getNengli()->boundingBox()).empty()) << index;
+            EXPECT_TRUE(text.intersection(view->getPortrait()->boundingBox()).empty()) << index;
             EXPECT_GE(text.minX(), 0) << index;
             EXPECT_LE(text.maxX(), view->contentSize().width) << index;
         }
@@ -289,6 +290,22 @@ TEST_F(CourtTest, AFlyingTextNeverCoversItsCardsName) {
     play(0.3);
     EXPECT_FALSE(card(5)->getActionLock());
     EXPECT_TRUE(card(5)->getNameLabel()->isVisible()) << "the name is back";
+}
+
+// A long name shrinks into the column beside the portrait, on either side's cards.
+TEST_F(CourtTest, ALongNameStaysInsideItsCardBesideThePortrait) {
+    ASSERT_TRUE(show(reportJson({{shotAt(1, 1, 2, 0)}})));
+    for (std::size_t index : {std::size_t{0}, std::size_t{5}}) {
+        game::match::PlayerCardView* view = card(index);
+        ASSERT_TRUE(view && view->getNameLabel() && view->getPortrait());
+        const auto player = game::match::MatchPlayerInfo::create();
+        player->setName("索科洛夫斯基");
+        view->setMyDict(player.get());
+        const engine::Rect name = view->getNameLabel()->boundingBox();
+        EXPECT_GE(name.minX(), 0) << index;
+        EXPECT_LE(name.maxX(), view->contentSize().width) << index;
+        EXPECT_TRUE(name.intersection(view->getPortrait()->boundingBox()).empty()) << index;
+    }
 }
 
 TEST_F(CourtTest, JoiningARunningMatchPlaysOneAttackASecondAtOnce) {
@@ -341,6 +358,34 @@ TEST_F(WideCourt, TheSpeedButtonsKeepToTheBottomRightAndTheScoreBarToTheTop) {
     EXPECT_LT(at(MatchScene::kDoubleSpeed).y, 200);
     EXPECT_GT(at(20007).y, 560);
     shot("court_wide");
+}
+
+// The court's halves grow into the room the card columns leave, and the players spread over
+// the longer floor, none of them off it.
+TEST_F(WideCourt, TheCourtFillsTheRoomBetweenTheCardColumns) {
+    ASSERT_TRUE(show(practice::generateReport(7)));
+    play(1.5);
+    const auto onScreen = [](const engine::Node* node) {
+        const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 high =
+            node->convertToWorldSpace({node->contentSize().width, node->contentSize().height});
+        return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    const engine::Rect leftCards = onScreen(card(0)), rightCards = onScreen(card(5));
+    const engine::Node* leftHalf = court()->getChildByTag(MatchScene::kLeftHalf);
+    const engine::Node* rightHalf = court()->getChildByTag(MatchScene::kRightHalf);
+    ASSERT_TRUE(leftHalf && rightHalf);
+    const engine::Rect left = onScreen(leftHalf), right = onScreen(rightHalf);
+    const engine::Rect floor{left.minX(), left.minY(), right.maxX() - left.minX(), left.height};
+    EXPECT_GT(floor.minX(), leftCards.maxX());
+    EXPECT_LT(floor.minX() - leftCards.maxX(), 30) << "no dark field beside the left cards";
+    EXPECT_LT(floor.maxX(), rightCards.minX());
+    EXPECT_LT(rightCards.minX() - floor.maxX(), 30) << "nor beside the right ones";
+    for (const auto& token : court()->getDotLayer()->children()) {
+        const engine::Vec2 at = token->convertToWorldSpace(
+            {token->contentSize().width / 2, token->contentSize().height / 2});
+        EXPECT_TRUE(floor.contains(at)) << at.x << ", " << at.y;
+    }
 }
 
 }  // namespace
