@@ -22,7 +22,7 @@ constexpr int kFreedomTickets = 20;
 constexpr int kReleaseMoney = 5000, kReleasePoints = 20;
 constexpr int kNotEnslaved = 1;
 
-Rule managerRule = nullptr, arenaFightRule = nullptr;
+Rule arenaFightRule = nullptr;
 
 // A manager of the data files' target lists, by id; null for one they do not name.
 Ref<Dictionary> knownManager(const Exchange& e, int64_t id) {
@@ -63,11 +63,6 @@ void leaveOutCaddies(Exchange& e, const char* key) {
     for (Dictionary& target : engine::dictionariesOf(e.reply->array(key)))
         if (!caddy::holds(s, target.int64Value("managerId"))) kept->add(Ref<Dictionary>(&target));
     e.reply->set(key, kept);
-}
-
-void roleData(Exchange& e) {
-    if (managerRule) managerRule(e);
-    e.reply->setInt("enslavedState", caddy::caddyState(caddy::standingOf(e)));
 }
 
 void listCaddies(Exchange& e) {
@@ -168,10 +163,12 @@ void caddyLog(Exchange& e) {
 
 }  // namespace
 
+void showCaddyState(Exchange& e) {
+    e.reply->setInt("enslavedState", caddy::caddyState(caddy::standingOf(e)));
+}
+
 void addCaddyRules(RuleTable& rules) {
-    managerRule = rules[msg::PlayerGameData];
     arenaFightRule = rules[msg::ArenaFight];
-    rules[msg::PlayerGameData] = roleData;
     rules[msg::ArenaFight] = fight;
     rules[msg::ArenaShowSlave] = listCaddies;
     rules[msg::ArenaShowLost] = [](Exchange& e) { leaveOutCaddies(e, "lostList"); };

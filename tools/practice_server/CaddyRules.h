@@ -15,5 +15,7 @@ namespace practice {
 inline constexpr int64_t kCaddyHunter = 2301;
 
 void addCaddyRules(RuleTable& rules);
+// The role data's caddy state.
+void showCaddyState(Exchange& e);
 
 }  // namespace practice

@@ -51,7 +51,9 @@ void createRole(Exchange& exchange) {
     }
 }
 
-void playerData(Exchange& exchange) {
+}  // namespace
+
+void showRole(Exchange& exchange) {
     const std::string& token = exchange.session.token;
     if (auto name = exchange.state.roleOf(token)) exchange.reply->setText("managerName", *name);
     if (exchange.state.marks(token, kTutorialMark).count(kFirstCheckpoint)) {
@@ -60,12 +62,9 @@ void playerData(Exchange& exchange) {
     }
 }
 
-}  // namespace
-
 void addLoginRules(RuleTable& rules) {
     rules[msg::PlayerLogin] = login;
     rules[msg::CreateRole] = createRole;
-    rules[msg::PlayerGameData] = playerData;
     // Asking for the time has no reply of its own; the time notice answers it.
     rules[msg::SysTime] = pushServerTime;
 }

@@ -50,8 +50,8 @@ std::unique_ptr<PracticeServer> PracticeServer::start(Options options) {
     server->http_ = std::make_unique<HttpSide>(*server->data_, *server->state_,
                                                server->game_->port(), options.httpPort);
     if (!server->http_->listening() && options.anyPortIfTaken && options.httpPort != 0)
-        server->http_ = std::make_unique<HttpSide>(*server->data_, *server->state_,
-                                                   server->game_->port(), 0);
+        server->http_ =
+            std::make_unique<HttpSide>(*server->data_, *server->state_, server->game_->port(), 0);
     if (!server->http_->listening()) {
         engine::log("practice server: cannot listen for HTTP on 127.0.0.1:%u", options.httpPort);
         return nullptr;

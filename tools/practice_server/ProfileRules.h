@@ -8,8 +8,9 @@
 
 namespace practice {
 
-// After the login's and the roster's rules: the manager's data and the club's list pass
-// through theirs first.
+// After the roster's rules: the club's list passes through theirs first.
 void addProfileRules(RuleTable& rules);
+// The role data's club emblem and portrait as the manager chose them.
+void showChosenPictures(Exchange& e);
 
 }  // namespace practice

@@ -1,5 +1,6 @@
 #include "RequestHandler.h"
 
+#include "Account.h"
 #include "MessageCodec.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,15 @@ Ref<Dictionary> parsed(const std::string* json) {
     if (!fields)
         engine::log("practice server: answer fields are no JSON object: %s", json->c_str());
     return fields;
+}
+
+// The action's rule, and what it changed in its feature's own record of prices paid goes to
+// the account's wallet, where every reply reads the figures.
+void runCharged(const Rule& rule, Exchange& exchange) {
+    Account* account = accountOf(exchange);
+    const Wallet before = account ? recordedChanges(exchange) : Wallet{};
+    rule(exchange);
+    if (account) account->wallet += recordedChanges(exchange) - before;
 }
 
 }  // namespace
@@ -64,7 +74,7 @@ Outcome RequestHandler::fromData(Session& session, uint16_t id, const Dictionary
         0,  {},      &data_};
     const auto rule = allRules().find(id);
     state_.startExchange();
-    if (rule != allRules().end()) rule->second(exchange);
+    if (rule != allRules().end()) runCharged(rule->second, exchange);
     Outcome outcome;
     if (auto frame = build(id, exchange.reply, exchange.result)) outcome.frames.push_back(*frame);
     for (const auto& push : exchange.after)

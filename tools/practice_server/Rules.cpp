@@ -30,6 +30,7 @@
 #include "RankingRules.h"
 #include "RebirthRules.h"
 #include "ReportRules.h"
+#include "RoleDataRules.h"
 #include "RoomRules.h"
 #include "SponsorRules.h"
 #include "StaminaRules.h"
@@ -82,9 +83,19 @@ const RuleTable& allRules() {
         addStaminaRules(*table);
         addPlanRules(*table);
         addRankingRules(*table);
+        addRoleDataRules(*table);
         return table;
     }();
     return *rules;
+}
+
+const std::vector<Ledger>& allLedgers() {
+    static const std::vector<Ledger> ledgers = {
+        bagRecord,     chipRecord,       draftRecord,    equipmentRecord, geniusRecord,
+        growthRecord,  marketRecord,     planRecord,     playersRecord,   sponsorRecord,
+        staminaRecord, strengthenRecord, trainingRecord,
+    };
+    return ledgers;
 }
 
 }  // namespace practice
