@@ -43,7 +43,11 @@ Wallet operator-(Wallet a, const Wallet& b) {
 
 Account* accountOf(const Exchange& e) {
     if (e.session.token.empty()) return nullptr;
-    return &e.state.account(e.session.token, [&] { return Account{startingWallet(e)}; });
+    return &e.state.account(e.session.token, [&] {
+        Account account;
+        account.wallet = startingWallet(e);
+        return account;
+    });
 }
 
 Wallet walletOf(const Exchange& e) {

@@ -5,7 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
+
+#include "engine/core/Array.h"
+#include "engine/core/Ref.h"
 
 namespace practice {
 
@@ -20,8 +26,23 @@ struct Wallet {
     friend bool operator==(const Wallet&, const Wallet&) = default;
 };
 
+// One fight of the arena: when, with whom, and whether the manager won.
+struct ArenaFight {
+    int64_t time = 0;
+    bool won = false;
+};
+
 struct Account {
     Wallet wallet;
+    bool newManager = false;          // the role was made on this server
+    std::set<uint16_t> firstRewards;  // the first-time rewards had, by request
+    std::vector<ArenaFight> arenaFights;
+    // When the world challenge and manager-room fights were played, quick ones among them.
+    std::vector<int64_t> worldFights, roomFights;
+    // The arena log's lines of the fights played here, newest last.
+    engine::Ref<engine::Array> arenaLog = engine::Array::create();
+    // The matches played here, by report name, so that a replay shows the same match.
+    std::map<std::string, std::string> reports;
 };
 
 // The account of the exchange's login, made on first use; none before a login.

@@ -148,9 +148,9 @@ Ref<Dictionary> logLine(const std::string& message, long long at) {
     return line;
 }
 
-// The arena's log ("type" 1) is the data files'; the caddy log tells the account's own story.
-void caddyLog(Exchange& e) {
-    if (e.request.text("type") == "1") return;
+}  // namespace
+
+void showCaddyLog(Exchange& e) {
     const caddy::Standing s = caddy::standingOf(e);
     auto lines = Array::create();
     if (const Ref<Dictionary> master = s.master ? knownManager(e, s.master) : nullptr)
@@ -160,8 +160,6 @@ void caddyLog(Exchange& e) {
     if (lines->count() == 0) lines->add(logLine("暂无球童往来", e.now));
     e.reply->set("report", lines);
 }
-
-}  // namespace
 
 void showCaddyState(Exchange& e) {
     e.reply->setInt("enslavedState", caddy::caddyState(caddy::standingOf(e)));
@@ -180,7 +178,6 @@ void addCaddyRules(RuleTable& rules) {
     rules[msg::ArenaShowMyInfo] = showMyInfo;
     rules[msg::ArenaFreedom] = buyFreedom;
     rules[msg::ArenaBuyHuntNums] = buyHunts;
-    rules[msg::ArenaGetReport] = caddyLog;
 }
 
 }  // namespace practice

@@ -39,6 +39,9 @@ struct Exchange {
     std::vector<Push> after;
     // The data files, for a rule whose answer quotes another reply's fields.
     const PracticeData* data = nullptr;
+    // The manager's figures changed other than by a price his window knows: they follow
+    // the answer, as the hub's refresh shows them.
+    bool figuresChanged = false;
 };
 
 using Rule = void (*)(Exchange&);

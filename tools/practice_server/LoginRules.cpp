@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Account.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -46,6 +47,7 @@ void createRole(Exchange& exchange) {
         exchange.result = kBadManagerName;
     } else {
         exchange.state.addRole(exchange.session.token, name);
+        if (Account* account = accountOf(exchange)) account->newManager = true;
         exchange.state.setOnlyMark(exchange.session.token, kTutorialMark, kFirstCheckpoint);
         pushServerTime(exchange);
     }

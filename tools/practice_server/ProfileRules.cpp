@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Array.h"
+#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -72,6 +73,13 @@ void savePortrait(Exchange& e) {
 }
 
 }  // namespace
+
+std::string clubEmblem(const Exchange& e) {
+    if (const int64_t logo = keptChoice(e, kLogo)) return std::to_string(logo);
+    const std::string* fields = e.data ? e.data->fields(msg::PlayerGameData) : nullptr;
+    const auto role = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    return role ? role->text("icon") : std::string();
+}
 
 void showChosenPictures(Exchange& e) {
     if (const int64_t logo = keptChoice(e, kLogo)) e.reply->setText("icon", std::to_string(logo));

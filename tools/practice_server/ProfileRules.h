@@ -4,6 +4,8 @@
 // offer is refused; a save without one keeps the picture as it was.
 #pragma once
 
+#include <string>
+
 #include "Exchange.h"
 
 namespace practice {
@@ -12,5 +14,7 @@ namespace practice {
 void addProfileRules(RuleTable& rules);
 // The role data's club emblem and portrait as the manager chose them.
 void showChosenPictures(Exchange& e);
+// The club's emblem as the manager chose it, else the role data's.
+std::string clubEmblem(const Exchange& e);
 
 }  // namespace practice

@@ -1,6 +1,7 @@
 #include "RequestHandler.h"
 
 #include "Account.h"
+#include "FirstRewards.h"
 #include "MessageCodec.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -28,7 +29,25 @@ void runCharged(const Rule& rule, Exchange& exchange) {
     Account* account = accountOf(exchange);
     const Wallet before = account ? recordedChanges(exchange) : Wallet{};
     rule(exchange);
-    if (account) account->wallet += recordedChanges(exchange) - before;
+    if (!account) return;
+    account->wallet += recordedChanges(exchange) - before;
+    if (giveFirstReward(exchange, *account)) exchange.figuresChanged = true;
+}
+
+// The hub's figures as a push, from the account's wallet.
+Exchange::Push figuresPush(Exchange& exchange, const PracticeData& data) {
+    Exchange figures{msg::AutoManagerInfo,
+                     exchange.request,
+                     exchange.session,
+                     exchange.state,
+                     exchange.now,
+                     parsed(data.fields(msg::AutoManagerInfo)),
+                     0,
+                     {},
+                     &data};
+    if (!figures.reply) figures.reply = Dictionary::create();
+    showFigures(walletOf(exchange), figures);
+    return {msg::AutoManagerInfo, figures.reply};
 }
 
 }  // namespace
@@ -75,6 +94,7 @@ Outcome RequestHandler::fromData(Session& session, uint16_t id, const Dictionary
     const auto rule = allRules().find(id);
     state_.startExchange();
     if (rule != allRules().end()) runCharged(rule->second, exchange);
+    if (exchange.figuresChanged) exchange.after.push_back(figuresPush(exchange, data_));
     Outcome outcome;
     if (auto frame = build(id, exchange.reply, exchange.result)) outcome.frames.push_back(*frame);
     for (const auto& push : exchange.after)

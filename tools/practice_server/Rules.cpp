@@ -50,6 +50,7 @@ const RuleTable& allRules() {
         addFormationRules(*table);
         addChatRules(*table);
         addCompeteRules(*table);
+        addArenaRules(*table);
         addEliteInstanceRules(*table);
         addEconomyRules(*table);
         addPlayersRules(*table);
