@@ -189,11 +189,17 @@ TEST_F(NewManagerJourney, TheTutorialAndTheFirstGamesShowTheirEffectsWhereThePla
     EXPECT_TRUE(until([&] { return topBar().money == before.money + 2; }))
         << "the mission's 资金 ×20000";
 
-    // The bag holds the pack bought in the market's chapter.
+    // The bag holds the pack bought in the market's chapter: of the two, the bag's chapter
+    // opened one, whose two training cards are there too.
+    const auto cellOf = [&](std::string_view name) {
+        engine::Node* label = find(name);
+        return label && label->parent() ? textsOf(label->parent()) : std::string();
+    };
     ASSERT_TRUE(tap(named("package")));
-    ASSERT_TRUE(until([&] { return shows("新手礼包"); }));
+    ASSERT_TRUE(until([&] { return shows("初级训练卡"); }));
     shot("new_manager_bag");
-    EXPECT_TRUE(shows("×2")) << "the bought pack beside the one the club had";
+    EXPECT_NE(cellOf("新手礼包").find("×1"), std::string::npos) << cellOf("新手礼包");
+    EXPECT_NE(cellOf("初级训练卡").find("×7"), std::string::npos) << cellOf("初级训练卡");
     ASSERT_TRUE(tap(window("inventory")->getCloseButton()));
     ASSERT_TRUE(until([&] { return window("inventory") == nullptr; }));
 

@@ -52,7 +52,10 @@ Account* accountOf(const Exchange& e) {
 
 Wallet walletOf(const Exchange& e) {
     const Account* account = accountOf(e);
-    return account ? account->wallet : startingWallet(e);
+    if (!account) return startingWallet(e);
+    Wallet now = account->wallet;
+    if (e.recordedAtStart) now += recordedChanges(const_cast<Exchange&>(e)) - *e.recordedAtStart;
+    return now;
 }
 
 Wallet recordedChanges(Exchange& e) {

@@ -47,7 +47,8 @@ struct Account {
 
 // The account of the exchange's login, made on first use; none before a login.
 Account* accountOf(const Exchange& e);
-// The figures as the account holds them now (the files' before any login).
+// The figures as the account holds them now, with what the action under way has cost so far
+// (the files' before any login).
 Wallet walletOf(const Exchange& e);
 
 // What a feature's own record of the player's actions has changed in the figures, for the

@@ -126,6 +126,10 @@ void eliteReset(Exchange& e) {
 
 }  // namespace
 
+Wallet eliteInstanceRecord(Exchange& e) {
+    return {.ticket = -elite::Account(e).ticketsSpent()};
+}
+
 void addEliteInstanceRules(RuleTable& rules) {
     rules[msg::EliteList] = eliteList;
     rules[msg::EliteFight] = eliteFight;

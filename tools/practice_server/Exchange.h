@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct Exchange {
     // The manager's figures changed other than by a price his window knows: they follow
     // the answer, as the hub's refresh shows them.
     bool figuresChanged = false;
+    // What the features' own records had cost when the action began: what they cost beyond
+    // it is this action's, not yet in the wallet.
+    std::optional<Wallet> recordedAtStart = std::nullopt;
 };
 
 using Rule = void (*)(Exchange&);

@@ -91,10 +91,8 @@ void planList(Exchange& e) {
     if (plan) writeProgress(e, account, *plan);
 }
 
-long long moneyLeft(Exchange& e, const PlanAccount& account, const Dictionary& offer) {
-    const std::string* fields = e.data ? e.data->fields(msg::PlayerGameData) : nullptr;
-    const Ref<Dictionary> role = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-    return (role ? role->int64Value("money") : 0) - account.spent(offer);
+long long moneyLeft(Exchange& e, const PlanAccount&, const Dictionary&) {
+    return walletOf(e).money;
 }
 
 // Other goods of the mall are the mall's own.

@@ -27,10 +27,11 @@ Ref<Dictionary> parsed(const std::string* json) {
 // the account's wallet, where every reply reads the figures.
 void runCharged(const Rule& rule, Exchange& exchange) {
     Account* account = accountOf(exchange);
-    const Wallet before = account ? recordedChanges(exchange) : Wallet{};
+    if (account) exchange.recordedAtStart = recordedChanges(exchange);
     rule(exchange);
     if (!account) return;
-    account->wallet += recordedChanges(exchange) - before;
+    account->wallet += recordedChanges(exchange) - *exchange.recordedAtStart;
+    exchange.recordedAtStart.reset();
     if (giveFirstReward(exchange, *account)) exchange.figuresChanged = true;
 }
 

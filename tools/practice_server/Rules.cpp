@@ -92,9 +92,9 @@ const RuleTable& allRules() {
 
 const std::vector<Ledger>& allLedgers() {
     static const std::vector<Ledger> ledgers = {
-        bagRecord,     chipRecord,       draftRecord,    equipmentRecord, geniusRecord,
-        growthRecord,  marketRecord,     planRecord,     playersRecord,   sponsorRecord,
-        staminaRecord, strengthenRecord, trainingRecord,
+        bagRecord,     chipRecord,       draftRecord,    equipmentRecord,     geniusRecord,
+        growthRecord,  marketRecord,     planRecord,     playersRecord,       sponsorRecord,
+        staminaRecord, strengthenRecord, trainingRecord, eliteInstanceRecord,
     };
     return ledgers;
 }

@@ -108,8 +108,7 @@ void coolDownInfo(Exchange& e) {
 
 void clearCoolDown(Exchange& e) {
     const int64_t tickets = (coolDownLeft(e) + kSecondsATicket - 1) / kSecondsATicket;
-    if (tickets > managerData(e)->int64Value("ticket") - ticketsSpent(e))
-        return void(e.result = kTooFewTickets);
+    if (tickets > walletOf(e).ticket) return void(e.result = kTooFewTickets);
     const auto turn = static_cast<int64_t>(e.state.marks(e.session.token, kClears).size()) + 1;
     e.state.addMark(e.session.token, kClears, turn * kClearTurn + tickets);
     e.state.setOnlyMark(e.session.token, kCoolDownEnd, e.now);
