@@ -4,17 +4,25 @@
 // that leaves nothing of it to the next account.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ClientJourney.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/hub/MainPanel.h"
+#include "game/match/views/MatchScene.h"
+#include "game/match/views/ScoreBarView.h"
+#include "game/team/lineup/FormPlayerCard.h"
 #include "game/tutorial/GuideAction.h"
 #include "game/tutorial/GuideManager.h"
 #include "game/tutorial/GuideTipPanel.h"
+#include "game/tutorial/MaskLayer.h"
 #include "protocol/MessageIds.h"
 #include "support/SceneSearch.h"
 #include "ui/page/Panel.h"
@@ -32,6 +40,52 @@ std::string roleData(int checkpoint) {
         "managerName": "新经理", "teamName": "江城飞龙", "isNewHand": )" +
            std::to_string(checkpoint) + "}";
 }
+
+// The words each tutorial picture shows, as the art's recipes draw them.
+std::map<std::string, std::string> pictureWords() {
+    std::map<std::string, std::string> words;
+    std::ifstream recipes(TIPOFF_TUTORIAL_ART);
+    for (std::string line; std::getline(recipes, line);) {
+        if (line.empty() || line.front() == '#') continue;
+        std::vector<std::string> fields;
+        for (std::size_t start = 0, tab;; start = tab + 1) {
+            tab = line.find('\t', start);
+            fields.push_back(line.substr(start, tab - start));
+            if (tab == std::string::npos) break;
+        }
+        if (fields.size() < 5) continue;
+        std::erase(fields[4], '|');
+        words[fields[0]] = fields[4];
+    }
+    return words;
+}
+
+// A title spread with blanks ("招 募") reads as its characters.
+std::string withoutBlanks(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+engine::Rect worldBox(const engine::Node& node) {
+    const engine::Size size = node.contentSize();
+    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return !a.intersection(b).empty();
+}
+
+// Controls that show the server's data or a picture rather than a title go by what they
+// are: the card of a player, the shortcuts over the market's first good and the bag's first
+// item, the portrait that opens the star-up window, and the activity tile whose picture
+// letters its name.
+const std::map<std::string, std::string, std::less<>> kCalledByKind = {
+    {"squad_main.player1", "球员"},        {"market_main.sub.btn", "商品"},
+    {"inventory.sub.btn", "道具"},         {"team_main.team_star", "头像"},
+    {"activity_main.sub.btn", "球队赞助"},
+};
 
 class TutorialJourney : public ClientJourney {
   protected:
@@ -66,6 +120,82 @@ class TutorialJourney : public ClientJourney {
         ASSERT_TRUE(tap("开始游戏"));
         ASSERT_TRUE(until([&] { return hub() != nullptr; }));
         settle();
+    }
+    // The texts shown on the scene in the box, or in a strip of its width right under it
+    // (the hub's captions stand under their buttons).
+    static std::vector<std::string> captionsAt(const engine::Rect& box) {
+        constexpr float kUnder = 24;
+        const engine::Rect area{box.x, box.y - kUnder, box.width, box.height + kUnder};
+        std::vector<std::string> found;
+        std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+            if (!node.isVisible()) return;
+            engine::NodeReport report;
+            node.report(report);
+            const engine::Rect shown = worldBox(node);
+            if (report.text && !report.text->empty() &&
+                area.contains({shown.x + shown.width / 2, shown.y + shown.height / 2}))
+                found.push_back(withoutBlanks(*report.text));
+            for (const auto& child : node.children()) walk(*child);
+        };
+        walk(*engine::Director::instance().runningScene());
+        return found;
+    }
+    // What a player reads as the highlighted control's name: its own title; a window's
+    // close button, which shows only its cross, is "关闭"; a control without words of its
+    // own goes by the caption in or under it, or by what it is.
+    std::vector<std::string> namesOf(engine::Node& control, std::string_view path) const {
+        if (auto kind = kCalledByKind.find(path); kind != kCalledByKind.end())
+            return {kind->second};
+        // A button draws its title once for each state: the first text is the title.
+        const std::string texts = textsOf(&control);
+        if (const std::string title = texts.substr(0, texts.find('|')); !title.empty())
+            return {withoutBlanks(title)};
+        if (path.ends_with(".close")) return {"关闭"};
+        return captionsAt(worldBox(control));
+    }
+    // The highlighted step's tip picture, or null.
+    static engine::Node* shownTip() {
+        game::MaskLayer* mask = game::MaskLayer::currentInstance();
+        return mask ? mask->getChildByTag(game::MaskLayer::kTipTag) : nullptr;
+    }
+    // The tip names the control it points at and leaves it, and the place a drag goes to,
+    // in sight.
+    void expectTheTipReadsTrue(const game::GuideAction& step, engine::Node& control,
+                               const engine::Node* dropTarget) {
+        if (step.getPicture().empty()) return;  // a highlight without words
+        static const std::map<std::string, std::string> words = pictureWords();
+        const auto said = words.find(step.getPicture());
+        ASSERT_NE(said, words.end()) << step.getPicture();
+        const std::vector<std::string> names = namesOf(control, step.getControlPath());
+        std::string all;
+        for (const std::string& name : names) all += name + " ";
+        EXPECT_TRUE(std::ranges::any_of(names,
+                                        [&](const std::string& name) {
+                                            return !name.empty() &&
+                                                   said->second.find(name) != std::string::npos;
+                                        }))
+            << step.getControlPath() << ": the tip says \"" << said->second << "\" on " << all;
+        engine::Node* tip = shownTip();
+        ASSERT_NE(tip, nullptr) << step.getControlPath();
+        EXPECT_FALSE(overlap(worldBox(*tip), worldBox(control)))
+            << step.getControlPath() << ": the tip covers its control";
+        if (dropTarget)
+            EXPECT_FALSE(overlap(worldBox(*tip), worldBox(*dropTarget)))
+                << step.getControlPath() << ": the tip covers where the drag goes";
+    }
+    // The court's quarter and clock, as "第1节 12:00"; empty without a court.
+    static std::string courtTime() {
+        auto* court = game::match::MatchScene::curMatchScene();
+        if (!court || !court->getScoreBar()) return {};
+        std::string quarter, clock;
+        const std::string texts = textsOf(court->getScoreBar());
+        for (std::size_t start = 0, bar; (bar = texts.find('|', start)) != std::string::npos;
+             start = bar + 1) {
+            const std::string text = texts.substr(start, bar - start);
+            if (text.starts_with("第") && text.ends_with("节")) quarter = text;
+            if (text.size() == 5 && text[2] == ':') clock = text;
+        }
+        return quarter + " " + clock;
     }
     bool drawerShown() {
         engine::Node* root = ui::ScreenHost::current().rootLayer();
@@ -121,15 +251,31 @@ TEST_F(TutorialJourney, ANewAccountPlaysEveryChapterToItsEnd) {
         if (guide().getCurrentStep() != index || guide().getMarkedControl() != marked) continue;
         if (played.insert(index).second) shot("tutorial_step_" + std::to_string(index));
         const std::string& path = now->getControlPath();
-        if (path.ends_with(".player1")) {
-            const game::GuideAction* then = action(index + 1);
-            ASSERT_NE(then, nullptr);
-            engine::Node* target = guide().findControl(then->getControlPath(), then->getIndex());
-            ASSERT_TRUE(drag(marked, target)) << "step " << index << ": " << path;
+        const game::GuideAction* then = action(index + 1);
+        engine::Node* dropTarget =
+            path.ends_with(".player1") && then
+                ? guide().findControl(then->getControlPath(), then->getIndex())
+                : nullptr;
+        expectTheTipReadsTrue(*now, *marked, dropTarget);
+        if (dropTarget) {
+            auto* card = dynamic_cast<game::FormPlayerCard*>(marked);
+            ASSERT_TRUE(card && card->getDict()) << "step " << index;
+            const std::string dragged = card->getDict()->text("playerId");
+            ASSERT_TRUE(drag(marked, dropTarget)) << "step " << index << ": " << path;
             played.insert(index + 1);  // the drop is the next step
-        } else {
-            ASSERT_TRUE(tap(marked)) << "step " << index << ": " << path;
+            ASSERT_TRUE(until([&] { return guide().getCurrentStep() > index + 1; }));
+            // The tutorial leads the player into one of his own positions: not marked down.
+            auto* landed = dynamic_cast<game::FormPlayerCard*>(
+                guide().findControl(then->getControlPath(), then->getIndex()));
+            ASSERT_TRUE(landed && landed->getDict()) << "step " << index;
+            EXPECT_EQ(landed->getDict()->text("playerId"), dragged) << "step " << index;
+            EXPECT_EQ(landed->getDict()->intValue("red"), 0)
+                << "step " << index << ": player " << dragged << " dragged to "
+                << then->getControlPath() << " is marked down";
+            shot("tutorial_step_" + std::to_string(index + 1) + "_dropped");
+            continue;
         }
+        ASSERT_TRUE(tap(marked)) << "step " << index << ": " << path;
         ASSERT_TRUE(until([&] {
             return guide().getCurrentStep() != index || guide().getMarkedControl() != marked ||
                    !guide().isRunning();
@@ -197,13 +343,27 @@ TEST_F(TutorialJourney, TheWorldChallengeChapterFightsWaitsOnItsOwnAndClosesTheC
     shot("tutorial_world_challenge_fight");
     ASSERT_TRUE(tap(fight));
     ASSERT_TRUE(until([&] { return server->count(msg::ChallengeFight) == 1; }));
-    ASSERT_TRUE(until([&] { return guide().getCurrentStep() == 24; }))
+    ASSERT_TRUE(until([&] { return guide().getCurrentStep() >= 24; }))
         << "the fight has gone; the wait begins (step " << guide().getCurrentStep() << ")";
     ASSERT_TRUE(tap("球队"));
     EXPECT_FALSE(log.contains("\"team_main\"")) << "the wait blocks the hub";
 
-    play(10);
-    ASSERT_TRUE(next()) << "after ten seconds, with no touch, the next tip";
+    // The match comes, and the tip meets it at its start; the match waits for the reader.
+    ASSERT_TRUE(until([&] { return game::match::MatchScene::curMatchScene() != nullptr; }))
+        << "the match comes";
+    play(0.25);
+    ASSERT_TRUE(tipPage()) << "the wait ends with the match on the court: step "
+                           << guide().getCurrentStep();
+    EXPECT_EQ(guide().getCurrentStep(), 25);
+    EXPECT_EQ(courtTime(), "第1节 12:00") << "the tip shows at the match's start";
+    play(40);  // a slow reader
+    EXPECT_EQ(courtTime(), "第1节 12:00") << "the match holds while the tip shows";
+    shot("tutorial_first_match_tip");
+    ASSERT_TRUE(next());
+    play(3);
+    const std::string playing = courtTime();
+    EXPECT_TRUE(playing.starts_with("第1节 ") && playing != "第1节 12:00")
+        << playing << ": once the tip has closed the match plays on from its start";
     ASSERT_TRUE(until([&] { return guide().getMarkedControl() != nullptr; }))
         << "step " << guide().getCurrentStep();
     EXPECT_EQ(guide().getCurrentStep(), 26) << "the court's close button";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -98,9 +99,19 @@ void ReplayEngine::play() {
     step();
 }
 
+void ReplayEngine::hold(bool held) {
+    if (held_ == held) return;
+    held_ = held;
+    if (!held_ && std::exchange(stepKept_, false)) step();
+}
+
 // One step runs events until an attack must be waited for; periods chain in the same loop.
 void ReplayEngine::step() {
     const engine::Ref<ReplayEngine> keep(this);
+    if (held_ && !closed_) {
+        stepKept_ = true;
+        return;
+    }
     while (!closed_) {
         const auto& events = report_.periods[period_].events;
         if (eventIndex_ >= events.size()) {

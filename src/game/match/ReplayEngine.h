@@ -41,6 +41,9 @@ class ReplayEngine final : public engine::Object {
     void joinAt(long long serverTime);
     // Starts the first period; once.
     void play();
+    // A held replay stands where it is, its next step kept until it is let go.
+    void hold(bool held);
+    bool isHeld() const { return held_; }
     // Takes effect at the next attack's wait.
     void setStepSpeed(float seconds) { stepSpeed_ = seconds; }
     float getStepSpeed() const { return stepSpeed_; }
@@ -85,6 +88,7 @@ class ReplayEngine final : public engine::Object {
     int countTime_ = 0;      // attacks played
     float stepSpeed_ = kNormalStep;
     bool started_ = false, ended_ = false, closed_ = false;
+    bool held_ = false, stepKept_ = false;
 };
 
 }  // namespace game::match

@@ -54,6 +54,10 @@ bool ShellScreenHost::isGuideControl(const engine::Node* node) {
     return node && guide->isRunning() && guide->getMarkedControl() == node;
 }
 
+bool ShellScreenHost::guideHoldsPlay() {
+    return GuideManager::sharedInstance()->holdsPlay();
+}
+
 void ShellScreenHost::replayPreviousGuideStep() {
     GuideManager* guide = GuideManager::sharedInstance();
     guide->playStep(guide->getCurrentStep() - 1);

@@ -20,6 +20,7 @@ class ShellScreenHost final : public ui::ScreenHost {
     ProtocolCallback* guideListener() override;
     bool isGuideControl(const engine::Node* node) override;
     void replayPreviousGuideStep() override;
+    bool guideHoldsPlay() override;
     ProtocolCallback* hubListener() override;
     void refreshHubTopBar() override;
     void refreshHubCoolDowns() override;

@@ -65,6 +65,7 @@ void GuideManager::playStep(int index) {
     if (!action) return;
     currentStep_ = index;
     const engine::Ref<GuideAction> keep(action);
+    stopWaiting();
     playAction(action->formFor(suitVariant_));
 }
 
@@ -78,11 +79,7 @@ void GuideManager::playAction(const GuideAction& action) {
         case GuideAction::kTip:
             return playTip(action.getPicture());
         case GuideAction::kWait:
-            if (MaskLayer* m = mask()) m->markControl(nullptr);
-            if (MainScene* scene = MainScene::currentScene())
-                scene->playNextActionAfterSeconds(
-                    static_cast<const WaitAction&>(action).getWaitSeconds());
-            return;
+            return playWait(static_cast<const WaitAction&>(action));
         case GuideAction::kMark:
             return playMark(action);
         case GuideAction::kClose:
@@ -104,6 +101,52 @@ void GuideManager::playMark(const GuideAction& action) {
     }
     markControl(path, action.getIndex());
     markWithTip(path, action.getPicture(), action.getTipPlacement());
+    keepTipClearOfNextControl();
+}
+
+// What the next step highlights, when it already shows (where a drag goes), stays in sight.
+void GuideManager::keepTipClearOfNextControl() {
+    const int next = currentStep_ + 1;
+    auto* action = stepActions_ && next < static_cast<int>(stepActions_->count())
+                       ? stepActions_->at<GuideAction>(next)
+                       : nullptr;
+    if (!action || !markedControl_) return;
+    const GuideAction& form = action->formFor(suitVariant_);
+    if (form.getType() != GuideAction::kMark) return;
+    engine::Node* control = findControl(form.getControlPath(), form.getIndex());
+    MaskLayer* m = MaskLayer::currentInstance();
+    if (control && control->isShownOnScene() && m) m->keepTipClearOf(*control);
+}
+
+// The script's wait follows the world challenge's fight: it gives the match the time to
+// come, and ends as soon as the match is on the court, so that the next tip meets the
+// match at its start.
+void GuideManager::playWait(const WaitAction& wait) {
+    waiting_ = true;
+    MaskLayer* m = mask();
+    if (m) m->markControl(nullptr);
+    if (MainScene* scene = MainScene::currentScene())
+        scene->playNextActionAfterSeconds(wait.getWaitSeconds());
+    if (m)
+        m->scheduleCall(
+            waitKey(), [](float) { sharedInstance()->endWaitOnceTheCourtShows(); }, 0,
+            engine::kRepeatForever, 0);
+}
+
+const engine::ScheduleKey& GuideManager::waitKey() {
+    static const engine::ScheduleKey key = engine::ScheduleKey::named("tutorial wait");
+    return key;
+}
+
+void GuideManager::endWaitOnceTheCourtShows() {
+    if (!waiting_ || !courtCloseButton()) return;
+    if (MainScene* scene = MainScene::currentScene()) scene->cancelNextGuideStep();
+    playNextAction();
+}
+
+void GuideManager::stopWaiting() {
+    waiting_ = false;
+    if (MaskLayer* m = MaskLayer::currentInstance()) m->unscheduleCall(waitKey());
 }
 
 bool GuideManager::cannotReach(std::string_view path) const {

@@ -31,6 +31,7 @@ namespace game {
 
 class GuideAction;
 class MaskLayer;
+class WaitAction;
 
 class GuideManager final : public engine::Object,
                            public GuideTipPanelDelegate,
@@ -89,6 +90,11 @@ class GuideManager final : public engine::Object,
     void setCurrentStep(int index) { currentStep_ = index; }
     int getSuitVariant() const { return suitVariant_; }
     engine::Node* getMarkedControl() const { return markedControl_.get(); }
+    // A tip page shows, or a wait runs: what plays on screen (a match) holds meanwhile.
+    bool holdsPlay() const {
+        const engine::Node* page = tipPanel_.get();
+        return (page && page->parent()) || waiting_;
+    }
 
   private:
     GuideManager() = default;
@@ -96,9 +102,14 @@ class GuideManager final : public engine::Object,
     void playAction(const GuideAction& action);
     void playMark(const GuideAction& action);
     bool cannotReach(std::string_view path) const;
+    void keepTipClearOfNextControl();
     void releaseMarkedControl();
     static const engine::ScheduleKey& watchKey();
     void checkMarkedControl();
+    void playWait(const WaitAction& wait);
+    static const engine::ScheduleKey& waitKey();
+    void endWaitOnceTheCourtShows();
+    void stopWaiting();
     MaskLayer* mask() const;
     void onRoleData(const engine::Dictionary& d);
     void onPlayerList(const engine::Dictionary& d);
@@ -119,6 +130,7 @@ class GuideManager final : public engine::Object,
     int savedTouchPriority_ = 0;
     int suitVariant_ = -1;
     engine::WeakRef<engine::Node> tipPanel_;
+    bool waiting_ = false;
 };
 
 }  // namespace game

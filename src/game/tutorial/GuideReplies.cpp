@@ -60,6 +60,7 @@ void GuideManager::onDailyMissions() {
     if (!isRunning()) return;
     guideStatus_ = 0;
     releaseMarkedControl();
+    stopWaiting();
     MaskLayer::killInstance();
     MainPanel* hub = MainPanel::curMainPanel();
     if (!hub) return;
@@ -75,6 +76,7 @@ void GuideManager::resetForNextAccount() {
     openPanels_.clear();
     releaseMarkedControl();
     if (auto page = tipPanel_.lock()) page->removeFromParent();
+    stopWaiting();
     if (MainScene* scene = MainScene::currentScene()) scene->cancelNextGuideStep();
     MaskLayer::killInstance();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Geometry.h"
 #include "engine/scene/Node.h"
@@ -28,5 +29,12 @@ struct TipPlace {
 // 2 and 4 below on the right, 3 up left; any other centred on the hole. `third` is a third
 // of the hole's unscaled size.
 TipPlace tipPlace(std::string_view picture, int placement, engine::Vec2 hole, engine::Size third);
+
+// How far the tip must move so that it covers none of the boxes (the highlighted control
+// first, then what the player goes on to) and stays on the screen: the shortest move past
+// an edge of a box. When no move clears them all, the shortest that clears the first; none
+// when the tip covers nothing.
+engine::Vec2 moveClear(const engine::Rect& tip, const std::vector<engine::Rect>& boxes,
+                       const engine::Rect& screen);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/tutorial/MaskLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Director.h"
@@ -168,7 +169,10 @@ void MaskLayer::markControl(engine::Node* node) {
     setVisible(true);
     showMarks(node != nullptr);
     animateMarks(false);
+    keptClear_.clear();
+    unschedule(&MaskLayer::placeTipClear);
     if (!node) return removeChildByTag(kTipTag);
+    keptClear_.emplace_back(node);
     const MarkedPlace place = markedPlaceOf(*node);
     placeMarks(convertToNodeSpace(place.world), place.scale);
     animateMarks(true);
@@ -191,6 +195,7 @@ void MaskLayer::placeMarks(engine::Vec2 centre, float scale) {
 
 void MaskLayer::markWithTip(std::string_view picture, int placement) {
     removeChildByTag(kTipTag);
+    unschedule(&MaskLayer::placeTipClear);
     if (picture.empty()) return;
     auto tip = engine::Sprite::create(picture);
     if (!tip) return;
@@ -201,6 +206,36 @@ void MaskLayer::markWithTip(std::string_view picture, int placement) {
     tip->setPosition(place.position);
     keepOnScreen(*tip);
     addChild(tip, 0, kTipTag);
+    placeTipClear();
+    // A control may take its size only once its data came (a line-up card): the tip
+    // follows.
+    schedule(&MaskLayer::placeTipClear);
+}
+
+void MaskLayer::keepTipClearOf(engine::Node& node) {
+    keptClear_.emplace_back(&node);
+    placeTipClear();
+}
+
+// A tip must not hide what it points at.
+void MaskLayer::placeTipClear(float) {
+    engine::Node* tip = getChildByTag(kTipTag);
+    if (!tip) return unschedule(&MaskLayer::placeTipClear);
+    std::vector<engine::Rect> boxes;
+    for (const auto& kept : keptClear_)
+        if (const engine::Node* node = kept.get()) boxes.push_back(boxOf(*node));
+    if (boxes.empty()) return;
+    const engine::Size screen = contentSize();
+    const engine::Vec2 by =
+        moveClear(tip->boundingBox(), boxes, {0, 0, screen.width, screen.height});
+    if (by.x != 0 || by.y != 0) tip->setPosition(tip->position() + by);
+}
+
+engine::Rect MaskLayer::boxOf(const engine::Node& node) const {
+    const engine::Size size = node.contentSize();
+    const engine::Vec2 a = convertToNodeSpace(node.convertToWorldSpace({0, 0}));
+    const engine::Vec2 b = convertToNodeSpace(node.convertToWorldSpace({size.width, size.height}));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 // A tip beside a control near the edge would stand partly off the screen: it moves in.
@@ -214,6 +249,7 @@ void MaskLayer::keepOnScreen(engine::Node& tip) const {
 
 void MaskLayer::cancelMark() {
     animateMarks(false);
+    unschedule(&MaskLayer::placeTipClear);
     setVisible(false);
 }
 

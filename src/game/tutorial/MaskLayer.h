@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/controls/ControlButton.h"
 #include "engine/core/Ref.h"
@@ -33,7 +34,10 @@ class MaskLayer : public engine::ControlButton {
     // Highlights the node; null shows the blank, blocking mask of a wait.
     void markControl(engine::Node* node);
     // The tip picture beside the highlight, placed 0 to 4 (see tipPlace); empty removes it.
+    // It moves off the highlighted control if it would cover it.
     void markWithTip(std::string_view picture, int placement);
+    // The tip moves off this node too (what the player goes on to), where it can.
+    void keepTipClearOf(engine::Node& node);
     // Hides the whole mask, which then takes no touches.
     void cancelMark();
     void resetCircle2Scale();
@@ -61,9 +65,13 @@ class MaskLayer : public engine::ControlButton {
     void animateMarks(bool animated);
     void placeMarks(engine::Vec2 centre, float scale);
     void keepOnScreen(engine::Node& tip) const;
+    engine::Rect boxOf(const engine::Node& node) const;
+    void placeTipClear(float = 0);
 
     engine::Ref<engine::Sprite> stencil_, circle1_, circle2_, hand_, tipSprite_;
     engine::Ref<engine::Node> overlay_;
+    // The highlighted control, then what the tip must leave in sight.
+    std::vector<engine::WeakRef<engine::Node>> keptClear_;
 };
 
 }  // namespace game

@@ -54,6 +54,9 @@ class ScreenHost {
     virtual bool isGuideControl(const engine::Node*) { return false; }
     // Goes back one step and plays it again (a step the player undid).
     virtual void replayPreviousGuideStep() {}
+    // Whether the tutorial speaks over the screen (a tip page) or waits for what its last
+    // step began; a match on the court holds meanwhile.
+    virtual bool guideHoldsPlay() { return false; }
     // The tutorial's driver as a listener: the daily mission list ends the tutorial, and the
     // mission screen has the driver hear it. Null without a tutorial.
     virtual ProtocolCallback* guideListener() { return nullptr; }

@@ -80,6 +80,34 @@ TEST_F(Replays, AttacksComeOneStepApartAtEitherSpeed) {
     }
 }
 
+// Held from its start, the match shows its teams and waits; let go, it plays its attacks
+// one step apart from the first, and a hold between two attacks keeps the next one back.
+TEST_F(Replays, AHeldReplayStandsWhereItIsUntilItIsLetGo) {
+    const std::string text =
+        reportJson({{attack(1, 11, 21, 2, 0), attack(2, 12, 22, 5, 0), attack(1, 13, 23, 7, 0)}});
+    auto replay = start(text);
+    replay->hold(true);
+    replay->play();
+    for (int i = 0; i < 600; ++i) frame();
+    EXPECT_TRUE(shown.saw("period 第1节")) << "the court shows the first quarter's teams";
+    EXPECT_TRUE(shown.attackFrames().empty()) << "ten seconds held: no attack";
+
+    replay->hold(false);
+    for (int i = 0; i < 30; ++i) frame();
+    ASSERT_EQ(shown.attackFrames().size(), 1u) << "the first attack comes when let go";
+    replay->hold(true);
+    for (int i = 0; i < 600; ++i) frame();
+    EXPECT_EQ(shown.attackFrames().size(), 1u) << "held again: the second attack waits";
+    replay->hold(false);
+    runToEnd(*replay);
+    const auto frames = shown.attackFrames();
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0], 600) << "the first attack came as soon as the first hold ended";
+    EXPECT_EQ(frames[1], 1230) << "the kept step comes as soon as the second hold ends";
+    EXPECT_NEAR(frames[2] - frames[1], 60, 1);
+    EXPECT_EQ(shown.ended, 1);
+}
+
 TEST_F(Replays, JoiningRunsThePlayedAttacksAtOnceWithoutEffects) {
     const auto text = practice::generateReport(11);
     shown = Recorder{};

@@ -51,8 +51,22 @@ bool MatchReportPlayer::showReport(std::string_view json, int64_t serverTime, en
     player->setPosition(root->contentSize().width / 2, root->contentSize().height / 2);
     root->addChild(player);
     if (serverTime != 0) replay->joinAt(serverTime);
-    replay->play();
+    player->start();
     return true;
+}
+
+// While the tutorial speaks over the court (its tip page, or its wait for the match to
+// come) the match holds, so that the player sees it from its start and misses none of it.
+void MatchReportPlayer::start() {
+    followTutorial();
+    replay_->play();
+    if (ui::ScreenHost::current().guideStatus() > 0) schedule(&MatchReportPlayer::followTutorial);
+}
+
+void MatchReportPlayer::followTutorial(float) {
+    ui::ScreenHost& host = ui::ScreenHost::current();
+    replay_->hold(host.guideStatus() > 0 && host.guideHoldsPlay());
+    if (host.guideStatus() <= 0) unschedule(&MatchReportPlayer::followTutorial);
 }
 
 MatchReportPlayer* MatchReportPlayer::curMatchReportPlayer() {

@@ -58,6 +58,8 @@ class MatchReportPlayer final : public engine::Node, public ReplayListener {
     ~MatchReportPlayer() override;
 
     bool init() override;
+    void start();
+    void followTutorial(float = 0);
     void loadResources();
     void initPlayercardView();
     ScoreBarView* scoreBar() const;
