@@ -268,13 +268,17 @@ TEST_F(LoginJourney, TheZonePickedInOneRunIsTheZoneOfTheNext) {
     chooseThePracticeZone();
     logIn();
     ASSERT_TRUE(closeTheSignIn());
-    play(3);  // the first start's toast (no server chosen yet) has gone
+    play(3);  // the first start's toast (no server chosen yet) goes
+    ASSERT_TRUE(until([&] { return !toastShown(); }));
+    settle(1);  // the hub's start-up requests have been answered
     logOut();
 
     runOfTheServer();
     ASSERT_EQ(server->gamePort(), playing.gamePort) << "the next run listens where this one did";
     logIn();
     ASSERT_TRUE(closeTheSignIn());
+    ASSERT_TRUE(until([&] { return !toastShown(); }));
+    settle(1);  // the hub's start-up requests have been answered
     logOut();  // a login page made afresh, with the new run's list and no server set yet
     server->clearReceived();
     ASSERT_TRUE(until([&] { return shows(kFirstServer); })) << "the zone is named again";

@@ -65,8 +65,9 @@ void ownRole(Exchange& e) {
     e.reply->setText("managerName", name);
     showOwnLeague(e);
     // The arena's standing as the arena window shows it.
-    const engine::Array* arena = fileReply(e, msg::ArenaLogin)->array("my");
-    if (const Dictionary* mine = arena ? arena->dictAt(0) : nullptr) {
+    const Ref<Dictionary> arena = fileReply(e, msg::ArenaLogin);
+    const Array* standing = arena->array("my");
+    if (const Dictionary* mine = standing ? standing->dictAt(0) : nullptr) {
         e.reply->setInt("arenaLevel", mine->int64Value("arenaLevel"));
         e.reply->setInt("arenaRank", mine->int64Value("rank"));
     }

@@ -98,7 +98,7 @@ TEST_F(EquipmentTest, AWornPieceIsChangedForAnotherInTheDialog) {
     auto* dialog = openChange();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->getRootDict()->text("eid"), "1001");
-    ASSERT_EQ(dialog->getRootDict()->array("list")->count(), 1u);
+    ASSERT_EQ(dialog->getRootDict()->array("list")->count(), 2u) << "of his two positions";
     tapPiece("1008");
     EXPECT_TRUE(dialog->getChildByTag(game::EquipmentEquipPanel::kDetailTag)->isVisible());
     EXPECT_EQ(dialog->getRootDict()->text("eid_2"), "1008");
