@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
 out=$(realpath -m "${1:-screenshots}")
-tipoff_build asan >/dev/null
+tipoff_build asan screenshot_journey_tests >/dev/null
 # One screen size a process: the client starts once in each.
 for size in 960x640 2400x1080; do
   LSAN_OPTIONS="suppressions=$PWD/tests/support/leaks.supp" TIPOFF_SCREENSHOTS="$out" \

@@ -68,6 +68,19 @@ int ConnectorProxy::SendCommand(ProtocolCallback* listener, int id, engine::Dict
     return 0;
 }
 
+int ConnectorProxy::SendNow(int id, engine::Dictionary* parameters) {
+    // A delayed request waits for a login under way: it must go first.
+    if (delaySender_) return -1;
+    if (!connected()) {
+        if (!loggedOut_ && !tutorialRuns()) SetReconnect(1);
+        return -1;
+    }
+    std::unique_ptr<AcProtocol> request(GetProtocolResponse(static_cast<uint16_t>(id)));
+    if (!request) return -1;
+    if (parameters != nullptr) request->LoadDictionary(*parameters);
+    return SendProtocol(module().GetUser(), static_cast<uint16_t>(id), request.get()) < 0 ? -1 : 0;
+}
+
 // The login request is not sent itself: its token goes to the connector, and the login
 // sequence connects anew and sends its own login request.
 void ConnectorProxy::loginCommand(ProtocolCallback* listener, AcProtocol& request) {

@@ -41,6 +41,12 @@ class ConnectorProxy final : public engine::Object {
     // reply. 0 when handled (a request that is dropped is answered with -1 on a later
     // frame), -1 without a request class for the id or when a deferred send fails.
     int SendCommand(ProtocolCallback* listener, int id, engine::Dictionary* parameters, int tag);
+    // For a request that has no answer of its own, whose sender must know whether it went:
+    // sends it over the connection there is now, 0 once its frame is queued on the socket.
+    // Without a connection nothing is kept to go later: -1, and the player is offered the
+    // reconnect as for any request. -1 too without a request class or when the frame cannot
+    // be queued.
+    int SendNow(int id, engine::Dictionary* parameters);
     // Registers the listener for every message of the id: 0, or -1 without a listener.
     int PushCommand(ProtocolCallback* listener, int id, int tag);
     // Forgets the listener everywhere; call it before the listener goes.

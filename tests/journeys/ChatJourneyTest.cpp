@@ -9,6 +9,7 @@
 #include "game/social/chat/ChatPanel.h"
 #include "game/social/chat/ChattingPanel.h"
 #include "protocol/MessageIds.h"
+#include "ui/config/ControlConfigure.h"
 
 namespace journeys {
 namespace {
@@ -43,7 +44,60 @@ class ChatJourney : public ClientJourney {
     bool says(std::string_view words) {
         return until([&] { return findContaining(words); });
     }
+    std::string input() const {
+        auto* field = ui::configureOf(chat()->getChildByTag(game::ChatPanel::kInput));
+        return field && field->getStringValue() ? *field->getStringValue() : std::string();
+    }
+    // The private tab with 赤岩猛犸, through his name in the opening talk.
+    void talkPrivatelyToTheMammoth() {
+        ASSERT_TRUE(says("今晚竞技场谁来切磋"));
+        ASSERT_TRUE(tap("赤岩猛犸"));
+        ASSERT_TRUE(tap("私 聊"));
+        ASSERT_TRUE(says("[赤岩猛犸]"));
+    }
+    std::size_t linesShown(int tab) const { return chat()->history().list(tab)->size(); }
 };
+
+// As a new player writes: the line typed, then straight to the button, no return key.
+TEST_F(ChatJourney, ALineTypedAndSentWithoutAReturnGoesAsTyped) {
+    startAtTheHub();
+    openChat();
+    ASSERT_TRUE(tap(chat()->getChildByTag(game::ChatPanel::kInput)));
+    typeOnly("周末联赛约吗");
+    ASSERT_TRUE(tap("发 送"));
+    ASSERT_TRUE(until([&] { return server->count(msg::PlayerChat) == 1; }));
+    EXPECT_EQ(server->received(msg::PlayerChat).back().fields->text("content"), "周末联赛约吗");
+    EXPECT_EQ(input(), "");
+}
+
+// With the connection gone, the private line is not drawn as said and the field keeps it;
+// sent again once the player has reconnected, it goes.
+TEST_F(ChatJourney, APrivateLineWithTheConnectionGoneStaysInTheFieldAndSaysSo) {
+    startAtTheHub();
+    openChat();
+    talkPrivatelyToTheMammoth();
+    const std::size_t before = linesShown(2);
+    server->disconnectAll();
+    ASSERT_TRUE(tap("取 消")) << "the reconnect is offered; the player says no for now";
+    ASSERT_TRUE(tap(chat()->getChildByTag(game::ChatPanel::kInput)));
+    typeOnly("还在吗");
+    ASSERT_TRUE(tap("发 送"));
+    EXPECT_TRUE(until([&] { return shows("发送失败, 请稍后再试."); }));
+    shot("chat_line_not_sent");
+    EXPECT_EQ(input(), "还在吗") << "the field keeps the line";
+    EXPECT_EQ(linesShown(2), before) << "no line drawn as said";
+
+    ASSERT_TRUE(tap("确 定")) << "the send offers the reconnect again";
+    ASSERT_TRUE(until([&] { return server->count(msg::PlayerLogin) == 2; }));
+    settle(1);
+    EXPECT_EQ(server->count(msg::PlayerPrivateChat), 0u) << "nothing went behind his back";
+    play(3);  // the rate limit lets the next line go
+    ASSERT_TRUE(tap("发 送"));
+    ASSERT_TRUE(until([&] { return server->count(msg::PlayerPrivateChat) == 1; }));
+    EXPECT_EQ(lastField(msg::PlayerPrivateChat, "content"), "还在吗");
+    EXPECT_EQ(input(), "");
+    EXPECT_TRUE(says("还在吗"));
+}
 
 TEST_F(ChatJourney, ThePlayerJoinsTheTalkAndHasAPrivateWord) {
     startAtTheHub();

@@ -64,6 +64,8 @@ class ClientJourney : public ::testing::Test {
     void back() { send("back"); }
     // Types into the open text entry and presses return, as the keyboard would.
     void type(const std::string& text) { send("type " + text); }
+    // Types into the open text entry and leaves it open: the player's next tap ends it.
+    void typeOnly(const std::string& text) { send("text " + text); }
     // Takes that many characters off the open text entry's end, as backspace would.
     void erase(int count) { send("erase " + std::to_string(count)); }
 

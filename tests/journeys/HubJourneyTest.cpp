@@ -118,6 +118,34 @@ TEST_F(HubJourney, ALostConnectionAtTheHubPromptsAndTheHubsRequestGoesOn) {
     EXPECT_TRUE(shows("386W"));
 }
 
+// Escape, the desktop's back key, does what a phone's does: the window on top closes, one
+// at a time, a question as answered no; the hub itself stays.
+TEST_F(HubJourney, TheBackKeyClosesTheWindowOnTopAndNeverTheHub) {
+    startAtTheHub();
+    ASSERT_TRUE(atTheHub());
+    ASSERT_TRUE(tap(named("mail")));
+    ASSERT_TRUE(until([&] { return window("mail_main") != nullptr; }));
+    ASSERT_TRUE(tap("写邮件"));
+    ASSERT_TRUE(until([&] { return window("mail_part_wrtie") != nullptr; }));
+
+    back();
+    EXPECT_EQ(window("mail_part_wrtie"), nullptr) << "the window on top";
+    EXPECT_NE(window("mail_main"), nullptr) << "and only that one";
+    back();
+    EXPECT_EQ(window("mail_main"), nullptr);
+    back();
+    EXPECT_TRUE(atTheHub()) << "the hub stays";
+    EXPECT_TRUE(log.contains("the back key has nothing to close here"));
+
+    server->disconnectAll();
+    ASSERT_TRUE(until([&] { return shows("与服务器断开连接, 是否重新连接?"); }));
+    server->clearReceived();
+    back();
+    settle();
+    EXPECT_FALSE(shows("与服务器断开连接, 是否重新连接?"));
+    EXPECT_EQ(server->count(msg::PlayerLogin), 0u) << "the question answered no";
+}
+
 struct Invitation {
     uint16_t id;
     const char* fields;  // the name goes where %s stands

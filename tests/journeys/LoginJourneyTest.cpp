@@ -170,6 +170,79 @@ TEST_F(LoginJourney, TheRolePageOutlivesItsLoginPageAndStillLeadsToTheHub) {
     EXPECT_FALSE(shows("创建经理"));
 }
 
+// The role page of a new account, the server chosen and the platform signed in.
+class RoleJourney : public LoginJourney {
+  protected:
+    void openTheRolePage() {
+        start();
+        ASSERT_TRUE(tap("选择服务器"));
+        ASSERT_TRUE(tap(kFirstServer));
+        ASSERT_TRUE(tap("开始游戏"));
+        ASSERT_TRUE(until([&] { return shows("创建经理"); }));
+        settle();
+    }
+    // Taps the name field, takes the proposed name away and types, without a return.
+    void typeTheName(const std::string& name) {
+        ASSERT_TRUE(tap(named("managerName")));
+        erase(20);
+        if (!name.empty()) typeOnly(name);
+    }
+    std::size_t roleChecks() const {
+        std::size_t checks = 0;
+        for (const auto& form : server->httpReceived()) checks += form.path == "/ajax.php";
+        return checks;
+    }
+    // The role check answers only after a while, as on a slow network.
+    void slowRoleCheck() { server->serveHttp("/ajax.php", {200, "{}", 1500}); }
+};
+
+// As a new player does it: the name typed, then straight to the button, no return key.
+TEST_F(RoleJourney, TheNameTypedIsTheNameTheRoleIsMadeWith) {
+    openTheRolePage();
+    typeTheName("银湾海燕");
+    ASSERT_TRUE(tap("创建角色"));
+    ASSERT_TRUE(received(msg::CreateRole));
+    EXPECT_EQ(lastField(msg::CreateRole, "managerName"), "银湾海燕");
+}
+
+TEST_F(RoleJourney, ASecondTapWhileTheRoleIsCheckedMakesOneRole) {
+    slowRoleCheck();
+    openTheRolePage();
+    ASSERT_TRUE(tap("创建角色"));
+    ASSERT_TRUE(tap("创建角色"));
+    ASSERT_TRUE(received(msg::CreateRole));
+    ASSERT_TRUE(received(msg::ManagerOffline));
+    settle(1);
+    EXPECT_EQ(roleChecks(), 1u);
+    EXPECT_EQ(server->count(msg::CreateRole), 1u);
+    EXPECT_EQ(server->count(msg::ManagerOffline), 1u) << "the hub is entered once";
+}
+
+TEST_F(RoleJourney, GoingBackDuringTheCheckMakesNoRoleAndEntersNoHub) {
+    slowRoleCheck();
+    openTheRolePage();
+    ASSERT_TRUE(tap("创建角色"));
+    ASSERT_TRUE(tap("返 回"));
+    ASSERT_TRUE(until([&] { return roleChecks() == 1; }));
+    settle(2.5);  // the check's answer has come and gone
+    EXPECT_EQ(server->count(msg::CreateRole), 0u) << "the player backed out";
+    EXPECT_EQ(server->count(msg::ManagerOffline), 0u);
+    EXPECT_EQ(game::MainPanel::curMainPanel(), nullptr);
+    EXPECT_FALSE(shows("创建经理"));
+}
+
+TEST_F(RoleJourney, AnEmptyNameIsNotSent) {
+    openTheRolePage();
+    typeTheName("");
+    ASSERT_TRUE(tap("创建角色"));
+    EXPECT_TRUE(until([&] { return shows("请填写经理名字"); }));
+    shot("role_creation_no_name");
+    settle(1);
+    EXPECT_EQ(roleChecks(), 0u);
+    EXPECT_EQ(server->count(msg::CreateRole), 0u);
+    EXPECT_TRUE(shows("创建经理"));
+}
+
 TEST_F(LoginJourney, FormValuesAreEncodedSoAUserIdAddsNoField) {
     start({.user = "7&openid=x"});
     ASSERT_TRUE(tap("选择服务器"));

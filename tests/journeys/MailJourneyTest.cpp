@@ -82,6 +82,37 @@ TEST_F(MailJourney, ThePlayerReadsTakesWritesAndAnswersHisMail) {
     shot("mail_fight_match");
 }
 
+// A friend picked in the quick picker goes with his id; a recipient edited after the pick
+// goes by the name typed, never with the id of the friend picked before.
+TEST_F(MailJourney, APickedFriendsIdGoesOnlyWithTheNameItWasPickedWith) {
+    startAtTheHub();
+    openMail();
+    auto writeToAPickedFriend = [&](const std::string& typedInstead) {
+        ASSERT_TRUE(tap("写邮件"));
+        ASSERT_TRUE(tap("选择好友"));
+        ASSERT_TRUE(tap("赤岩猛犸"));
+        ASSERT_TRUE(until([&] { return window("common_quickpick") == nullptr; }));
+        if (!typedInstead.empty()) {
+            ASSERT_TRUE(tap(named("send_name")));
+            erase(20);
+            typeOnly(typedInstead);
+        }
+        ASSERT_TRUE(tap(named("send_title")));
+        typeOnly("周末联赛");
+        ASSERT_TRUE(tap("发送"));
+    };
+    writeToAPickedFriend("");
+    ASSERT_TRUE(until([&] { return server->count(msg::PlayerSendMail) == 1; }));
+    EXPECT_EQ(lastField(msg::PlayerSendMail, "receiverName"), "赤岩猛犸");
+    EXPECT_EQ(lastField(msg::PlayerSendMail, "receiverId"), "9001");
+    ASSERT_TRUE(until([&] { return window("mail_part_wrtie") == nullptr; }));
+
+    writeToAPickedFriend("银湾海燕");
+    ASSERT_TRUE(until([&] { return server->count(msg::PlayerSendMail) == 2; }));
+    EXPECT_EQ(lastField(msg::PlayerSendMail, "receiverName"), "银湾海燕");
+    EXPECT_EQ(lastField(msg::PlayerSendMail, "receiverId"), "0") << "not the mammoth's id";
+}
+
 TEST_F(MailJourney, TakenItemsStayTakenAfterLoggingInAgain) {
     startAtTheHub();
     openMail();

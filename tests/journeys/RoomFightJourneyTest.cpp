@@ -58,9 +58,11 @@ TEST_F(RoomFightJourney, AFightAQuickFightAFailedReportAndLeaving) {
     EXPECT_NE(score(true) + score(false), "00") << "the scores tick";
     shot("manager_room_playing");
     const std::size_t rooms = server->count(msg::MatchRoomInto);
-    // The clocks stand until moved: past the match, which is then not joined again.
-    engine::testclock::advance(std::chrono::seconds(40));
-    play(40);
+    // The player watches it to its end, the clocks moving as it plays.
+    for (int quarter = 0; quarter < 40 * 4; ++quarter) {
+        engine::testclock::advance(std::chrono::milliseconds(250));
+        play(0.25);
+    }
     ASSERT_TRUE(until([&] { return shows("经理经验 +125"); }));
     EXPECT_GT(server->count(msg::MatchRoomInto), rooms);
     ASSERT_TRUE(tap("确 定"));

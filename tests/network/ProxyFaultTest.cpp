@@ -215,5 +215,23 @@ TEST_F(ProxyFaultTest, ARequestLostWithItsConnectionIsDroppedAfterTheNextLogin) 
     EXPECT_TRUE(droppedOnce(b));
 }
 
+// A request without an answer of its own goes only over the connection there is: without one
+// it is refused at once, and nothing is kept to go after the reconnect.
+TEST_F(ProxyFaultTest, SendNowGoesOverTheLiveConnectionAndKeepsNothingWithoutOne) {
+    loggedIn(login_);
+    EXPECT_EQ(proxy().SendNow(kRemoveCd, nullptr), 0);
+    EXPECT_EQ(server.read(kRemoveCdRequest.size()), kRemoveCdRequest);
+    loseConnection();
+    EXPECT_EQ(proxy().SendNow(kRemoveCd, nullptr), -1);
+    ASSERT_TRUE(framesUntil([&] { return host.prompts == 1; }));
+    host.pressOk();
+    EXPECT_EQ(server.read(loginBytes(kToken).size()), loginBytes(kToken));
+    server.send(frameBytes(kLogin, 0));
+    frames(10);
+    EXPECT_EQ(server.readAvailable(), Bytes{}) << "nothing went after the reconnect";
+    EXPECT_EQ(proxy().SendNow(kRemoveCd, nullptr), 0);
+    EXPECT_EQ(server.read(kRemoveCdRequest.size()), kRemoveCdRequest);
+}
+
 }  // namespace
 }  // namespace network_test

@@ -1,6 +1,7 @@
 #include "engine/controls/EditBox.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/controls/Utf8Text.h"
 #include "engine/scene/Director.h"
@@ -10,6 +11,8 @@ namespace engine {
 namespace {
 constexpr float kPadding = 10;
 constexpr float kDefaultFontSize = 22;
+// Before every other handler, the tutorial's mask included.
+constexpr int kBeforeEveryHandler = std::numeric_limits<int>::min();
 
 bool isNumberCharacter(char c, EditBoxInputMode mode) {
     if (c >= '0' && c <= '9') return true;
@@ -57,6 +60,7 @@ bool EditBox::initWithSize(Size size, NineSliceSprite* normal, NineSliceSprite* 
 }
 
 EditBox::~EditBox() {
+    Director::instance().touchDispatcher().removeHandler(&elsewhere_);
     if (Director::instance().textInput() == this) Director::instance().setTextInput(nullptr);
 }
 
@@ -124,17 +128,20 @@ void EditBox::tapped(Control*) {
     openKeyboard();
 }
 
+// The box that had the keyboard keeps what was typed in it.
 void EditBox::openKeyboard() {
     auto& director = Director::instance();
     if (auto* other = dynamic_cast<EditBox*>(director.textInput()); other && other != this)
-        other->closeKeyboard();
+        other->finishInput();
     director.setTextInput(this);
+    director.touchDispatcher().forceHandler(&elsewhere_, kBeforeEveryHandler, false);
     if (editing_) return;
     editing_ = true;
     if (delegate_) delegate_->editBoxEditingDidBegin(this);
 }
 
 void EditBox::closeKeyboard() {
+    Director::instance().touchDispatcher().removeHandler(&elsewhere_);
     if (Director::instance().textInput() == this) Director::instance().setTextInput(nullptr);
     if (!editing_) return;
     editing_ = false;
@@ -185,9 +192,16 @@ void EditBox::finishInput() {
     if (delegate_) delegate_->editBoxReturn(this);
 }
 
+// A finger on the box itself leaves the editing as it is (the box's own tap reopens nothing).
+bool EditBox::TouchesElsewhere::touchBegan(Touch& touch) {
+    if (!box_.inputRect().contains(touch.location)) box_.finishInput();
+    return false;
+}
+
 Rect EditBox::inputRect() const {
-    const Size size = contentSize();
-    return nodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
+    const Node* area = inputArea_ ? inputArea_.get() : this;
+    const Size size = area->contentSize();
+    return area->nodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
 }
 
 bool EditBox::touchBegan(Touch& touch) {

@@ -39,4 +39,10 @@ void HostCallbacks::backToStartView() {
     logUnhandled("backToStartView");
 }
 
+bool HostCallbacks::closeTopWindow() {
+    if (handlers().closeTopWindow) return handlers().closeTopWindow();
+    logUnhandled("closeTopWindow");
+    return false;
+}
+
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "game/data/PlayerDetail.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "engine/core/Format.h"
 #include "engine/core/Number.h"
 #include "engine/core/String.h"
 #include "engine/core/TextNumber.h"
@@ -43,15 +43,22 @@ void addMaxExciting(engine::Dictionary& player) {
     player.setInt("maxExciting", std::min<int64_t>(100, level / 5 * 5 + 35));
 }
 
+// The limit the excitation opens: multiplied, then divided, in single precision, and written
+// to the nearest whole number as "%.0f" writes it (a half goes to the even side).
+std::string currentLimit(int64_t limit, float exciting) {
+    const float now = static_cast<float>(limit) * exciting / 100.0f + 0.0f;  // no "-0"
+    return engine::format("%.0f", static_cast<double>(now));
+}
+
 // Every screen reads a player's limits from here, so they are worked out once: "max" the
 // row's value of each attribute, "current_max" that share of it the excitation opens.
 void addLimits(engine::Dictionary& player, const engine::Dictionary& row) {
-    const float share = static_cast<float>(player.intValue("exciting")) / 100.0f;
+    const auto exciting = static_cast<float>(player.intValue("exciting"));
     auto max = engine::Dictionary::create(), now = engine::Dictionary::create();
     for (const char* attribute : kTrainedAttributes) {
         const int64_t limit = engine::parseInt(textOf(row, attribute));
         max->setInt(attribute, limit);
-        now->setInt(attribute, std::llrint(static_cast<float>(limit) * share));  // as "%.0f"
+        now->setText(attribute, currentLimit(limit, exciting));
     }
     if (!player.dict("max")) player.set("max", max);
     if (!player.dict("current_max")) player.set("current_max", now);

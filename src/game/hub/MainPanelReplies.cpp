@@ -194,7 +194,7 @@ void MainPanel::onGiftGot(engine::Dictionary* d) {
     if (awards && !awards->empty()) {
         std::string text = "您获得了 ";
         for (std::size_t i = 0; i < awards->count(); ++i)
-            if (engine::Dictionary* award = awards->dictAt(i)) text += award->text("desc");
+            if (engine::Dictionary* award = awards->dictAt(i)) text += escapedName(*award, "desc");
         ui::SoonMessage::create()->Show(text, ui::SoonMessage::GetColor("green"), 0);
     }
     request(msg::GiftOnlineShow);

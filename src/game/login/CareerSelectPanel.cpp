@@ -10,6 +10,7 @@
 #include "game/shell/GameSettings.h"
 #include "network/AcModuleManager.h"
 #include "protocol/MessageIds.h"
+#include "ui/config/ControlConfigure.h"
 #include "ui/page/SoonMessage.h"
 #include "ui/widgets/TextField.h"
 
@@ -18,6 +19,12 @@ namespace game {
 namespace {
 
 constexpr int kHttpOk = 200;
+constexpr const char* kNoName = "请填写经理名字";
+
+void refuse(const std::string& text) {
+    if (auto toast = ui::SoonMessage::create())
+        toast->Show(text, ui::SoonMessage::GetColor("red"), 0);
+}
 
 const engine::String* randomText(const engine::Array* list) {
     if (list == nullptr || list->empty()) return nullptr;
@@ -85,23 +92,36 @@ engine::HttpRequest CareerSelectPanel::roleCheckRequest() const {
     return request;
 }
 
+std::string CareerSelectPanel::enteredName() {
+    const auto* field = ui::configureOf(getChildByTag(kNameFieldTag));
+    return field && field->getStringValue() ? *field->getStringValue() : std::string();
+}
+
+// A second tap while the check or the creation is under way makes no second role. The
+// check's answer is the page's only while the page is open: it does not keep the page.
 void CareerSelectPanel::chooseCareerButtonPressed(engine::Control* sender) {
-    engine::Ref<CareerSelectPanel> keep(this);
+    if (sender == nullptr || checking_ || requestsInFlight().busy(msg::CreateRole)) return;
+    if (enteredName().empty()) return refuse(kNoName);
+    checking_ = true;
+    sender->setEnabled(false);
+    engine::WeakRef<CareerSelectPanel> page(this);
     engine::Ref<engine::Control> button(sender);
     engine::HttpClient::shared().send(roleCheckRequest(),
-                                      [keep, button](const engine::HttpResponse& response) {
-                                          keep->chooseCareerResponceReceived(button, response);
+                                      [page, button](const engine::HttpResponse& response) {
+                                          if (auto open = page.lock())
+                                              open->chooseCareerResponceReceived(button, response);
                                       });
 }
 
 // Any complete 200 lets the role be made: the service's body says nothing the game reads.
+// The creation's request then holds the button until its answer.
 void CareerSelectPanel::chooseCareerResponceReceived(engine::Control* button,
                                                      const engine::HttpResponse& response) {
-    if (response.status == kHttpOk && response.completed) {
-        if (button != nullptr) PanelPage::controlAction(button);
-        return;
-    }
-    ui::SoonMessage::create()->Show(httpFailureText(response), ui::SoonMessage::GetColor("red"), 0);
+    checking_ = false;
+    if (!isRunning()) return;  // the player went back meanwhile
+    if (button != nullptr) button->setEnabled(true);
+    if (response.status != kHttpOk || !response.completed) return refuse(httpFailureText(response));
+    if (button != nullptr) PanelPage::controlAction(button);
 }
 
 void CareerSelectPanel::onSucceed(int tag, engine::Dictionary* reply) {

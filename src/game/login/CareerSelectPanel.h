@@ -1,6 +1,8 @@
 // Role creation: proposes a random manager name (the player may ask for others or type
 // one), checks the account with the role-check service and then lets the create button
 // send the role creation. Success closes the login page and itself; the hub follows.
+// The check is the first step of the role creation: from the tap to the creation's answer
+// the button is held, and a page the player has left by then makes nothing.
 #pragma once
 
 #include <string>
@@ -40,8 +42,11 @@ class CareerSelectPanel : public ui::PanelPage {
     void randomNameButtonAction(engine::Control*);
     void chooseCareerButtonPressed(engine::Control* sender);
     void backToLogin(engine::Control*) { close(true); }
+    // The name the creation would send; empty when the field is missing or empty.
+    std::string enteredName();
 
     std::string accountToken_;
+    bool checking_ = false;
     engine::WeakRef<engine::Object> loginPanel_;
 };
 

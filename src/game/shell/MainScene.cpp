@@ -1,5 +1,8 @@
 #include "game/shell/MainScene.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/MessageBox.h"
@@ -127,6 +130,35 @@ void MainScene::backToPreLoginPanel() {
             return;
         }
     }
+}
+
+namespace {
+
+// The screens the back key never closes: nothing would be left under them, or the player
+// leaves them by his own choice only.
+constexpr std::string_view kStaysOnBack[] = {"gui_map2", "gui_left_cdlist", "gui_right_task",
+                                             kPreLoginLayout, LoginPanel::kLayout};
+
+// The node drawn last among the root's visible windows (a window is a node that takes its
+// touches before those under it: a panel, an alert, the court).
+engine::Node* topWindow(const engine::Node& root) {
+    engine::Node* top = nullptr;
+    for (const auto& child : root.children())
+        if (child->isVisible() && child->isTouchWindow() &&
+            (!top || child->zOrder() >= top->zOrder()))
+            top = child.get();
+    return top;
+}
+
+}  // namespace
+
+bool MainScene::closeTopWindow() {
+    if (GuideManager::sharedInstance()->isRunning()) return false;
+    const engine::Ref<ui::Panel> panel(dynamic_cast<ui::Panel*>(topWindow(*this)));
+    if (!panel || std::ranges::find(kStaysOnBack, panel->layoutName()) != std::end(kStaysOnBack))
+        return false;
+    panel->close(false);
+    return true;
 }
 
 void MainScene::keyBackClicked() {

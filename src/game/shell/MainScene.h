@@ -39,6 +39,11 @@ class MainScene : public engine::Layer, public ProtocolCallback {
     void showWolrdClgReport(engine::String* report, int64_t serverTime);
     // Removes the platform login window, uncovering the pre-login screen.
     void backToPreLoginPanel();
+    // The back key's usual meaning, for a host that leaves it to the game: the window drawn
+    // on top closes, an open question as answered no. What stays: the hub and its corner
+    // panels, the login screens, the match court, and everything while the tutorial leads.
+    // False when nothing closed.
+    bool closeTopWindow();
     virtual void keyBackClicked();
     // The tutorial's wait: its next action after the delay.
     void playNextActionAfterSeconds(float delay);

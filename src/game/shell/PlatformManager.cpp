@@ -7,6 +7,7 @@
 #include "engine/io/HostCallbacks.h"
 #include "game/data/StaticGameData.h"
 #include "game/shell/GameSettings.h"
+#include "game/shell/MainScene.h"
 #include "game/shell/PlatformObserver.h"
 
 namespace game {
@@ -27,6 +28,10 @@ PlatformManager::PlatformManager() {
         [this](std::string_view userId) { playerLoginSucceed(userId); },
         [this] { return platformManagerGetCharacterId(); },
         [this] { platformManagerBackToStartView(); },
+        [] {
+            MainScene* scene = MainScene::currentScene();
+            return scene != nullptr && scene->closeTopWindow();
+        },
     });
 }
 

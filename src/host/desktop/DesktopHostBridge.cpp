@@ -36,8 +36,10 @@ void DesktopHostBridge::showActivitiesPage(std::string_view managerId) {
     logText("a phone would open the activities page for manager", managerId);
 }
 
+// A phone's back key closes the window on top; Escape does the same here.
 void DesktopHostBridge::keyBackClicked() {
-    engine::log("desktop: the back key has nothing to close here");
+    if (!engine::HostCallbacks::closeTopWindow())
+        engine::log("desktop: the back key has nothing to close here");
 }
 
 }  // namespace host

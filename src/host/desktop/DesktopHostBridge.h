@@ -1,7 +1,8 @@
 // The desktop's answers to what the game asks of the application around it. There is no
 // platform account: the platform login reports the user given on the command line, on the
-// next frame, as a phone's login page would after the player signed in. Web pages, the
-// back key and logging out are written to the log.
+// next frame, as a phone's login page would after the player signed in. The back key (Escape)
+// closes the window on top, as a phone's does. Web pages and logging out are written to the
+// log.
 #pragma once
 
 #include <string>

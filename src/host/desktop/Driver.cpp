@@ -64,7 +64,8 @@ std::string Driver::handle(std::string_view line, bool& quit) {
     if (command == "tap") return tap(arguments);
     if (command == "drag") return drag(arguments, false);
     if (command == "cancel") return drag(arguments, true);
-    if (command == "type") return type(arguments);
+    if (command == "type") return type(arguments, true);
+    if (command == "text") return type(arguments, false);
     if (command == "erase") return erase(arguments);
     if (command == "back") return back();
     if (command == "tree") return tree();
@@ -123,11 +124,11 @@ std::string Driver::drag(std::string_view arguments, bool cancelled) {
     return ok();
 }
 
-std::string Driver::type(std::string_view arguments) {
+std::string Driver::type(std::string_view arguments, bool thenReturn) {
     engine::TextInputTarget* input = director().textInput();
     if (!input) return failure("no text entry is open");
     input->insertText(arguments);
-    input->finishInput();
+    if (thenReturn) input->finishInput();
     director().stepFrame();
     return ok();
 }

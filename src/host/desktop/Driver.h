@@ -8,6 +8,8 @@
 //   cancel X1 Y1 X2 Y2  as drag, but at the end the system takes the touch away (a call,
 //                       a system gesture, the window losing the mouse): no lift
 //   type TEXT           into the open text entry, then return
+//   text TEXT           into the open text entry, as the keyboard's text events come, and
+//                       no return: what ends the typing is the player's next move
 //   erase COUNT         that many characters off the open text entry's end (backspace)
 //   back                the back key
 //   tree                every visible node in drawing order
@@ -43,7 +45,7 @@ class Driver {
     std::string wait(std::string_view arguments);
     std::string tap(std::string_view arguments);
     std::string drag(std::string_view arguments, bool cancelled);
-    std::string type(std::string_view arguments);
+    std::string type(std::string_view arguments, bool thenReturn);
     std::string erase(std::string_view arguments);
     std::string back();
     std::string tree();

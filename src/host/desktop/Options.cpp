@@ -58,7 +58,7 @@ int parseOptions(int argc, char** argv, Options& options) {
     app.add_flag("--headless", s.headless, "Draw on a surface with no window");
     app.add_flag("--drive", options.drive,
                  "Headless; read commands from standard input, one JSON answer per line "
-                 "(wait, tap, drag, type, back, tree, shot, quit)");
+                 "(wait, tap, drag, cancel, type, text, erase, back, tree, shot, quit)");
     app.add_option("--size", size, "Surface size in pixels (default 960x640)")
         ->type_name("WxH")
         ->check(checkSize);

@@ -66,12 +66,12 @@ void ControlConfigure::saveActionData(const engine::ControlBinding& binding) {
 std::string ControlConfigure::fullAlertText() const {
     const std::string& format = goldAlertText_.empty() ? alertText_ : goldAlertText_;
     if (format.empty()) return {};
-    return filledText(format, alertKeys_, dataScope(dictValue_)).text();
+    return filledMarkup(format, alertKeys_, dataScope(dictValue_)).text();
 }
 
 std::string ControlConfigure::fullAlertSoonText() const {
     if (alertSoonText_.empty()) return {};
-    return filledText(alertSoonText_, alertSoonKeys_, dataScope(dictValue_), alertSoonReplaces_)
+    return filledMarkup(alertSoonText_, alertSoonKeys_, dataScope(dictValue_), alertSoonReplaces_)
         .text();
 }
 

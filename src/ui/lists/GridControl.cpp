@@ -69,10 +69,19 @@ void GridControl::placeFirstCell() {
 }
 
 void GridControl::reloadKeepingOffset() {
+    const bool hadRows = rowsShown_ > 0;
     const engine::Vec2 offset = tableView_->contentOffset();
     tableView_->reloadData();
+    rowsShown_ = numberOfCellsInTableView(tableView_);
+    if (!hadRows) return showFirstRow();
     tableView_->setContentOffset(offset);
     tableView_->relocateContainer(false);
+}
+
+// Rows fill a vertical grid from its top; a horizontal one starts at its left.
+void GridControl::showFirstRow() {
+    tableView_->setContentOffset(
+        {0, canHorizontalScroll_ ? 0 : tableView_->minContainerOffset().y});
 }
 
 void GridControl::buildTableView() {
@@ -92,6 +101,8 @@ void GridControl::buildTableView() {
     tableView_->setAnchorPoint({0, 1});
     tableView_->setPosition({0, size.height});
     addChild(tableView_);
+    rowsShown_ = numberOfCellsInTableView(tableView_);
+    showFirstRow();
 }
 
 // --- rows

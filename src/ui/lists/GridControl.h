@@ -94,7 +94,9 @@ class GridControl : public CcbControl,
     int perRow();
     void takeItems(engine::Dictionary* data);
     void placeFirstCell();
+    // A grid that showed rows keeps its place; one that showed none starts at its first row.
     void reloadKeepingOffset();
+    void showFirstRow();
     void buildTableView();
     void publishSelection();
     void showSelectionIn(GridTableCell& row);
@@ -108,6 +110,7 @@ class GridControl : public CcbControl,
     engine::Ref<engine::Array> items_;
     engine::Ref<engine::Dictionary> rootDict_;
     engine::Ref<TableView> tableView_;
+    std::size_t rowsShown_ = 0;
     engine::WeakRef<GridTableCell> highlightedRow_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Array.h"
 #include "ui/config/DictionaryHelpers.h"
+#include "ui/text/CBaseHtmlParser.h"
 
 namespace ui {
 
@@ -50,10 +51,14 @@ std::string_view valueOf(std::string_view name, const DataScope& scope) {
     return value;
 }
 
-}  // namespace
+std::string escaped(std::string_view value) {
+    std::string text(value);
+    CBaseHtmlParser::AbsoluteURL2Relativity(text);
+    return text;
+}
 
-TextTemplate filledText(std::string_view format, const engine::Array* names, const DataScope& scope,
-                        const engine::Dictionary* replaces) {
+TextTemplate fill(std::string_view format, const engine::Array* names, const DataScope& scope,
+                  const engine::Dictionary* replaces, bool asMarkup) {
     TextTemplate filled(format);
     for (const auto& item : engine::itemsOf(names)) {
         const auto* name = dynamic_cast<const engine::String*>(item.get());
@@ -62,9 +67,21 @@ TextTemplate filledText(std::string_view format, const engine::Array* names, con
         if (value.empty()) continue;
         if (const auto* shown = replaces ? replaces->dict(name->text()) : nullptr)
             value = shown->text(value);
-        filled.replaceNextFormat(value);
+        filled.replaceNextFormat(asMarkup ? escaped(value) : std::string(value));
     }
     return filled;
+}
+
+}  // namespace
+
+TextTemplate filledText(std::string_view format, const engine::Array* names, const DataScope& scope,
+                        const engine::Dictionary* replaces) {
+    return fill(format, names, scope, replaces, false);
+}
+
+TextTemplate filledMarkup(std::string_view format, const engine::Array* names,
+                          const DataScope& scope, const engine::Dictionary* replaces) {
+    return fill(format, names, scope, replaces, true);
 }
 
 }  // namespace ui

@@ -45,5 +45,9 @@ class TextTemplate {
 // Names that are no texts are skipped; without names the format stays as it is.
 TextTemplate filledText(std::string_view format, const engine::Array* names, const DataScope& scope,
                         const engine::Dictionary* replaces = nullptr);
+// The same for a template of markup (an alert's, a toast's): each value is escaped, so that a
+// name from the server shows as it was written and opens no tag.
+TextTemplate filledMarkup(std::string_view format, const engine::Array* names,
+                          const DataScope& scope, const engine::Dictionary* replaces = nullptr);
 
 }  // namespace ui

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include "ControlsFixture.h"
+
+#include "engine/controls/ControlButton.h"
 #include "engine/controls/EditBox.h"
 
 namespace {
@@ -94,16 +97,57 @@ TEST_F(EditBoxTest, ANumberBoxTakesOnlyDigits) {
     EXPECT_EQ(box->text(), "123");
 }
 
-TEST_F(EditBoxTest, OpeningAnotherBoxClosesTheFirst) {
+TEST_F(EditBoxTest, OpeningAnotherBoxClosesTheFirstWithItsTextKept) {
     auto first = addBox({480, 400}), second = addBox({480, 200});
     first->openKeyboard();
+    first->insertText("青岚");
     first->setComposition("ji");
     second->openKeyboard();
     EXPECT_FALSE(first->isEditing());
     EXPECT_EQ(first->composition(), "");
     EXPECT_EQ(director().textInput(), second.get());
+    EXPECT_EQ(notes.said,
+              (std::vector<std::string>{"begin", "text 青岚", "end", "return 青岚", "begin"}))
+        << "the first box's text counts";
     second->removeFromParent();
     EXPECT_EQ(director().textInput(), nullptr);  // leaving the scene closes it
+    EXPECT_EQ(notes.said.back(), "end") << "and hands nothing over";
+}
+
+// Whatever the finger lands on hears of it only after the typing has ended, so a button
+// acts on the text as the return would have handed it over. A finger on the box itself, or
+// a touch taken away, leaves the typing open.
+TEST_F(EditBoxTest, AFingerComingDownOffTheBoxEndsTheTypingFirstWithTheTextKept) {
+    auto box = addBox({480, 400});
+    auto button = ControlButton::create("创建角色", "", 22);
+    button->setPreferredSize({160, 52});
+    button->setPosition({480, 200});
+    struct Heard : Object {
+        void tapped(Control*) { heard = said->back(); }
+        std::vector<std::string>* said = nullptr;
+        std::string heard;
+    };
+    auto heard = make<Heard>();
+    heard->said = &notes.said;
+    button->addTarget(ControlHandler(heard.get(), &Heard::tapped), ControlEvent::touchUpInside);
+    scene->addChild(button);
+
+    tap({480, 400});
+    director().textInput()->insertText("银湾");
+    tap({500, 410});
+    EXPECT_TRUE(box->isEditing()) << "a tap on the box itself goes on typing";
+    touches().touchBegan(2, {500, 400});
+    touches().cancelAll();
+    EXPECT_TRUE(box->isEditing());
+    director().textInput()->insertText("海燕");
+    tap({480, 200});
+    EXPECT_EQ(heard->heard, "return 银湾海燕") << "the button came after the return";
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(director().textInput(), nullptr);
+    EXPECT_EQ(std::ranges::count(notes.said, "return 银湾海燕"), 1);
+
+    tap({480, 200});
+    EXPECT_EQ(std::ranges::count(notes.said, "return 银湾海燕"), 1) << "closed, it hears no more";
 }
 
 }  // namespace

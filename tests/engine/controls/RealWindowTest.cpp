@@ -25,10 +25,13 @@ constexpr const char* kTitle = "tipoff-controls-test";
 
 class Taps : public Object, public EditBoxDelegate {
   public:
-    void tapped(Control*) { ++taps; }
+    void tapped(Control*) {
+        ++taps;
+        returnedBeforeTap = returned;
+    }
     void editBoxReturn(EditBox* box) override { returned = box->text(); }
     int taps = 0;
-    std::string returned;
+    std::string returned, returnedBeforeTap;
 };
 
 class RealWindowTest : public ::testing::Test {
@@ -103,6 +106,31 @@ TEST_F(RealWindowTest, AClickPressesAButtonAndTypingFillsTheEditBox) {
     EXPECT_EQ(box->text(), "club");
     xdotool("key Return", [&] { return !taps->returned.empty(); });
     EXPECT_EQ(taps->returned, "club");
+    EXPECT_EQ(Director::instance().textInput(), nullptr);
+}
+
+// No return pressed: the click on the button ends the typing first, and the button acts on
+// the text as the return would have handed it over.
+TEST_F(RealWindowTest, TextTypedAndThenAButtonClickedCountsBeforeTheButtonActs) {
+    auto taps = make<Taps>();
+    auto button = ControlButton::create("发送", "", 22);
+    button->setPreferredSize({160, 52});
+    button->setPosition({200, 320});
+    button->addTarget(ControlHandler(taps.get(), &Taps::tapped), ControlEvent::touchUpInside);
+    scene->addChild(button);
+    auto box = EditBox::create({240, 48}, nullptr);
+    box->setPosition({600, 320});
+    box->setDelegate(taps.get());
+    scene->addChild(box);
+    xdotool("windowfocus --sync %1");
+
+    xdotool("mousemove --window %1 " + at({600, 320}) + " click 1",
+            [&] { return Director::instance().textInput() == box.get(); });
+    ASSERT_EQ(Director::instance().textInput(), box.get());
+    xdotool("type --delay 30 'club 9'", [&] { return box->text() == "club 9"; });
+    xdotool("mousemove --window %1 " + at({200, 320}) + " click 1", [&] { return taps->taps > 0; });
+    EXPECT_EQ(taps->taps, 1);
+    EXPECT_EQ(taps->returnedBeforeTap, "club 9");
     EXPECT_EQ(Director::instance().textInput(), nullptr);
 }
 

@@ -80,11 +80,22 @@ TEST(PlayerDetail, TheRowGivesEachAttributeItsLimitAndItsLimitNow) {
     auto full = textDictionary({{"npcId", "7"}, {"exciting", "100"}});
     game::loadDetailForPlayer(*full, table);
     EXPECT_EQ(full->dict("current_max")->text("vertical"), "120");
-    // Half a point goes to the even side, as "%.0f" writes it: 5 x 50 / 100 = 2.5 gives 2.
-    table->dict("7")->setText("shotInside", "5");
-    auto half = textDictionary({{"npcId", "7"}, {"exciting", "50"}});
-    game::loadDetailForPlayer(*half, table);
-    EXPECT_EQ(half->dict("current_max")->text("shotInside"), "2");
+    // Multiplied first, then divided, in single precision; a half goes to the even side, as
+    // "%.0f" writes it.
+    struct Case {
+        const char *limit, *exciting, *now;
+    };
+    for (const Case& c : {Case{"5", "50", "2"},
+                          {"50", "59", "30"},
+                          {"95", "30", "28"},
+                          {"7", "50", "4"},
+                          {"0", "-5", "0"}}) {
+        table->dict("7")->setText("shotInside", c.limit);
+        auto shown = textDictionary({{"npcId", "7"}, {"exciting", c.exciting}});
+        game::loadDetailForPlayer(*shown, table);
+        EXPECT_EQ(shown->dict("current_max")->text("shotInside"), c.now)
+            << c.limit << " x " << c.exciting << " / 100";
+    }
 }
 
 TEST(PlayerDetail, AnExistingLimitPairKeepsItsComprehensiveLimit) {

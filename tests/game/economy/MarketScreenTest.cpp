@@ -3,8 +3,10 @@
 // and the tutorial's shortcut; and the goods' rules on their own, on an injected clock.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "game/economy/EconomyFixture.h"
 #include "game/economy/market/MarketGoods.h"
 #include "game/economy/market/MarketMainPanel.h"
@@ -158,6 +160,26 @@ TEST_F(MarketTest, TheFixedGoodComesFirstThenTheTimeLimitedWithTheirCountdowns) 
 
     frames(65);  // a second of the countdown
     EXPECT_TRUE(findText("剩余 02:59:59"));
+}
+
+// A countdown that runs out says the offer is over, as a good whose limit has passed does.
+TEST_F(MarketTest, ACountdownRunOutSaysTheOfferIsOver) {
+    support::FrozenDay day({2026, 3, 3});
+    ASSERT_TRUE(openHub());
+    const std::string limit = std::to_string(engine::wallSeconds() + 2);
+    server->reply(msg::MallTLCList, R"({"data": [{"commodityId": 21000101, "name": "限时球鞋",
+        "countdown": 1, "limitTime": )" +
+                                        limit + R"(, "salePrice": 500, "remainNum": 3}]})");
+    tap(dockButton("market"));
+    ASSERT_TRUE(until([&] { return findText("剩余 00:00:02"); }));
+    for (int second = 0; second < 4; ++second) {
+        engine::testclock::advance(std::chrono::seconds(1));
+        frames(60);
+    }
+    frames(30);
+    EXPECT_FALSE(findText("剩余 00:00:00"));
+    EXPECT_TRUE(findText("限时已结束"));
+    std::printf("shot: %s\n", shot("market_offer_over").c_str());
 }
 
 TEST_F(MarketTest, ABuySendsTheGoodAndCountAndTheTopBarShowsTheMoneyLeft) {

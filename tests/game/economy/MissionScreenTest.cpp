@@ -3,16 +3,30 @@
 // the task list follows the missions and a failed reward.
 #include <gtest/gtest.h>
 
+#include "engine/scene/Director.h"
 #include "game/economy/EconomyFixture.h"
 #include "game/economy/missions/RightTaskPanel.h"
-#include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "support/SceneSearch.h"
+#include "ui/page/SoonMessage.h"
+#include "ui/text/ChatLabel.h"
 
 namespace economy_test {
 namespace {
 
 using game::MissionPanel;
+
+// The toasts on the scene that say the words.
+std::size_t toastsSaying(std::string_view words) {
+    std::size_t count = 0;
+    support::findFirst(engine::Director::instance().runningScene(), [&](engine::Node* node) {
+        if (auto* toast = dynamic_cast<ui::SoonMessage*>(node);
+            toast && toast->label()->laidOutText().find(words) != std::string::npos)
+            ++count;
+        return false;  // every node is looked at
+    });
+    return count;
+}
 
 TEST_F(EconomyTest, TheWaitingRewardIsChosenTakenOnceAndStaysTaken) {
     ASSERT_TRUE(openHub());
@@ -114,12 +128,21 @@ TEST_F(EconomyTest, TheHubsTaskListShowsThreeTasksAndFollowsAFailedReward) {
     EXPECT_NEAR(folded - tasks->position().x, 286, 0.5);  // in from the right edge
     std::printf("shot: %s\n", shot("hub_tasks_960x640").c_str());
 
+    // A reward the server refuses: the mission screen says why, once, and the list follows.
+    MissionPanel* missions = openMissions();
+    ASSERT_TRUE(missions);
     server->reply(msg::RewardMission, "{}", 16002);
     const std::size_t before = server->count(msg::ListMission);
-    ConnectorProxy::Instance()->SendCommand(nullptr, msg::RewardMission, nullptr,
-                                            msg::RewardMission);
+    tap(findText("领取奖励"));
+    ASSERT_TRUE(arrived(msg::RewardMission));
     EXPECT_TRUE(arrived(msg::ListMission, before + 1));
     EXPECT_TRUE(until([&] { return findText("任务奖励已领取") != nullptr; }));
+    frames(10);
+    EXPECT_EQ(toastsSaying("任务奖励已领取"), 1u);
+    window("task")->close(false);
+    frames(150);  // the toast goes
+    if (!tasks->isShown()) tap(tasks->getChildByTag(game::RightTaskPanel::kShowButton));
+    frames(20);
 
     log.clear();
     tap(findText("经理赛出战"));  // not done: where it is done

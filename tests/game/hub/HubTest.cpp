@@ -15,7 +15,9 @@
 #include "ui/page/AlertPanel.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
+#include "ui/page/SoonMessage.h"
 #include "ui/page/SubPage.h"
+#include "ui/text/ChatLabel.h"
 
 namespace hub_test {
 namespace {
@@ -246,6 +248,19 @@ TEST_F(HubTest, AnEmptyAwardListShowsNoToastAndRefreshesTheGift) {
     hub->onReward(nullptr);
     EXPECT_TRUE(arrived(msg::GiftOnlineShow, shows + 1));
     EXPECT_FALSE(findText("您获得了 "));
+}
+
+// The toast is markup: an award's text from the server shows as it was written.
+TEST_F(HubTest, AnAwardsTextShowsInItsToastAsItWasWritten) {
+    ASSERT_TRUE(openHub());
+    server->reply(msg::GiftOnlineGet,
+                  R"({"nowAwardItemInfo": [{"desc": "<u>&amp;卡"}], "nextAwardTime": 900})");
+    hub->onReward(nullptr);
+    ASSERT_TRUE(until([&] {
+        auto* toast = dynamic_cast<ui::SoonMessage*>(findFirst(
+            [](engine::Node* node) { return dynamic_cast<ui::SoonMessage*>(node) != nullptr; }));
+        return toast && toast->label()->laidOutText() == "您获得了 <u>&amp;卡";
+    }));
 }
 
 TEST_F(HubTest, AFailedGuildWarJoinWithoutDataStillAnswers) {

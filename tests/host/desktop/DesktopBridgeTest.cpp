@@ -15,7 +15,8 @@ class DesktopBridge : public ::testing::Test {
   protected:
     void SetUp() override {
         previous = engine::HostCallbacks::install(
-            {[this](std::string_view id) { logins.emplace_back(id); }, nullptr, nullptr});
+            {[this](std::string_view id) { logins.emplace_back(id); }, nullptr, nullptr,
+             [this] { return ++backs > 0; }});
     }
     void TearDown() override {
         engine::HostCallbacks::install(previous);
@@ -27,7 +28,15 @@ class DesktopBridge : public ::testing::Test {
 
     engine::HostCallbacks::Handlers previous;
     std::vector<std::string> logins;
+    int backs = 0;
 };
+
+// The back key is the game's to answer: the window on top closes, as a phone's back key does.
+TEST_F(DesktopBridge, TheBackKeyClosesTheWindowOnTop) {
+    host::DesktopHostBridge bridge;
+    bridge.keyBackClicked();
+    EXPECT_EQ(backs, 1);
+}
 
 TEST_F(DesktopBridge, ThePlatformLoginReportsTheUserOnALaterFrame) {
     host::DesktopHostBridge bridge("42");

@@ -79,4 +79,21 @@ TEST_F(DriverControlsTest, TypeFillsTheOpenEditBoxAndPressesReturn) {
     EXPECT_EQ(Director::instance().textInput(), nullptr);
 }
 
+// The keyboard's text events alone leave the box open; the player's tap off it ends the
+// typing and hands the text over.
+TEST_F(DriverControlsTest, TextFillsTheOpenEditBoxAndATapElsewhereHandsItOver) {
+    auto box = EditBox::create({240, 48}, nullptr);
+    box->setDelegate(handlers.get());
+    box->setPosition({480, 320});
+    scene->addChild(box);
+    box->openKeyboard();
+    EXPECT_EQ(command("text 银湾海燕"), R"({"ok":true})");
+    EXPECT_EQ(box->text(), "银湾海燕");
+    EXPECT_EQ(handlers->returned, "");
+    EXPECT_EQ(Director::instance().textInput(), box.get());
+    EXPECT_EQ(command("tap 100 100"), R"({"ok":true})");
+    EXPECT_EQ(handlers->returned, "银湾海燕");
+    EXPECT_EQ(Director::instance().textInput(), nullptr);
+}
+
 }  // namespace

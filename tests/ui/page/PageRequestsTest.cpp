@@ -164,7 +164,7 @@ enum class Outcome { succeeds, fails, dropped };
 class ButtonFlowTest : public PageRequestsTest, public ::testing::WithParamInterface<Outcome> {
   protected:
     // The card window, filled, with the button that sends the command.
-    TestButton* openCardWindow() {
+    TestButton* openCardWindow(const char* cardName = "金卡") {
         writeLayout("card", kCardLayout);
         screenHost.manager = Dictionary::create();
         screenHost.manager->setText("managerId", "77");
@@ -173,7 +173,7 @@ class ButtonFlowTest : public PageRequestsTest, public ::testing::WithParamInter
         auto target = Dictionary::create();
         target->setText("id", "11");
         data->set("target", target);
-        data->setText("cardName", "金卡");
+        data->setText("cardName", cardName);
         page->reloadControls(data);
         page->controlNamed<TestButton>("picker")->setStringValue("5");
         auto* block = page->controlNamed<ui::SubPage>("block");
@@ -230,6 +230,17 @@ TEST_P(ButtonFlowTest, AButtonGathersItsFieldsAsksSendsAndIsEnabledAgain) {
                                  : GetParam() == Outcome::fails  ? GetErrorCodeString(2)
                                                                  : "";
     EXPECT_EQ(toastText(), expected);
+}
+
+// The confirmation is markup: a value from the data shows as it was written, its tags as text.
+TEST_F(ButtonFlowTest, AValueInTheConfirmationShowsAsItWasWritten) {
+    connect();
+    TestButton* use = openCardWindow("<b>&amp;卡");
+    ASSERT_TRUE(use);
+    tap(use);
+    ASSERT_TRUE(alert());
+    EXPECT_TRUE(findText("确定使用<b>&amp;卡？"));
+    tap(findText("取 消"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, ButtonFlowTest,

@@ -57,6 +57,14 @@ TEST(FilledText, MarksInsideValuesAreNeverPlaces) {
     EXPECT_FALSE(fill("<&>", "amp", data).open);  // an entity in a value is no placeholder
 }
 
+// An alert's or a toast's template is markup: its values go in escaped, its own tags stay.
+TEST(FilledMarkup, EscapesEachValueAndKeepsTheTemplatesMarkup) {
+    const auto data = textDictionary({{"name", "<u>&amp;猫 A"}, {"level", "5"}});
+    const auto filled =
+        ui::filledMarkup("<b>&</b>:&", ui::componentsOfString("name,level", ","), {data, nullptr});
+    EXPECT_EQ(filled.text(), "<b>&lt;u&gt;&amp;amp;猫&nbsp;A</b>:5");
+}
+
 TEST(FilledText, ReplaceMapsTranslateValues) {
     const auto data = textDictionary({{"state", "1"}, {"grade", "2"}});
     EXPECT_EQ(fill("[&]", "state", data, nullptr, "state=0:closed").text, "[]");

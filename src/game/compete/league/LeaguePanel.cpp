@@ -94,16 +94,24 @@ int LeaguePanel::Callback(int tag, Dictionary* reply, int result) {
     return 0;
 }
 
-// The reply may be shared with other listeners: the window keeps a copy of its own.
+// The reply may be shared with other listeners: the window keeps a copy of its own. A
+// position that is no league's leaves the tabs it has; a window still without any is joined
+// from the list, as a player outside a league is.
 void LeaguePanel::takeLeague(Dictionary* reply) {
+    const int position = reply->intValue("myGroupPos");
+    const bool valid = position >= kLeader && position <= kMember;
+    if (!valid && !hasTabs()) return setTabs(tabsFor(0));
     const Ref<Dictionary> league = reply->shallowCopy();
     if (const Dictionary* manager = StaticGameData::sharedInstance()->getManagerInfo())
         league->setText("self_managerId", manager->text("managerId"));
     setRootDict(league);
-    const int position = league->intValue("myGroupPos");
-    if (position < kLeader || position > kMember) return;
+    if (!valid) return;
     markLeaving(*league);
     setTabs(tabsFor(position));
+}
+
+bool LeaguePanel::hasTabs() const {
+    return getTabItems() && !getTabItems()->empty();
 }
 
 void LeaguePanel::loadDataForPage(ui::PanelPage* page) {

@@ -51,6 +51,7 @@ class LeaguePanel : public ui::TabPanel, public ProtocolCallback, public ui::Req
 
   private:
     void takeLeague(engine::Dictionary* reply);
+    bool hasTabs() const;
 
     ui::RequestsInFlight requests_{*this};
     engine::Ref<engine::Dictionary> leagueDict_;

@@ -105,6 +105,11 @@ void ManagerRoomInfoPanel::finishCountingDown(int type) {
     if (type == kClosingRoom) close(false);
 }
 
+void ManagerRoomInfoPanel::setIsMatchFinish(int finished) {
+    matchFinish_ = finished;
+    if (finished == 1) markReportJoined();
+}
+
 void ManagerRoomInfoPanel::drawSelectFrame(Ref<engine::Sprite> frame) {
     eraseSelectFrame();
     selectFrame_ = std::move(frame);
@@ -134,6 +139,11 @@ void ManagerRoomInfoPanel::showMatch() {
     setShown("scorebar", true);
     setShown("normalbar", false);
     setShown("elitebar", false);
+}
+
+void ManagerRoomInfoPanel::showMatchPlaying() {
+    enableButtons(false);
+    showMatch();
 }
 
 void ManagerRoomInfoPanel::enableButtons(bool enabled) {

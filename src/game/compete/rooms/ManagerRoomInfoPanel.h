@@ -40,6 +40,8 @@ class ManagerRoomInfoPanel : public ui::PanelPage,
     // The room's end time after a report: one off what any reload shows, so that it restarts.
     static constexpr unsigned kRestartInterval = 599;
     static constexpr int kLatestJoinSeconds = 18;
+    // Marks the kept report once a page has joined it or played it to its end.
+    static constexpr const char* kJoinedKey = "joined";
     static constexpr int kManagerRoomReport = 200;
     static constexpr int kAlreadyInARoom = 11007;
     static constexpr int kBusy = 1;
@@ -84,7 +86,8 @@ class ManagerRoomInfoPanel : public ui::PanelPage,
     void frameCard(const RoomTeamInfoCard& card, bool boss);
 
     // --- the score bar's end of a match
-    void setIsMatchFinish(int finished) override { matchFinish_ = finished; }
+    // A match played to its end is not joined again.
+    void setIsMatchFinish(int finished) override;
     int currentRoomId() const override;
     int testFunc(int) override { return 1; }
 
@@ -107,6 +110,7 @@ class ManagerRoomInfoPanel : public ui::PanelPage,
     void nameOpponents(engine::Array* row);
     void aimAtCurrent(engine::Array* row, bool boss);
     void joinMatchUnderWay();
+    void markReportJoined();
     void takeReport(engine::Dictionary* report);
     void takeQuickFight(engine::Dictionary* reply);
     void takeReward(engine::Dictionary* reply);
@@ -122,6 +126,8 @@ class ManagerRoomInfoPanel : public ui::PanelPage,
                          engine::Control* sender = nullptr);
     void askForRoom();
     void showMatch();
+    // The score bar over the rows, and no fight or leaving while it plays.
+    void showMatchPlaying();
     void enableButtons(bool enabled);
     void setShown(std::string_view name, bool shown);
     match::ManagerMatchPanel* scoreBar();

@@ -75,10 +75,15 @@ void ManagerRoomInfoPanel::aimAtCurrent(engine::Array* row, bool boss) {
             return frameCard(*card, boss);
 }
 
-// A match that began less than 18 s ago on the server's clock is joined where it stands.
+// A match that began less than 18 s ago on the server's clock is joined where it stands, one
+// stamped ahead of the clock from its start. A report is joined once: the room's answer at the
+// end of its play, or any answer after, must not start it again.
 void ManagerRoomInfoPanel::joinMatchUnderWay() {
+    match::ManagerMatchPanel* bar = scoreBar();
+    if (!bar) return;
+    if (bar->getIsPlay()) return showMatchPlaying();  // the match on the bar goes on
     const Ref<Dictionary> kept(DataDmc::curDataDmc()->getManagerMatch());
-    if (!kept) return;
+    if (!kept || kept->intValue(kJoinedKey) != 0) return;
     const std::string text = kept->text("strReport");
     const auto report = engine::JsonReader::parseDictionary(text);
     if (!report) return;
@@ -86,14 +91,21 @@ void ManagerRoomInfoPanel::joinMatchUnderWay() {
     const int64_t began = info ? info->int64Value("timestamp") : 0;
     const int64_t elapsed = ui::ScreenHost::current().serverTime() - began;
     if (elapsed > kLatestJoinSeconds) return;
-    match::ManagerMatchPanel* bar = scoreBar();
-    if (!bar) return;
-    enableButtons(false);
-    showMatch();
-    DataDmc::curDataDmc()->setManagerMatch(kept);
+    markReportJoined();
+    const int from = static_cast<int>(std::max<int64_t>(elapsed, 0));
     bar->initData(text);
-    bar->play(static_cast<int>(
-        std::max<int64_t>(elapsed, 0)));  // a report ahead of the clock plays from its start
+    if (!bar->holds(from)) return;  // already over: the rows stay as they are
+    showMatchPlaying();
+    bar->play(from);
+}
+
+// The cache's report is shared: a copy carries the mark.
+void ManagerRoomInfoPanel::markReportJoined() {
+    const Dictionary* kept = DataDmc::curDataDmc()->getManagerMatch();
+    if (!kept || kept->intValue(kJoinedKey) != 0) return;
+    Ref<Dictionary> joined = kept->shallowCopy();
+    joined->setInt(kJoinedKey, 1);
+    DataDmc::curDataDmc()->setManagerMatch(joined);
 }
 
 void ManagerRoomInfoPanel::takeReport(Dictionary* report) {

@@ -29,6 +29,7 @@ Ref<MarketMainPanel> MarketMainPanel::create() {
 }
 
 MarketMainPanel::~MarketMainPanel() {
+    unscheduleAllSelectors();
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 
@@ -76,6 +77,21 @@ void MarketMainPanel::showGoods(const Dictionary* limited) {
     root->setInt("goodsCount", static_cast<int64_t>(goods->count()));
     root->set("data", goods);
     reloadControls(root);
+    watchOffers(*goods);
+}
+
+void MarketMainPanel::watchOffers(const engine::Array& goods) {
+    unschedule(&MarketMainPanel::offerEnded);
+    int64_t first = 0;
+    for (const Dictionary& good : engine::dictionariesOf(&goods))
+        if (const int64_t left = good.int64Value("limitTime");
+            left > 0 && (first == 0 || left < first))
+            first = left;
+    if (first > 0) scheduleOnce(&MarketMainPanel::offerEnded, static_cast<float>(first + 1));
+}
+
+void MarketMainPanel::offerEnded(float) {
+    loadPageData();
 }
 
 void MarketMainPanel::goodsTapped(engine::Control* sender) {

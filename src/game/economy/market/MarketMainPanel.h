@@ -58,6 +58,10 @@ class MarketMainPanel : public ui::PanelPage {
   private:
     void takeRegularGoods(engine::Dictionary* reply);
     void showGoods(const engine::Dictionary* limited);
+    // The goods' countdowns run out inside the grid's cells, which tell no page: the page asks
+    // for its goods again a second after the first offer ends, and that offer then says so.
+    void watchOffers(const engine::Array& goods);
+    void offerEnded(float);
 
     engine::Ref<engine::Control> saveSender_;
     int selectCount_ = 0, selectIndex_ = 0;

@@ -1,6 +1,8 @@
 #include "game/match/views/ManagerMatchPanel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "engine/core/Format.h"
 #include "engine/io/JsonReader.h"
@@ -98,24 +100,32 @@ void ManagerMatchPanel::play() {
 
 void ManagerMatchPanel::play(int seconds) {
     isPlay_ = true;
-    const int target = std::max(seconds, 0) * kStepsPerSecond;
-    int before = 0, through = 0;
+    const std::optional<Point> point = pointAfter(seconds);
+    if (!point) return finish(false);  // nothing holds it: a room must not wait on this view
+    quarterIndex_ = point->quarter;
+    startOffset_ = point->offset;
+    actions_ = quarters_->dictAt(static_cast<std::size_t>(point->quarter))->array("data");
+    updateView();
+    stepIndex_ = startOffset_;
+    playAction();
+}
+
+bool ManagerMatchPanel::holds(int seconds) const {
+    return pointAfter(seconds).has_value();
+}
+
+std::optional<ManagerMatchPanel::Point> ManagerMatchPanel::pointAfter(int seconds) const {
+    const int64_t target = int64_t{std::max(seconds, 0)} * kStepsPerSecond;
+    int64_t before = 0, through = 0;
     for (int q = 0; q < quarterCount() - 1; ++q) {
-        const Dictionary* quarter = quarters_->dictAt(q);
-        engine::Array* data = quarter ? quarter->array("data") : nullptr;
+        const Dictionary* quarter = quarters_->dictAt(static_cast<std::size_t>(q));
+        const engine::Array* data = quarter ? quarter->array("data") : nullptr;
         if (!data) break;  // the end comes before the target
-        through += static_cast<int>(data->count()) - 1;
-        if (target <= through) {
-            quarterIndex_ = q;
-            startOffset_ = target - before;
-            actions_ = data;
-            updateView();
-            stepIndex_ = startOffset_;
-            return playAction();
-        }
+        through += static_cast<int64_t>(data->count()) - 1;
+        if (target <= through) return Point{q, static_cast<int>(target - before)};
         before = through;
     }
-    finish(false);  // nothing holds the target: a room must not wait on this view for good
+    return std::nullopt;
 }
 
 void ManagerMatchPanel::playQuarter(int q) {

@@ -12,6 +12,7 @@
 // under way skips five steps for every second it has run.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/controls/Control.h"
@@ -52,6 +53,8 @@ class ManagerMatchPanel : public ui::SubPage, public engine::MemberAssigner {
     void play();
     // From the step reached after that many seconds of play; a negative time is the start.
     void play(int seconds);
+    // Whether the report has a step left to show after that many seconds of play.
+    bool holds(int seconds) const;
 
     bool getIsPlay() const { return isPlay_; }
     void setIsPlay(bool playing) { isPlay_ = playing; }
@@ -77,6 +80,11 @@ class ManagerMatchPanel : public ui::SubPage, public engine::MemberAssigner {
     ~ManagerMatchPanel() override;
 
   private:
+    // A step of the report: the quarter and the step within it.
+    struct Point {
+        int quarter, offset;
+    };
+    std::optional<Point> pointAfter(int seconds) const;
     void myReloadData(engine::Dictionary* info);
     void playQuarter(int quarter);
     void playAction();

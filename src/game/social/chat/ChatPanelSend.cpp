@@ -77,8 +77,10 @@ int ChatPanel::sendLine(engine::Dictionary* parameters, int channel) {
     return sent;
 }
 
+// A line has no answer of its own: it counts as sent only when it left over the connection
+// there is, never when it was kept for a reconnect it may not survive.
 int ChatPanel::sendRequest(int id, engine::Dictionary* parameters) {
-    return ConnectorProxy::Instance()->SendCommand(nullptr, id, parameters, id);
+    return ConnectorProxy::Instance()->SendNow(id, parameters);
 }
 
 // The server tells only the receiver; the sender's own line is drawn from what was sent.

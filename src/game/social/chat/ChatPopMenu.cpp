@@ -7,6 +7,7 @@
 #include "protocol/MessageIds.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/CommandInfo.h"
+#include "ui/text/CBaseHtmlParser.h"
 
 namespace game {
 
@@ -44,8 +45,10 @@ engine::Ref<engine::Dictionary> parametersFor(int action, int id, const std::str
     return parameters;
 }
 
-// The question with the name in place of its "%s"; the name is data, never a format.
-std::string question(std::string_view text, const std::string& name) {
+// The question with the name in place of its "%s"; the name is data, never a format, and
+// the question is markup, so the name goes in escaped.
+std::string question(std::string_view text, std::string name) {
+    CBaseHtmlParser::AbsoluteURL2Relativity(name);
     std::string asked(text);
     if (const auto at = asked.find("%s"); at != std::string::npos) asked.replace(at, 2, name);
     return asked;

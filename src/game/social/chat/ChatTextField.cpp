@@ -73,6 +73,7 @@ bool ChatTextField::initWithFile(std::string_view image) {
         if (editBox_) {
             editBox_->setAnchorPoint({0, 1});
             editBox_->setDelegate(this);
+            editBox_->setInputArea(this);
             editBox_->setInputMode(engine::EditBoxInputMode::any);
             addChild(editBox_);
         }

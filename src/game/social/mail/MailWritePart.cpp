@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kTitleField = "send_title";
 constexpr const char* kNameField = "send_name";
+constexpr const char* kFriendId = "friendId";
+constexpr const char* kFriendName = "friendName";
 constexpr const char* kShortTitle = "标题太短,请重新填写";
 constexpr const char* kBadName = "收信人姓名不符合要求,请重新填写";
 
@@ -42,8 +44,19 @@ void MailWritePart::controlAction(engine::Control* sender) {
             return refuse(kShortTitle);
         if (hasName && fieldText(kNameField).value_or("").size() < kShortest)
             return refuse(kBadName);
+        forgetFriendRenamed();
     }
     PanelPage::controlAction(sender);
+}
+
+// The root is the writer's own copy, so the picker's or the friend menu's data stays as it was.
+void MailWritePart::forgetFriendRenamed() {
+    Dictionary* root = getRootDict();
+    if (!root || !root->has(kFriendId)) return;
+    const std::optional<std::string> recipient = fieldText(kNameField);
+    if (!recipient || *recipient == root->text(kFriendName)) return;
+    root->remove(kFriendId);
+    root->remove(kFriendName);
 }
 
 // The picker's answer reloads the page: the title typed so far goes with the button's data.
@@ -62,8 +75,8 @@ void MailWritePart::openPanel(engine::Control* sender) {
 
 void MailWritePart::detailPanelDidClose(ui::PanelPage*) {
     Dictionary* root = getRootDict();
-    if (!root || root->text("friendName").size() < kShortest) return;
-    root->setText("senderName", root->text("friendName"));
+    if (!root || root->text(kFriendName).size() < kShortest) return;
+    root->setText("senderName", root->text(kFriendName));
     reloadControls(root);
 }
 

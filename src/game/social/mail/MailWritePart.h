@@ -2,7 +2,8 @@
 // The mail window's reply, the friend screens and the manager profile open it with the
 // recipient ("senderName") and the title to start with ("rtitle"); the quick friend picker
 // fills the recipient ("friendName", "friendId") as it closes. It keeps a copy of what it
-// was given, so the mail or the profile it came from stays as it was.
+// was given, so the mail or the profile it came from stays as it was. A picked friend's id
+// goes only with the name it was picked with: a recipient edited since goes by name alone.
 #pragma once
 
 #include <optional>
@@ -28,6 +29,8 @@ class MailWritePart : public ui::PanelPage {
   private:
     // The text of the named field; none when it is missing or has none.
     std::optional<std::string> fieldText(std::string_view name);
+    // Drops the picked friend when the recipient no longer reads his name.
+    void forgetFriendRenamed();
 };
 
 }  // namespace game

@@ -11,15 +11,6 @@ namespace game {
 using engine::Dictionary;
 using engine::Ref;
 
-namespace {
-
-// A send with the keyboard still open takes what is typed, as the keyboard's return would.
-void commitTyping(engine::EditBox* box) {
-    if (box && box->isEditing()) box->finishInput();
-}
-
-}  // namespace
-
 void InventorySpeaker::reloadControls(Dictionary* data) {
     PanelPage::reloadControls(data);
     auto* field = controlNamed<ChatTextField>(kContentField);
@@ -30,7 +21,6 @@ void InventorySpeaker::reloadControls(Dictionary* data) {
 // last line, no chat window), the text stays for another try.
 void InventorySpeaker::onSend(engine::Control*) {
     auto* field = controlNamed<ChatTextField>(kContentField);
-    commitTyping(field ? field->getEditBox() : nullptr);
     const std::string text =
         field && field->getStringValue() ? *field->getStringValue() : std::string();
     if (text.empty()) return;

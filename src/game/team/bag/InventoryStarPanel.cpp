@@ -120,11 +120,9 @@ void InventoryStarPanel::editBoxReturn(engine::EditBox* box) {
     showConsumed(count, true);
 }
 
-// The number sent is the cards consumed, three for each new card, as the label shows it. A
-// count still being typed counts as entered: the label would show another number than the box.
+// The number sent is the cards consumed, three for each new card, as the label shows it.
 void InventoryStarPanel::onMerge(engine::Control* sender) {
     if (!getRootDict()) return;
-    if (engine::EditBox* box = countBox(); box && box->isEditing()) box->finishInput();
     if (sender) sender->setEnabled(false);
     const auto* label = dynamic_cast<engine::Label*>(getChildByTag(kConsumedLabel));
     const int consumed = label ? std::atoi(label->string().c_str()) : 0;

@@ -111,7 +111,6 @@ void EquipmentComposePanel::onMerge(engine::Control* sender) {
     Dictionary* root = getRootDict();
     if (!root) return;
     engine::EditBox* box = countBox();
-    if (box && box->isEditing()) box->finishInput();
     if (sender) sender->setEnabled(false);
     const std::string text = box ? box->text() : std::string();
     if (text.empty()) return;

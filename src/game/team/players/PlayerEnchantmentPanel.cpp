@@ -25,6 +25,13 @@ bool withLimits(Dictionary& player) {
     return loadLimitsForPlayer(player, JsonData::curDataJson()->dictionary("player_npc_info"));
 }
 
+// Every trained attribute at its limit now.
+void trainToCurrentMax(Dictionary& player) {
+    if (!withLimits(player)) return;
+    for (const char* attribute : kTrainedAttributes)
+        player.setInt(attribute, valueIn(player, "current_max", attribute));
+}
+
 }  // namespace
 
 // A copy of the list's root, so that the figure of the page's own stays out of the cache;
@@ -62,19 +69,19 @@ void PlayerEnchantmentPanel::enchantAll(engine::Control* sender) {
     sendRequest({msg::PlayerTrainingPlayer, fields, Ref<engine::Control>(sender)});
 }
 
-// The answer names the player it trained; he is looked up in the list as it stands now,
-// since the club window's refreshed list may have replaced the one the tap was made on.
+// The answer trains the player the tap was made on, whether or not it names him. The club
+// window's list may have been refreshed meanwhile: he is trained as the list now holds him too.
 void PlayerEnchantmentPanel::onSucceed(int tag, Dictionary* reply) {
-    if (tag != msg::PlayerTrainingPlayer || !reply) return PanelPage::onSucceed(tag, reply);
+    const Ref<Dictionary> trained = currentPlayer_;
+    if (tag != msg::PlayerTrainingPlayer || !reply || !trained)
+        return PanelPage::onSucceed(tag, reply);
     if (Dictionary* manager = StaticGameData::sharedInstance()->getManagerInfo())
         manager->setInt("trainPoint", reply->int64Value("trainPoint"));
-    const int64_t trainedId = reply->int64Value("playerId");
+    trainToCurrentMax(*trained);
     for (Dictionary& player :
-         engine::dictionariesOf(getRootDict() ? getRootDict()->array("players") : nullptr)) {
-        if (player.int64Value("playerId") != trainedId || !withLimits(player)) continue;
-        for (const char* attribute : kTrainedAttributes)
-            player.setInt(attribute, valueIn(player, "current_max", attribute));
-    }
+         engine::dictionariesOf(getRootDict() ? getRootDict()->array("players") : nullptr))
+        if (&player != trained.get() && player.text("playerId") == trained->text("playerId"))
+            trainToCurrentMax(player);
     reloadControls(getRootDict());
 }
 

@@ -1,5 +1,7 @@
 #include "game/team/players/TalentRules.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/String.h"
@@ -103,6 +105,16 @@ Ref<Array> exchangeGoods(const Dictionary* commodities) {
     return arrange(goods, "id", "<");
 }
 
+namespace {
+
+// Both figures are unsigned 32-bit fields: their product always fits in 64 unsigned bits.
+std::string buyBackPrice(const Dictionary& sale) {
+    const uint64_t price = engine::parseUnsigned(sale.text("salePrice"));
+    return std::to_string(price * engine::parseUnsigned(sale.text("nums")));
+}
+
+}  // namespace
+
 Ref<Array> buyBackGoods(const Dictionary* commodities, const Array* sales) {
     auto goods = Array::create();
     if (!commodities) return goods;
@@ -112,7 +124,7 @@ Ref<Array> buyBackGoods(const Dictionary* commodities, const Array* sales) {
         Ref<Dictionary> good = deepCopy(*row);
         good->setText("goodsType", kBuyBack);
         good->setText("nums", sale.text("nums"));
-        good->setInt("buyPrice", sale.int64Value("salePrice") * sale.int64Value("nums"));
+        good->setText("buyPrice", buyBackPrice(sale));
         good->setText("id", sale.text("id"));
         goods->add(good);
     }

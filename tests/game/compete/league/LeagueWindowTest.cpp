@@ -65,6 +65,25 @@ TEST_F(LeagueTest, AFailedLeagueRequestShowsTheListButADroppedOneLeavesTheWindow
     EXPECT_EQ(tabTitles(), Titles{"加入"});
 }
 
+// A league answer whose position is no league's is as good as none: the list to join from.
+TEST_F(LeagueTest, ALeagueAnswerWithoutAValidPositionShowsTheListToJoin) {
+    for (const char* position : {"0", "4", "-1"}) {
+        SCOPED_TRACE(position);
+        server->reply(msg::MyGroupInfo,
+                      std::string(R"({"groupId": 11, "myGroupPos": )") + position + "}");
+        const std::size_t lists = server->count(msg::GroupList);
+        ASSERT_TRUE(openLeague());
+        EXPECT_EQ(tabTitles(), Titles{"加入"});
+        ASSERT_TRUE(arrived(msg::GroupList, lists + 1));
+        ASSERT_TRUE(until([&] { return findText("星河联盟【星河】"); }));
+        ASSERT_TRUE(tapText("星河联盟【星河】"));
+        EXPECT_EQ(alertWords(), "确定要申请加入这个联盟吗？取 消确 定") << "the rows apply";
+        ASSERT_TRUE(tapText("取 消"));
+        leagueWindow()->close(false);
+        frames(2);
+    }
+}
+
 TEST_F(LeagueTest, AFounderAloneMayDismissAndOnceJoinedMustHandOnTheLeadToQuit) {
     ASSERT_TRUE(createByTaps());
     ASSERT_TRUE(arrived(msg::CreateMyGroup));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -62,12 +64,52 @@ class RoomTest : public RoomsTest {
         const engine::Vec2 at = shown->position(), holder = bar(row)->position();
         return {at.x + holder.x, at.y + holder.y};
     }
-    // Plays the match on the score bar to its end, past the time within which it is joined.
+    // Time passes as the player watches: the clocks move with the frames.
+    void live(double seconds) {
+        for (double passed = 0; passed < seconds; passed += kLiveStep) liveStep();
+    }
+    void liveStep() {
+        engine::testclock::advance(std::chrono::milliseconds(250));
+        engine::Director::instance().stepFrame(static_cast<float>(kLiveStep));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the answers' way
+    }
+    static constexpr double kLiveStep = 0.25;
+    // Watches the match on the score bar to its end.
     void playToTheEnd() {
-        engine::testclock::advance(std::chrono::seconds(40));
-        for (int step = 0; step < 400 && scoreBar()->getIsPlay(); ++step)
-            engine::Director::instance().stepFrame(0.25f);
+        for (int step = 0; step < 400 && scoreBar()->getIsPlay(); ++step) liveStep();
         frames(2);
+    }
+    // The room's windows of that layout open on the scene.
+    std::size_t windowsOf(std::string_view layout) const {
+        std::size_t count = 0;
+        for (const auto& child : scene->children())
+            if (auto* panel = dynamic_cast<ui::Panel*>(child.get());
+                panel && panel->getPanelName() == layout)
+                ++count;
+        return count;
+    }
+    bool roomButtonsOn() const {
+        return roomButton("btn_fight")->isEnabled() && roomButton("btn_fight_quick")->isEnabled() &&
+               roomButton("btn_leave")->isEnabled();
+    }
+    // A fight's report of so many quarters of so many steps, begun at that server time, as
+    // the server pushes it, and the fight's win after it.
+    void pushMatch(long long began, int quarters, int steps) {
+        std::string report = R"({"info": {"opponentId": 20001, "timestamp": )" +
+                             std::to_string(began) + R"(}, "Report": [)";
+        for (int q = 0; q < quarters; ++q) {
+            report += R"({"data": [)";
+            for (int k = 0; k < steps; ++k)
+                report += (k ? ", " : "") + std::string(R"({"T": 600, "A": )") +
+                          std::to_string(q * steps + k) + R"(, "B": 1})";
+            report += "]}, ";
+        }
+        report += "{}]}";
+        std::string quoted;
+        for (const char c : report) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+        server->push(msg::BattleReport, R"({"reportType": 200, "report": ")" + quoted + R"("})");
+        server->push(msg::PushMatchRoomFightReward,
+                     R"({"teamId": 20001, "success": 1, "rewardExp": 125})");
     }
     game::match::ManagerMatchPanel* scoreBar() const {
         return room()->controlNamed<game::match::ManagerMatchPanel>("scorebar");
@@ -351,9 +393,10 @@ TEST_F(RoomTest, InTheTutorialFightFinishesAtOnceWithoutANotice) {
     EXPECT_NE(std::find(operated.begin(), operated.end(), roomButton("btn_fight")), operated.end());
 }
 
-// A match begun up to 18 seconds ago is joined where it stands; one begun ahead of the
-// clock, however far, from its start.
-TEST_F(RoomTest, AMatchBegunUpTo18SecondsAgoIsJoinedWhereItStands) {
+// The player closes the room while its match plays and comes back: a match begun up to 18
+// seconds ago is joined where it stands, one begun ahead of the clock, however far, from its
+// start. It is joined once: closed and opened again, the room shows its rows.
+TEST_F(RoomTest, AMatchBegunUpTo18SecondsAgoIsJoinedOnceWhereItStands) {
     ASSERT_TRUE(enterRoom());
     struct Case {
         long long ago;
@@ -362,27 +405,53 @@ TEST_F(RoomTest, AMatchBegunUpTo18SecondsAgoIsJoinedWhereItStands) {
     };
     for (const Case& c : {Case{18, true, 90}, {19, false, 0}, {-3LL << 30, true, 0}}) {
         SCOPED_TRACE(c.ago);
-        const long long began = ui::ScreenHost::current().serverTime() - c.ago;
-        auto kept = engine::Dictionary::create();
-        std::string report = R"({"info": {"opponentId": 20001, "timestamp": )" +
-                             std::to_string(began) + R"(}, "Report": [{"data": [)";
-        for (int k = 0; k < 100; ++k) report += (k ? ", " : "") + std::string(R"({"T": 600})");
-        report += "]}, {}]}";
-        kept->setText("strReport", report);
-        game::DataDmc::curDataDmc()->setManagerMatch(kept);
-        const std::size_t asked = server->count(msg::MatchRoomInto);
-        room()->updatePanel();
-        ASSERT_TRUE(arrived(msg::MatchRoomInto, asked + 1));
-        if (c.joins)
-            ASSERT_TRUE(until([&] { return scoreBar()->getIsPlay(); }));
-        else
-            frames(60);
-        EXPECT_EQ(scoreBar()->getIsPlay(), c.joins);
-        if (c.joins) {
-            EXPECT_GE(scoreBar()->getStepIndex(), c.step);
-            EXPECT_LE(scoreBar()->getStepIndex(), c.step + 2);
+        pushMatch(ui::ScreenHost::current().serverTime() - c.ago, 1, 101);
+        ASSERT_TRUE(until([&] { return scoreBar()->getIsPlay(); }));
+        for (int pass = 0; pass < 2; ++pass) {
+            leaveRoomWindow();
+            const std::size_t asked = server->count(msg::MatchRoomInto);
+            tap(findText("进入"));
+            ASSERT_TRUE(until([&] { return roomShown("manager_room"); }));
+            ASSERT_TRUE(arrived(msg::MatchRoomInto, asked + 1));
+            const bool joins = c.joins && pass == 0;
+            if (joins)
+                ASSERT_TRUE(until([&] { return scoreBar()->getIsPlay(); }));
+            else
+                frames(60);
+            EXPECT_EQ(scoreBar()->getIsPlay(), joins) << pass;
+            EXPECT_EQ(bar("scorebar")->isVisible(), joins) << pass;
+            EXPECT_EQ(roomButtonsOn(), !joins) << pass;
+            if (joins) {
+                EXPECT_GE(scoreBar()->getStepIndex(), c.step);
+                EXPECT_LE(scoreBar()->getStepIndex(), c.step + 2);
+            }
         }
-        scoreBar()->setIsPlay(false);
+    }
+}
+
+// A match shorter than the 18 seconds within which a room joins one, or stamped ahead of the
+// server's clock, plays once: one notice of its win, then the rows with the buttons on.
+TEST_F(RoomTest, AShortMatchOrOneAheadOfTheClockPlaysOnce) {
+    ASSERT_TRUE(enterRoom());
+    for (const long long ahead : {0LL, 3600LL}) {
+        SCOPED_TRACE(ahead);
+        pushMatch(ui::ScreenHost::current().serverTime() + ahead, 2, 11);  // 4 s of steps
+        ASSERT_TRUE(until([&] { return scoreBar()->getIsPlay(); }));
+        EXPECT_EQ(scoreBar()->getStepIndex(), 1) << "from its start";
+        EXPECT_FALSE(roomButton("btn_fight")->isEnabled());
+        const std::size_t asked = server->count(msg::MatchRoomInto);
+        playToTheEnd();
+        ASSERT_TRUE(arrived(msg::MatchRoomInto, asked + 1));
+        ASSERT_TRUE(until([&] { return roomButtonsOn(); }));
+        for (int second = 0; second < 60; ++second) {
+            live(1);
+            ASSERT_FALSE(scoreBar()->getIsPlay()) << second;
+            ASSERT_TRUE(roomButtonsOn()) << second;
+        }
+        EXPECT_EQ(windowsOf("notice_award"), 1u);
+        EXPECT_LE(server->count(msg::MatchRoomInto), asked + 1 + 60 / 5);  // the poll's alone
+        while (ui::Panel* notice = window("notice_award")) notice->close(false);
+        frames(2);
     }
 }
 

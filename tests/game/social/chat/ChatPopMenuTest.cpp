@@ -90,6 +90,25 @@ TEST_F(ChatNames, BlacklistingAsksFirstAndItsAnswerClosesTheMenu) {
     EXPECT_FALSE(window("chat_lv3"));
 }
 
+// The questions are markup: a name that looks like markup shows as it was written.
+TEST_F(ChatNames, ANameInAQuestionShowsAsItWasWritten) {
+    pushLine(msg::PlayerChat,
+             R"({"senderId": 9005, "channel": 1, "nickname": "<u>&amp;猫", "content": "嗨"})");
+    tapName("<u>&amp;猫");
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(menu()->getTargetName(), "<u>&amp;猫");
+    for (const int action : {game::ChatPopMenu::kAddFriend, game::ChatPopMenu::kBlacklist}) {
+        pressAction(action);
+        ASSERT_TRUE(until([&] { return findText("取 消"); }));
+        EXPECT_TRUE(shows(action == game::ChatPopMenu::kAddFriend
+                              ? "是否加[<u>&amp;猫]为好友"
+                              : "是否把[<u>&amp;猫]放入黑名单"));
+        tap(findText("取 消"));
+        frames(2);
+    }
+    EXPECT_EQ(server->count(msg::AddFriend), 0u);
+}
+
 TEST_F(ChatNames, ARefusedActionShowsWhyAndTheMenuStays) {
     pushLine(msg::PlayerChat,
              R"({"senderId": 9001, "channel": 1, "nickname": "赤岩猛犸", "content": "嗨"})");

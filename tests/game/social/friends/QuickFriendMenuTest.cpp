@@ -64,6 +64,51 @@ TEST_F(Picker, TheChatsPickerMakesThePickedFriendThePrivateTarget) {
     EXPECT_TRUE(until([&] { return picker() == nullptr; })) << "the picker closes";
 }
 
+// More friends than the picker holds at once: it opens on the first of them, from the chat
+// and from the mail writer, whose picker shows before its list has come.
+TEST_F(Picker, ALongListOpensAtItsFirstFriend) {
+    std::string friends;
+    for (int i = 0; i < 12; ++i)
+        friends += (i ? ", " : "") + std::string(R"({"friendId": )") + std::to_string(9101 + i) +
+                   R"(, "friendName": "好友)" + std::to_string(i + 1) + R"(", "type": 0})";
+    server->reply(msg::FriendList, R"({"type": 0, "friends": [)" + friends + "]}");
+    const auto inside = [&](std::string_view id) {
+        engine::Node* grid = picker()->getControlByName("grid");
+        engine::Node* cell = findFirst([&](engine::Node* node) {
+            auto* shown = dynamic_cast<ui::GridCell*>(node);
+            return shown && shown->getDictValue() && shown->getDictValue()->text("friendId") == id;
+        });
+        if (!cell) return false;  // its row is not laid out
+        const engine::Size size = cell->contentSize();
+        const engine::Vec2 low = grid->convertToWorldSpace({0, 0});
+        const engine::Vec2 high =
+            grid->convertToWorldSpace({grid->contentSize().width, grid->contentSize().height});
+        const engine::Vec2 top = cell->convertToWorldSpace({size.width / 2, size.height});
+        const engine::Vec2 bottom = cell->convertToWorldSpace({size.width / 2, 0});
+        return bottom.y >= low.y - 1 && top.y <= high.y + 1;
+    };
+    for (const bool fromChat : {true, false}) {
+        SCOPED_TRACE(fromChat ? "chat" : "mail");
+        if (fromChat) {
+            ASSERT_NO_FATAL_FAILURE(openFromChat());
+        } else {
+            ASSERT_TRUE(openMail());
+            ASSERT_TRUE(tapText("写邮件"));
+            ASSERT_TRUE(tapText("选择好友"));
+            ASSERT_TRUE(picker());
+        }
+        ASSERT_TRUE(cellOf("9101"));
+        frames(2);
+        EXPECT_TRUE(inside("9101")) << "the first friend";
+        EXPECT_TRUE(inside("9102"));
+        EXPECT_FALSE(inside("9112")) << "the last one is further down";
+        if (!fromChat) shot("common_quickpick_long");
+        picker()->close(false);
+        ASSERT_TRUE(until([&] { return picker() == nullptr; }));
+        if (fromChat) game::ChattingPanel::ToggleVisible();
+    }
+}
+
 TEST_F(Picker, AFriendWithoutAnIdClosesThePickerAndLeavesTheChatAsItWas) {
     server->reply(msg::FriendList,
                   R"({"type": 0, "friends": [{"friendId": 0, "friendName": "无号", "type": 0}]})");

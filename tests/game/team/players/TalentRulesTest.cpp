@@ -124,6 +124,19 @@ TEST(TalentRules, TheGoodsToBuyBackAreCopiesOfTheFirstRowOfEachSale) {
     EXPECT_EQ(table->dict("2")->text("goodsType"), "0");
 }
 
+// Price and count are unsigned 32-bit fields: their product is whole at their largest.
+TEST(TalentRules, ABuyBackPriceIsTheWholeProductOfTheLargestFigures) {
+    auto sales = engine::Array::create();
+    sales->add(textDictionary(
+        {{"id", "9"}, {"itemInfoId", "20"}, {"nums", "4294967295"}, {"salePrice", "4294967295"}}));
+    sales->add(textDictionary(
+        {{"id", "10"}, {"itemInfoId", "20"}, {"nums", "0"}, {"salePrice", "4294967295"}}));
+    Ref<engine::Array> goods = talent::buyBackGoods(commodityTable(), sales);
+    ASSERT_EQ(goods->count(), 2u);
+    EXPECT_EQ(goods->dictAt(0)->text("buyPrice"), "18446744065119617025");
+    EXPECT_EQ(goods->dictAt(1)->text("buyPrice"), "0");
+}
+
 TEST(TalentRules, ArrangeSortsByTheKeysNumberBothWaysOrNotAtAll) {
     auto list = engine::Array::create();
     for (const char* id : {"10", "9", "100", "x"}) list->add(textDictionary({{"id", id}}));

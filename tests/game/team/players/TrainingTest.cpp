@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "RosterFixture.h"
+#include "engine/core/Format.h"
+#include "game/data/JsonData.h"
 #include "game/data/PlayerDetail.h"
 #include "game/data/StaticGameData.h"
 #include "game/team/players/PlayerEnchantmentPanel.h"
@@ -83,6 +85,19 @@ class Training : public RosterTest {
     }
     engine::Ref<Dictionary> lastSent() {
         return server->received(msg::PlayerTrainingPlayer).back().fields;
+    }
+    // What each attribute may reach now, worked out as the game's rules say: the template's
+    // value times the excitation, over 100, in single precision, to the nearest ("%.0f").
+    static std::vector<int> limitsNow(const Dictionary& player) {
+        const Dictionary* templates = game::JsonData::curDataJson()->dictionary("player_npc_info");
+        const Dictionary* row = templates ? templates->dict(player.text("npcId")) : nullptr;
+        std::vector<int> limits;
+        for (const char* attribute : game::kTrainedAttributes) {
+            const float now = static_cast<float>(row ? row->intValue(attribute) : 0) *
+                              static_cast<float>(player.intValue("exciting")) / 100.0f;
+            limits.push_back(std::stoi(engine::format("%.0f", static_cast<double>(now))));
+        }
+        return limits;
     }
     // The eighteen totals of the last save, in type order.
     std::vector<int> sentTotals() {
@@ -265,15 +280,31 @@ TEST_F(Training, OneTapTrainsTheChosenPlayerToHisCurrentMaximum) {
     choose("103");
     Dictionary* player = chosen();
     ASSERT_EQ(player->text("playerId"), "103");
+    const std::vector<int> expected = limitsNow(*player);
     tap(findText("一键强化"));
     ASSERT_TRUE(arrived(msg::PlayerTrainingPlayer));
     EXPECT_EQ(lastSent()->text("playerId"), "103");
-    std::vector<int> expected;
-    for (const char* attribute : game::kTrainedAttributes)
-        expected.push_back(player->dict("current_max")->intValue(attribute));
     EXPECT_EQ(sentTotals(), expected);
     ASSERT_TRUE(until([&] { return player->intValue("speed") == expected[14]; }));
     EXPECT_LT(cachedPoints(), 8600) << "the server's count";
+    EXPECT_TRUE(containsText(std::to_string(expected[14]) + " / " + std::to_string(expected[14])));
+}
+
+// An answer that does not name the player trains the one the tap was made on.
+TEST_F(Training, OneTapTrainsTheChosenPlayerThoughTheAnswerDoesNotNameHim) {
+    ASSERT_TRUE(openPowerUp());
+    choose("103");
+    Dictionary* player = chosen();
+    const std::vector<int> expected = limitsNow(*player);
+    server->reply(msg::PlayerTrainingPlayer, R"({"trainPoint": 8100, "comprehensive": 70})");
+    tap(findText("一键强化"));
+    ASSERT_TRUE(arrived(msg::PlayerTrainingPlayer));
+    ASSERT_TRUE(until([&] { return cachedPoints() == 8100; }));
+    frames(2);
+    std::vector<int> trained;
+    for (const char* attribute : game::kTrainedAttributes)
+        trained.push_back(player->intValue(attribute));
+    EXPECT_EQ(trained, expected);
     EXPECT_TRUE(containsText(std::to_string(expected[14]) + " / " + std::to_string(expected[14])));
 }
 
@@ -283,9 +314,7 @@ TEST_F(Training, OneTapTrainsTheChosenPlayerToHisCurrentMaximum) {
 TEST_F(Training, OneTapTrainsThePlayerOfAListThatCameBeforeItsAnswer) {
     ASSERT_TRUE(openPowerUp());
     choose("103");
-    std::vector<int> expected;
-    for (const char* attribute : game::kTrainedAttributes)
-        expected.push_back(chosen()->dict("current_max")->intValue(attribute));
+    const std::vector<int> expected = limitsNow(*chosen());
     const std::size_t lists = server->count(msg::PlayerList);
     window_->refreshPlayers();
     tap(findText("一键强化"));
