@@ -352,7 +352,7 @@ TEST_F(LoginJourney, TheZonePickedInOneRunIsTheZoneOfTheNext) {
     ASSERT_TRUE(closeTheSignIn());
     ASSERT_TRUE(until([&] { return !toastShown(); }));
     settle(1);  // the hub's start-up requests have been answered
-    logOut();  // a login page made afresh, with the new run's list and no server set yet
+    logOut();   // a login page made afresh, with the new run's list and no server set yet
     server->clearReceived();
     ASSERT_TRUE(until([&] { return shows(kFirstServer); })) << "the zone is named again";
     EXPECT_FALSE(shows("未选中服务器"));
