@@ -140,7 +140,8 @@ TEST_F(FirstLoopJourney, EveryChangeOfTheFirstDayIsStillThereWhenItsScreenOpensA
     ASSERT_TRUE(tap("领取奖励"));
     ASSERT_TRUE(until([&] { return server->count(msg::RewardMission) == 1; }));
     EXPECT_EQ(lastField(msg::RewardMission, "missionId"), "1") << "the main mission, 首次训练";
-    ASSERT_TRUE(until([&] { return shows("在阵容中为首发换上一名新球员。"); }));
+    ASSERT_TRUE(until([&] { return shows("在世界挑战中击败一支球队。"); }))
+        << "the next reward waiting is the world challenge the loop played";
     shot("loop_7_mission_reward");
     ASSERT_TRUE(closes(window("task")));
 

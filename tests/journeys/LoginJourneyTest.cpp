@@ -323,6 +323,44 @@ TEST_F(LoginJourney, ASecondStartTakesTheRememberedServerWithoutATap) {
     EXPECT_FALSE(shows("创建经理"));
 }
 
+// Runs of the practice server in turn, as each start of the game makes one: the zone picked
+// in the first is still matched in the list of the next, so 开始游戏 alone enters.
+TEST_F(LoginJourney, TheZonePickedInOneRunIsTheZoneOfTheNext) {
+    practice::PracticeServer::Options playing;
+    playing.gamePort = server->gamePort();  // this test's own, in place of the game's
+    playing.httpPort = server->httpPort();
+    playing.anyPortIfTaken = true;
+    const auto runOfTheServer = [&] {
+        server.reset();
+        server = practice::PracticeServer::start(playing);
+        ASSERT_TRUE(server);
+        server->addRole("qelmor10001", "老经理");
+    };
+    runOfTheServer();
+    start();
+    chooseThePracticeZone();
+    logIn();
+    ASSERT_TRUE(closeTheSignIn());
+    play(3);  // the first start's toast (no server chosen yet) goes
+    ASSERT_TRUE(until([&] { return !toastShown(); }));
+    settle(1);  // the hub's start-up requests have been answered
+    logOut();
+
+    runOfTheServer();
+    ASSERT_EQ(server->gamePort(), playing.gamePort) << "the next run listens where this one did";
+    logIn();
+    ASSERT_TRUE(closeTheSignIn());
+    ASSERT_TRUE(until([&] { return !toastShown(); }));
+    settle(1);  // the hub's start-up requests have been answered
+    logOut();   // a login page made afresh, with the new run's list and no server set yet
+    server->clearReceived();
+    ASSERT_TRUE(until([&] { return shows(kFirstServer); })) << "the zone is named again";
+    EXPECT_FALSE(shows("未选中服务器"));
+    ASSERT_TRUE(tap("开始游戏"));
+    ASSERT_TRUE(until([&] { return hub() != nullptr; })) << "开始游戏 alone enters";
+    EXPECT_EQ(server->count(msg::PlayerLogin), 1u);
+}
+
 TEST_F(LoginJourney, ABrokenLastServerFileIsNoLastServer) {
     std::filesystem::create_directories(data.path());
     { std::ofstream(writableFile("_last.plist")) << "<plist><dict><key>id"; }

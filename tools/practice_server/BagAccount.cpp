@@ -16,9 +16,21 @@ namespace {
 // A change is its turn, the item kind and the count, offset so that a loss stays positive.
 constexpr const char* kChanges = "bag changes";
 constexpr int64_t kTurnSpan = 1000000000000, kKindSpan = 10000, kOffset = 5000;
-constexpr int kStarCardType = 3;
+constexpr int kStarCardType = 3, kBoughtType = 1;
 
-Ref<Dictionary> newStack(int64_t kind, int64_t count) {
+// A good of the mall that holds the item kind, or null.
+Ref<Dictionary> goodOf(const Exchange& e, int64_t kind) {
+    for (const uint16_t list : {msg::MallcList, msg::MallTLCList}) {
+        const std::string* fields = e.data ? e.data->fields(list) : nullptr;
+        const Ref<Dictionary> goods =
+            fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+        for (Dictionary& good : engine::dictionariesOf(goods ? goods->array("data") : nullptr))
+            if (good.int64Value("itemInfoId") == kind) return Ref<Dictionary>(&good);
+    }
+    return nullptr;
+}
+
+Ref<Dictionary> newStack(const Exchange& e, int64_t kind, int64_t count) {
     auto stack = Dictionary::create();
     stack->setInt("itemId", kind);
     stack->setInt("itemInfoId", kind);
@@ -29,6 +41,12 @@ Ref<Dictionary> newStack(int64_t kind, int64_t count) {
         }
     stack->setText("itemIcon", std::to_string(kind));
     stack->setInt("type", kStarCardType);
+    if (const Ref<Dictionary> good = goodOf(e, kind)) {  // bought in the mall
+        stack->setText("itemInfoName", good->text("name"));
+        stack->setText("desc", good->text("desc"));
+        stack->setText("itemIcon", good->text("image"));
+        stack->setInt("type", kBoughtType);
+    }
     stack->setInt("nums", count);
     return stack;
 }
@@ -73,7 +91,7 @@ Ref<Array> stacksOf(const Exchange& e) {
         if (stack->int64Value("nums") > 0) bag->add(stack);
     }
     for (const auto& [kind, count] : changed)
-        if (count > 0) bag->add(newStack(kind, count));
+        if (count > 0) bag->add(newStack(e, kind, count));
     return bag;
 }
 

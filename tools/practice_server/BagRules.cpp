@@ -27,7 +27,7 @@ constexpr uint16_t kNoSuchItem = 10303, kUseFailed = 10306, kMergeFailed = 10307
 const std::map<int64_t, int64_t> kTrainingPoints = {
     {30000006, 100}, {30000007, 200}, {30000008, 500}};
 
-Rule managerRule = nullptr, figuresRule = nullptr, loudspeakerRule = nullptr;
+Rule loudspeakerRule = nullptr;
 
 void listItems(Exchange& e) {
     e.reply->set("items", stacksOf(e));
@@ -86,34 +86,20 @@ void sendLoudspeakerLine(Exchange& e) {
     if (loudspeakerRule) loudspeakerRule(e);
 }
 
+}  // namespace
+
 // The training cards used count in the manager's training points.
-void addUsedTrainingPoints(Exchange& e) {
-    int64_t points = 0;
+Wallet bagRecord(Exchange& e) {
+    Wallet changed;
     for (const auto& [kind, count] : changedCounts(e))
         if (const auto card = kTrainingPoints.find(kind);
             card != kTrainingPoints.end() && count < 0)
-            points -= count * card->second;
-    if (points > 0) e.reply->setInt("trainPoint", e.reply->int64Value("trainPoint") + points);
+            changed.trainPoint -= count * card->second;
+    return changed;
 }
-
-void managerData(Exchange& e) {
-    if (managerRule) managerRule(e);
-    addUsedTrainingPoints(e);
-}
-
-void managerFigures(Exchange& e) {
-    if (figuresRule) figuresRule(e);
-    addUsedTrainingPoints(e);
-}
-
-}  // namespace
 
 void addBagRules(RuleTable& rules) {
-    managerRule = rules[msg::PlayerGameData];
-    figuresRule = rules[msg::AutoManagerInfo];
     loudspeakerRule = rules[msg::PhpChat];
-    rules[msg::PlayerGameData] = managerData;
-    rules[msg::AutoManagerInfo] = managerFigures;
     rules[msg::PhpChat] = sendLoudspeakerLine;
     rules[msg::ItemList] = listItems;
     rules[msg::ItemUse] = useItem;

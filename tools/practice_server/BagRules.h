@@ -4,11 +4,13 @@
 // loudspeaker; training cards add their points to the manager's figures.
 #pragma once
 
+#include "Account.h"
 #include "Exchange.h"
 
 namespace practice {
 
-// After the chat's and the other rules on the manager's data: it passes through them first.
 void addBagRules(RuleTable& rules);
+// What the feature's record has changed in the manager's figures.
+Wallet bagRecord(Exchange& e);
 
 }  // namespace practice

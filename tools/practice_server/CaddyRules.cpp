@@ -22,7 +22,7 @@ constexpr int kFreedomTickets = 20;
 constexpr int kReleaseMoney = 5000, kReleasePoints = 20;
 constexpr int kNotEnslaved = 1;
 
-Rule managerRule = nullptr, arenaFightRule = nullptr;
+Rule arenaFightRule = nullptr;
 
 // A manager of the data files' target lists, by id; null for one they do not name.
 Ref<Dictionary> knownManager(const Exchange& e, int64_t id) {
@@ -63,11 +63,6 @@ void leaveOutCaddies(Exchange& e, const char* key) {
     for (Dictionary& target : engine::dictionariesOf(e.reply->array(key)))
         if (!caddy::holds(s, target.int64Value("managerId"))) kept->add(Ref<Dictionary>(&target));
     e.reply->set(key, kept);
-}
-
-void roleData(Exchange& e) {
-    if (managerRule) managerRule(e);
-    e.reply->setInt("enslavedState", caddy::caddyState(caddy::standingOf(e)));
 }
 
 void listCaddies(Exchange& e) {
@@ -153,9 +148,9 @@ Ref<Dictionary> logLine(const std::string& message, long long at) {
     return line;
 }
 
-// The arena's log ("type" 1) is the data files'; the caddy log tells the account's own story.
-void caddyLog(Exchange& e) {
-    if (e.request.text("type") == "1") return;
+}  // namespace
+
+void showCaddyLog(Exchange& e) {
     const caddy::Standing s = caddy::standingOf(e);
     auto lines = Array::create();
     if (const Ref<Dictionary> master = s.master ? knownManager(e, s.master) : nullptr)
@@ -166,12 +161,12 @@ void caddyLog(Exchange& e) {
     e.reply->set("report", lines);
 }
 
-}  // namespace
+void showCaddyState(Exchange& e) {
+    e.reply->setInt("enslavedState", caddy::caddyState(caddy::standingOf(e)));
+}
 
 void addCaddyRules(RuleTable& rules) {
-    managerRule = rules[msg::PlayerGameData];
     arenaFightRule = rules[msg::ArenaFight];
-    rules[msg::PlayerGameData] = roleData;
     rules[msg::ArenaFight] = fight;
     rules[msg::ArenaShowSlave] = listCaddies;
     rules[msg::ArenaShowLost] = [](Exchange& e) { leaveOutCaddies(e, "lostList"); };
@@ -183,7 +178,6 @@ void addCaddyRules(RuleTable& rules) {
     rules[msg::ArenaShowMyInfo] = showMyInfo;
     rules[msg::ArenaFreedom] = buyFreedom;
     rules[msg::ArenaBuyHuntNums] = buyHunts;
-    rules[msg::ArenaGetReport] = caddyLog;
 }
 
 }  // namespace practice

@@ -15,5 +15,9 @@ namespace practice {
 inline constexpr int64_t kCaddyHunter = 2301;
 
 void addCaddyRules(RuleTable& rules);
+// The role data's caddy state.
+void showCaddyState(Exchange& e);
+// The caddy log: the account's own story of captures.
+void showCaddyLog(Exchange& e);
 
 }  // namespace practice

@@ -18,8 +18,6 @@ using engine::Ref;
 constexpr uint16_t kAllOpen = 30314, kTooFew = 30315, kNoSuchPiece = 30316, kSlotsFull = 30317,
                    kNotInStock = 30318, kAlreadySet = 30319, kNotSet = 30320;
 
-Rule managerRule = nullptr, figuresRule = nullptr;
-
 Ref<Dictionary> pieceOf(const equipment::Account& a, int64_t eid) {
     auto found = a.pieces.find(eid);
     return found == a.pieces.end() ? nullptr : found->second;
@@ -99,29 +97,13 @@ void compose(Exchange& e) {
     e.reply->setInt("toChipId", next->int64Value("chip_Id"));
 }
 
-void showTickets(Exchange& e) {
-    const int64_t paid = chips::ticketsPaid(e);
-    if (paid != 0 && e.reply->has("ticket"))
-        e.reply->setInt("ticket", e.reply->int64Value("ticket") - paid);
-}
-
-void managerData(Exchange& e) {
-    if (managerRule) managerRule(e);
-    showTickets(e);
-}
-
-void managerFigures(Exchange& e) {
-    if (figuresRule) figuresRule(e);
-    showTickets(e);
-}
-
 }  // namespace
 
+Wallet chipRecord(Exchange& e) {
+    return {.ticket = -chips::ticketsPaid(e)};
+}
+
 void addChipRules(RuleTable& rules) {
-    managerRule = rules[msg::PlayerGameData];
-    figuresRule = rules[msg::AutoManagerInfo];
-    rules[msg::PlayerGameData] = managerData;
-    rules[msg::AutoManagerInfo] = managerFigures;
     rules[msg::EquipChipList] = stock;
     rules[msg::EquipChip] = insert;
     rules[msg::EquipChipOpenSlot] = openSlot;

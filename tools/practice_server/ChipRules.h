@@ -4,11 +4,13 @@
 // show what the slots cost. Kept per account for the server's run.
 #pragma once
 
+#include "Account.h"
 #include "Exchange.h"
 
 namespace practice {
 
-// After the equipment's rules: the manager's data passes through theirs first.
 void addChipRules(RuleTable& rules);
+// What the feature's record has changed in the manager's figures.
+Wallet chipRecord(Exchange& e);
 
 }  // namespace practice

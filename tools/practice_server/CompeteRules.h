@@ -1,7 +1,6 @@
-// The competitive modes' rules. An arena fight is followed by its report push and starts a
-// cool-down, which the arena's data then shows until it runs out or is cleared; a claimed
-// award stays claimed. Each world challenge stage lists its own three clubs; a fight is
-// followed by its match report and training points, and the club stays beaten.
+// The world challenge's rules: each stage lists its own three clubs; a fight is followed by
+// its match report, played by the club as the player set it up, and its training points,
+// and the club stays beaten. The arena's rules are beside them.
 #pragma once
 
 #include "Exchange.h"
@@ -9,5 +8,7 @@
 namespace practice {
 
 void addCompeteRules(RuleTable& rules);
+// Before the caddies' and the league's rules: theirs pass the arena's own fights on.
+void addArenaRules(RuleTable& rules);
 
 }  // namespace practice

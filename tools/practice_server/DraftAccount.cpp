@@ -1,5 +1,7 @@
 #include "DraftAccount.h"
 
+#include "Account.h"
+
 #include <algorithm>
 
 #include "PlayersRules.h"
@@ -116,8 +118,7 @@ int64_t DraftAccount::spent() const {
 }
 
 int64_t DraftAccount::money() const {
-    const Ref<Dictionary> role = dataFields(msg::PlayerGameData);
-    return (role ? role->int64Value("money") : 0) - spent();
+    return walletOf(e_).money;
 }
 
 int64_t DraftAccount::managerLevel() const {

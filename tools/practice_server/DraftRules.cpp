@@ -21,8 +21,6 @@ constexpr int64_t kRefreshPrice = 20000;
 constexpr uint16_t kNoSuchPlayer = 10701, kNoMoney = 12001, kLevelTooLow = 12002,
                    kNoScoutPoints = 12027;
 
-Rule managerRule = nullptr, moneyRule = nullptr;
-
 Ref<Array> idArray(const std::vector<int64_t>& ids) {
     auto array = Array::create();
     for (const int64_t id : ids) array->add(engine::Number::createInteger(id));
@@ -81,25 +79,13 @@ void scoutPlayer(Exchange& e) {
 }
 
 // What the draft cost is gone from the manager's money, at login and after.
-void spend(Exchange& e, Rule before) {
-    if (before) before(e);
-    if (e.reply->has("money"))
-        e.reply->setInt("money", e.reply->int64Value("money") - DraftAccount(e).spent());
-}
-void managerData(Exchange& e) {
-    spend(e, managerRule);
-}
-void managerMoney(Exchange& e) {
-    spend(e, moneyRule);
-}
-
 }  // namespace
 
+Wallet draftRecord(Exchange& e) {
+    return {.money = -DraftAccount(e).spent()};
+}
+
 void addDraftRules(RuleTable& rules) {
-    managerRule = rules[msg::PlayerGameData];
-    moneyRule = rules[msg::AutoManagerInfo];
-    rules[msg::PlayerGameData] = managerData;
-    rules[msg::AutoManagerInfo] = managerMoney;
     rules[msg::PlayerDraftCache] = draftCache;
     rules[msg::PlayerDraftList] = refreshDraft;
     rules[msg::PlayerMakeContract] = signPlayer;

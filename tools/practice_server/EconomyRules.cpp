@@ -112,19 +112,10 @@ void livenessReward(Exchange& e) {
     if (takeOnce(e, daily("liveness", e.now), "rewardId", kLivenessRewardTaken))
         e.reply->setInt("rewardId", e.request.int64Value("rewardId"));
 }
-void rewardMission(Exchange& e) {
-    takeOnce(e, "mission", "missionId", kMissionRewardTaken);
-}
 
 void livenessList(Exchange& e) {
     markElements(*e.reply, {"livenessRewardInfo"}, "rewardId", marks(e, daily("liveness", e.now)),
                  "status", "2");
-}
-
-void missionLists(Exchange& e) {
-    const std::set<int64_t> taken = marks(e, "mission");
-    markElements(*e.reply, {"m1", "m2", "m3", "m4"}, "missionId", taken, "isComplete", "0");
-    markElements(*e.reply, {"m1", "m2", "m3", "m4"}, "missionId", taken, "isReward", "1");
 }
 
 }  // namespace
@@ -136,9 +127,7 @@ void addEconomyRules(RuleTable& rules) {
     rules[msg::AttendanceAcceptAward] = acceptAward;
     rules[msg::LivenessList] = livenessList;
     rules[msg::LivenessReward] = livenessReward;
-    rules[msg::ListMission] = missionLists;
-    rules[msg::ListDailyMission] = missionLists;
-    rules[msg::RewardMission] = rewardMission;
+    addMissionRules(rules);
 }
 
 }  // namespace practice

@@ -1,8 +1,8 @@
-// The economy feature's rules: the day's sign-in and re-sign-in, the month's awards, the
-// day's liveness rewards and the mission rewards are kept per account, so that a screen
-// opened again shows them taken. The calendar starts mid-month: every earlier day but each
-// fourth is signed in already, unless a test names the days (PracticeServer::setSignedBefore).
-// The date is the engine's wall clock, which tests freeze.
+// The economy feature's rules: the day's sign-in and re-sign-in, the month's awards and the
+// day's liveness rewards are kept per account, so that a screen opened again shows them
+// taken; the missions (MissionRules.cpp) follow what was played. The calendar starts mid-month:
+// every earlier day but each fourth is signed in already, unless a test names the days
+// (PracticeServer::setSignedBefore). The date is the engine's wall clock, which tests freeze.
 #pragma once
 
 #include "Exchange.h"
@@ -10,6 +10,7 @@
 namespace practice {
 
 void addEconomyRules(RuleTable& rules);
+void addMissionRules(RuleTable& rules);
 
 // Result codes the rules answer with.
 inline constexpr uint16_t kMissionRewardTaken = 16002;

@@ -85,9 +85,11 @@ int Account::state(int instance, int place) const {
 }
 
 int64_t Account::tickets() const {
-    const Ref<Dictionary> role = dataFields(e_, msg::PlayerGameData);
-    const int64_t spent = std::max<int64_t>(0, single("elite tickets spent"));
-    return (role ? role->int64Value("ticket") : 0) - spent;
+    return walletOf(e_).ticket;
+}
+
+int64_t Account::ticketsSpent() const {
+    return std::max<int64_t>(0, single("elite tickets spent"));
 }
 
 void Account::spend(int64_t tickets) {

@@ -46,8 +46,9 @@ class Account {
     void setResets(int instance, int count);
     int state(int instance, int place) const;
 
-    // The role's tickets less what the instances cost.
+    // The manager's tickets now, and what the instances' resets have cost in all.
     int64_t tickets() const;
+    int64_t ticketsSpent() const;
     void spend(int64_t tickets);
 
     // What one won fight gives (the data files' fight reward), `times` over; empty for 0.

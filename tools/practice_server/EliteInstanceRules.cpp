@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ClubMatch.h"
 #include "EliteInstanceAccount.h"
 #include "ReportGenerator.h"
 #include "ReportRules.h"
@@ -69,12 +70,6 @@ void eliteList(Exchange& e) {
     e.reply->setInt("numOfReset", account.resets(instance));
 }
 
-std::string ownClub(const Exchange& e) {
-    const std::string* fields = e.data ? e.data->fields(msg::PlayerGameData) : nullptr;
-    auto data = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-    return data ? data->text("teamName") : std::string();
-}
-
 // Every team open to a fight (the beaten ones and the next) was fought since the reset.
 bool allFought(const Account& account, int instance) {
     const int open = std::min(account.beaten(instance) + 1, kTeamsPerInstance);
@@ -102,7 +97,7 @@ void eliteFight(Exchange& e) {
     report->setInt("reportType", kEliteReportType);
     report->setText("reportName", name);
     report->setText(
-        "report", generateReport(seedOfReportName(name), 0, {ownClub(e), static_cast<int>(team)}));
+        "report", generateReport(seedOfReportName(name), 0, clubSides(e, static_cast<int>(team))));
     e.after.push_back({msg::BattleReport, report});
     auto reward = Dictionary::create();
     reward->setInt("teamId", team);
@@ -130,6 +125,10 @@ void eliteReset(Exchange& e) {
 }
 
 }  // namespace
+
+Wallet eliteInstanceRecord(Exchange& e) {
+    return {.ticket = -elite::Account(e).ticketsSpent()};
+}
 
 void addEliteInstanceRules(RuleTable& rules) {
     rules[msg::EliteList] = eliteList;

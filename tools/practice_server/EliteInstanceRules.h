@@ -12,5 +12,7 @@ namespace practice {
 void addEliteInstanceRules(RuleTable& rules);
 // The sweep's part (EliteSweepRules.cpp).
 void addEliteSweepRules(RuleTable& rules);
+// What the instances' resets have cost in the manager's figures.
+Wallet eliteInstanceRecord(Exchange& e);
 
 }  // namespace practice

@@ -22,8 +22,6 @@ constexpr uint16_t kWorn = 30301, kAboveLevel = 30302, kWrongPosition = 30303, k
                    kNoSuchGood = 30307, kHasChips = 30310, kNoSuchPiece = 30316,
                    kNoSuchSale = 30403, kTooFewPoints = 12028;
 
-Rule managerRule = nullptr, figuresRule = nullptr;
-
 Ref<Dictionary> ownedPiece(const equipment::Account& a, int64_t eid) {
     auto found = a.pieces.find(eid);
     return found == a.pieces.end() ? nullptr : found->second;
@@ -155,28 +153,13 @@ void buyBack(Exchange& e) {
     e.reply->setText("name", kind ? kind->text("equipName") : "");
 }
 
-void showMoney(Exchange& e) {
-    const int64_t change = equipment::accountOf(e).money;
-    if (change != 0) e.reply->setInt("money", e.reply->int64Value("money") + change);
-}
-
-void managerData(Exchange& e) {
-    if (managerRule) managerRule(e);
-    showMoney(e);
-}
-
-void managerFigures(Exchange& e) {
-    if (figuresRule) figuresRule(e);
-    showMoney(e);
-}
-
 }  // namespace
 
+Wallet equipmentRecord(Exchange& e) {
+    return {.money = equipment::accountOf(e).money};
+}
+
 void addEquipmentRules(RuleTable& rules) {
-    managerRule = rules[msg::PlayerGameData];
-    figuresRule = rules[msg::AutoManagerInfo];
-    rules[msg::PlayerGameData] = managerData;
-    rules[msg::AutoManagerInfo] = managerFigures;
     rules[msg::EquipGetUserSingle] = wornPieces;
     rules[msg::EquipGetUserList] = fittingPieces;
     rules[msg::EquipHave] = wearPiece;

@@ -4,11 +4,13 @@
 // money shows what the changes earned and spent. Kept per account for the server's run.
 #pragma once
 
+#include "Account.h"
 #include "Exchange.h"
 
 namespace practice {
 
-// After the talents' rules: the manager's data passes through theirs first.
 void addEquipmentRules(RuleTable& rules);
+// What the feature's record has changed in the manager's figures.
+Wallet equipmentRecord(Exchange& e);
 
 }  // namespace practice

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ struct Exchange {
     std::vector<Push> after;
     // The data files, for a rule whose answer quotes another reply's fields.
     const PracticeData* data = nullptr;
+    // The manager's figures changed other than by a price his window knows: they follow
+    // the answer, as the hub's refresh shows them.
+    bool figuresChanged = false;
+    // What the features' own records had cost when the action began: what they cost beyond
+    // it is this action's, not yet in the wallet.
+    std::optional<Wallet> recordedAtStart = std::nullopt;
 };
 
 using Rule = void (*)(Exchange&);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Array.h"
+#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -119,6 +120,13 @@ void copySection(Exchange& exchange) {
 }
 
 }  // namespace
+
+engine::Ref<Array> lineupForms(Exchange& exchange) {
+    if (Array* kept = lineup(exchange).array("forms")) return Ref<Array>(kept);
+    const std::string* fields = exchange.data ? exchange.data->fields(msg::FormList) : nullptr;
+    const Ref<Dictionary> list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    return list && list->array("forms") ? Ref<Array>(list->array("forms")) : Array::create();
+}
 
 void addTacticPointRules(RuleTable& rules);
 void addMascotSectionRules(RuleTable& rules);

@@ -12,6 +12,10 @@ namespace practice {
 
 void addFormationRules(RuleTable& rules);
 
+// Each quarter's players ("pg" to "c", player ids) and tactics as the line-up window shows
+// them now: as the player changed them, else as the data files give them.
+engine::Ref<engine::Array> lineupForms(Exchange& exchange);
+
 // The points the tactic of this id (1 to 12) holds as the player has spent them; -1 before
 // the line-up's point list was first asked for, or for no such tactic.
 int tacticPoints(Exchange& exchange, int tacticId);

@@ -50,7 +50,7 @@ int64_t ticketsFor(int64_t g) {
     return 20 * (g + 1);
 }
 
-Rule listRule = nullptr, managerRule = nullptr, figuresRule = nullptr;
+Rule listRule = nullptr;
 
 std::set<int64_t> marks(const Exchange& e, const char* name) {
     return e.state.marks(e.session.token, name);
@@ -105,11 +105,14 @@ Ref<Array> salesLeft(const Exchange& e, int64_t* paid = nullptr) {
     return left;
 }
 
-int64_t ticketsLeft(const Exchange& e) {
-    Ref<Dictionary> manager = dataOf(e, msg::PlayerGameData);
+int64_t ticketsPaid(const Exchange& e) {
     int64_t paid = spent(e).tickets;
     salesLeft(e, &paid);
-    return (manager ? manager->int64Value("ticket") : 0) - paid;
+    return paid;
+}
+
+int64_t ticketsLeft(const Exchange& e) {
+    return walletOf(e).ticket;
 }
 
 // A player's talent: his own, or for one without, one of the table's by his id.
@@ -191,22 +194,6 @@ void listPlayers(Exchange& e) {
         }
 }
 
-void lessTickets(Exchange& e) {
-    Ref<Dictionary> manager = dataOf(e, msg::PlayerGameData);
-    const int64_t paid = (manager ? manager->int64Value("ticket") : 0) - ticketsLeft(e);
-    if (paid > 0) e.reply->setInt("ticket", e.reply->int64Value("ticket") - paid);
-}
-
-void managerData(Exchange& e) {
-    if (managerRule) managerRule(e);
-    lessTickets(e);
-}
-
-void managerFigures(Exchange& e) {
-    if (figuresRule) figuresRule(e);
-    lessTickets(e);
-}
-
 void shopInfo(Exchange& e) {
     e.reply->setInt("geniusCoin", kCoins - spent(e).coins);
 }
@@ -239,13 +226,13 @@ void buyBack(Exchange& e) {
 
 }  // namespace
 
+Wallet geniusRecord(Exchange& e) {
+    return {.ticket = -ticketsPaid(e)};
+}
+
 void addGeniusRules(RuleTable& rules) {
     listRule = rules[msg::PlayerList];
-    managerRule = rules[msg::PlayerGameData];
-    figuresRule = rules[msg::AutoManagerInfo];
     rules[msg::PlayerList] = listPlayers;
-    rules[msg::PlayerGameData] = managerData;
-    rules[msg::AutoManagerInfo] = managerFigures;
     rules[msg::GeniusInfo] = talentInfo;
     rules[msg::GeniusUp] = upgradeTalent;
     rules[msg::GeniusShopInfo] = shopInfo;

@@ -4,11 +4,14 @@
 // buys sold ones back for tickets, each once. Kept per account for the server's run.
 #pragma once
 
+#include "Account.h"
 #include "Exchange.h"
 
 namespace practice {
 
-// After the roster's rules: the club's list and the manager's data pass through theirs first.
+// After the roster's rules: the club's list passes through theirs first.
 void addGeniusRules(RuleTable& rules);
+// What the feature's record has changed in the manager's figures.
+Wallet geniusRecord(Exchange& e);
 
 }  // namespace practice

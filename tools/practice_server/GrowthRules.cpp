@@ -27,7 +27,7 @@ constexpr uint16_t kNoSuchPlayer = 10701, kExcitationFull = 11201, kTooFewTicket
                    kTooFewCards = 15001, kTopStar = 15002;
 
 // The rules these extend, run first.
-Rule listRule = nullptr, singleRule = nullptr, managerRule = nullptr, moneyRule = nullptr;
+Rule listRule = nullptr, singleRule = nullptr;
 
 std::set<int64_t> marks(const Exchange& e, const std::string& name) {
     return e.state.marks(e.session.token, name);
@@ -130,19 +130,6 @@ int64_t ticketsSpent(const Exchange& e) {
     return spent.empty() ? 0 : *spent.rbegin();  // kept as running totals
 }
 
-void lessTickets(Exchange& e) {
-    if (e.reply->has("ticket"))
-        e.reply->setInt("ticket", e.reply->int64Value("ticket") - ticketsSpent(e));
-}
-void managerData(Exchange& e) {
-    if (managerRule) managerRule(e);
-    lessTickets(e);
-}
-void managerMoney(Exchange& e) {
-    if (moneyRule) moneyRule(e);
-    lessTickets(e);
-}
-
 // The day's counters: free excitations used and given, and the price of the next (0 while
 // a free one is left).
 void dayCounters(Exchange& e) {
@@ -155,8 +142,7 @@ void dayCounters(Exchange& e) {
 }
 
 int64_t managerTickets(const Exchange& e) {
-    Ref<Dictionary> manager = dataOf(e, msg::PlayerGameData);
-    return (manager ? manager->int64Value("ticket") : 0) - ticketsSpent(e);
+    return walletOf(e).ticket;
 }
 
 // The day's free excitation, else its ticket price; false when neither is to be had.
@@ -247,15 +233,15 @@ void starUp(Exchange& e) {
 
 }  // namespace
 
+Wallet growthRecord(Exchange& e) {
+    return {.ticket = -ticketsSpent(e)};
+}
+
 void addGrowthRules(RuleTable& rules) {
     listRule = rules[msg::PlayerList];
     singleRule = rules[msg::PlayerSingle];
-    managerRule = rules[msg::PlayerGameData];
-    moneyRule = rules[msg::AutoManagerInfo];
     rules[msg::PlayerList] = listPlayers;
     rules[msg::PlayerSingle] = singlePlayer;
-    rules[msg::PlayerGameData] = managerData;
-    rules[msg::AutoManagerInfo] = managerMoney;
     rules[msg::ExciteLyListPlayer] = dayCounters;
     rules[msg::ExciteLyExcite] = excite;
     rules[msg::PlayerStarInfo] = starInfo;

@@ -49,6 +49,12 @@ HttpSide::HttpSide(const PracticeData& data, ServerState& state, uint16_t gamePo
       server_(std::make_unique<httplib::Server>()) {
     serve(kServerListPath, &HttpSide::serverList);
     serve(kRoleCheckPath, &HttpSide::roleCheck);
+    // The library's own options share a port with another process's listener: a port
+    // that is taken must stay taken, so that the caller can fall back to another.
+    server_->set_socket_options([](socket_t sock) {
+        const int on = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
     port_ = port == 0 ? server_->bind_to_any_port(kHost)
                       : (server_->bind_to_port(kHost, port) ? port : -1);
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "ClubMatch.h"
 #include "KingAccount.h"
 #include "ReportGenerator.h"
 #include "ReportRules.h"
@@ -51,14 +52,6 @@ void kingMain(Exchange& exchange) {
     reply.setInt("needTime", king.trainingTimeLeft());
 }
 
-// The manager's club as the role data names it, so that the fight shows the player's own club.
-std::string ownClub(const Exchange& exchange) {
-    const std::string* fields =
-        exchange.data ? exchange.data->fields(msg::PlayerGameData) : nullptr;
-    auto data = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-    return data ? data->text("teamName") : std::string();
-}
-
 void kingFight(Exchange& exchange) {
     KingAccount king(exchange);
     const int team = exchange.request.intValue("kingMatchId");
@@ -71,7 +64,7 @@ void kingFight(Exchange& exchange) {
     auto report = Dictionary::create();
     report->setInt("reportType", kKingReportType);
     report->setText("reportName", name);
-    report->setText("report", generateReport(seedOfReportName(name), 0, {ownClub(exchange)}));
+    report->setText("report", generateReport(seedOfReportName(name), 0, clubSides(exchange)));
     exchange.after.push_back({msg::BattleReport, report});
 }
 

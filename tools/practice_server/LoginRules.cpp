@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Account.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -46,12 +47,15 @@ void createRole(Exchange& exchange) {
         exchange.result = kBadManagerName;
     } else {
         exchange.state.addRole(exchange.session.token, name);
+        if (Account* account = accountOf(exchange)) account->newManager = true;
         exchange.state.setOnlyMark(exchange.session.token, kTutorialMark, kFirstCheckpoint);
         pushServerTime(exchange);
     }
 }
 
-void playerData(Exchange& exchange) {
+}  // namespace
+
+void showRole(Exchange& exchange) {
     const std::string& token = exchange.session.token;
     if (auto name = exchange.state.roleOf(token)) exchange.reply->setText("managerName", *name);
     if (exchange.state.marks(token, kTutorialMark).count(kFirstCheckpoint)) {
@@ -60,12 +64,9 @@ void playerData(Exchange& exchange) {
     }
 }
 
-}  // namespace
-
 void addLoginRules(RuleTable& rules) {
     rules[msg::PlayerLogin] = login;
     rules[msg::CreateRole] = createRole;
-    rules[msg::PlayerGameData] = playerData;
     // Asking for the time has no reply of its own; the time notice answers it.
     rules[msg::SysTime] = pushServerTime;
 }

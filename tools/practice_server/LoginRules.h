@@ -8,6 +8,8 @@
 namespace practice {
 
 void addLoginRules(RuleTable& rules);
+// The role data's name chosen at role creation, and the first chapter of the tutorial once.
+void showRole(Exchange& e);
 
 // The first result codes of a login: no role yet, and login details missing.
 inline constexpr uint16_t kNoRole = 10100;

@@ -1,6 +1,7 @@
 #include "ManagerInfoRules.h"
 
 #include "ChatRules.h"
+#include "LeagueWorld.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
@@ -14,6 +15,7 @@ using engine::Dictionary;
 using engine::Ref;
 
 constexpr uint16_t kNoSuchRole = 13001;  // "角色ID错误"
+constexpr const char* kNoLeague = "未加入";
 constexpr PracticeManager kManagers[] = {
     {9001, "赤岩猛犸", "赤岩猛犸队", "烈焰", 58}, {9002, "银湾海燕", "银湾海燕队", "蔚蓝", 61},
     {9003, "墨谷山猫", "墨谷山猫队", "烈焰", 55}, {9004, "金沙旋风", "金沙旋风队", "沙海", 63},
@@ -46,15 +48,29 @@ Ref<Array> managerCard(int managerId, std::string_view name, int level) {
     return cards;
 }
 
+// The league the league window shows the player in, none at the start.
+void showOwnLeague(Exchange& e) {
+    const Dictionary* league = league::myLeague(e);
+    e.reply->setText("groupShort", league ? league->text("groupShort") : "");
+    e.reply->setText("groupName", league ? league->text("groupName") : kNoLeague);
+}
+
 void ownRole(Exchange& e) {
     const Ref<Dictionary> data = fileReply(e, msg::PlayerGameData);
-    for (const char* key : {"userId", "managerId", "level", "enslavedState", "groupShort",
-                            "teamName", "teamDesc", "camp"})
+    for (const char* key :
+         {"userId", "managerId", "level", "enslavedState", "teamName", "teamDesc", "camp"})
         if (engine::Object* value = data->object(key))
             e.reply->set(key, Ref<engine::Object>(value));
     const std::string name = playerManagerName(e);
     e.reply->setText("managerName", name);
-    e.reply->setText("groupName", data->text("groupShort") + "联盟");
+    showOwnLeague(e);
+    // The arena's standing as the arena window shows it.
+    const Ref<Dictionary> arena = fileReply(e, msg::ArenaLogin);
+    const Array* standing = arena->array("my");
+    if (const Dictionary* mine = standing ? standing->dictAt(0) : nullptr) {
+        e.reply->setInt("arenaLevel", mine->int64Value("arenaLevel"));
+        e.reply->setInt("arenaRank", mine->int64Value("rank"));
+    }
     const Ref<Dictionary> club = fileReply(e, msg::PlayerList);
     e.reply->set("players",
                  club->array("players") ? Ref<Array>(club->array("players")) : Array::create());
@@ -69,7 +85,7 @@ void otherRole(Exchange& e, const PracticeManager& manager) {
     e.reply->setText("teamName", std::string(manager.team));
     e.reply->setText("groupShort", std::string(manager.league));
     e.reply->setText("groupName",
-                     manager.league.empty() ? "" : std::string(manager.league) + "联盟");
+                     manager.league.empty() ? kNoLeague : std::string(manager.league) + "联盟");
     e.reply->setText("teamDesc", std::string(manager.name) + "的球队，欢迎切磋。");
     e.reply->setInt("comprehensive", 900 + manager.level * 5);
     e.reply->setInt("arenaRank", manager.id - 8950);

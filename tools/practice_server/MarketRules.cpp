@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BagAccount.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
@@ -18,8 +19,6 @@ using engine::Ref;
 constexpr const char* kBought = "market purchases";
 constexpr int kCountShift = 32, kOrderShift = 48;
 constexpr int64_t kIdMask = (int64_t{1} << kCountShift) - 1, kCountMask = 0xffff;
-
-Rule managerRule = nullptr, figuresRule = nullptr;
 
 Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
     const std::string* fields = e.data ? e.data->fields(id) : nullptr;
@@ -52,22 +51,6 @@ int64_t spent(const Exchange& e) {
     return total;
 }
 
-// The manager's money as the hub shows it now, after every feature's spending.
-int64_t moneyNow(Exchange& e) {
-    Exchange figures{msg::AutoManagerInfo,
-                     e.request,
-                     e.session,
-                     e.state,
-                     e.now,
-                     dataReply(e, msg::AutoManagerInfo),
-                     0,
-                     {},
-                     e.data};
-    if (const auto rule = allRules().find(msg::AutoManagerInfo); rule != allRules().end())
-        rule->second(figures);
-    return figures.reply->int64Value("money");
-}
-
 void showStock(Exchange& e) {
     for (Dictionary& good : engine::dictionariesOf(e.reply->array("data"))) {
         const int64_t left =
@@ -92,31 +75,22 @@ void buy(Exchange& e) {
     if (!good) return void(e.result = kGoodNotOnSale);
     if (count < 1 || count > kCountMask || count > good->int64Value("remainNum") - bought(e, id))
         return void(e.result = kGoodSoldOut);
-    if (good->int64Value("salePrice") * count > moneyNow(e)) return void(e.result = kMarketNoMoney);
+    if (good->int64Value("salePrice") * count > walletOf(e).money)
+        return void(e.result = kMarketNoMoney);
     const auto order = static_cast<int64_t>(e.state.marks(e.session.token, kBought).size());
     e.state.addMark(e.session.token, kBought, (order << kOrderShift) | (count << kCountShift) | id);
+    bag::change(e, good->int64Value("itemInfoId"), count);
     e.reply->setInt("commodityId", id);
     e.reply->setInt("num", count);
 }
 
-void spend(Exchange& e, Rule before) {
-    if (before) before(e);
-    if (e.reply->has("money")) e.reply->setInt("money", e.reply->int64Value("money") - spent(e));
-}
-void managerData(Exchange& e) {
-    spend(e, managerRule);
-}
-void managerFigures(Exchange& e) {
-    spend(e, figuresRule);
-}
-
 }  // namespace
 
+Wallet marketRecord(Exchange& e) {
+    return {.money = -spent(e)};
+}
+
 void addMarketRules(RuleTable& rules) {
-    managerRule = rules[msg::PlayerGameData];
-    figuresRule = rules[msg::AutoManagerInfo];
-    rules[msg::PlayerGameData] = managerData;
-    rules[msg::AutoManagerInfo] = managerFigures;
     rules[msg::MallcList] = regularGoods;
     rules[msg::MallTLCList] = timeLimitedGoods;
     rules[msg::MallBuyInGame] = buy;

@@ -5,11 +5,14 @@
 // file gives their limits as seconds from then).
 #pragma once
 
+#include "Account.h"
 #include "Exchange.h"
 
 namespace practice {
 
 void addMarketRules(RuleTable& rules);
+// What the feature's record has changed in the manager's figures.
+Wallet marketRecord(Exchange& e);
 
 // Result codes the rules answer with.
 inline constexpr uint16_t kGoodNotOnSale = 11113;

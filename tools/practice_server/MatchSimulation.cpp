@@ -84,10 +84,33 @@ void MatchSimulation::makeTeams() {
 // its id, which names it and gives its badge.
 void MatchSimulation::placeSides(const MatchSides& sides) {
     if (!sides.club.empty()) match_.teams[0].teamName = sides.club;
+    placeClub(sides);
+    if (!sides.opponentClub.empty()) match_.teams[1].teamName = sides.opponentClub;
     if (sides.opponentTeam <= 0) return;
     SimTeam& opponent = match_.teams[1];
     opponent.playerClub = false;
     opponent.managerId = sides.opponentTeam;
+}
+
+// The club's own players in place of the seed's; an opponent who shares a picture with one
+// of them takes an unused one of the player table.
+void MatchSimulation::placeClub(const MatchSides& sides) {
+    SimTeam& club = match_.teams[0];
+    if (!sides.badge.empty()) club.badge = sides.badge;
+    SimTeam& rival = match_.teams[1];
+    if (rival.badge == club.badge) rival.badge = std::to_string(std::stoi(rival.badge) % 12 + 1);
+    if (sides.players.size() < 5 || sides.forms.empty()) return;
+    club.players = sides.players;
+    clubForms_ = sides.forms;
+    std::vector<bool> taken(kClubNpcs + 1, false);
+    for (const SimPlayer& player : club.players)
+        if (player.npcId >= 1 && player.npcId <= kClubNpcs) taken[player.npcId] = true;
+    for (SimPlayer& other : rival.players) {
+        if (other.npcId < 1 || other.npcId > kClubNpcs || !taken[other.npcId]) continue;
+        const auto free = std::find(taken.begin() + 1, taken.end(), false);
+        other.npcId = free == taken.end() ? kFirstTeamNpc : static_cast<int>(free - taken.begin());
+        if (free != taken.end()) *free = true;
+    }
 }
 
 void MatchSimulation::takeOwnName(SimPlayer& player, std::vector<int>& pool) {
@@ -97,7 +120,11 @@ void MatchSimulation::takeOwnName(SimPlayer& player, std::vector<int>& pool) {
     player.icon = std::to_string(11000001 + n);
 }
 
-SimForm MatchSimulation::formFor(const SimTeam& team) {
+SimForm MatchSimulation::formFor(int side) {
+    const std::size_t period = match_.periods.size();
+    if (side == 0 && !clubForms_.empty())
+        return clubForms_[std::min(period, clubForms_.size() - 1)];
+    const SimTeam& team = match_.teams[side];
     std::vector<int> order(team.players.size());
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.end(), random_);
@@ -110,8 +137,9 @@ SimForm MatchSimulation::formFor(const SimTeam& team) {
 }
 
 void MatchSimulation::playPeriod(int attacks, bool overtime) {
-    for (auto& team : match_.teams) {
-        team.forms.push_back(formFor(team));
+    for (int side = 0; side < 2; ++side) {
+        SimTeam& team = match_.teams[side];
+        team.forms.push_back(formFor(side));
         for (int starter : team.forms.back().starters)
             team.players[starter].stats.playTime += overtime ? 5 : 12;
     }

@@ -51,8 +51,15 @@ struct SimEvent {
 
 // Who a fight puts on court, where the request names them; left empty, the seed chooses.
 struct MatchSides {
-    std::string club;      // the manager's club name
-    int opponentTeam = 0;  // a computer team's id in "team_npc"
+    std::string club;          // the manager's club name
+    int opponentTeam = 0;      // a computer team's id in "team_npc"
+    std::string opponentClub;  // another manager's club, by its name
+    // The manager's club as he set it up: its emblem, its players (each with a name of his
+    // own) and each period's line-up and tactics, the starters as indexes into the players;
+    // the last form stands for any later period.
+    std::string badge;
+    std::vector<SimPlayer> players;
+    std::vector<SimForm> forms;
 };
 
 struct SimulatedMatch {
@@ -74,8 +81,9 @@ class MatchSimulation {
 
     void makeTeams();
     void placeSides(const MatchSides& sides);
+    void placeClub(const MatchSides& sides);
     void takeOwnName(SimPlayer& player, std::vector<int>& pool);
-    SimForm formFor(const SimTeam& team);
+    SimForm formFor(int side);
     void playPeriod(int attacks, bool overtime);
     void attack(int side);
     void shot(int side, int shooter, int defender);
@@ -93,6 +101,7 @@ class MatchSimulation {
     int& score(int side) { return scores_[side]; }
 
     std::mt19937_64 random_;
+    std::vector<SimForm> clubForms_;
     SimulatedMatch match_;
     std::array<int, 2> scores_{}, periodStart_{};
     std::array<double, 10> stamina_{};

@@ -22,7 +22,7 @@ constexpr uint16_t kNoMoney = 12001, kNoPlan = 25001, kAllPaid = 25002, kNotDue 
 constexpr const char *kOwned = "financial plan", *kBoughtAt = "financial plan bought",
                      *kCollected = "financial plan collections";
 
-Rule mallRule = nullptr, managerRule = nullptr, moneyRule = nullptr;
+Rule mallRule = nullptr;
 
 // The account's plan and its progress, on the server state's marks.
 class PlanAccount {
@@ -91,10 +91,8 @@ void planList(Exchange& e) {
     if (plan) writeProgress(e, account, *plan);
 }
 
-long long moneyLeft(Exchange& e, const PlanAccount& account, const Dictionary& offer) {
-    const std::string* fields = e.data ? e.data->fields(msg::PlayerGameData) : nullptr;
-    const Ref<Dictionary> role = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-    return (role ? role->int64Value("money") : 0) - account.spent(offer);
+long long moneyLeft(Exchange& e, const PlanAccount&, const Dictionary&) {
+    return walletOf(e).money;
 }
 
 // Other goods of the mall are the mall's own.
@@ -124,34 +122,20 @@ void collect(Exchange& e) {
     writeProgress(e, account, *plan);
 }
 
+}  // namespace
+
 // The plan's price is gone from the manager's money and its returns are in his tickets.
-void settle(Exchange& e, Rule before) {
-    if (before) before(e);
+Wallet planRecord(Exchange& e) {
     const PlanAccount account(e);
     const Ref<Dictionary> offer = account.offer();
-    if (e.reply->has("money"))
-        e.reply->setInt("money", e.reply->int64Value("money") - account.spent(*offer));
-    if (e.reply->has("ticket"))
-        e.reply->setInt("ticket", e.reply->int64Value("ticket") + account.ticketsPaid(*offer));
+    return {.money = -account.spent(*offer), .ticket = account.ticketsPaid(*offer)};
 }
-void managerData(Exchange& e) {
-    settle(e, managerRule);
-}
-void managerMoney(Exchange& e) {
-    settle(e, moneyRule);
-}
-
-}  // namespace
 
 void addPlanRules(RuleTable& rules) {
     mallRule = rules[msg::MallBuyInGame];
-    managerRule = rules[msg::PlayerGameData];
-    moneyRule = rules[msg::AutoManagerInfo];
     rules[msg::FinancialInfo] = planList;
     rules[msg::MallBuyInGame] = buy;
     rules[msg::FinancialAccept] = collect;
-    rules[msg::PlayerGameData] = managerData;
-    rules[msg::AutoManagerInfo] = managerMoney;
 }
 
 }  // namespace practice

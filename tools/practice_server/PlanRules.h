@@ -6,10 +6,13 @@
 // refused before it is due. The manager's money and tickets follow.
 #pragma once
 
+#include "Account.h"
 #include "Exchange.h"
 
 namespace practice {
 
 void addPlanRules(RuleTable& rules);
+// What the feature's record has changed in the manager's figures.
+Wallet planRecord(Exchange& e);
 
 }  // namespace practice

@@ -25,7 +25,7 @@ constexpr uint16_t kNoSuchPlayer = 10701, kInTheLineup = 10713;
 constexpr const char* kPositions[] = {"pg", "sg", "sf", "pf", "c"};
 
 // The rules these extend, run first.
-Rule listRule = nullptr, managerRule = nullptr;
+Rule listRule = nullptr;
 JoinedPlayers joinedPlayers = nullptr;
 
 std::set<int64_t> marks(const Exchange& e, const char* name) {
@@ -51,12 +51,6 @@ void listPlayers(Exchange& e) {
         players && joinedPlayers ? joinedPlayers(e) : std::vector<Ref<Dictionary>>{};
     for (const Ref<Dictionary>& player : joined) players->add(player);
     dropSold(e, *e.reply);
-}
-
-void managerData(Exchange& e) {
-    if (managerRule) managerRule(e);
-    const auto bought = static_cast<int64_t>(marks(e, kSeats).size());
-    if (bought > 0) e.reply->setInt("seat", e.reply->int64Value("seat") + bought);
 }
 
 // A player of the club's list in the data files (of its group), or null.
@@ -161,11 +155,13 @@ std::vector<Ref<Dictionary>> clubPlayers(const Exchange& e) {
     return club;
 }
 
+Wallet playersRecord(Exchange& e) {
+    return {.seat = static_cast<int64_t>(marks(e, kSeats).size())};
+}
+
 void addPlayersRules(RuleTable& rules) {
     listRule = rules[msg::PlayerList];
-    managerRule = rules[msg::PlayerGameData];
     rules[msg::PlayerList] = listPlayers;
-    rules[msg::PlayerGameData] = managerData;
     rules[msg::PlayerSalePlayer] = sellPlayer;
     rules[msg::ExtendAudience] = buySeat;
     rules[msg::PlayerSingle] = singlePlayer;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "Account.h"
 #include "Exchange.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
@@ -15,8 +16,9 @@ namespace practice {
 // one the club does not have or has sold.
 engine::Ref<engine::Dictionary> clubPlayer(const Exchange& e, int playerId);
 
-// After the line-up's rules: the club's list and the manager's data pass through theirs first.
 void addPlayersRules(RuleTable& rules);
+// What the feature's record has changed in the manager's figures.
+Wallet playersRecord(Exchange& e);
 
 // The club's player of that id as the data files give him (either group), or null when the
 // club has none or sold him.

@@ -21,6 +21,14 @@ std::string PracticeServer::defaultDataDirectory() {
     return TIPOFF_PRACTICE_DATA;
 }
 
+PracticeServer::Options PracticeServer::playing() {
+    Options options;
+    options.gamePort = kPlayingGamePort;
+    options.httpPort = kPlayingHttpPort;
+    options.anyPortIfTaken = true;
+    return options;
+}
+
 PracticeServer::PracticeServer() : state_(std::make_unique<ServerState>()) {}
 
 PracticeServer::~PracticeServer() {
@@ -33,12 +41,17 @@ std::unique_ptr<PracticeServer> PracticeServer::start(Options options) {
     logProblems(*server->data_);
     server->handler_ = std::make_unique<RequestHandler>(*server->data_, *server->state_);
     server->game_ = std::make_unique<GameLoop>(*server->handler_, options.gamePort);
+    if (!server->game_->listening() && options.anyPortIfTaken && options.gamePort != 0)
+        server->game_ = std::make_unique<GameLoop>(*server->handler_, 0);
     if (!server->game_->listening()) {
         engine::log("practice server: cannot listen on 127.0.0.1:%u", options.gamePort);
         return nullptr;
     }
     server->http_ = std::make_unique<HttpSide>(*server->data_, *server->state_,
                                                server->game_->port(), options.httpPort);
+    if (!server->http_->listening() && options.anyPortIfTaken && options.httpPort != 0)
+        server->http_ =
+            std::make_unique<HttpSide>(*server->data_, *server->state_, server->game_->port(), 0);
     if (!server->http_->listening()) {
         engine::log("practice server: cannot listen for HTTP on 127.0.0.1:%u", options.httpPort);
         return nullptr;

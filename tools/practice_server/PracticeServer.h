@@ -1,8 +1,8 @@
 // A stand-in for the game server and its two web services, for playing and testing the
-// client without them: it listens on 127.0.0.1 at free ports, speaks the game protocol
-// through the message classes, and answers from the JSON files of its data folder
-// (assets/practice/). A request without an entry gets its reply with every field at its
-// default. It has no economy and keeps nothing beyond its own lifetime.
+// client without them: it listens on 127.0.0.1 (at free ports, or at the playing ports),
+// speaks the game protocol through the message classes, and answers from the JSON files of
+// its data folder (assets/practice/). A request without an entry gets its reply with every field at
+// its default. Each account's figures (Account.h) are kept for the server's run, nothing beyond.
 //
 //     auto server = practice::PracticeServer::start({});
 //     server->reply(msg::ArenaLogin, R"({"buffers": [{"overTime": 61}]})");
@@ -36,7 +36,13 @@ class PracticeServer {
         std::string dataDirectory = defaultDataDirectory();
         uint16_t gamePort = 0;  // 0: a free port
         uint16_t httpPort = 0;
+        // A port that is taken gives way to a free one, in place of not starting.
+        bool anyPortIfTaken = false;
     };
+    // The ports a player's game uses, the same at every start as long as nothing else holds
+    // them: the client remembers its zone by the game port among other things.
+    static constexpr uint16_t kPlayingGamePort = 17320, kPlayingHttpPort = 17321;
+    static Options playing();
     // The project's assets/practice folder.
     static std::string defaultDataDirectory();
 
@@ -65,7 +71,8 @@ class PracticeServer {
     void setResponder(Responder responder);
     // An account that already has a role, as if it had been created before.
     void addRole(const std::string& token, std::string managerName);
-    // What the accounts have changed (days signed in, rewards taken) is forgotten.
+    // What the accounts have changed (days signed in, rewards taken, their figures) is
+    // forgotten.
     void forgetMarks();
     // The days of this month that every account signed in on before the server ran, in place
     // of every earlier day but each fourth; days from today on do not count.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Array.h"
+#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -22,7 +23,7 @@ constexpr struct {
 } kPortraits[] = {{31000006, 31000013}, {31000015, 31000019}, {22000001, 22000005}};
 
 // The rules these extend, run first.
-Rule gameDataRule = nullptr, playerListRule = nullptr;
+Rule playerListRule = nullptr;
 
 // The number a text of digits stands for, or 0 for anything else.
 int64_t idOf(const std::string& text) {
@@ -71,12 +72,22 @@ void savePortrait(Exchange& e) {
     saveChoice(e, kPortrait, offeredPortrait);
 }
 
-void gameData(Exchange& e) {
-    if (gameDataRule) gameDataRule(e);
+}  // namespace
+
+std::string clubEmblem(const Exchange& e) {
+    if (const int64_t logo = keptChoice(e, kLogo)) return std::to_string(logo);
+    const std::string* fields = e.data ? e.data->fields(msg::PlayerGameData) : nullptr;
+    const auto role = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    return role ? role->text("icon") : std::string();
+}
+
+void showChosenPictures(Exchange& e) {
     if (const int64_t logo = keptChoice(e, kLogo)) e.reply->setText("icon", std::to_string(logo));
     if (const int64_t portrait = keptChoice(e, kPortrait))
         e.reply->setText("icon2", std::to_string(portrait));
 }
+
+namespace {
 
 void playerList(Exchange& e) {
     if (playerListRule) playerListRule(e);
@@ -89,9 +100,7 @@ void playerList(Exchange& e) {
 }  // namespace
 
 void addProfileRules(RuleTable& rules) {
-    gameDataRule = rules[msg::PlayerGameData];
     playerListRule = rules[msg::PlayerList];
-    rules[msg::PlayerGameData] = gameData;
     rules[msg::PlayerList] = playerList;
     rules[msg::managerSetInfo] = saveClub;
     rules[msg::managerSetInfoPlayerIcon] = savePortrait;

@@ -4,12 +4,17 @@
 // offer is refused; a save without one keeps the picture as it was.
 #pragma once
 
+#include <string>
+
 #include "Exchange.h"
 
 namespace practice {
 
-// After the login's and the roster's rules: the manager's data and the club's list pass
-// through theirs first.
+// After the roster's rules: the club's list passes through theirs first.
 void addProfileRules(RuleTable& rules);
+// The role data's club emblem and portrait as the manager chose them.
+void showChosenPictures(Exchange& e);
+// The club's emblem as the manager chose it, else the role data's.
+std::string clubEmblem(const Exchange& e);
 
 }  // namespace practice

@@ -128,13 +128,27 @@ std::string reportText(const SimulatedMatch& match) {
     return text ? std::string(text.get()) : std::string();
 }
 
+PlayedReport playReport(uint64_t seed, int attacksPerPeriod, const MatchSides& sides) {
+    SimulatedMatch match = MatchSimulation::play(seed, attacksPerPeriod, sides);
+    std::string text = reportText(match);
+    for (int attacks = 24; text.size() > kReportTextCap && attacks > 1; attacks /= 2) {
+        match = MatchSimulation::play(seed, attacks, sides);
+        text = reportText(match);
+    }
+    PlayedReport played{std::move(text), {}};
+    for (int side = 0; side < 2; ++side)
+        for (const int points : match.teams[side].sectionScores) played.score[side] += points;
+    return played;
+}
+
 }  // namespace
 
+PlayedReport playReport(uint64_t seed, const MatchSides& sides) {
+    return playReport(seed, 0, sides);
+}
+
 std::string generateReport(uint64_t seed, int attacksPerPeriod, const MatchSides& sides) {
-    std::string text = generateLongReport(seed, attacksPerPeriod, sides);
-    for (int attacks = 24; text.size() > kReportTextCap && attacks > 1; attacks /= 2)
-        text = generateLongReport(seed, attacks, sides);
-    return text;
+    return playReport(seed, attacksPerPeriod, sides).text;
 }
 
 std::string generateLongReport(uint64_t seed, int attacksPerPeriod, const MatchSides& sides) {

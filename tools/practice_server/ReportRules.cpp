@@ -1,5 +1,6 @@
 #include "ReportRules.h"
 
+#include "Account.h"
 #include "ReportGenerator.h"
 #include "protocol/MessageIds.h"
 
@@ -14,12 +15,19 @@ uint64_t seedOfReportName(std::string_view name) {
 
 namespace {
 
+// A match played here, else one played out from its name.
+std::string reportNamed(const Exchange& e, const std::string& name) {
+    if (const Account* account = accountOf(e))
+        if (const auto played = account->reports.find(name); played != account->reports.end())
+            return played->second;
+    return generateReport(seedOfReportName(name));
+}
+
 void battleReport(Exchange& exchange) {
     exchange.reply->setText("reportType", exchange.request.text("reportType"));
     exchange.reply->setText("fresh", exchange.request.text("fresh"));
     if (!exchange.reply->text("report").empty()) return;
-    exchange.reply->setText("report",
-                            generateReport(seedOfReportName(exchange.request.text("reportName"))));
+    exchange.reply->setText("report", reportNamed(exchange, exchange.request.text("reportName")));
 }
 
 }  // namespace

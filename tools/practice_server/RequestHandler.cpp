@@ -1,5 +1,7 @@
 #include "RequestHandler.h"
 
+#include "Account.h"
+#include "FirstRewards.h"
 #include "MessageCodec.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -19,6 +21,34 @@ Ref<Dictionary> parsed(const std::string* json) {
     if (!fields)
         engine::log("practice server: answer fields are no JSON object: %s", json->c_str());
     return fields;
+}
+
+// The action's rule, and what it changed in its feature's own record of prices paid goes to
+// the account's wallet, where every reply reads the figures.
+void runCharged(const Rule& rule, Exchange& exchange) {
+    Account* account = accountOf(exchange);
+    if (account) exchange.recordedAtStart = recordedChanges(exchange);
+    rule(exchange);
+    if (!account) return;
+    account->wallet += recordedChanges(exchange) - *exchange.recordedAtStart;
+    exchange.recordedAtStart.reset();
+    if (giveFirstReward(exchange, *account)) exchange.figuresChanged = true;
+}
+
+// The hub's figures as a push, from the account's wallet.
+Exchange::Push figuresPush(Exchange& exchange, const PracticeData& data) {
+    Exchange figures{msg::AutoManagerInfo,
+                     exchange.request,
+                     exchange.session,
+                     exchange.state,
+                     exchange.now,
+                     parsed(data.fields(msg::AutoManagerInfo)),
+                     0,
+                     {},
+                     &data};
+    if (!figures.reply) figures.reply = Dictionary::create();
+    showFigures(walletOf(exchange), figures);
+    return {msg::AutoManagerInfo, figures.reply};
 }
 
 }  // namespace
@@ -64,7 +94,8 @@ Outcome RequestHandler::fromData(Session& session, uint16_t id, const Dictionary
         0,  {},      &data_};
     const auto rule = allRules().find(id);
     state_.startExchange();
-    if (rule != allRules().end()) rule->second(exchange);
+    if (rule != allRules().end()) runCharged(rule->second, exchange);
+    if (exchange.figuresChanged) exchange.after.push_back(figuresPush(exchange, data_));
     Outcome outcome;
     if (auto frame = build(id, exchange.reply, exchange.result)) outcome.frames.push_back(*frame);
     for (const auto& push : exchange.after)

@@ -1,10 +1,12 @@
 // The fights inside a manager room. An account stands in one room at a time, at one stage:
 // seven teams, then four bosses. A fight plays the stage's opponent (the report follows the
-// answer, then the fight's reward); a win moves the stage on. The room's own reward is there
+// answer, then the fight's reward) and uses one of the day's matches; a quick fight also
+// costs its tickets; a win moves the stage on. The room's own reward is there
 // once all eleven stages are won; asked for before, the server says to try later (1), the
 // one refusal that keeps the player in the room.
 #include <string>
 
+#include "Account.h"
 #include "EliteRules.h"
 #include "RoomRules.h"
 #include "engine/core/Array.h"
@@ -24,6 +26,8 @@ constexpr int kTeams = 7, kStages = 11, kFirstClub = 20001;
 constexpr int kNotInRoom = 11011, kNotThisTeam = 11008, kTryLater = 1;
 constexpr int kRoomTime = 1500, kRecovery = 600;
 constexpr int kSeedsPerStage = 10;
+constexpr int kNoMatchesLeft = 11006, kTooFewTickets = 10439;
+constexpr int64_t kQuickFightTickets = 2;  // the price the quick fight's question names
 
 int markOf(const Exchange& e, const char* name) {
     const auto marks = e.state.marks(e.session.token, name);
@@ -72,6 +76,7 @@ void enter(Exchange& e) {
         setMark(e, kWins, 0);
     }
     describeRoom(e, roomId);
+    showRoomMatches(e);
 }
 
 // Whether the left side leads after the last shown step of the last quarter.
@@ -92,6 +97,12 @@ bool play(Exchange& e, bool withReport) {
     if (markOf(e, kRoom) == 0 || e.request.intValue("roomId") != markOf(e, kRoom))
         return e.result = kNotInRoom, false;
     if (e.request.intValue("teamId") != kFirstClub + stage) return e.result = kNotThisTeam, false;
+    Account* account = accountOf(e);
+    if (!account || roomMatchesLeft(e) < 1) return e.result = kNoMatchesLeft, false;
+    if (!withReport && account->wallet.ticket < kQuickFightTickets)
+        return e.result = kTooFewTickets, false;
+    account->roomFights.push_back(e.now);
+    if (!withReport) account->wallet.ticket -= kQuickFightTickets;
     const int club = kFirstClub + stage;
     // The practice club wins its room's fights: the first seed whose report it wins.
     std::string text;

@@ -4,7 +4,9 @@
 #include <array>
 #include <string>
 
+#include "Account.h"
 #include "engine/core/Array.h"
+#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -56,6 +58,22 @@ engine::Ref<Dictionary> room(const RoomType& type, int index) {
     return made;
 }
 
+}  // namespace
+
+int roomMatchesLeft(Exchange& e) {
+    const std::string* fields = e.data ? e.data->fields(msg::MatchList) : nullptr;
+    const auto list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    const Account* account = accountOf(e);
+    const int played = account ? static_cast<int>(account->roomFights.size()) : 0;
+    return std::max(0, (list ? list->intValue("matchNums") : 0) + bought(e) - played);
+}
+
+void showRoomMatches(Exchange& e) {
+    e.reply->setInt("matchNums", roomMatchesLeft(e));
+}
+
+namespace {
+
 void matchList(Exchange& e) {
     const RoomType* type = typeOf(e.request.intValue("roomType"));
     const int page = std::max(1, e.request.intValue("page"));
@@ -67,9 +85,8 @@ void matchList(Exchange& e) {
     e.reply->setInt("page", page);
     e.reply->setInt("totalPage", (total + kRoomsPerPage - 1) / kRoomsPerPage);
     e.reply->setInt("totalRoom", total);
-    const int extra = bought(e);
-    e.reply->setInt("matchNums", e.reply->intValue("matchNums") + extra);
-    e.reply->setInt("buyMatchNums", e.reply->intValue("buyMatchNums") + extra);
+    showRoomMatches(e);
+    e.reply->setInt("buyMatchNums", e.reply->intValue("buyMatchNums") + bought(e));
 }
 
 void buyMatches(Exchange& e) {
@@ -84,6 +101,7 @@ void quickJoin(Exchange& e) {
     const RoomType* known = typeOf(type);
     e.reply->setInt("roomId", type == kTutorialType ? 9001 : known ? known->firstId : 1001);
     e.reply->setInt("roomType", type);
+    showRoomMatches(e);
 }
 
 }  // namespace

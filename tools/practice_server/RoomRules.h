@@ -10,6 +10,10 @@
 namespace practice {
 
 void addRoomRules(RuleTable& rules);
+// The matches the account has left: the data files' less those played here, with the bought.
+int roomMatchesLeft(Exchange& e);
+// Writes them into the reply's "matchNums".
+void showRoomMatches(Exchange& e);
 
 // The auto battle's part (RoomAutoRules.cpp).
 void addRoomAutoRules(RuleTable& rules);

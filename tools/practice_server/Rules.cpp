@@ -30,6 +30,7 @@
 #include "RankingRules.h"
 #include "RebirthRules.h"
 #include "ReportRules.h"
+#include "RoleDataRules.h"
 #include "RoomRules.h"
 #include "SponsorRules.h"
 #include "StaminaRules.h"
@@ -49,6 +50,7 @@ const RuleTable& allRules() {
         addFormationRules(*table);
         addChatRules(*table);
         addCompeteRules(*table);
+        addArenaRules(*table);
         addEliteInstanceRules(*table);
         addEconomyRules(*table);
         addPlayersRules(*table);
@@ -82,9 +84,19 @@ const RuleTable& allRules() {
         addStaminaRules(*table);
         addPlanRules(*table);
         addRankingRules(*table);
+        addRoleDataRules(*table);
         return table;
     }();
     return *rules;
+}
+
+const std::vector<Ledger>& allLedgers() {
+    static const std::vector<Ledger> ledgers = {
+        bagRecord,     chipRecord,       draftRecord,    equipmentRecord,     geniusRecord,
+        growthRecord,  marketRecord,     planRecord,     playersRecord,       sponsorRecord,
+        staminaRecord, strengthenRecord, trainingRecord, eliteInstanceRecord,
+    };
+    return ledgers;
 }
 
 }  // namespace practice

@@ -27,6 +27,8 @@ void ServerState::forgetAll() {
 // while a rule holds some of it.
 void ServerState::startExchange() {
     Lock lock(mutex_);
+    if (accountsForgotten_) accounts_.clear();
+    accountsForgotten_ = false;
     if (keptClearedAt_ == keptGeneration_) return;
     kept_.clear();
     keptClearedAt_ = keptGeneration_;
@@ -119,9 +121,17 @@ void ServerState::setOnlyMark(const std::string& token, const std::string& name,
     marks_[{token, name}] = {value};
 }
 
+Account& ServerState::account(const std::string& token, const std::function<Account()>& fresh) {
+    Lock lock(mutex_);
+    const auto found = accounts_.find(token);
+    if (found != accounts_.end()) return found->second;
+    return accounts_.emplace(token, fresh()).first->second;
+}
+
 void ServerState::forgetMarks() {
     Lock lock(mutex_);
     marks_.clear();
+    accountsForgotten_ = true;
 }
 
 std::optional<std::set<int64_t>> ServerState::signedBefore() const {

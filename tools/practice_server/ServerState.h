@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Account.h"
 #include "Answer.h"
 #include "Frames.h"
 #include "Received.h"
@@ -47,6 +48,10 @@ class ServerState {
     // the server's thread calls them.
     engine::Dictionary& kept(const std::string& feature);
     void startExchange();
+
+    // The account of the login token, made by `fresh` the first time; forgotten with the
+    // marks, before the next exchange starts. Only the server's thread calls it.
+    Account& account(const std::string& token, const std::function<Account()>& fresh);
 
     std::optional<std::string> roleOf(const std::string& token) const;
     void addRole(const std::string& token, std::string managerName);
@@ -87,6 +92,8 @@ class ServerState {
     std::map<std::string, engine::Ref<engine::Dictionary>> kept_;
     uint64_t keptGeneration_ = 0, keptClearedAt_ = 0;
     std::map<std::pair<std::string, std::string>, std::set<int64_t>> marks_;
+    std::map<std::string, Account> accounts_;
+    bool accountsForgotten_ = false;  // cleared at the next exchange's start, as kept_ is
     std::optional<std::set<int64_t>> signedBefore_;
     std::map<std::string, HttpAnswer> httpAnswers_;
     std::vector<HttpReceived> httpReceived_;

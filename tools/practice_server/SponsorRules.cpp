@@ -14,7 +14,7 @@ constexpr const char* kSponsorDays = "sponsorship days taken";
 constexpr const char* kJoined = "group purchases joined";
 constexpr int64_t kDaySeconds = 86400;
 
-Rule managerRule = nullptr, figuresRule = nullptr, buyRule = nullptr;
+Rule buyRule = nullptr;
 
 Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
     const std::string* fields = e.data ? e.data->fields(id) : nullptr;
@@ -77,33 +77,21 @@ void joinGroup(Exchange& e) {
         return;
     }
     if (joined(e)) return void(e.result = kGroupJoined);
-    const int64_t money = dataReply(e, msg::PlayerGameData)->int64Value("money") + moneyChange(e);
+    const int64_t money = walletOf(e).money;
     if (money < kGroupPurchasePrice) return void(e.result = kTooLittleMoney);
     e.state.addMark(e.session.token, kJoined, groupCommodity(e));
     e.reply->setInt("commodityId", groupCommodity(e));
     e.reply->setInt("num", 1);
 }
 
-void withMoney(Exchange& e, Rule before) {
-    if (before) before(e);
-    if (e.reply->has("money"))
-        e.reply->setInt("money", e.reply->int64Value("money") + moneyChange(e));
-}
-void managerData(Exchange& e) {
-    withMoney(e, managerRule);
-}
-void managerFigures(Exchange& e) {
-    withMoney(e, figuresRule);
-}
-
 }  // namespace
 
+Wallet sponsorRecord(Exchange& e) {
+    return {.money = moneyChange(e)};
+}
+
 void addSponsorRules(RuleTable& rules) {
-    managerRule = rules[msg::PlayerGameData];
-    figuresRule = rules[msg::AutoManagerInfo];
     buyRule = rules[msg::MallBuyInGame];
-    rules[msg::PlayerGameData] = managerData;
-    rules[msg::AutoManagerInfo] = managerFigures;
     rules[msg::SponsorInfo] = sponsorInfo;
     rules[msg::SponsorGet] = takeSponsorship;
     rules[msg::TuanInfo] = groupInfo;

@@ -4,11 +4,14 @@
 // joined. Both are kept as marks of the account, and the manager's money shows them.
 #pragma once
 
+#include "Account.h"
 #include "Exchange.h"
 
 namespace practice {
 
 void addSponsorRules(RuleTable& rules);
+// What the feature's record has changed in the manager's figures.
+Wallet sponsorRecord(Exchange& e);
 
 // Result codes the rules answer with.
 inline constexpr uint16_t kSponsorWaiting = 12013;

@@ -22,16 +22,11 @@ constexpr const char* kTicketsPaid = "tickets paid for stamina";
 constexpr int64_t kDaySeconds = 86400, kDayFactor = 100000;
 constexpr int64_t kCheapADay = 48, kCheapPrice = 5, kDearPrice = 10;
 
-Rule managerRule = nullptr, figuresRule = nullptr, challengeRule = nullptr;
+Rule challengeRule = nullptr;
 
 int64_t kept(const Exchange& e, const char* name) {
     const std::set<int64_t> marks = e.state.marks(e.session.token, name);
     return marks.empty() ? 0 : *marks.begin();
-}
-int64_t fileValue(const Exchange& e, uint16_t id, const char* field) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    Ref<Dictionary> parsed = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-    return parsed ? parsed->int64Value(field) : 0;
 }
 
 int64_t boughtToday(const Exchange& e) {
@@ -40,10 +35,10 @@ int64_t boughtToday(const Exchange& e) {
     return kBoughtEarlierEachDay + (today ? mark % kDayFactor : 0);
 }
 int64_t stamina(const Exchange& e) {
-    return fileValue(e, msg::PlayerGameData, "stamina") + kept(e, kBoughtInAll);
+    return walletOf(e).stamina;
 }
 int64_t tickets(const Exchange& e) {
-    return fileValue(e, msg::PlayerGameData, "ticket") - kept(e, kTicketsPaid);
+    return walletOf(e).ticket;
 }
 int64_t price(int64_t bought, int64_t points) {
     const int64_t cheap = std::clamp<int64_t>(kCheapADay - bought, 0, points);
@@ -71,19 +66,6 @@ void showDay(Exchange& e) {
     e.reply->setInt("canSupplyStamina", std::max<int64_t>(kStaminaAllowance - bought, 0));
 }
 
-void withFigures(Exchange& e, Rule before) {
-    if (before) before(e);
-    if (e.reply->has("stamina"))
-        e.reply->setInt("stamina", e.reply->int64Value("stamina") + kept(e, kBoughtInAll));
-    if (e.reply->has("ticket"))
-        e.reply->setInt("ticket", e.reply->int64Value("ticket") - kept(e, kTicketsPaid));
-}
-void managerData(Exchange& e) {
-    withFigures(e, managerRule);
-}
-void managerFigures(Exchange& e) {
-    withFigures(e, figuresRule);
-}
 void challengeInfo(Exchange& e) {
     if (challengeRule) challengeRule(e);
     showDay(e);
@@ -91,12 +73,12 @@ void challengeInfo(Exchange& e) {
 
 }  // namespace
 
+Wallet staminaRecord(Exchange& e) {
+    return {.ticket = -kept(e, kTicketsPaid), .stamina = kept(e, kBoughtInAll)};
+}
+
 void addStaminaRules(RuleTable& rules) {
-    managerRule = rules[msg::PlayerGameData];
-    figuresRule = rules[msg::AutoManagerInfo];
     challengeRule = rules[msg::AutoChallengeInfo];
-    rules[msg::PlayerGameData] = managerData;
-    rules[msg::AutoManagerInfo] = managerFigures;
     rules[msg::AutoChallengeInfo] = challengeInfo;
     rules[msg::ConsumeBuyStamina] = buyStamina;
 }

@@ -4,11 +4,14 @@
 // past the day's allowance or beyond the club's tickets is refused.
 #pragma once
 
+#include "Account.h"
 #include "Exchange.h"
 
 namespace practice {
 
 void addStaminaRules(RuleTable& rules);
+// What the feature's record has changed in the manager's figures.
+Wallet staminaRecord(Exchange& e);
 
 // Result codes the rules answer with.
 inline constexpr uint16_t kStaminaFull = 12015;

@@ -30,8 +30,6 @@ constexpr int64_t kClearTurn = 1000000;
 // The design drawings the club holds before any step: enough for a jersey, short for shoes.
 const std::map<int64_t, int64_t> kDrawings = {{30000021, 3}, {30000022, 1}, {30000023, 3}};
 
-Rule managerRule = nullptr, figuresRule = nullptr;
-
 Ref<Dictionary> managerData(const Exchange& e) {
     const std::string* fields = e.data ? e.data->fields(msg::PlayerGameData) : nullptr;
     Ref<Dictionary> manager = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
@@ -110,8 +108,7 @@ void coolDownInfo(Exchange& e) {
 
 void clearCoolDown(Exchange& e) {
     const int64_t tickets = (coolDownLeft(e) + kSecondsATicket - 1) / kSecondsATicket;
-    if (tickets > managerData(e)->int64Value("ticket") - ticketsSpent(e))
-        return void(e.result = kTooFewTickets);
+    if (tickets > walletOf(e).ticket) return void(e.result = kTooFewTickets);
     const auto turn = static_cast<int64_t>(e.state.marks(e.session.token, kClears).size()) + 1;
     e.state.addMark(e.session.token, kClears, turn * kClearTurn + tickets);
     e.state.setOnlyMark(e.session.token, kCoolDownEnd, e.now);
@@ -138,28 +135,13 @@ void itemCount(Exchange& e) {
     e.reply->setInt("num", owned(e, kind));
 }
 
-void showTickets(Exchange& e) {
-    if (const int64_t spent = ticketsSpent(e); spent != 0)
-        e.reply->setInt("ticket", e.reply->int64Value("ticket") - spent);
-}
-
-void withManager(Exchange& e) {
-    if (managerRule) managerRule(e);
-    showTickets(e);
-}
-
-void withFigures(Exchange& e) {
-    if (figuresRule) figuresRule(e);
-    showTickets(e);
-}
-
 }  // namespace
 
+Wallet strengthenRecord(Exchange& e) {
+    return {.ticket = -ticketsSpent(e)};
+}
+
 void addStrengthenRules(RuleTable& rules) {
-    managerRule = rules[msg::PlayerGameData];
-    figuresRule = rules[msg::AutoManagerInfo];
-    rules[msg::PlayerGameData] = withManager;
-    rules[msg::AutoManagerInfo] = withFigures;
     rules[msg::EquipStrengthen] = strengthen;
     rules[msg::EquipStrengthenRemoveCdInfo] = coolDownInfo;
     rules[msg::EquipStrengthenRemoveCd] = clearCoolDown;

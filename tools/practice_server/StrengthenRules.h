@@ -5,11 +5,13 @@
 // design drawings, which the club holds from the start. Kept per account for the server's run.
 #pragma once
 
+#include "Account.h"
 #include "Exchange.h"
 
 namespace practice {
 
-// After the equipment's and the bag's rules: the manager's data passes through theirs first.
 void addStrengthenRules(RuleTable& rules);
+// What the feature's record has changed in the manager's figures.
+Wallet strengthenRecord(Exchange& e);
 
 }  // namespace practice

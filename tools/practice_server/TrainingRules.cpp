@@ -33,7 +33,7 @@ constexpr int64_t kTypeStep = 100000;
 constexpr const char* kSpent = "training points spent";
 constexpr const char* kSold = "sold players";
 
-Rule listRule = nullptr, managerRule = nullptr, singleRule = nullptr, autoRule = nullptr;
+Rule listRule = nullptr, singleRule = nullptr;
 
 std::string trainedName(int64_t playerId) {
     return "trained " + std::to_string(playerId);
@@ -81,29 +81,8 @@ void singlePlayer(Exchange& e) {
     showAllTrained(e);
 }
 
-Ref<Dictionary> managerFields(const Exchange& e) {
-    const std::string* fields = e.data ? e.data->fields(msg::PlayerGameData) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-}
-
 int64_t pointsLeft(const Exchange& e) {
-    const Ref<Dictionary> manager = managerFields(e);
-    return std::max<int64_t>(0, (manager ? manager->int64Value("trainPoint") : 0) - spent(e));
-}
-
-// The role data at login and the manager's figures that the hub asks for as it refreshes.
-void showPointsLeft(Exchange& e) {
-    if (e.reply->has("trainPoint")) e.reply->setInt("trainPoint", pointsLeft(e));
-}
-
-void managerData(Exchange& e) {
-    if (managerRule) managerRule(e);
-    showPointsLeft(e);
-}
-
-void managerFigures(Exchange& e) {
-    if (autoRule) autoRule(e);
-    showPointsLeft(e);
+    return std::max<int64_t>(0, walletOf(e).trainPoint);
 }
 
 Ref<Dictionary> ownPlayer(const Exchange& e, int64_t playerId) {
@@ -168,25 +147,26 @@ void train(Exchange& e) {
     showTrained(e, *player);
     Plan plan;
     if (const uint16_t refusal = planOf(e, *player, *row, plan)) return void(e.result = refusal);
-    if (plan.cost > pointsLeft(e)) return void(e.result = kShortOfPoints);
+    const int64_t left = pointsLeft(e);
+    if (plan.cost > left) return void(e.result = kShortOfPoints);
     for (int64_t mark : plan.marks) e.state.addMark(e.session.token, trainedName(id), mark);
     if (plan.cost > 0) e.state.addMark(e.session.token, kSpent, spent(e) + plan.cost);
     e.reply->setInt("playerId", id);
-    e.reply->setInt("trainPoint", pointsLeft(e));
+    e.reply->setInt("trainPoint", left - plan.cost);
     e.reply->setInt("comprehensive", player->int64Value("comprehensive"));
 }
 
 }  // namespace
 
+Wallet trainingRecord(Exchange& e) {
+    return {.trainPoint = -spent(e)};
+}
+
 void addTrainingRules(RuleTable& rules) {
     listRule = rules[msg::PlayerList];
-    managerRule = rules[msg::PlayerGameData];
     singleRule = rules[msg::PlayerSingle];
-    autoRule = rules[msg::AutoManagerInfo];
-    rules[msg::AutoManagerInfo] = managerFigures;
     rules[msg::PlayerList] = listPlayers;
     rules[msg::PlayerSingle] = singlePlayer;
-    rules[msg::PlayerGameData] = managerData;
     rules[msg::PlayerTrainingPlayer] = train;
 }
 

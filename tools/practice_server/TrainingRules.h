@@ -5,11 +5,14 @@
 // manager's data show the trained values at the next visit and the next login.
 #pragma once
 
+#include "Account.h"
 #include "Exchange.h"
 
 namespace practice {
 
-// After the roster's rules: the club's list and the manager's data pass through theirs first.
+// After the roster's rules: the club's list passes through theirs first.
 void addTrainingRules(RuleTable& rules);
+// What the feature's record has changed in the manager's figures.
+Wallet trainingRecord(Exchange& e);
 
 }  // namespace practice

@@ -32,10 +32,11 @@ void openDesktopDevices(const host::Options& options) {
 }
 
 // Without --server-list the practice server stands in for the game server and its two web
-// services, inside this process, so that the game plays on any machine.
+// services, inside this process, so that the game plays on any machine; at the same ports
+// each time, so that the zone picked once is still the zone the next time.
 std::unique_ptr<practice::PracticeServer> startPracticeServer(host::Options& options) {
     if (!options.serverList.empty()) return nullptr;
-    auto server = practice::PracticeServer::start({});
+    auto server = practice::PracticeServer::start(practice::PracticeServer::playing());
     if (!server) {
         std::fprintf(stderr, "tipoff: the practice server cannot start; give --server-list\n");
         return nullptr;

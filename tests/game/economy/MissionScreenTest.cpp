@@ -57,8 +57,10 @@ TEST_F(EconomyTest, TheWaitingRewardIsChosenTakenOnceAndStaysTaken) {
     frames();
     panel = openMissions();
     ASSERT_TRUE(panel);
-    engine::Dictionary* first = panel->getRootDict()->array("m1")->dictAt(0);
-    EXPECT_EQ(first->text("isReward"), "1");
+    const engine::Array* main = panel->getRootDict()->array("m1");
+    ASSERT_EQ(main->count(), 2u);
+    EXPECT_EQ(main->dictAt(0)->intValue("missionId"), 3) << "the main line leads on";
+    EXPECT_EQ(main->dictAt(1)->text("isReward"), "1");
     EXPECT_TRUE(findText("已领取"));
 }
 

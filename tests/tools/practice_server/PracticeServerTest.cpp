@@ -261,4 +261,39 @@ TEST_F(PracticeServerTest, ABattleReportByNameIsTheSameMatchEachTime) {
     EXPECT_EQ(ask("arena-7")->text("report"), "{}") << "an answer put in place stays";
 }
 
+// As two starts of the game in turn would: the second has the ports of the first, and a
+// start while they are held takes others in place of failing.
+TEST(PracticeServerPorts, AStartTakesTheSamePortsAgainAndOthersOnlyWhileTheyAreHeld) {
+    PracticeServer::Options wanted;
+    {
+        const auto probe = PracticeServer::start({});
+        ASSERT_TRUE(probe);
+        wanted.gamePort = probe->gamePort();
+        wanted.httpPort = probe->httpPort();
+    }
+    wanted.anyPortIfTaken = true;
+    auto first = PracticeServer::start(wanted);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->gamePort(), wanted.gamePort);
+    EXPECT_EQ(first->httpPort(), wanted.httpPort);
+
+    const auto meanwhile = PracticeServer::start(wanted);
+    ASSERT_TRUE(meanwhile) << "a taken port gives way";
+    EXPECT_NE(meanwhile->gamePort(), wanted.gamePort);
+    EXPECT_NE(meanwhile->httpPort(), wanted.httpPort) << "no port is shared with a listener";
+    GameClient client(meanwhile->gamePort());
+    client.login("qelmor1");
+    EXPECT_TRUE(client.readId(msg::PlayerLogin));
+
+    first.reset();
+    const auto again = PracticeServer::start(wanted);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->gamePort(), wanted.gamePort);
+    EXPECT_EQ(again->httpPort(), wanted.httpPort);
+
+    auto strict = wanted;
+    strict.anyPortIfTaken = false;
+    EXPECT_FALSE(PracticeServer::start(strict)) << "without the fallback a taken port fails";
+}
+
 }  // namespace

@@ -48,7 +48,8 @@ TEST_F(ProfileTest, TheHubsPortraitOpensThePlayersOwnProfileWithHisPlayers) {
     EXPECT_EQ(lastBody(msg::RoleInfo)->text("roleId"), "1") << "by the cached manager's id";
     ASSERT_TRUE(until([&] { return profile() && profile()->getRootDict()->has("players"); }));
     EXPECT_EQ(profile()->getRootDict()->text("isSelf"), "1");
-    EXPECT_TRUE(until([&] { return shows("联盟  龙腾联盟"); }));
+    EXPECT_TRUE(until([&] { return shows("联盟  未加入"); }))
+        << "the league window has the player in none at the start";
     EXPECT_TRUE(shows("这是你自己"));
     EXPECT_TRUE(shown(10) && shown(20) && !shown(11) && !shown(21));
     shot("managerinfo");

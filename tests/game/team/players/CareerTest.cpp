@@ -108,10 +108,10 @@ TEST_F(CareerTest, OpensFromAPlayersDetailAndShowsHisClubsFiguresWhole) {
     const std::vector<std::string> asked = rowTexts(CareerPanel::kPlayers, 0);
     EXPECT_EQ(asked, (std::vector<std::string>{"赵一鸣", "小前锋", "X级"})) << "the asked first";
     EXPECT_EQ(rowTexts(CareerPanel::kPlayers, 2).at(0), "陈子航");
-    EXPECT_EQ(rowTexts(CareerPanel::kFigures, 2).at(0), "3.5") << "35 matches' tenths";
+    EXPECT_EQ(rowTexts(CareerPanel::kFigures, 2).at(0), "35") << "35 matches, sent as 350";
     const std::vector<std::string> lin = rowTexts(CareerPanel::kFigures, 3);
     ASSERT_EQ(lin.size(), 16u);
-    EXPECT_EQ(lin.at(0), "3");
+    EXPECT_EQ(lin.at(0), "30");
     EXPECT_EQ(lin.at(1), "20.6") << "points a match";
     EXPECT_EQ(lin.at(8), "71.6%") << "free throws hit";
     EXPECT_EQ(lin.at(14), "0") << "no MVP";

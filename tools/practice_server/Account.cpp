@@ -1,0 +1,72 @@
+#include "Account.h"
+
+#include "Exchange.h"
+#include "engine/io/JsonReader.h"
+#include "protocol/MessageIds.h"
+
+namespace practice {
+
+namespace {
+
+using engine::Dictionary;
+using engine::Ref;
+
+struct FigureField {
+    const char* name;
+    int64_t Wallet::*value;
+};
+constexpr FigureField kFigures[] = {
+    {"money", &Wallet::money},           {"gold", &Wallet::gold},       {"ticket", &Wallet::ticket},
+    {"trainPoint", &Wallet::trainPoint}, {"stamina", &Wallet::stamina}, {"seat", &Wallet::seat},
+};
+
+Wallet startingWallet(const Exchange& e) {
+    const std::string* fields = e.data ? e.data->fields(msg::PlayerGameData) : nullptr;
+    const Ref<Dictionary> role = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    Wallet wallet;
+    if (role)
+        for (const auto& figure : kFigures) wallet.*figure.value = role->int64Value(figure.name);
+    return wallet;
+}
+
+}  // namespace
+
+Wallet& Wallet::operator+=(const Wallet& other) {
+    for (const auto& figure : kFigures) this->*figure.value += other.*figure.value;
+    return *this;
+}
+
+Wallet operator-(Wallet a, const Wallet& b) {
+    for (const auto& figure : kFigures) a.*figure.value -= b.*figure.value;
+    return a;
+}
+
+Account* accountOf(const Exchange& e) {
+    if (e.session.token.empty()) return nullptr;
+    return &e.state.account(e.session.token, [&] {
+        Account account;
+        account.wallet = startingWallet(e);
+        return account;
+    });
+}
+
+Wallet walletOf(const Exchange& e) {
+    const Account* account = accountOf(e);
+    if (!account) return startingWallet(e);
+    Wallet now = account->wallet;
+    if (e.recordedAtStart) now += recordedChanges(const_cast<Exchange&>(e)) - *e.recordedAtStart;
+    return now;
+}
+
+Wallet recordedChanges(Exchange& e) {
+    Wallet total;
+    for (const Ledger ledger : allLedgers()) total += ledger(e);
+    return total;
+}
+
+void showFigures(const Wallet& wallet, Exchange& e) {
+    for (const auto& figure : kFigures)
+        if (e.reply->has(figure.name)) e.reply->setInt(figure.name, wallet.*figure.value);
+}
+
+}  // namespace practice
