@@ -81,7 +81,8 @@ double sparks(const engine::Node& node) {
 void frameOnSurface(benchmark::State& state) {
     auto& director = engine::Director::instance();
     state.counters["redrawn share"] = redrawnShare();
-    if (const engine::Node* scene = director.runningScene()) state.counters["sparks"] = sparks(*scene);
+    if (const engine::Node* scene = director.runningScene())
+        state.counters["sparks"] = sparks(*scene);
     for (auto _ : state) {
         director.markChanged();
         director.stepFrame();
@@ -113,7 +114,8 @@ void activityHubFrameOnSurface(benchmark::State& state) {
     static const bool opened = closeWindowsOverTheHub() &&
                                session->tap(session->named("act", session->named("dock"))) &&
                                (session->play(3), true);
-    if (const char* shot = std::getenv("TIPOFF_BENCH_SHOT")) session->send(std::string("shot ") + shot);
+    if (const char* shot = std::getenv("TIPOFF_BENCH_SHOT"))
+        session->send(std::string("shot ") + shot);
     if (!opened) return state.SkipWithError("the activity hub did not open");
     frameOnSurface(state);
 }

@@ -8,7 +8,6 @@
 #include "game/economy/signin/AttendancePage.h"
 #include "game/hub/MainPanel.h"
 
-#include "ui/widgets/TimerLabel.h"
 #include "game/shell/GuildWarEntry.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
@@ -20,6 +19,7 @@
 #include "ui/page/SoonMessage.h"
 #include "ui/page/WindowStack.h"
 #include "ui/text/CBaseHtmlParser.h"
+#include "ui/widgets/TimerLabel.h"
 
 namespace game {
 
@@ -186,8 +186,8 @@ void MainPanel::onGiftShow(engine::Dictionary* d) {
     // A countdown that has run out says the gift is ready, rather than leaving its box
     // empty: a tap on the box takes the gift and asks for the next.
     const engine::Node* corner = group(kTopRight);
-    if (auto* countdown = dynamic_cast<ui::TimerLabel*>(
-            corner ? corner->getChildByTag(kGiftCountdown) : nullptr))
+    if (auto* countdown =
+            dynamic_cast<ui::TimerLabel*>(corner ? corner->getChildByTag(kGiftCountdown) : nullptr))
         countdown->setFinishText(kGiftReady);
     engine::Dictionary* root = getRootDict();
     if (!root) setRootDict(engine::Dictionary::create()), root = getRootDict();

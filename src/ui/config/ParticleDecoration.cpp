@@ -30,10 +30,14 @@ constexpr float kBirthScatter = 4;
 engine::Vec2 roundTheBox(engine::Vec2 corner, engine::Size box, float seconds) {
     const float legs = std::fmod(seconds / kLegSeconds, 4.f), along = legs - std::floor(legs);
     switch (static_cast<int>(legs)) {
-        case 0: return {corner.x + box.width * along, corner.y};
-        case 1: return {corner.x + box.width, corner.y + box.height * along};
-        case 2: return {corner.x + box.width * (1 - along), corner.y + box.height};
-        default: return {corner.x, corner.y + box.height * (1 - along)};
+        case 0:
+            return {corner.x + box.width * along, corner.y};
+        case 1:
+            return {corner.x + box.width, corner.y + box.height * along};
+        case 2:
+            return {corner.x + box.width * (1 - along), corner.y + box.height};
+        default:
+            return {corner.x, corner.y + box.height * (1 - along)};
     }
 }
 

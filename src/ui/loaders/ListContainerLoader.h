@@ -1,7 +1,7 @@
 // Loads lists ("ListContainer", and "FormList" through FormListLoader): "cell height" and
 // "cell width" (floats), "auto select", "parent as delegate" and "allow drag cell"
-// (checks), "ccb", "selected frame", "hide with tag" and "empty text" (strings). Other names go on as
-// for every configurable control.
+// (checks), "ccb", "selected frame", "hide with tag" and "empty text" (strings). Other names go on
+// as for every configurable control.
 #pragma once
 
 #include "engine/layout/NodeLoader.h"

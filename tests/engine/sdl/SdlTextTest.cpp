@@ -31,11 +31,11 @@ TEST(SdlText, AWrappedParagraphNeverEndsOnALoneCharacter) {
         float lines, width;
     };
     const Case cases[] = {
-        {"全能小前", 2, twoWide},            // 全能 | 小前
-        {"全能小。前", 2, threeWide},        // 全能 | 小。前
-        {"全能小前锋中锋", 3, threeWide},    // 全能小 | 前锋 | 中锋
-        {"全能小前锋中", 2, threeWide},      // two full lines: nothing moves
-        {"全能小\n前", 2, threeWide},        // broken by hand
+        {"全能小前", 2, twoWide},          // 全能 | 小前
+        {"全能小。前", 2, threeWide},      // 全能 | 小。前
+        {"全能小前锋中锋", 3, threeWide},  // 全能小 | 前锋 | 中锋
+        {"全能小前锋中", 2, threeWide},    // two full lines: nothing moves
+        {"全能小\n前", 2, threeWide},      // broken by hand
     };
     for (const Case& c : cases) {
         const auto size = text.measure(c.text, 20, threeWide);

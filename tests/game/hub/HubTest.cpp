@@ -246,8 +246,8 @@ TEST_F(HubTest, TheSettingsAreWiredOnceHoweverOftenTheGiftComes) {
 TEST_F(HubTest, ARunOutGiftCountdownSaysTheGiftIsReady) {
     server->reply(msg::GiftOnlineShow, R"({"nextAwardTime": 2})");
     ASSERT_TRUE(openHub());
-    auto* countdown = dynamic_cast<engine::Label*>(
-        inGroup(hub, MainPanel::kTopRight, MainPanel::kGiftCountdown));
+    auto* countdown =
+        dynamic_cast<engine::Label*>(inGroup(hub, MainPanel::kTopRight, MainPanel::kGiftCountdown));
     ASSERT_TRUE(countdown);
     for (int frame = 0; frame < 4 * 60; ++frame) {
         frames();

@@ -3,8 +3,8 @@
 // moves in a few steps a second rather than making every frame a redraw.
 #include <gtest/gtest.h>
 
-#include "ui/widgets/WidgetFixture.h"
 #include "ui/config/ParticleDecoration.h"
+#include "ui/widgets/WidgetFixture.h"
 
 namespace {
 

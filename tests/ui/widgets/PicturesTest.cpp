@@ -152,8 +152,8 @@ TEST_F(PicturesTest, AnAttributeBarReadsAgainstItsScaleTable) {
     };
     const Case cases[] = {
         {"85", "100", "5", 170, 10, 180},
-        {"85", "0", "5", 42.5f, 2.5f, 45},     // no ceiling: the fixed scale
-        {"120", "100", "10", 200, 0, 180},    // past its ceiling: full, no second bar
+        {"85", "0", "5", 42.5f, 2.5f, 45},  // no ceiling: the fixed scale
+        {"120", "100", "10", 200, 0, 180},  // past its ceiling: full, no second bar
     };
     for (const Case& c : cases) {
         auto data = textDictionary({{"speed", c.value}});
@@ -161,7 +161,8 @@ TEST_F(PicturesTest, AnAttributeBarReadsAgainstItsScaleTable) {
         data->set("current_max", textDictionary({{"speed", "90"}}));
         data->set("addition", textDictionary({{"speed", c.addition}}));
         bar->reloadData(data.get());
-        EXPECT_EQ(bar->getProgress1()->contentSize().width, c.valueWidth) << c.value << "/" << c.max;
+        EXPECT_EQ(bar->getProgress1()->contentSize().width, c.valueWidth)
+            << c.value << "/" << c.max;
         EXPECT_EQ(bar->getProgress2()->contentSize().width, c.additionWidth) << c.value;
         EXPECT_EQ(bar->getUpperBoundsIndicator()->position().x, c.marker) << c.value;
     }

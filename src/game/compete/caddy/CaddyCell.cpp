@@ -55,8 +55,8 @@ void CaddyCell::setCaddy(engine::Dictionary* caddy) {
 void CaddyCell::showFree(bool free) {
     if (free && !freeHint_) {
         const engine::Size size = contentSize();
-        freeHint_ = engine::Label::create(kFreeText, "Helvetica", kFreeTextSize,
-                                          {size.width, 0}, engine::TextAlign::Center);
+        freeHint_ = engine::Label::create(kFreeText, "Helvetica", kFreeTextSize, {size.width, 0},
+                                          engine::TextAlign::Center);
         if (!freeHint_) return;
         freeHint_->setColor(kQuietText);
         freeHint_->setPosition(size.width / 2, size.height / 2);

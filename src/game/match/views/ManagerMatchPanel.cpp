@@ -39,11 +39,11 @@ engine::MemberResult ManagerMatchPanel::assignMemberVariable(engine::Object* tar
                                                              engine::Node* node) {
     using V = ManagerMatchPanel;
     static const engine::MemberTable<V> members{
-        {"atk_left", &V::atkLeft_},   {"atk_right", &V::atkRight_},
-        {"def_left", &V::defLeft_},   {"def_right", &V::defRight_},
-        {"time", &V::time_},          {"quarter", &V::quarter_},
-        {"name_left", &V::nameLeft_}, {"name_right", &V::nameRight_},
-        {"scoreL", &V::scoreL_},      {"scoreR", &V::scoreR_},
+        {"atk_left", &V::atkLeft_},    {"atk_right", &V::atkRight_},
+        {"def_left", &V::defLeft_},    {"def_right", &V::defRight_},
+        {"time", &V::time_},           {"quarter", &V::quarter_},
+        {"name_left", &V::nameLeft_},  {"name_right", &V::nameRight_},
+        {"scoreL", &V::scoreL_},       {"scoreR", &V::scoreR_},
         {"separator", &V::separator_}, {"idle", &V::idleHint_},
     };
     return members.assign(this, target, name, node);

@@ -82,7 +82,8 @@ void PlayerCardView::fitToColumn(engine::Label& label) const {
 std::string PlayerCardView::linesOf(std::string_view text) {
     constexpr std::string_view kClauseMark = "，";
     std::string lines(text);
-    for (auto at = lines.find(kClauseMark); at != std::string::npos; at = lines.find(kClauseMark, at))
+    for (auto at = lines.find(kClauseMark); at != std::string::npos;
+         at = lines.find(kClauseMark, at))
         lines.replace(at, kClauseMark.size(), "\n");
     return lines;
 }
