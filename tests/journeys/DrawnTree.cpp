@@ -157,6 +157,25 @@ bool inRichLine(const Node& node) {
     return false;
 }
 
+// A mark between two things shown beside it on its line (the ":" between two scores)
+// separates them; alone, it stands where a value is missing.
+bool separatesNeighbours(const Node& label) {
+    constexpr float kGap = 40;
+    const Node* parent = label.parent();
+    if (!parent) return false;
+    const Rect own = worldBox(label);
+    const float middle = own.x + own.width / 2;
+    bool left = false, right = false;
+    for (const auto& sibling : parent->children()) {
+        if (sibling.get() == &label || !sibling->isVisible()) continue;
+        const Rect box = worldBox(*sibling);
+        if (box.empty() || box.maxY() < own.minY() || box.minY() > own.maxY()) continue;
+        if (box.maxX() <= middle && own.minX() - box.maxX() < kGap) left = true;
+        if (box.minX() >= middle && box.minX() - own.maxX() < kGap) right = true;
+    }
+    return left && right;
+}
+
 bool isPunctuationAlone(const std::string& text) {
     bool any = false;
     for (std::size_t i = 0; i < text.size();) {
@@ -264,7 +283,8 @@ class Faults {
         eachShown(node_, [&](Node& node) {
             auto* label = dynamic_cast<engine::Label*>(&node);
             if (!label || label->string().empty()) return;
-            if (isPunctuationAlone(label->string()) && !inRichLine(*label))
+            if (isPunctuationAlone(label->string()) && !inRichLine(*label) &&
+                !separatesNeighbours(*label))
                 add("\"" + label->string() + "\" is punctuation alone");
             // Wholly off the screen, slid away, it shows nothing.
             const Rect box = shownBox(*label);
@@ -294,6 +314,9 @@ class Faults {
                 if (box.empty() || inside(box, frame_) || !meets(box, frame_) ||
                     coveredBetween(box, i, at_))
                     return;
+                if (isHubPart(*stack_[i]) && inRichLine(*label))
+                    return add("the window's edge cuts the hub's chat line at \"" +
+                               label->string() + "\"");
                 add("the window's edge cuts \"" + label->string() + "\" of " + nameOf(*stack_[i]));
             });
         }
