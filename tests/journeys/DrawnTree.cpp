@@ -157,6 +157,25 @@ bool inRichLine(const Node& node) {
     return false;
 }
 
+// The box round a node and all it shows (a digit strip draws in pieces of its own).
+Rect shownExtent(const Node& node) {
+    Rect box = worldBox(node);
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) continue;
+        const Rect inner = shownExtent(*child);
+        if (inner.empty()) continue;
+        if (box.empty()) {
+            box = inner;
+            continue;
+        }
+        const float left = std::min(box.minX(), inner.minX());
+        const float bottom = std::min(box.minY(), inner.minY());
+        box = {left, bottom, std::max(box.maxX(), inner.maxX()) - left,
+               std::max(box.maxY(), inner.maxY()) - bottom};
+    }
+    return box;
+}
+
 // A mark between two things shown beside it on its line (the ":" between two scores)
 // separates them; alone, it stands where a value is missing.
 bool separatesNeighbours(const Node& label) {
@@ -168,10 +187,11 @@ bool separatesNeighbours(const Node& label) {
     bool left = false, right = false;
     for (const auto& sibling : parent->children()) {
         if (sibling.get() == &label || !sibling->isVisible()) continue;
-        const Rect box = worldBox(*sibling);
+        const Rect box = shownExtent(*sibling);
         if (box.empty() || box.maxY() < own.minY() || box.minY() > own.maxY()) continue;
-        if (box.maxX() <= middle && own.minX() - box.maxX() < kGap) left = true;
-        if (box.minX() >= middle && box.minX() - own.maxX() < kGap) right = true;
+        const float centre = box.x + box.width / 2;
+        if (centre < middle && own.minX() - box.maxX() < kGap) left = true;
+        if (centre > middle && box.minX() - own.maxX() < kGap) right = true;
     }
     return left && right;
 }

@@ -97,10 +97,11 @@ constexpr KnownFault kKnownFaults[] = {
 };
 
 bool isKnownFault(const std::string& window, const std::string& says) {
-    return std::any_of(
-        std::begin(kKnownFaults), std::end(kKnownFaults), [&](const KnownFault& known) {
-            return window == known.window && says.find(known.says) != std::string::npos;
-        });
+    return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults),
+                       [&](const KnownFault& known) {
+                           return (window == known.window || *known.window == '*') &&
+                                  says.find(known.says) != std::string::npos;
+                       });
 }
 // A manager in one room, among others: a card then asks first.
 constexpr const char* kInARoom = R"({"roomId": 1005, "roomName": "惊雷首领房5", "matchNums": 7,
