@@ -176,9 +176,9 @@ TEST_F(MarketTest, ACountdownRunOutSaysTheOfferIsOver) {
         engine::testclock::advance(std::chrono::seconds(1));
         frames(60);
     }
-    frames(30);
+    // The goods asked again come back over the socket, in their own time.
+    EXPECT_TRUE(until([&] { return findText("限时已结束"); }));
     EXPECT_FALSE(findText("剩余 00:00:00"));
-    EXPECT_TRUE(findText("限时已结束"));
     std::printf("shot: %s\n", shot("market_offer_over").c_str());
 }
 
