@@ -72,6 +72,20 @@ class RealWindowTest : public ::testing::Test {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
+    // A button titled so at (200, 320) that counts its taps, and an edit box at (600, 320)
+    // that tells the same counter what it hands over.
+    Ref<EditBox> buttonAndBox(const char* title, Taps& taps) {
+        auto button = ControlButton::create(title, "", 22);
+        button->setPreferredSize({160, 52});
+        button->setPosition({200, 320});
+        button->addTarget(ControlHandler(&taps, &Taps::tapped), ControlEvent::touchUpInside);
+        scene->addChild(button);
+        auto box = EditBox::create({240, 48}, nullptr);
+        box->setPosition({600, 320});
+        box->setDelegate(&taps);
+        scene->addChild(box);
+        return box;
+    }
     // Design points (origin bottom left) to window pixels of the 960 x 640 window.
     static std::string at(Vec2 world) {
         return format("%d %d", static_cast<int>(world.x), static_cast<int>(640 - world.y));
@@ -84,15 +98,7 @@ class RealWindowTest : public ::testing::Test {
 
 TEST_F(RealWindowTest, AClickPressesAButtonAndTypingFillsTheEditBox) {
     auto taps = make<Taps>();
-    auto button = ControlButton::create("挑战", "", 22);
-    button->setPreferredSize({160, 52});
-    button->setPosition({200, 320});
-    button->addTarget(ControlHandler(taps.get(), &Taps::tapped), ControlEvent::touchUpInside);
-    scene->addChild(button);
-    auto box = EditBox::create({240, 48}, nullptr);
-    box->setPosition({600, 320});
-    box->setDelegate(taps.get());
-    scene->addChild(box);
+    Ref<EditBox> box = buttonAndBox("挑战", *taps);
     xdotool("windowfocus --sync %1");
 
     xdotool("mousemove --window %1 " + at({200, 320}) + " click 1", [&] { return taps->taps > 0; });
@@ -114,15 +120,7 @@ TEST_F(RealWindowTest, AClickPressesAButtonAndTypingFillsTheEditBox) {
 // the text as the return would have handed it over.
 TEST_F(RealWindowTest, TextTypedAndThenAButtonClickedCountsBeforeTheButtonActs) {
     auto taps = make<Taps>();
-    auto button = ControlButton::create("发送", "", 22);
-    button->setPreferredSize({160, 52});
-    button->setPosition({200, 320});
-    button->addTarget(ControlHandler(taps.get(), &Taps::tapped), ControlEvent::touchUpInside);
-    scene->addChild(button);
-    auto box = EditBox::create({240, 48}, nullptr);
-    box->setPosition({600, 320});
-    box->setDelegate(taps.get());
-    scene->addChild(box);
+    Ref<EditBox> box = buttonAndBox("发送", *taps);
     xdotool("windowfocus --sync %1");
 
     xdotool("mousemove --window %1 " + at({600, 320}) + " click 1",
