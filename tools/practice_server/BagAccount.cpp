@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/io/JsonReader.h"
+#include "engine/io/PropertyList.h"
 #include "protocol/MessageIds.h"
 
 namespace practice::bag {
@@ -13,10 +14,14 @@ using engine::Ref;
 
 namespace {
 
-// A change is its turn, the item kind and the count, offset so that a loss stays positive.
-constexpr const char* kChanges = "bag changes";
-constexpr int64_t kTurnSpan = 1000000000000, kKindSpan = 10000, kOffset = 5000;
 constexpr int kStarCardType = 3, kBoughtType = 1;
+
+// The game's table of item kinds, by id as text.
+const Dictionary* itemKinds() {
+    static const Ref<Dictionary> table =
+        engine::PropertyList::readDictionary(TIPOFF_PRACTICE_DATA "/../tables/item_info.plist");
+    return table;
+}
 
 // A good of the mall that holds the item kind, or null.
 Ref<Dictionary> goodOf(const Exchange& e, int64_t kind) {
@@ -41,6 +46,12 @@ Ref<Dictionary> newStack(const Exchange& e, int64_t kind, int64_t count) {
         }
     stack->setText("itemIcon", std::to_string(kind));
     stack->setInt("type", kStarCardType);
+    if (const Dictionary* known = itemKinds() ? itemKinds()->dict(std::to_string(kind)) : nullptr) {
+        stack->setText("itemInfoName", known->text("itemInfoName"));
+        stack->setText("desc", known->text("desc"));
+        stack->setText("itemIcon", known->text("itemIcon"));
+        stack->setInt("type", known->int64Value("type"));
+    }
     if (const Ref<Dictionary> good = goodOf(e, kind)) {  // bought in the mall
         stack->setText("itemInfoName", good->text("name"));
         stack->setText("desc", good->text("desc"));
@@ -66,16 +77,11 @@ const std::map<int64_t, NextCard> kNextCards = {
     {60000006, {60001001, "XX级球星卡", "在球队中使用可签下一名XX级球星，最高等级的球星卡。"}}};
 
 std::map<int64_t, int64_t> changedCounts(const Exchange& e) {
-    std::map<int64_t, int64_t> counts;
-    for (const int64_t mark : e.state.marks(e.session.token, kChanges))
-        counts[mark % kTurnSpan / kKindSpan] += mark % kKindSpan - kOffset;
-    return counts;
+    return clubOf(e).bag.changed;
 }
 
-void change(Exchange& e, int64_t kind, int64_t delta) {
-    const auto turn = static_cast<int64_t>(e.state.marks(e.session.token, kChanges).size()) + 1;
-    e.state.addMark(e.session.token, kChanges,
-                    turn * kTurnSpan + kind * kKindSpan + delta + kOffset);
+void change(const Exchange& e, int64_t kind, int64_t delta) {
+    clubOf(e).bag.changed[kind] += delta;
 }
 
 Ref<Array> stacksOf(const Exchange& e) {

@@ -11,7 +11,6 @@ namespace practice {
 namespace {
 
 using bag::change;
-using bag::changedCounts;
 using bag::held;
 using bag::stacksOf;
 using bag::stackWhere;
@@ -40,6 +39,9 @@ void useItem(Exchange& e) {
     if (count < 1 || count > stack->int64Value("nums")) return void(e.result = kUseFailed);
     const int64_t kind = stack->int64Value("itemInfoId");
     change(e, kind, -count);
+    // A training card used gives its points; one sold gives none.
+    if (const auto card = kTrainingPoints.find(kind); card != kTrainingPoints.end())
+        changeFigures(e, {.trainPoint = card->second * count});
     auto effects = Array::create();
     if (kind == kStarterPack) {
         change(e, kStarterCard, kStarterCards * count);
@@ -87,16 +89,6 @@ void sendLoudspeakerLine(Exchange& e) {
 }
 
 }  // namespace
-
-// The training cards used count in the manager's training points.
-Wallet bagRecord(Exchange& e) {
-    Wallet changed;
-    for (const auto& [kind, count] : changedCounts(e))
-        if (const auto card = kTrainingPoints.find(kind);
-            card != kTrainingPoints.end() && count < 0)
-            changed.trainPoint -= count * card->second;
-    return changed;
-}
 
 void addBagRules(RuleTable& rules) {
     loudspeakerRule = rules[msg::PhpChat];

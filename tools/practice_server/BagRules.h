@@ -10,7 +10,5 @@
 namespace practice {
 
 void addBagRules(RuleTable& rules);
-// What the feature's record has changed in the manager's figures.
-Wallet bagRecord(Exchange& e);
 
 }  // namespace practice

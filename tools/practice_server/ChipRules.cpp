@@ -15,7 +15,7 @@ using chips::Change;
 using engine::Dictionary;
 using engine::Ref;
 
-constexpr uint16_t kAllOpen = 30314, kTooFew = 30315, kNoSuchPiece = 30316, kSlotsFull = 30317,
+constexpr uint16_t kTooFewTickets = 10439, kAllOpen = 30314, kTooFew = 30315, kNoSuchPiece = 30316, kSlotsFull = 30317,
                    kNotInStock = 30318, kAlreadySet = 30319, kNotSet = 30320;
 
 Ref<Dictionary> pieceOf(const equipment::Account& a, int64_t eid) {
@@ -50,7 +50,7 @@ uint16_t refusalToInsert(const Dictionary* piece, const equipment::Account& a, i
 
 void insert(Exchange& e) {
     const int64_t eid = e.request.int64Value("eid"), chipId = e.request.int64Value("chipId");
-    const equipment::Account account = equipment::accountOf(e);
+    const equipment::Account& account = equipment::accountOf(e);
     Ref<Dictionary> piece = pieceOf(account, eid);
     e.result = refusalToInsert(piece, account, chipId);
     if (e.result != 0) return;
@@ -70,6 +70,7 @@ void openSlot(Exchange& e) {
     const int64_t opened = piece->int64Value("useSlot");
     if (opened >= piece->int64Value("maxSlot") || opened >= chips::kSlots)
         return void(e.result = kAllOpen);
+    if (walletOf(e).ticket < chips::kSlotPrice) return void(e.result = kTooFewTickets);
     chips::record(e, Change::OpenSlot, eid);
     e.reply->setInt("eid", eid);
     e.reply->setInt("useSlot", opened + 1);
@@ -98,10 +99,6 @@ void compose(Exchange& e) {
 }
 
 }  // namespace
-
-Wallet chipRecord(Exchange& e) {
-    return {.ticket = -chips::ticketsPaid(e)};
-}
 
 void addChipRules(RuleTable& rules) {
     rules[msg::EquipChipList] = stock;

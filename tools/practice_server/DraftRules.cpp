@@ -78,12 +78,7 @@ void scoutPlayer(Exchange& e) {
     e.reply->setInt("scoutPoint", account.scoutPoints());
 }
 
-// What the draft cost is gone from the manager's money, at login and after.
 }  // namespace
-
-Wallet draftRecord(Exchange& e) {
-    return {.money = -DraftAccount(e).spent()};
-}
 
 void addDraftRules(RuleTable& rules) {
     rules[msg::PlayerDraftCache] = draftCache;

@@ -11,8 +11,6 @@
 namespace practice {
 
 void addMarketRules(RuleTable& rules);
-// What the feature's record has changed in the manager's figures.
-Wallet marketRecord(Exchange& e);
 
 // Result codes the rules answer with.
 inline constexpr uint16_t kGoodNotOnSale = 11113;

@@ -91,11 +91,7 @@ const RuleTable& allRules() {
 }
 
 const std::vector<Ledger>& allLedgers() {
-    static const std::vector<Ledger> ledgers = {
-        bagRecord,     chipRecord,       draftRecord,    equipmentRecord,     geniusRecord,
-        growthRecord,  marketRecord,     planRecord,     playersRecord,       sponsorRecord,
-        staminaRecord, strengthenRecord, trainingRecord, eliteInstanceRecord,
-    };
+    static const std::vector<Ledger> ledgers = {eliteInstanceRecord};
     return ledgers;
 }
 

@@ -10,8 +10,6 @@
 namespace practice {
 
 void addStaminaRules(RuleTable& rules);
-// What the feature's record has changed in the manager's figures.
-Wallet staminaRecord(Exchange& e);
 
 // Result codes the rules answer with.
 inline constexpr uint16_t kStaminaFull = 12015;

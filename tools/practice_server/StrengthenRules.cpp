@@ -22,11 +22,8 @@ using equipment::Change;
 
 constexpr int64_t kCoolDownALevel = 600, kCoolDownLimit = 1800, kSecondsATicket = 60;
 constexpr uint16_t kNoSuchPiece = 30316, kNoStep = 30308, kTooFewMaterials = 30311,
-                   kAboveLevel = 30312, kCoolingDown = 30313, kTooFewTickets = 10439;
-// The cool-down's end, and each clear's tickets (after its turn, so that none merge).
-constexpr const char* kCoolDownEnd = "strengthen cool-down end";
-constexpr const char* kClears = "strengthen cool-down clears";
-constexpr int64_t kClearTurn = 1000000;
+                   kAboveLevel = 30312, kCoolingDown = 30313, kTooFewTickets = 10439,
+                   kNoMoney = 12001;
 // The design drawings the club holds before any step: enough for a jersey, short for shoes.
 const std::map<int64_t, int64_t> kDrawings = {{30000021, 3}, {30000022, 1}, {30000023, 3}};
 
@@ -37,14 +34,7 @@ Ref<Dictionary> managerData(const Exchange& e) {
 }
 
 int64_t coolDownLeft(const Exchange& e) {
-    const auto ends = e.state.marks(e.session.token, kCoolDownEnd);
-    return ends.empty() ? 0 : std::max<int64_t>(*ends.rbegin() - e.now, 0);
-}
-
-int64_t ticketsSpent(const Exchange& e) {
-    int64_t spent = 0;
-    for (const int64_t clear : e.state.marks(e.session.token, kClears)) spent += clear % kClearTurn;
-    return spent;
+    return std::max<int64_t>(equipment::accountOf(e).coolDownEnd - e.now, 0);
 }
 
 int64_t owned(const Exchange& e, int64_t kind) {
@@ -56,7 +46,7 @@ int64_t owned(const Exchange& e, int64_t kind) {
 }
 
 Ref<Dictionary> pieceOf(const Exchange& e, int64_t eid) {
-    const equipment::Account account = equipment::accountOf(e);
+    const equipment::Account& account = equipment::accountOf(e);
     const auto found = account.pieces.find(eid);
     return found == account.pieces.end() ? nullptr : found->second;
 }
@@ -86,8 +76,9 @@ void strengthen(Exchange& e) {
         return void(e.result = kAboveLevel);
     const int64_t left = coolDownLeft(e);
     if (left > kCoolDownLimit) return void(e.result = kCoolingDown);
+    if (walletOf(e).money < row->int64Value("money")) return void(e.result = kNoMoney);
     equipment::record(e, Change::Strengthen, eid);
-    e.state.setOnlyMark(e.session.token, kCoolDownEnd, e.now + left + kCoolDownALevel);
+    equipment::accountOf(e).coolDownEnd = e.now + left + kCoolDownALevel;
     const Dictionary* after = equipment::strengthenRow(level + 1);
     e.reply->setInt("eid", eid);
     e.reply->setInt("equipId", piece->int64Value("equipId"));
@@ -109,9 +100,8 @@ void coolDownInfo(Exchange& e) {
 void clearCoolDown(Exchange& e) {
     const int64_t tickets = (coolDownLeft(e) + kSecondsATicket - 1) / kSecondsATicket;
     if (tickets > walletOf(e).ticket) return void(e.result = kTooFewTickets);
-    const auto turn = static_cast<int64_t>(e.state.marks(e.session.token, kClears).size()) + 1;
-    e.state.addMark(e.session.token, kClears, turn * kClearTurn + tickets);
-    e.state.setOnlyMark(e.session.token, kCoolDownEnd, e.now);
+    changeFigures(e, {.ticket = -tickets});
+    equipment::accountOf(e).coolDownEnd = e.now;
 }
 
 void upStep(Exchange& e) {
@@ -122,6 +112,7 @@ void upStep(Exchange& e) {
     if (!equipment::kinds()->dict(std::to_string(into))) return void(e.result = kNoStep);
     const int64_t material = piece->int64Value("material1"), needed = piece->int64Value("number1");
     if (owned(e, material) < needed) return void(e.result = kTooFewMaterials);
+    if (walletOf(e).money < piece->int64Value("needMoney")) return void(e.result = kNoMoney);
     equipment::record(e, Change::UpStep, eid);
     bag::change(e, material, -needed);
     e.reply->setInt("equipId", into);
@@ -136,10 +127,6 @@ void itemCount(Exchange& e) {
 }
 
 }  // namespace
-
-Wallet strengthenRecord(Exchange& e) {
-    return {.ticket = -ticketsSpent(e)};
-}
 
 void addStrengthenRules(RuleTable& rules) {
     rules[msg::EquipStrengthen] = strengthen;
