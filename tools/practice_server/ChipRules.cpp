@@ -15,8 +15,8 @@ using chips::Change;
 using engine::Dictionary;
 using engine::Ref;
 
-constexpr uint16_t kTooFewTickets = 10439, kAllOpen = 30314, kTooFew = 30315, kNoSuchPiece = 30316, kSlotsFull = 30317,
-                   kNotInStock = 30318, kAlreadySet = 30319, kNotSet = 30320;
+constexpr uint16_t kTooFewTickets = 10439, kAllOpen = 30314, kTooFew = 30315, kNoSuchPiece = 30316,
+                   kSlotsFull = 30317, kNotInStock = 30318, kAlreadySet = 30319, kNotSet = 30320;
 
 Ref<Dictionary> pieceOf(const equipment::Account& a, int64_t eid) {
     auto found = a.pieces.find(eid);

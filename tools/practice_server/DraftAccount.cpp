@@ -28,7 +28,8 @@ std::vector<Ref<Dictionary>> joinedPlayers(const Exchange& e) {
     std::vector<Ref<Dictionary>> joined;
     for (const auto& [playerId, npcId] : clubOf(e).draft.joined)
         if (const Dictionary* npc = npcTemplate(npcId))
-            joined.push_back(signedPlayer(*npc, playerId, role ? role->int64Value("managerId") : 0));
+            joined.push_back(
+                signedPlayer(*npc, playerId, role ? role->int64Value("managerId") : 0));
     return joined;
 }
 

@@ -1,8 +1,8 @@
 // The missions' rules: a row is done once what it asks was played on this server (a rookie
-// signed in the draft, a world challenge won, a manager match, the day's arena, world and manager fights counted), its
-// reward is taken once and pays its money into the wallet, and a main mission whose reward
-// was taken gives the head of the main line to the next one, so that the hub's task drawer
-// leads on while the mission window still shows the reward taken.
+// signed in the draft, a world challenge won, a manager match, the day's arena, world and manager
+// fights counted), its reward is taken once and pays its money into the wallet, and a main mission
+// whose reward was taken gives the head of the main line to the next one, so that the hub's task
+// drawer leads on while the mission window still shows the reward taken.
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -30,10 +30,9 @@ struct Goal {
 };
 // 签下新秀, 世界挑战, 经理赛出战; 竞技场练兵, 世界征程, 经理对决.
 constexpr Goal kGoals[] = {
-    {3, Counts::signings, false, 1},
-    {4, Counts::worldFights, false, 1}, {5, Counts::roomFights, false, 1},
-    {12, Counts::arenaFights, true, 3}, {13, Counts::worldFights, true, 5},
-    {14, Counts::roomFights, true, 1},
+    {3, Counts::signings, false, 1},    {4, Counts::worldFights, false, 1},
+    {5, Counts::roomFights, false, 1},  {12, Counts::arenaFights, true, 3},
+    {13, Counts::worldFights, true, 5}, {14, Counts::roomFights, true, 1},
 };
 // The main line: the mission that follows one whose reward was taken.
 constexpr std::pair<int64_t, int64_t> kNextMain[] = {{1, 3}};

@@ -70,8 +70,7 @@ std::string clubEmblem(const Exchange& e) {
 }
 
 void showChosenPictures(Exchange& e) {
-    if (const int64_t logo = clubOf(e).profile.logo)
-        e.reply->setText("icon", std::to_string(logo));
+    if (const int64_t logo = clubOf(e).profile.logo) e.reply->setText("icon", std::to_string(logo));
     if (const int64_t portrait = clubOf(e).profile.portrait)
         e.reply->setText("icon2", std::to_string(portrait));
 }
