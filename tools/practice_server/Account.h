@@ -128,6 +128,9 @@ struct ClubParts {
     ProfilePart profile;
 };
 
+// The game's answers to a price the club cannot pay, and to a player it does not have.
+inline constexpr uint16_t kShortOfMoney = 12001, kShortOfTickets = 10439, kNotAClubPlayer = 10701;
+
 // ---- end of the club's parts ----
 
 struct Account {

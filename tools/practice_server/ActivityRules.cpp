@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -22,11 +21,6 @@ RewardsPart& rewards(const Exchange& e) {
 }
 bool firstBuyTaken(const Exchange& e) {
     return rewards(e).firstBuyTaken;
-}
-
-Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : Dictionary::create();
 }
 
 // The list's element whose field holds the value, from the data files' reply of the id.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/io/JsonReader.h"
 #include "engine/io/PropertyList.h"
 #include "protocol/MessageIds.h"
 
@@ -26,9 +25,7 @@ const Dictionary* itemKinds() {
 // A good of the mall that holds the item kind, or null.
 Ref<Dictionary> goodOf(const Exchange& e, int64_t kind) {
     for (const uint16_t list : {msg::MallcList, msg::MallTLCList}) {
-        const std::string* fields = e.data ? e.data->fields(list) : nullptr;
-        const Ref<Dictionary> goods =
-            fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+        const Ref<Dictionary> goods = dataReply(e, list);
         for (Dictionary& good : engine::dictionariesOf(goods ? goods->array("data") : nullptr))
             if (good.int64Value("itemInfoId") == kind) return Ref<Dictionary>(&good);
     }
@@ -85,8 +82,7 @@ void change(const Exchange& e, int64_t kind, int64_t delta) {
 }
 
 Ref<Array> stacksOf(const Exchange& e) {
-    const std::string* fields = e.data ? e.data->fields(msg::ItemList) : nullptr;
-    Ref<Dictionary> list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    Ref<Dictionary> list = dataReply(e, msg::ItemList);
     std::map<int64_t, int64_t> changed = changedCounts(e);
     auto bag = Array::create();
     for (const Dictionary& item : engine::dictionariesOf(list ? list->array("items") : nullptr)) {

@@ -7,7 +7,6 @@
 
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -26,17 +25,10 @@ constexpr int kDurations[] = {8, 12, 24};
 // The answers of the camp's refusals, and of a player the club does not have.
 constexpr uint16_t kCellsAtMost = 11301, kCellsFull = 11302, kAlreadyTraining = 11303,
                    kNotTraining = 11304, kNoSuchDuration = 11305, kCoolingDown = 11306,
-                   kNothingToClear = 11307, kNoSuchPlayer = 10701;
-
-constexpr uint16_t kNoMoney = 12001, kTooFewTickets = 10439;
+                   kNothingToClear = 11307;
 
 CampPart& camp(const Exchange& e) {
     return clubOf(e).camp;
-}
-
-Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
 }
 
 // The player's running training: its start and hours; none is {0, 0}.
@@ -104,7 +96,7 @@ void trainingList(Exchange& e) {
 void playerInfo(Exchange& e) {
     const int id = e.request.intValue("playerId");
     Ref<Dictionary> player = clubPlayer(e, id);
-    if (!player) return void(e.result = kNoSuchPlayer);
+    if (!player) return void(e.result = kNotAClubPlayer);
     const auto running = training(e, id);
     const int64_t hours = running.second, done = trainedSeconds(e, running);
     e.reply->setInt("remainTime", hours * 3600 - done);
@@ -117,7 +109,7 @@ void playerInfo(Exchange& e) {
 void buyCell(Exchange& e) {
     if (boughtCells(e) >= kMostBoughtCells) return void(e.result = kCellsAtMost);
     const int64_t price = kCellPrice * (boughtCells(e) + 1);
-    if (walletOf(e).money < price) return void(e.result = kNoMoney);
+    if (walletOf(e).money < price) return void(e.result = kShortOfMoney);
     ++camp(e).cells;
     changeFigures(e, {.money = -price});
     e.reply->setInt("nextMoney", kCellPrice * (boughtCells(e) + 1));
@@ -133,14 +125,14 @@ int64_t startPrice(const Exchange& e, int hours) {
 
 void startTraining(Exchange& e) {
     const int id = e.request.intValue("playerId"), hours = e.request.intValue("hour");
-    if (!clubPlayer(e, id)) return void(e.result = kNoSuchPlayer);
+    if (!clubPlayer(e, id)) return void(e.result = kNotAClubPlayer);
     if (std::find(std::begin(kDurations), std::end(kDurations), hours) == std::end(kDurations))
         return void(e.result = kNoSuchDuration);
     if (training(e, id).second) return void(e.result = kAlreadyTraining);
     if (static_cast<int>(trainingPlayers(e).size()) >= kFreeCells + boughtCells(e))
         return void(e.result = kCellsFull);
     const int64_t price = startPrice(e, hours);
-    if (walletOf(e).money < price) return void(e.result = kNoMoney);
+    if (walletOf(e).money < price) return void(e.result = kShortOfMoney);
     camp(e).running[id] = {e.now, hours};
     changeFigures(e, {.money = -price});
     e.reply->setInt("useMoney", price);
@@ -163,11 +155,11 @@ void endTraining(Exchange& e) {
 void selfGuide(Exchange& e) {
     const int id = e.request.intValue("playerId");
     Ref<Dictionary> player = clubPlayer(e, id);
-    if (!player) return void(e.result = kNoSuchPlayer);
+    if (!player) return void(e.result = kNotAClubPlayer);
     if (coolDownLeft(e) > 0) return void(e.result = kCoolingDown);
     Ref<Dictionary> info = dataReply(e, msg::TrainInfo);
     const bool card = info && info->intValue("guideCardNums") > camp(e).coachings;
-    if (!card && walletOf(e).ticket < kGuideTickets) return void(e.result = kTooFewTickets);
+    if (!card && walletOf(e).ticket < kGuideTickets) return void(e.result = kShortOfTickets);
     if (card)
         ++camp(e).coachings;
     else
@@ -186,7 +178,7 @@ void clearCoolDown(Exchange& e) {
     const int64_t left = coolDownLeft(e);
     if (left <= 0) return void(e.result = kNothingToClear);
     const int64_t minutes = (left + 59) / 60;
-    if (walletOf(e).ticket < minutes) return void(e.result = kTooFewTickets);
+    if (walletOf(e).ticket < minutes) return void(e.result = kShortOfTickets);
     camp(e).coolDownEnd = e.now;
     changeFigures(e, {.ticket = -minutes});
     e.reply->setInt("minute", minutes);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "engine/io/PropertyList.h"
 #include "protocol/MessageIds.h"
 
@@ -86,8 +85,7 @@ int freeSlot(const Dictionary& piece) {
 }
 
 void stockFrom(const Exchange& e, equipment::Account& a) {
-    const std::string* fields = e.data ? e.data->fields(msg::EquipChipList) : nullptr;
-    Ref<Dictionary> stock = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    Ref<Dictionary> stock = dataReply(e, msg::EquipChipList);
     for (const Dictionary& chip :
          engine::dictionariesOf(stock ? stock->array("chipInfos") : nullptr))
         a.chips[chip.int64Value("chipId")] += chip.int64Value("nums");

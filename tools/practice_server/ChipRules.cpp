@@ -11,12 +11,11 @@ namespace practice {
 
 namespace {
 
-using chips::Change;
 using engine::Dictionary;
 using engine::Ref;
 
-constexpr uint16_t kTooFewTickets = 10439, kAllOpen = 30314, kTooFew = 30315, kNoSuchPiece = 30316,
-                   kSlotsFull = 30317, kNotInStock = 30318, kAlreadySet = 30319, kNotSet = 30320;
+constexpr uint16_t kAllOpen = 30314, kTooFew = 30315, kNoSuchPiece = 30316, kSlotsFull = 30317,
+                   kNotInStock = 30318, kAlreadySet = 30319, kNotSet = 30320;
 
 Ref<Dictionary> pieceOf(const equipment::Account& a, int64_t eid) {
     auto found = a.pieces.find(eid);
@@ -60,7 +59,7 @@ void insert(Exchange& e) {
     auto list = engine::Array::create();
     list->add(inserted);
     e.reply->set("chipListInfos", list);
-    chips::record(e, Change::Insert, eid, chipId);
+    chips::record(e, chips::Change::Insert, eid, chipId);
 }
 
 void openSlot(Exchange& e) {
@@ -70,8 +69,8 @@ void openSlot(Exchange& e) {
     const int64_t opened = piece->int64Value("useSlot");
     if (opened >= piece->int64Value("maxSlot") || opened >= chips::kSlots)
         return void(e.result = kAllOpen);
-    if (walletOf(e).ticket < chips::kSlotPrice) return void(e.result = kTooFewTickets);
-    chips::record(e, Change::OpenSlot, eid);
+    if (walletOf(e).ticket < chips::kSlotPrice) return void(e.result = kShortOfTickets);
+    chips::record(e, chips::Change::OpenSlot, eid);
     e.reply->setInt("eid", eid);
     e.reply->setInt("useSlot", opened + 1);
 }
@@ -81,7 +80,7 @@ void takeOut(Exchange& e) {
     Ref<Dictionary> piece = pieceOf(equipment::accountOf(e), eid);
     if (!piece) return void(e.result = kNoSuchPiece);
     if (chipId == 0 || chips::slotHolding(*piece, chipId) == 0) return void(e.result = kNotSet);
-    chips::record(e, Change::TakeOut, eid, chipId);
+    chips::record(e, chips::Change::TakeOut, eid, chipId);
     e.reply->setInt("eid", eid);
     e.reply->setInt("chipId", chipId);
 }
@@ -94,7 +93,7 @@ void compose(Exchange& e) {
     if (!next || composes < 1 ||
         held(equipment::accountOf(e), chipId) < composes * chips::kChipsPerCompose)
         return void(e.result = kTooFew);
-    chips::record(e, Change::Compose, chipId, composes);
+    chips::record(e, chips::Change::Compose, chipId, composes);
     e.reply->setInt("toChipId", next->int64Value("chip_Id"));
 }
 

@@ -8,7 +8,6 @@
 #include "ChatRules.h"
 #include "engine/core/Array.h"
 #include "engine/core/Format.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -20,8 +19,7 @@ using engine::Dictionary;
 using engine::Ref;
 
 // The answers of the coaching's refusals.
-constexpr uint16_t kExerciseTooHigh = 32002, kNoTrainingsLeft = 32003, kTrainingsFull = 32004,
-                   kTooFewTickets = 10439;
+constexpr uint16_t kExerciseTooHigh = 32002, kNoTrainingsLeft = 32003, kTrainingsFull = 32004;
 constexpr int kExercises = 20, kChangePrice = 20, kBuyPrice = 10;
 constexpr std::array<int, 5> kRewards{200, 240, 300, 350, 400};
 
@@ -43,11 +41,6 @@ constexpr std::array<std::array<int, 3>, 3> kEffects{{{1, 2, 1}, {2, 1, 3}, {1, 
 // once, so the next training's time is always now.
 CoachPart& coaching(const Exchange& e) {
     return clubOf(e).coach;
-}
-
-Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : Dictionary::create();
 }
 
 const Coach& coachOf(const Exchange& e) {
@@ -108,7 +101,7 @@ void chooseExercise(Exchange& e) {
 }
 
 void changeCoach(Exchange& e) {
-    if (walletOf(e).ticket < kChangePrice) return void(e.result = kTooFewTickets);
+    if (walletOf(e).ticket < kChangePrice) return void(e.result = kShortOfTickets);
     ++coaching(e).changes;
     changeFigures(e, {.ticket = -kChangePrice});
     e.reply->setInt("useTicket", kChangePrice);
@@ -119,7 +112,7 @@ void changeCoach(Exchange& e) {
 void buyTraining(Exchange& e) {
     const int most = dataReply(e, msg::GetMyCoachInfo)->intValue("maxTrainNums");
     if (remainingTrainings(e) >= most) return void(e.result = kTrainingsFull);
-    if (walletOf(e).ticket < kBuyPrice) return void(e.result = kTooFewTickets);
+    if (walletOf(e).ticket < kBuyPrice) return void(e.result = kShortOfTickets);
     ++coaching(e).bought;
     changeFigures(e, {.ticket = -kBuyPrice});
     e.reply->setInt("remainTrainNums", remainingTrainings(e));

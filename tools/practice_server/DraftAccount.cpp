@@ -7,7 +7,6 @@
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
 #include "engine/core/Number.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -23,8 +22,7 @@ constexpr int64_t kFirstPlayerId = 1000;
 }  // namespace
 
 std::vector<Ref<Dictionary>> joinedPlayers(const Exchange& e) {
-    const std::string* fields = e.data ? e.data->fields(msg::PlayerGameData) : nullptr;
-    const auto role = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    const auto role = dataReply(e, msg::PlayerGameData);
     std::vector<Ref<Dictionary>> joined;
     for (const auto& [playerId, npcId] : clubOf(e).draft.joined)
         if (const Dictionary* npc = npcTemplate(npcId))
@@ -35,17 +33,12 @@ std::vector<Ref<Dictionary>> joinedPlayers(const Exchange& e) {
 
 DraftAccount::DraftAccount(Exchange& e) : e_(e), part_(clubOf(e).draft) {}
 
-Ref<Dictionary> DraftAccount::dataFields(uint16_t id) const {
-    const std::string* fields = e_.data ? e_.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-}
-
 // The data files' pool until the first refresh; the signed players have left it.
 std::vector<int64_t> DraftAccount::pool() const {
     std::vector<int64_t> ids;
     if (part_.refreshes > 0) {
         ids = drawnPool(part_.refreshes);
-    } else if (const Ref<Dictionary> cache = dataFields(msg::PlayerDraftCache)) {
+    } else if (const Ref<Dictionary> cache = dataReply(e_, msg::PlayerDraftCache)) {
         for (const auto& id : engine::itemsOf(cache->array("players")))
             if (auto* number = dynamic_cast<const engine::Number*>(id.get()))
                 ids.push_back(number->int64Value());
@@ -84,12 +77,12 @@ int64_t DraftAccount::money() const {
 }
 
 int64_t DraftAccount::managerLevel() const {
-    const Ref<Dictionary> role = dataFields(msg::PlayerGameData);
+    const Ref<Dictionary> role = dataReply(e_, msg::PlayerGameData);
     return role ? role->int64Value("level") : 0;
 }
 
 int64_t DraftAccount::scoutPoints() const {
-    const Ref<Dictionary> scout = dataFields(msg::PlayerScout);
+    const Ref<Dictionary> scout = dataReply(e_, msg::PlayerScout);
     int64_t points =
         (scout ? scout->int64Value("scoutPoint") : 0) + part_.refreshes * kScoutPointsARefresh;
     for (const int64_t npcId : part_.scouted)
@@ -106,7 +99,7 @@ bool DraftAccount::owns(int64_t npcId) const {
 }
 
 Ref<Dictionary> DraftAccount::scoutOffer(int64_t npcId) const {
-    const Ref<Dictionary> scout = dataFields(msg::PlayerScout);
+    const Ref<Dictionary> scout = dataReply(e_, msg::PlayerScout);
     for (Dictionary& offer :
          engine::dictionariesOf(scout ? scout->array("scoutPlayerNpcInfo") : nullptr))
         if (offer.int64Value("npcId") == npcId) return Ref<Dictionary>(&offer);

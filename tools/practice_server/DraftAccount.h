@@ -40,7 +40,6 @@ class DraftAccount {
 
   private:
     int64_t join(int64_t npcId);
-    engine::Ref<engine::Dictionary> dataFields(uint16_t id) const;
 
     Exchange& e_;
     DraftPart& part_;

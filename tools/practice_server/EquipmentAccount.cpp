@@ -5,7 +5,6 @@
 #include "ChipAccount.h"
 #include "StrengthenAccount.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "engine/io/PropertyList.h"
 #include "protocol/MessageIds.h"
 
@@ -18,11 +17,6 @@ namespace {
 
 // Fields of a kind that its pieces do not carry.
 constexpr const char* kPrices[] = {"buyMoney", "pointPrice"};
-
-Ref<Dictionary> dataOf(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-}
 
 // A piece of the data files: its kind's fields under its own.
 Ref<Dictionary> startingPiece(const Dictionary& own) {
@@ -140,11 +134,11 @@ Account& accountOf(const Exchange& e) {
     Account& a = clubOf(e).equipment;
     if (a.started) return a;
     a.started = true;
-    Ref<Dictionary> owned = dataOf(e, msg::EquipGetUserList);
+    Ref<Dictionary> owned = dataReply(e, msg::EquipGetUserList);
     for (const Dictionary& own :
          engine::dictionariesOf(owned ? owned->array("equipListInfos") : nullptr))
         if (Ref<Dictionary> piece = startingPiece(own)) a.pieces[own.int64Value("eid")] = piece;
-    Ref<Dictionary> sold = dataOf(e, msg::CommonExchangeShopSaleList);
+    Ref<Dictionary> sold = dataReply(e, msg::CommonExchangeShopSaleList);
     for (Dictionary& sale : engine::dictionariesOf(sold ? sold->array("items") : nullptr))
         a.sales[sale.int64Value("id")] = Ref<Dictionary>(&sale);
     chips::stockFrom(e, a);

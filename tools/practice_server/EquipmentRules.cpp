@@ -20,7 +20,7 @@ using equipment::Change;
 
 constexpr uint16_t kWorn = 30301, kAboveLevel = 30302, kWrongPosition = 30303, kNotOwned = 30304,
                    kNoSuchGood = 30307, kHasChips = 30310, kNoSuchPiece = 30316,
-                   kNoSuchSale = 30403, kTooFewPoints = 12028, kNoMoney = 12001;
+                   kNoSuchSale = 30403, kTooFewPoints = 12028;
 
 Ref<Dictionary> ownedPiece(const equipment::Account& a, int64_t eid) {
     auto found = a.pieces.find(eid);
@@ -114,7 +114,7 @@ void quickBuy(Exchange& e) {
     e.result = refusalToWear(piece, clubPlayer(e, static_cast<int>(playerId)));
     if (e.result == kNotOwned) e.result = kNoSuchGood;
     if (e.result != 0) return;
-    if (walletOf(e).money < equipment::priceOf(equipId)) return void(e.result = kNoMoney);
+    if (walletOf(e).money < equipment::priceOf(equipId)) return void(e.result = kShortOfMoney);
     equipment::record(e, Change::QuickBuy, equipId, playerId);
     e.reply->setInt("equipId", equipId);
     e.reply->setInt("useMoney", equipment::priceOf(equipId));
@@ -149,7 +149,7 @@ void buyBack(Exchange& e) {
     const Dictionary* kind =
         equipment::kinds()->dict(std::to_string(found->second->int64Value("itemInfoId")));
     if (walletOf(e).money < found->second->int64Value("salePrice"))
-        return void(e.result = kNoMoney);
+        return void(e.result = kShortOfMoney);
     equipment::record(e, Change::BuyBack, id);
     e.reply->setInt("id", id);
     e.reply->setInt("type", e.request.int64Value("type"));

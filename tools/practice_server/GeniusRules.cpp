@@ -6,7 +6,6 @@
 
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -23,8 +22,7 @@ constexpr int kStone = 30000003, kEssence = 30000004;
 constexpr int kTopLevel = 36;  // grade four at level nine
 constexpr int kTalents = 5;    // the rows of the talent table
 constexpr uint16_t kNoTalent = 34001, kTooFewItems = 34003, kAtTheTop = 34004;
-constexpr uint16_t kTooFewTickets = 10439, kTooFewCoins = 37002, kNoSuchGood = 37003,
-                   kNoSuchSale = 37004;
+constexpr uint16_t kTooFewCoins = 37002, kNoSuchGood = 37003, kNoSuchSale = 37004;
 
 // The price of each book in talent coins, as the shop's table shows it.
 const std::map<int64_t, int64_t> kBookPrices = {
@@ -60,18 +58,13 @@ Spent spent(const Exchange& e) {
     return {squad(e).stonesUsed, squad(e).essencesUsed, squad(e).coinsUsed};
 }
 
-Ref<Dictionary> dataOf(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-}
-
 int64_t buyBackCost(const Dictionary& sale) {
     return sale.int64Value("salePrice") * sale.int64Value("nums");
 }
 
 // The sales of the data files not bought back yet.
 Ref<Array> salesLeft(const Exchange& e) {
-    Ref<Dictionary> list = dataOf(e, msg::GeniusShopSaleList);
+    Ref<Dictionary> list = dataReply(e, msg::GeniusShopSaleList);
     const std::set<int64_t>& bought = squad(e).talentsBoughtBack;
     auto left = Array::create();
     for (Dictionary& sale : engine::dictionariesOf(list ? list->array("items") : nullptr))
@@ -112,7 +105,7 @@ std::string neededItems(const Spent& used, int64_t g) {
 // The club's players whose talent the items raise now.
 Ref<Array> upgradable(const Exchange& e, const Spent& used) {
     auto ids = Array::create();
-    Ref<Dictionary> list = dataOf(e, msg::PlayerList);
+    Ref<Dictionary> list = dataReply(e, msg::PlayerList);
     for (const char* group : {"managerPlayer", "players"})
         for (const Dictionary& player : engine::dictionariesOf(list ? list->array(group) : nullptr))
             if (clubPlayer(e, player.intValue("playerId")) && affordable(used, levelOf(e, player)))
@@ -145,7 +138,7 @@ void upgradeTalent(Exchange& e) {
     const int64_t g = levelOf(e, *player);
     if (g >= kTopLevel) return void(e.result = kAtTheTop);
     const bool withTickets = e.request.intValue("useTicket") == 1;
-    if (withTickets && ticketsLeft(e) < ticketsFor(g)) return void(e.result = kTooFewTickets);
+    if (withTickets && ticketsLeft(e) < ticketsFor(g)) return void(e.result = kShortOfTickets);
     if (!withTickets && !affordable(spent(e), g)) return void(e.result = kTooFewItems);
     if (withTickets) {
         changeFigures(e, {.ticket = -ticketsFor(g)});
@@ -188,7 +181,7 @@ void buyBack(Exchange& e) {
     Ref<Array> left = salesLeft(e);
     for (const Dictionary& sale : engine::dictionariesOf(left)) {
         if (sale.int64Value("id") != id) continue;
-        if (ticketsLeft(e) < buyBackCost(sale)) return void(e.result = kTooFewTickets);
+        if (ticketsLeft(e) < buyBackCost(sale)) return void(e.result = kShortOfTickets);
         squad(e).talentsBoughtBack.insert(id);
         changeFigures(e, {.ticket = -buyBackCost(sale)});
         return e.reply->setInt("id", id);

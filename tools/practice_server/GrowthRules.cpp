@@ -8,14 +8,12 @@
 #include "BagAccount.h"
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
 
 namespace {
 
-using engine::Array;
 using engine::Dictionary;
 using engine::Ref;
 
@@ -24,8 +22,7 @@ constexpr int kTopStarLevel = 9, kMostSkills = 4;
 constexpr int kFirstSkillIcon = 301, kLastSkillIcon = 306;
 // The answers to a player the club does not have, an excitation at its cap, too few
 // tickets, too few star cards and a star level at its top.
-constexpr uint16_t kNoSuchPlayer = 10701, kExcitationFull = 11201, kTooFewTickets = 10439,
-                   kTooFewCards = 15001, kTopStar = 15002;
+constexpr uint16_t kExcitationFull = 11201, kTooFewCards = 15001, kTopStar = 15002;
 
 SquadPart& squad(const Exchange& e) {
     return clubOf(e).squad;
@@ -38,13 +35,8 @@ int64_t today(const Exchange& e) {
     return e.now / kSecondsADay;
 }
 
-Ref<Dictionary> dataOf(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-}
-
 int64_t templateCap(const Exchange& e, int64_t playerId) {
-    Ref<Dictionary> list = dataOf(e, msg::ExciteLyListPlayer);
+    Ref<Dictionary> list = dataReply(e, msg::ExciteLyListPlayer);
     for (const Dictionary& entry :
          engine::dictionariesOf(list ? list->array("playerList") : nullptr))
         if (entry.int64Value("playerId") == playerId) return entry.int64Value("maxComprehensive");
@@ -160,15 +152,15 @@ Ref<Dictionary> excitedInfo(const Exchange& e, Dictionary& player, int64_t befor
 void excite(Exchange& e) {
     const int64_t id = e.request.int64Value("playerId");
     Ref<Dictionary> player = clubPlayer(e, static_cast<int>(id));
-    if (!player) return void(e.result = kNoSuchPlayer);
+    if (!player) return void(e.result = kNotAClubPlayer);
     grow(e, *player);
     const int64_t before = player->int64Value("exciting");
     if (before >= excitationCap(*player)) return void(e.result = kExcitationFull);
-    if (!payExcitation(e)) return void(e.result = kTooFewTickets);
+    if (!payExcitation(e)) return void(e.result = kShortOfTickets);
     ++squad(e).excitations[id];
     player = clubPlayer(e, static_cast<int>(id));
     grow(e, *player);
-    auto list = Array::create();
+    auto list = engine::Array::create();
     list->add(excitedInfo(e, *player, before));
     e.reply->set("playerInfo", list);
 }
@@ -181,7 +173,7 @@ int64_t starCards(const Exchange& e) {
 void starInfo(Exchange& e) {
     const int64_t id = e.request.int64Value("playerId");
     Ref<Dictionary> player = clubPlayer(e, static_cast<int>(id));
-    if (!player) return void(e.result = kNoSuchPlayer);
+    if (!player) return void(e.result = kNotAClubPlayer);
     grow(e, *player);
     e.reply->setInt("nums", starCards(e));
     e.reply->setInt("starPoint", player->int64Value("starPoint"));
@@ -193,11 +185,11 @@ void starInfo(Exchange& e) {
 void starUp(Exchange& e) {
     const int64_t id = e.request.int64Value("playerId");
     Ref<Dictionary> player = clubPlayer(e, static_cast<int>(id));
-    if (!player) return void(e.result = kNoSuchPlayer);
+    if (!player) return void(e.result = kNotAClubPlayer);
     grow(e, *player);
     const int64_t next = player->int64Value("starLevel") + 1;
     if (next > kTopStarLevel) return void(e.result = kTopStar);
-    Ref<Dictionary> cards = dataOf(e, msg::PlayerStarInfo);
+    Ref<Dictionary> cards = dataReply(e, msg::PlayerStarInfo);
     const int64_t held = (cards ? cards->int64Value("nums") : 0) - squad(e).starCardsUsed;
     if (next > 1 && held <= 0) return void(e.result = kTooFewCards);
     if (next > 1) ++squad(e).starCardsUsed;

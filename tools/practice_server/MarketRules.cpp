@@ -6,7 +6,6 @@
 #include "PlanRules.h"
 #include "SponsorRules.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -18,12 +17,6 @@ using engine::Ref;
 
 // The most of one good a purchase takes.
 constexpr int64_t kMostAtOnce = 0xffff;
-
-Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    Ref<Dictionary> reply = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-    return reply ? reply : Dictionary::create();
-}
 
 // How many of the good the account has bought.
 int64_t bought(const Exchange& e, int64_t commodityId) {

@@ -15,8 +15,7 @@ using engine::Dictionary;
 using engine::Ref;
 
 constexpr long long kInstalment = 24 * 60 * 60;  // a day between collections
-constexpr uint16_t kNoMoney = 12001, kNoPlan = 25001, kAllPaid = 25002, kNotDue = 25004,
-                   kPlanOwned = 25006;
+constexpr uint16_t kNoPlan = 25001, kAllPaid = 25002, kNotDue = 25004, kPlanOwned = 25006;
 
 // The account's plan and its progress, in the account's mall part.
 class PlanAccount {
@@ -80,7 +79,7 @@ bool buyPlan(Exchange& e) {
     const Dictionary* plan = account.plan(commodityId, *offer);
     if (!plan) return false;
     if (account.owned() != 0) return e.result = kPlanOwned, true;
-    if (walletOf(e).money < plan->int64Value("salePrice")) return e.result = kNoMoney, true;
+    if (walletOf(e).money < plan->int64Value("salePrice")) return e.result = kShortOfMoney, true;
     account.buy(commodityId, *plan);
     e.reply->setInt("commodityId", commodityId);
     e.reply->setInt("num", 1);

@@ -12,7 +12,6 @@
 #include "RebirthRules.h"
 #include "TrainingRules.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -25,7 +24,7 @@ using engine::Ref;
 
 constexpr const char* kManagerGroup = "managerPlayer";
 // The answers to a sale of a player the club does not have, and of one in the line-up.
-constexpr uint16_t kNoSuchPlayer = 10701, kInTheLineup = 10713;
+constexpr uint16_t kInTheLineup = 10713;
 constexpr const char* kPositions[] = {"pg", "sg", "sf", "pf", "c"};
 
 JoinedPlayers joinedPlayers = nullptr;
@@ -71,8 +70,7 @@ void listPlayers(Exchange& e) {
 
 // A player of the club's list in the data files (of its group), or null.
 Ref<Dictionary> ownPlayer(const Exchange& e, int playerId, const char* group) {
-    const std::string* fields = e.data ? e.data->fields(msg::PlayerList) : nullptr;
-    auto list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    auto list = dataReply(e, msg::PlayerList);
     for (Dictionary& player : engine::dictionariesOf(list ? list->array(group) : nullptr))
         if (player.intValue("playerId") == playerId) return Ref<Dictionary>(&player);
     if (std::string_view(group) == kManagerGroup || !joinedPlayers) return nullptr;
@@ -92,8 +90,7 @@ bool inTheLineup(Exchange& e, int playerId) {
     Array* forms = e.state.kept("lineup").array("forms");
     Ref<Dictionary> list;
     if (!forms) {
-        const std::string* fields = e.data ? e.data->fields(msg::PlayerList) : nullptr;
-        list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+        list = dataReply(e, msg::PlayerList);
         forms = list ? list->array("forms") : nullptr;
     }
     for (const Dictionary& form : engine::dictionariesOf(forms))
@@ -106,7 +103,7 @@ bool inTheLineup(Exchange& e, int playerId) {
 void sellPlayer(Exchange& e) {
     const int id = e.request.intValue("playerId");
     if (!ownPlayer(e, id, "players") || soldPlayers(e).count(id))
-        return void(e.result = kNoSuchPlayer);
+        return void(e.result = kNotAClubPlayer);
     if (inTheLineup(e, id)) return void(e.result = kInTheLineup);
     clubOf(e).squad.sold.insert(id);
     e.reply->setInt("playerId", id);
@@ -159,8 +156,7 @@ void setJoinedPlayers(JoinedPlayers joined) {
 }
 
 std::vector<Ref<Dictionary>> clubPlayers(const Exchange& e) {
-    const std::string* fields = e.data ? e.data->fields(msg::PlayerList) : nullptr;
-    auto list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    auto list = dataReply(e, msg::PlayerList);
     std::vector<Ref<Dictionary>> club;
     for (const char* group : {kManagerGroup, "players"})
         for (Dictionary& player : engine::dictionariesOf(list ? list->array(group) : nullptr))

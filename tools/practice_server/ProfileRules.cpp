@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -64,8 +63,7 @@ void savePortrait(Exchange& e) {
 
 std::string clubEmblem(const Exchange& e) {
     if (const int64_t logo = clubOf(e).profile.logo) return std::to_string(logo);
-    const std::string* fields = e.data ? e.data->fields(msg::PlayerGameData) : nullptr;
-    const auto role = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    const auto role = dataReply(e, msg::PlayerGameData);
     return role ? role->text("icon") : std::string();
 }
 

@@ -5,7 +5,6 @@
 
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -27,12 +26,6 @@ bool wasReborn(const Exchange& e, int64_t playerId) {
     return clubOf(e).squad.reborn.count(playerId) > 0;
 }
 
-Ref<Dictionary> dataOf(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    Ref<Dictionary> parsed = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-    return parsed ? parsed : Dictionary::create();
-}
-
 }  // namespace
 
 void showRebirth(const Exchange& e, Dictionary& player) {
@@ -50,7 +43,7 @@ bool generalRebirth(uint16_t id) {
 }
 
 int managerPlayerId(const Exchange& e) {
-    Ref<Dictionary> list = dataOf(e, msg::PlayerList);
+    Ref<Dictionary> list = dataReply(e, msg::PlayerList);
     const engine::Array* managers = list->array("managerPlayer");
     const Dictionary* first = managers && !managers->empty() ? managers->dictAt(0) : nullptr;
     return first ? first->intValue("playerId") : 0;
@@ -70,7 +63,7 @@ Ref<Dictionary> candidate(const Exchange& e) {
 
 Ref<Dictionary> standingOf(const Exchange& e, const Dictionary& player) {
     Ref<Dictionary> standing =
-        dataOf(e, generalRebirth(e.id) ? msg::StarbackInfo : msg::StarbackInfoPlayer);
+        dataReply(e, generalRebirth(e.id) ? msg::StarbackInfo : msg::StarbackInfoPlayer);
     standing->setInt("playerId", player.int64Value("playerId"));
     standing->setInt("nowComprehensive", player.int64Value("comprehensive"));
     return standing;

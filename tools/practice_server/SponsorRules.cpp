@@ -1,22 +1,12 @@
 #include "SponsorRules.h"
 
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
 
 namespace {
 
-using engine::Dictionary;
-using engine::Ref;
-
 constexpr int64_t kDaySeconds = 86400;
-
-Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    Ref<Dictionary> parsed = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-    return parsed ? parsed : Dictionary::create();
-}
 
 int64_t today(const Exchange& e) {
     return e.now / kDaySeconds;

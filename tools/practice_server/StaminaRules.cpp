@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
 
 namespace {
-
-using engine::Dictionary;
-using engine::Ref;
 
 constexpr int64_t kDaySeconds = 86400;
 constexpr int64_t kCheapADay = 48, kCheapPrice = 5, kDearPrice = 10;

@@ -8,7 +8,6 @@
 #include "EquipmentAccount.h"
 #include "StrengthenAccount.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -18,20 +17,12 @@ namespace {
 using engine::Array;
 using engine::Dictionary;
 using engine::Ref;
-using equipment::Change;
 
 constexpr int64_t kCoolDownALevel = 600, kCoolDownLimit = 1800, kSecondsATicket = 60;
 constexpr uint16_t kNoSuchPiece = 30316, kNoStep = 30308, kTooFewMaterials = 30311,
-                   kAboveLevel = 30312, kCoolingDown = 30313, kTooFewTickets = 10439,
-                   kNoMoney = 12001;
+                   kAboveLevel = 30312, kCoolingDown = 30313;
 // The design drawings the club holds before any step: enough for a jersey, short for shoes.
 const std::map<int64_t, int64_t> kDrawings = {{30000021, 3}, {30000022, 1}, {30000023, 3}};
-
-Ref<Dictionary> managerData(const Exchange& e) {
-    const std::string* fields = e.data ? e.data->fields(msg::PlayerGameData) : nullptr;
-    Ref<Dictionary> manager = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-    return manager ? manager : Dictionary::create();
-}
 
 int64_t coolDownLeft(const Exchange& e) {
     return std::max<int64_t>(equipment::accountOf(e).coolDownEnd - e.now, 0);
@@ -72,12 +63,12 @@ void strengthen(Exchange& e) {
     if (!piece) return void(e.result = kNoSuchPiece);
     const int64_t level = piece->int64Value("strengthenLevel") + 1;
     const Dictionary* row = equipment::strengthenRow(level);
-    if (!row || row->int64Value("equipLv") > managerData(e)->int64Value("level"))
+    if (!row || row->int64Value("equipLv") > dataReply(e, msg::PlayerGameData)->int64Value("level"))
         return void(e.result = kAboveLevel);
     const int64_t left = coolDownLeft(e);
     if (left > kCoolDownLimit) return void(e.result = kCoolingDown);
-    if (walletOf(e).money < row->int64Value("money")) return void(e.result = kNoMoney);
-    equipment::record(e, Change::Strengthen, eid);
+    if (walletOf(e).money < row->int64Value("money")) return void(e.result = kShortOfMoney);
+    equipment::record(e, equipment::Change::Strengthen, eid);
     equipment::accountOf(e).coolDownEnd = e.now + left + kCoolDownALevel;
     const Dictionary* after = equipment::strengthenRow(level + 1);
     e.reply->setInt("eid", eid);
@@ -99,7 +90,7 @@ void coolDownInfo(Exchange& e) {
 
 void clearCoolDown(Exchange& e) {
     const int64_t tickets = (coolDownLeft(e) + kSecondsATicket - 1) / kSecondsATicket;
-    if (tickets > walletOf(e).ticket) return void(e.result = kTooFewTickets);
+    if (tickets > walletOf(e).ticket) return void(e.result = kShortOfTickets);
     changeFigures(e, {.ticket = -tickets});
     equipment::accountOf(e).coolDownEnd = e.now;
 }
@@ -112,8 +103,8 @@ void upStep(Exchange& e) {
     if (!equipment::kinds()->dict(std::to_string(into))) return void(e.result = kNoStep);
     const int64_t material = piece->int64Value("material1"), needed = piece->int64Value("number1");
     if (owned(e, material) < needed) return void(e.result = kTooFewMaterials);
-    if (walletOf(e).money < piece->int64Value("needMoney")) return void(e.result = kNoMoney);
-    equipment::record(e, Change::UpStep, eid);
+    if (walletOf(e).money < piece->int64Value("needMoney")) return void(e.result = kShortOfMoney);
+    equipment::record(e, equipment::Change::UpStep, eid);
     bag::change(e, material, -needed);
     e.reply->setInt("equipId", into);
     e.reply->setInt("useMoney", piece->int64Value("needMoney"));

@@ -25,8 +25,7 @@ constexpr std::array<const char*, 18> kAttributes = {
     "offRebound", "defRebound",   "speed",      "quickness", "strength",  "vertical"};
 // The game's answers: no such player, a broken request, below the saved value, above the
 // current limit, too few training points.
-constexpr uint16_t kNoSuchPlayer = 10701, kBroken = 2, kBelowSaved = 10702, kAboveLimit = 10703,
-                   kShortOfPoints = 10704;
+constexpr uint16_t kBroken = 2, kBelowSaved = 10702, kAboveLimit = 10703, kShortOfPoints = 10704;
 
 // The game's own templates: the limits a player may reach.
 const Dictionary* templates() {
@@ -104,7 +103,7 @@ void train(Exchange& e) {
     const Dictionary* table = templates();
     const Dictionary* row =
         player && table ? table->dict(std::to_string(player->int64Value("npcId"))) : nullptr;
-    if (!row) return void(e.result = kNoSuchPlayer);
+    if (!row) return void(e.result = kNotAClubPlayer);
     showTraining(e, *player);
     Plan plan;
     if (const uint16_t refusal = planOf(e, *player, *row, plan)) return void(e.result = refusal);

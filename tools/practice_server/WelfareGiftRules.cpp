@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -38,11 +37,6 @@ constexpr std::string_view kCodeTakenElsewhere = "USED0001";
 
 RewardsPart& rewards(const Exchange& e) {
     return clubOf(e).rewards;
-}
-
-Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : Dictionary::create();
 }
 
 void markWeekGifts(Exchange& e) {

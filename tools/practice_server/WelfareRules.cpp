@@ -9,7 +9,6 @@
 
 #include "Account.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -22,7 +21,6 @@ using engine::Ref;
 
 constexpr int kFreeDraws = 1, kPaidDraws = 3, kDrawPrice = 20;
 constexpr int kManagerLevel = 62;
-constexpr uint16_t kTooFewTickets = 10439;
 
 RewardsPart& rewards(const Exchange& e) {
     return clubOf(e).rewards;
@@ -52,7 +50,7 @@ void draw(Exchange& e) {
     const int draws = static_cast<int>(drawsOfToday(e).size());
     if (draws >= kFreeDraws + kPaidDraws) return void(e.result = kDrawsUsedUp);
     const int64_t price = draws >= kFreeDraws ? kDrawPrice : 0;
-    if (walletOf(e).ticket < price) return void(e.result = kTooFewTickets);
+    if (walletOf(e).ticket < price) return void(e.result = kShortOfTickets);
     drawsOfToday(e).insert(draws + 1);
     changeFigures(e, {.ticket = -price});
     e.reply->setInt("cell", kLotteryRound[std::size_t(draws) % std::size(kLotteryRound)]);
@@ -89,11 +87,6 @@ void growthPage(Exchange& e) {
     e.reply->set("itemInfo", slice(items, from, kGrowthPacksAPage));
     e.reply->setInt("nowPage", page);
     e.reply->setInt("allPage", pages);
-}
-
-Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : Dictionary::create();
 }
 
 // The pack of the level, taken once, with its item as the reply.
