@@ -101,7 +101,9 @@ struct CoachPart {
     int64_t changes = 0, bought = 0, trainings = 0, readyFor = -1;
 };
 
-// The day's and month's gifts and rewards taken, the days signed in and the choices kept.
+// The gifts and rewards taken (by month or day where the game starts them afresh), the days
+// signed in, the lottery's draws, the stamina bought on the last day of a purchase and the
+// days the sponsor paid.
 struct RewardsPart {
     std::map<int64_t, std::set<int64_t>> signedIn, reattended, awards;  // by year × 100 + month
     std::map<int64_t, std::set<int64_t>> liveness, draws;               // by day
@@ -111,11 +113,13 @@ struct RewardsPart {
     std::set<int64_t> sponsorDays;
 };
 
+// The club's logo and the manager's portrait as chosen (0 for the role data's).
 struct ProfilePart {
     int64_t logo = 0, portrait = 0;
     bool tutorialToTell = false;  // the next role data starts the tutorial
 };
 
+// Every feature's part, kept with the account's wallet.
 struct ClubParts {
     BagPart bag;
     EquipmentPart equipment;

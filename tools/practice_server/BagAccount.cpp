@@ -14,6 +14,8 @@ using engine::Ref;
 namespace {
 
 constexpr int kStarCardType = 3, kBoughtType = 1;
+constexpr int64_t kLoudspeaker = 60000010;
+constexpr int kLoudspeakerChannel = 10;
 
 // The game's table of item kinds, by id as text.
 const Dictionary* itemKinds() {
@@ -107,6 +109,11 @@ Ref<Dictionary> stackWhere(const Exchange& e, const char* key, int64_t value) {
 int64_t held(const Exchange& e, int64_t kind) {
     Ref<Dictionary> stack = stackWhere(e, "itemInfoId", kind);
     return stack ? stack->int64Value("nums") : 0;
+}
+
+void useLoudspeaker(const Exchange& e) {
+    if (e.request.intValue("channel") == kLoudspeakerChannel && held(e, kLoudspeaker) > 0)
+        change(e, kLoudspeaker, -1);
 }
 
 }  // namespace practice::bag

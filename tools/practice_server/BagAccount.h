@@ -31,5 +31,8 @@ engine::Ref<engine::Array> stacksOf(const Exchange& e);
 // The account's stack whose field holds the value, or null.
 engine::Ref<engine::Dictionary> stackWhere(const Exchange& e, const char* key, int64_t value);
 int64_t held(const Exchange& e, int64_t kind);
+// A line sent on the loudspeaker channel uses up one of the bag's loudspeakers, while any is
+// left.
+void useLoudspeaker(const Exchange& e);
 
 }  // namespace practice::bag

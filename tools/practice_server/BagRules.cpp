@@ -19,14 +19,11 @@ using engine::Dictionary;
 using engine::Ref;
 
 constexpr int64_t kStarterPack = 30000000, kStarterCard = 30000006, kStarterCards = 2;
-constexpr int64_t kLoudspeaker = 60000010;
-constexpr int kLoudspeakerChannel = 10, kCardsPerMerge = 3;
+constexpr int kCardsPerMerge = 3;
 constexpr uint16_t kNoSuchItem = 10303, kUseFailed = 10306, kMergeFailed = 10307;
 
 const std::map<int64_t, int64_t> kTrainingPoints = {
     {30000006, 100}, {30000007, 200}, {30000008, 500}};
-
-Rule loudspeakerRule = nullptr;
 
 void listItems(Exchange& e) {
     e.reply->set("items", stacksOf(e));
@@ -82,17 +79,9 @@ void checkItem(Exchange& e) {
     e.reply->setInt("nums", held(e, kind));
 }
 
-void sendLoudspeakerLine(Exchange& e) {
-    if (e.request.intValue("channel") == kLoudspeakerChannel && held(e, kLoudspeaker) > 0)
-        change(e, kLoudspeaker, -1);
-    if (loudspeakerRule) loudspeakerRule(e);
-}
-
 }  // namespace
 
 void addBagRules(RuleTable& rules) {
-    loudspeakerRule = rules[msg::PhpChat];
-    rules[msg::PhpChat] = sendLoudspeakerLine;
     rules[msg::ItemList] = listItems;
     rules[msg::ItemUse] = useItem;
     rules[msg::ItemSale] = sellItem;

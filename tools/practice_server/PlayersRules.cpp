@@ -120,8 +120,7 @@ void singlePlayer(Exchange& e) {
     const int id = e.request.intValue("playerId");
     Ref<Dictionary> player = ownPlayer(e, id);
     if (!player || soldPlayers(e).count(id)) return;
-    player = player->shallowCopy();
-    showChanges(e, *player);
+    player = clubPlayerAsShown(e, id);
     auto players = Array::create();
     players->add(player);
     e.reply->set("players", players);
@@ -149,6 +148,14 @@ void careers(Exchange& e) {
 
 Ref<Dictionary> clubPlayer(const Exchange& e, int playerId) {
     return soldPlayers(e).count(playerId) ? nullptr : ownPlayer(e, playerId);
+}
+
+Ref<Dictionary> clubPlayerAsShown(const Exchange& e, int playerId) {
+    Ref<Dictionary> player = clubPlayer(e, playerId);
+    if (!player) return nullptr;
+    player = player->shallowCopy();
+    showChanges(e, *player);
+    return player;
 }
 
 void setJoinedPlayers(JoinedPlayers joined) {

@@ -20,9 +20,9 @@ engine::Ref<engine::Dictionary> clubPlayer(const Exchange& e, int playerId);
 
 void addPlayersRules(RuleTable& rules);
 
-// The club's player of that id as the data files give him (either group), or null when the
-// club has none or sold him.
-engine::Ref<engine::Dictionary> clubPlayer(const Exchange& e, int playerId);
+// The club's player of that id as the club's list shows him, every feature's change on him
+// (a copy), or null when the club has none or sold him.
+engine::Ref<engine::Dictionary> clubPlayerAsShown(const Exchange& e, int playerId);
 // The players who joined the account's club during the server's run, as the rule that
 // signed them builds them: the club's list shows them after those of the data files, and
 // they may be sold and looked at like those.

@@ -50,9 +50,10 @@ int64_t pointsLeft(const Exchange& e) {
     return std::max<int64_t>(0, walletOf(e).trainPoint);
 }
 
-// The club's player, one signed here among them; none sold.
+// The club's player as the list shows him (his excitation sets his limits), one signed here
+// among them; none sold.
 Ref<Dictionary> ownPlayer(const Exchange& e, int64_t playerId) {
-    return clubPlayer(e, static_cast<int>(playerId));
+    return clubPlayerAsShown(e, static_cast<int>(playerId));
 }
 
 // The game's price: per point by the value it raises, times the grade's multiplier.
@@ -104,7 +105,6 @@ void train(Exchange& e) {
     const Dictionary* row =
         player && table ? table->dict(std::to_string(player->int64Value("npcId"))) : nullptr;
     if (!row) return void(e.result = kNotAClubPlayer);
-    showTraining(e, *player);
     Plan plan;
     if (const uint16_t refusal = planOf(e, *player, *row, plan)) return void(e.result = refusal);
     const int64_t left = pointsLeft(e);
