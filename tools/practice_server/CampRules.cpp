@@ -22,7 +22,7 @@ constexpr int64_t kCellPrice = 100000;
 constexpr int kExpPerHour = 60, kGuideExp = 500, kGuideTickets = 20;
 constexpr int kGuideCoolDown = 600, kExpPerLevel = 310;
 constexpr int kDurations[] = {8, 12, 24};
-// The answers of the camp's refusals, and of a player the club does not have.
+// The answers of the camp's refusals.
 constexpr uint16_t kCellsAtMost = 11301, kCellsFull = 11302, kAlreadyTraining = 11303,
                    kNotTraining = 11304, kNoSuchDuration = 11305, kCoolingDown = 11306,
                    kNothingToClear = 11307;

@@ -20,8 +20,7 @@ using engine::Ref;
 constexpr int64_t kFirstTicketPrice = 20, kTicketPriceStep = 10, kSecondsADay = 86400;
 constexpr int kTopStarLevel = 9, kMostSkills = 4;
 constexpr int kFirstSkillIcon = 301, kLastSkillIcon = 306;
-// The answers to a player the club does not have, an excitation at its cap, too few
-// tickets, too few star cards and a star level at its top.
+// The answers to an excitation at its cap, too few star cards and a star level at its top.
 constexpr uint16_t kExcitationFull = 11201, kTooFewCards = 15001, kTopStar = 15002;
 
 SquadPart& squad(const Exchange& e) {

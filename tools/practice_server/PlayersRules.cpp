@@ -23,7 +23,7 @@ using engine::Dictionary;
 using engine::Ref;
 
 constexpr const char* kManagerGroup = "managerPlayer";
-// The answers to a sale of a player the club does not have, and of one in the line-up.
+// The answer to a sale of a player in the line-up.
 constexpr uint16_t kInTheLineup = 10713;
 constexpr const char* kPositions[] = {"pg", "sg", "sf", "pf", "c"};
 

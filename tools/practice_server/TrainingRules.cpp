@@ -23,8 +23,8 @@ constexpr std::array<const char*, 18> kAttributes = {
     "shotInside", "shotClose",    "shotMedium", "shot3Pt",   "freeThrow", "layUp",
     "dunk",       "standingDunk", "dribbling",  "pass",      "block",     "steal",
     "offRebound", "defRebound",   "speed",      "quickness", "strength",  "vertical"};
-// The game's answers: no such player, a broken request, below the saved value, above the
-// current limit, too few training points.
+// The game's answers: a broken request, below the saved value, above the current limit,
+// too few training points.
 constexpr uint16_t kBroken = 2, kBelowSaved = 10702, kAboveLimit = 10703, kShortOfPoints = 10704;
 
 // The game's own templates: the limits a player may reach.
