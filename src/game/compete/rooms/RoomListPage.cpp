@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/layout/SelectorTable.h"
-#include "game/compete/rooms/ManagerAutoBattlePanel.h"
+#include "game/compete/rooms/ManagerRoomListPanel.h"
 #include "game/data/DataDmc.h"
 #include "game/shell/ScreenOpener.h"
 #include "protocol/MessageIds.h"
@@ -54,13 +54,15 @@ RoomListPage::RoomListPage() {
     current = this;
 }
 
-// A progress page open beside the list goes with it, without fetching its rewards.
 RoomListPage::~RoomListPage() {
     if (current == this) current = nullptr;
-    if (ManagerAutoBattlePanel* progress = ManagerAutoBattlePanel::curManagerAutoBattlePanel()) {
-        progress->setSholdGetReward(false);
-        progress->closeWithTheList();
-    }
+}
+
+// The windows the page opens itself (the auto battle's progress, the purchase) tell it of
+// their closing; the list window decides what that changes.
+void RoomListPage::detailPanelDidClose(ui::PanelPage* page) {
+    if (auto* window = dynamic_cast<ManagerRoomListPanel*>(parent()))
+        window->detailPanelDidClose(page);
 }
 
 engine::ControlHandler RoomListPage::resolveControlSelector(engine::Object* target,

@@ -40,6 +40,7 @@ class RoomListPage : public ui::PanelPage {
     static RoomListPage* curRoomListPage();
 
     int Callback(int tag, engine::Dictionary* reply, int result) override;
+    void detailPanelDidClose(ui::PanelPage* page) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
 
