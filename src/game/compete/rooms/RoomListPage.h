@@ -34,7 +34,6 @@ class RoomListPage : public ui::PanelPage {
     static constexpr int kNextButton = 1001, kPreviousButton = 1002;
     static constexpr int kJoinButton = 1003, kBackButton = 1004;
     static constexpr int kCoachLock = 1099;
-    static constexpr int kRoomsPerScreen = 9;
     static constexpr int kMostBoughtMatches = 25;
     static constexpr int kAutoBattleVip = 2;
 
