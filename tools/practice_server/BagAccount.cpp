@@ -111,6 +111,12 @@ int64_t held(const Exchange& e, int64_t kind) {
     return stack ? stack->int64Value("nums") : 0;
 }
 
+void answerCount(Exchange& e, const char* key, int64_t (*count)(const Exchange&, int64_t)) {
+    const int64_t kind = e.request.int64Value("itemInfoId");
+    e.reply->setInt("itemInfoId", kind);
+    e.reply->setInt(key, count(e, kind));
+}
+
 void useLoudspeaker(const Exchange& e) {
     if (e.request.intValue("channel") == kLoudspeakerChannel && held(e, kLoudspeaker) > 0)
         change(e, kLoudspeaker, -1);

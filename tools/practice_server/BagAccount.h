@@ -31,6 +31,9 @@ engine::Ref<engine::Array> stacksOf(const Exchange& e);
 // The account's stack whose field holds the value, or null.
 engine::Ref<engine::Dictionary> stackWhere(const Exchange& e, const char* key, int64_t value);
 int64_t held(const Exchange& e, int64_t kind);
+// Answers a request for the count of the item kind it names ("itemInfoId"): the kind, and
+// the count under the key.
+void answerCount(Exchange& e, const char* key, int64_t (*count)(const Exchange&, int64_t));
 // A line sent on the loudspeaker channel uses up one of the bag's loudspeakers, while any is
 // left.
 void useLoudspeaker(const Exchange& e);

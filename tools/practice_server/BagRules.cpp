@@ -74,9 +74,7 @@ void mergeCards(Exchange& e) {
 }
 
 void checkItem(Exchange& e) {
-    const int64_t kind = e.request.int64Value("itemInfoId");
-    e.reply->setInt("itemInfoId", kind);
-    e.reply->setInt("nums", held(e, kind));
+    bag::answerCount(e, "nums", held);
 }
 
 }  // namespace

@@ -111,10 +111,9 @@ void upStep(Exchange& e) {
     e.reply->set("items", Array::create());
 }
 
+// The design drawings count with those the club holds before any step.
 void itemCount(Exchange& e) {
-    const int64_t kind = e.request.int64Value("itemInfoId");
-    e.reply->setInt("itemInfoId", kind);
-    e.reply->setInt("num", owned(e, kind));
+    bag::answerCount(e, "num", owned);
 }
 
 }  // namespace
