@@ -1,7 +1,7 @@
 // One opponent slot of a manager room: a card that shows the team or boss at its position
 // ("title") in the room's row ("arr key": "roomTeams" or "roomBosses") through its card
-// layout ("ccb"). The card's button (tag 11) chooses the
-// opponent: the frame moves onto the card and the room fights it next.
+// layout ("ccb"). The card's button (tag 11) chooses the opponent: the frame moves onto the
+// card and the room fights it next.
 #pragma once
 
 #include "engine/controls/Control.h"
@@ -13,21 +13,12 @@
 
 namespace game {
 
-// What a card may ask of the room that holds it.
-class RoomTeamInfoCardDelegate {
-  public:
-    virtual ~RoomTeamInfoCardDelegate() = default;
-    virtual int testFunc(int) = 0;
-};
-
 class RoomTeamInfoCard : public ui::CustomCard {
   public:
     static constexpr int kChooseButton = 11;
 
     static engine::Ref<RoomTeamInfoCard> create();
 
-    RoomTeamInfoCardDelegate* getDelegate() const { return delegate_; }
-    void setDelegate(RoomTeamInfoCardDelegate* delegate) { delegate_ = delegate; }
     // The position as a number: the index in the row.
     int slot() const;
 
@@ -40,9 +31,6 @@ class RoomTeamInfoCard : public ui::CustomCard {
     RoomTeamInfoCard() = default;
     // The content stands on the card's centre.
     void placeContent(ui::SubPage& content) override;
-
-  private:
-    RoomTeamInfoCardDelegate* delegate_ = nullptr;
 };
 
 // "title" the position, "ccb" the card layout, "arr key" the room's row, as for every card.
