@@ -60,6 +60,13 @@ Rect screenRect() {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+// The region's box in world points.
+Rect worldBox(const Node& node, const Rect& region) {
+    const engine::Vec2 a = node.convertToWorldSpace({region.minX(), region.minY()});
+    const engine::Vec2 b = node.convertToWorldSpace({region.maxX(), region.maxY()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 // The node's box as far as the lists and clippings round it let it show.
 Rect shownBox(const Node& node) {
     Rect box = worldBox(node);
@@ -67,6 +74,8 @@ Rect shownBox(const Node& node) {
         if (dynamic_cast<const engine::ScrollView*>(n) ||
             dynamic_cast<const engine::ClippingNode*>(n))
             box = box.intersection(worldBox(*n));
+        else if (auto* clip = dynamic_cast<const engine::ClippingRectNode*>(n))
+            box = box.intersection(worldBox(*clip, clip->clippingRegion()));
     return box;
 }
 

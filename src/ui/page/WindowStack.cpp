@@ -9,6 +9,8 @@
 #include "engine/scene/Label.h"
 #include "ui/page/HeaderRule.h"
 #include "ui/page/Panel.h"
+#include "ui/page/PassingLine.h"
+#include "ui/page/ScreenHost.h"
 
 namespace ui {
 
@@ -91,6 +93,31 @@ std::vector<Rect> guardedLabels(const Panel& window, Node& root) {
     return found;
 }
 
+// The line's box and that of all it holds that shows when the line does, on the root.
+Rect lineExtent(const Node& node, const Node& root) {
+    Rect box = boxOnRoot(node, root);
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) continue;
+        const Rect inner = lineExtent(*child, root);
+        if (inner.empty()) continue;
+        if (box.empty()) {
+            box = inner;
+            continue;
+        }
+        const float left = std::min(box.minX(), inner.minX());
+        const float bottom = std::min(box.minY(), inner.minY());
+        box = {left, bottom, std::max(box.maxX(), inner.maxX()) - left,
+               std::max(box.maxY(), inner.maxY()) - bottom};
+    }
+    return box;
+}
+
+// Hidden ones too: a line that gives way is hidden.
+void eachPassingLine(Node& node, const std::function<void(PassingLine&)>& visit) {
+    if (auto* line = dynamic_cast<PassingLine*>(&node)) visit(*line);
+    for (const auto& child : node.children()) eachPassingLine(*child, visit);
+}
+
 int cutCount(const Rect& frame, const std::vector<Rect>& labels) {
     return static_cast<int>(std::count_if(labels.begin(), labels.end(),
                                           [&](const Rect& box) { return cuts(frame, box); }));
@@ -120,6 +147,33 @@ void keepWindowsOffLabelsBelow(Node& root) {
     for (const auto& child : stack)
         if (auto* panel = dynamic_cast<Panel*>(child.get()); panel && panel->isVisible())
             keepLabelsBelowWhole(*panel);
+    letPassingLinesGiveWay(root);
+}
+
+void letPassingLinesGiveWay(Node& root) {
+    const std::vector<engine::Ref<Node>> stack = root.children();
+    for (const auto& child : stack)
+        if (auto* panel = dynamic_cast<Panel*>(child.get());
+            panel && panel->isVisible() && panel->isUnderWindows())
+            eachPassingLine(*panel, [](PassingLine& line) { line.giveWay(windowMeets(line)); });
+}
+
+bool windowMeets(const PassingLine& line) {
+    const Node* root = ScreenHost::current().rootLayer();
+    const Node* window = &line;
+    while (window && window->parent() != root) window = window->parent();
+    if (!root || !window) return false;
+    const Rect box = lineExtent(line, *root);
+    const auto& stack = root->children();
+    auto above = std::find(stack.begin(), stack.end(), window);
+    if (above == stack.end()) return false;
+    for (++above; above != stack.end(); ++above) {
+        const auto* panel = dynamic_cast<const Panel*>(above->get());
+        if (!panel || !panel->isVisible() || panel->isUnderWindows()) continue;
+        const Rect both = frameOnRoot(*panel, *root).intersection(box);
+        if (both.width > kTouch && both.height > kTouch) return true;
+    }
+    return false;
 }
 
 void keepLabelsBelowWhole(Panel& window) {

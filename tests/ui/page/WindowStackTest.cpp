@@ -7,6 +7,7 @@
 #include "ui/page/HeaderRule.h"
 #include "ui/page/InfoPanel.h"
 #include "ui/page/PanelPage.h"
+#include "ui/page/PassingLine.h"
 #include "ui/page/SoonMessage.h"
 #include "ui/page/WindowStack.h"
 #include "ui/support/UiFixture.h"
@@ -132,6 +133,53 @@ TEST_F(WindowStackTest, TheHeaderRuleEndsAboveTheBoxes) {
     const Rect standard = onRoot(clear->getChildByTag(ui::kHeaderRuleTag));
     const Rect frame = onRoot(clear->frameNode());
     EXPECT_NEAR(frame.maxY() - standard.maxY(), 100, 0.5) << "a free line keeps its place";
+}
+
+// A line the hub shows for a while, as its chat line does.
+class HubLine final : public ui::PassingLine {
+  public:
+    static engine::Ref<HubLine> create() {
+        auto line = engine::Ref<HubLine>::adopt(new HubLine);
+        return line->init() ? line : nullptr;
+    }
+};
+
+TEST_F(WindowStackTest, AHubLineGivesWayToTheWindowsThatMeetItWhileItIsOnShow) {
+    writeLayout("hub", R"(<PanelPage size="960 640" check:show-frame="false"/>)");
+    writeLayout("big", R"(<PanelPage size="900 576"/>)");
+    writeLayout("small", R"(<PanelPage size="400 300"/>)");
+    auto hub = ui::Panel::create("hub");
+    hub->setUnderWindows(true);
+    hub->show();
+    auto line = HubLine::create();
+    line->setContentSize({580, 40});
+    line->setPosition(12, 100);  // low on the left, where a big window's edge runs
+    hub->getPage()->addChild(line);
+    line->setOnShow(true);
+    EXPECT_TRUE(line->isVisible());
+
+    // A window in the middle leaves it be; one that meets it takes it away till it goes.
+    auto small = shown("small");
+    EXPECT_TRUE(line->isVisible());
+    auto big = shown("big");
+    EXPECT_FALSE(line->isVisible());
+    big->close(false);
+    frames();
+    EXPECT_TRUE(line->isVisible());
+
+    // A show that starts under such a window waits; one whose time ran out meanwhile does
+    // not come back.
+    line->setOnShow(false);
+    big = shown("big");
+    line->setOnShow(true);
+    EXPECT_FALSE(line->isVisible());
+    line->setOnShow(false);
+    big->close(false);
+    frames();
+    EXPECT_FALSE(line->isVisible());
+    line->setOnShow(true);
+    EXPECT_TRUE(line->isVisible()) << "only the small window is left";
+    small->close(false);
 }
 
 TEST_F(WindowStackTest, AToastIsABoundedBoxThatCoversNoTitle) {
