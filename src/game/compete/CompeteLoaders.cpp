@@ -31,6 +31,7 @@
 #include "game/compete/league/LeagueMainPanel.h"
 #include "game/compete/league/LeagueMatchApplyPanel.h"
 #include "game/compete/league/LeagueMatchPanel.h"
+#include "game/compete/league/LeagueApplicationPanel.h"
 #include "game/compete/league/LeagueMemberPanel.h"
 #include "game/compete/league/LeaguePanel.h"
 #include "game/compete/league/LeagueRankCell.h"
@@ -81,6 +82,7 @@ void registerCompeteLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("LeagueListPanel", LeagueListPanelLoader::loader());
     library.registerNodeLoader("LeagueMainPanel", LeagueMainPanelLoader::loader());
     library.registerNodeLoader("LeagueMemberPanel", LeagueMemberPanelLoader::loader());
+    library.registerNodeLoader("LeagueApplicationPanel", LeagueApplicationPanelLoader::loader());
     library.registerNodeLoader("LeagueShopPanel", LeagueShopPanelLoader::loader());
     library.registerNodeLoader("LeagueConstructionPanel", LeagueConstructionPanelLoader::loader());
     library.registerNodeLoader("LeagueRescurePanel", LeagueRescurePanelLoader::loader());
