@@ -348,7 +348,22 @@ class Faults {
                                label->string() + "\"");
                 add("the window's edge cuts \"" + label->string() + "\" of " + nameOf(*stack_[i]));
             });
+            if (!isHubPart(*stack_[i])) headerButtonsBelow(i, header);
         }
+    }
+
+    // The buttons in the header of a window below, its tabs: covered or whole, no sliver.
+    void headerButtonsBelow(std::size_t i, float header) {
+        eachShown(*stack_[i], [&](Node& node) {
+            auto* button = dynamic_cast<engine::ControlButton*>(&node);
+            if (!button || isBacking(node) || node.tag() == ui::kCloseButtonTag) return;
+            const Rect box = shownBox(node).intersection(screen_);
+            if (box.empty() || box.minY() < header - kSlack || inside(box, frame_) ||
+                !meets(box, frame_) || coveredBetween(box, i, at_))
+                return;
+            add("the window's edge cuts the button " + buttonName(*button) + " of " +
+                nameOf(*stack_[i]));
+        });
     }
 
     Node& node_;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/controls/ControlButton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "ui/page/HeaderRule.h"
@@ -57,6 +58,15 @@ void eachShownLabel(Node& node, const std::function<void(engine::Label&)>& visit
     for (const auto& child : node.children()) eachShownLabel(*child, visit);
 }
 
+// The buttons of a window but its close button and its backings.
+void eachShownButton(Node& node, const std::function<void(const Node&)>& visit) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const engine::ControlButton*>(&node) && node.tag() != kCloseButtonTag &&
+        node.tag() != kWindowBackgroundTag && node.tag() != kNoticeBackingTag)
+        visit(node);
+    for (const auto& child : node.children()) eachShownButton(*child, visit);
+}
+
 Rect frameOnRoot(const Panel& panel, const Node& root) {
     const Node* frame = panel.frameNode();
     return frame ? boxOnRoot(*frame, root) : Rect{};
@@ -79,15 +89,24 @@ std::vector<Rect> guardedLabels(const Panel& window, Node& root) {
         const float header = rule && rule->isVisible()
                                  ? boxOnRoot(*rule, root).maxY()
                                  : frameOnRoot(*panel, root).maxY() - kHeaderDepth;
+        const auto guard = [&](const Rect& box) {
+            if (!box.empty() && std::none_of(between.begin(), between.end(),
+                                             [&](const Rect& frame) { return within(box, frame); }))
+                found.push_back(box);
+        };
         eachShownLabel(*panel, [&](engine::Label& label) {
             const Rect box = boxOnRoot(label, root).intersection(screen);
             if (!panel->isUnderWindows() && label.fontSize() < kTitleFontSize &&
                 box.minY() < header - 1)
                 return;
-            if (!box.empty() && std::none_of(between.begin(), between.end(),
-                                             [&](const Rect& frame) { return within(box, frame); }))
-                found.push_back(box);
+            guard(box);
         });
+        // The header's buttons, its tabs, whole too: no sliver of one peeks out.
+        if (!panel->isUnderWindows())
+            eachShownButton(*panel, [&](const Node& button) {
+                const Rect box = boxOnRoot(button, root).intersection(screen);
+                if (box.minY() >= header - 1) guard(box);
+            });
         between.push_back(frameOnRoot(*panel, root));
     }
     return found;

@@ -2,6 +2,9 @@
 // labels whole, one frame round a dialog, the header rule clear of the boxes, the toast's box.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/controls/ControlButton.h"
 #include "engine/scene/Label.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/HeaderRule.h"
@@ -93,6 +96,27 @@ TEST_F(WindowStackTest, AWindowOverAnotherCoversItsHeaderOrLeavesItWhole) {
     shown("parent");
     auto child = shown("child");
     EXPECT_FALSE(cuts(onRoot(child->frameNode()), onRoot(findText("球员转生"))));
+}
+
+TEST_F(WindowStackTest, AWindowOverATabWindowLeavesNoSliverOfItsTabs) {
+    // A tab in the header whose top a big child's top edge would run across, the title
+    // below it covered either way.
+    writeLayout("tabs", R"(<PanelPage size="900 600">
+      <CcbButton style="main-button" at="300 575" preferred-size="120 40" title="球员"/>
+      <Label style="title" at="450 520" text="球队"/>
+    </PanelPage>)");
+    writeLayout("wide", R"(<PanelPage size="820 560"/>)");
+    auto parent = shown("tabs");
+    auto child = shown("wide");
+    const engine::Node* button = findText("球员");
+    while (button && !dynamic_cast<const engine::ControlButton*>(button)) button = button->parent();
+    ASSERT_TRUE(button);
+    const Rect frame = onRoot(child->frameNode());
+    const Rect tab = onRoot(button);
+    const Rect both = frame.intersection(tab);
+    const bool whole = both.width <= 2 || both.height <= 2;
+    const bool covered = std::abs(both.width - tab.width) < 1 && std::abs(both.height - tab.height) < 1;
+    EXPECT_TRUE(whole || covered) << "the tab is covered or whole";
 }
 
 TEST_F(WindowStackTest, ADialogWithItsOwnWindowHasOneFrame) {
