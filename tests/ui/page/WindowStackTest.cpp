@@ -206,6 +206,25 @@ TEST_F(WindowStackTest, AHubLineGivesWayToTheWindowsThatMeetItWhileItIsOnShow) {
     small->close(false);
 }
 
+TEST_F(WindowStackTest, AToastLiesInsideOrOutsideTheNoticeUnderIt) {
+    // A notice whose title and buttons leave no room inside it low on the screen.
+    writeLayout("notice", R"(<PanelPage size="480 300">
+      <Label style="title" at="240 250" text="失败"/>
+      <CcbButton style="main-button" at="240 55" preferred-size="300 50" title="确 定"/>
+    </PanelPage>)");
+    auto notice = shown("notice");
+    auto toast = ui::SoonMessage::create();
+    toast->Show("请稍后再试", ui::SoonMessage::GetColor("red"), 0);
+    frames(60);  // risen to its place
+    const Rect box = onRoot(toast->box());
+    const Rect frame = onRoot(notice->frameNode());
+    const Rect both = box.intersection(frame);
+    EXPECT_TRUE(both.empty() || (std::abs(both.width - box.width) < 1 &&
+                                 std::abs(both.height - box.height) < 1))
+        << "the toast does not sit on the notice's edge";
+    EXPECT_TRUE(box.intersection(onRoot(findText("失败"))).empty());
+}
+
 TEST_F(WindowStackTest, AToastIsABoundedBoxThatCoversNoTitle) {
     writeLayout("titled", R"(<PanelPage size="900 600">
       <Label style="title" at="450 200" text="失败"/>
