@@ -38,8 +38,8 @@ constexpr int kBalanceStep = 8;
 constexpr float kPadX = 28, kPadY = 16;
 // Where the toast comes to rest, as parts of the screen's height from its foot: the lower
 // part of the screen first, where windows keep their buttons and not their titles.
-constexpr float kRestingPlaces[] = {0.3f, 0.25f, 0.35f, 0.2f,  0.4f,  0.15f, 0.45f, 0.1f,
-                                    0.5f, 0.55f, 0.6f,  0.65f, 0.7f,  0.75f, 0.8f,  0.85f};
+constexpr float kRestingPlaces[] = {0.3f, 0.25f, 0.35f, 0.2f,  0.4f, 0.15f, 0.45f, 0.1f,
+                                    0.5f, 0.55f, 0.6f,  0.65f, 0.7f, 0.75f, 0.8f,  0.85f};
 
 engine::Size screenSize() {
     engine::Node* root = ScreenHost::current().rootLayer();
@@ -202,7 +202,8 @@ engine::Vec2 SoonMessage::restingPlace(engine::Size box) const {
             return centre;
         if (!clearOfTitles) clearOfTitles = centre;
     }
-    return clearOfTitles.value_or(engine::Vec2{screen.width / 2, screen.height * kRestingPlaces[0]});
+    return clearOfTitles.value_or(
+        engine::Vec2{screen.width / 2, screen.height * kRestingPlaces[0]});
 }
 
 void SoonMessage::RemoveMe() {

@@ -115,7 +115,8 @@ TEST_F(WindowStackTest, AWindowOverATabWindowLeavesNoSliverOfItsTabs) {
     const Rect tab = onRoot(button);
     const Rect both = frame.intersection(tab);
     const bool whole = both.width <= 2 || both.height <= 2;
-    const bool covered = std::abs(both.width - tab.width) < 1 && std::abs(both.height - tab.height) < 1;
+    const bool covered =
+        std::abs(both.width - tab.width) < 1 && std::abs(both.height - tab.height) < 1;
     EXPECT_TRUE(whole || covered) << "the tab is covered or whole";
 }
 
@@ -219,8 +220,8 @@ TEST_F(WindowStackTest, AToastLiesInsideOrOutsideTheNoticeUnderIt) {
     const Rect box = onRoot(toast->box());
     const Rect frame = onRoot(notice->frameNode());
     const Rect both = box.intersection(frame);
-    EXPECT_TRUE(both.empty() || (std::abs(both.width - box.width) < 1 &&
-                                 std::abs(both.height - box.height) < 1))
+    EXPECT_TRUE(both.empty() ||
+                (std::abs(both.width - box.width) < 1 && std::abs(both.height - box.height) < 1))
         << "the toast does not sit on the notice's edge";
     EXPECT_TRUE(box.intersection(onRoot(findText("失败"))).empty());
 }

@@ -100,10 +100,11 @@ void MatchScene::fitEdges() {
     const engine::Size screen = shownSize(ui::ScreenHost::current().rootLayer());
     const engine::Size own = contentSize();
     const float p = ui::getPanelScale();
-    const float dx = std::max(0.f, (screen.width - own.width * p) * 0.5f / p);
-    const float dy = std::max(0.f, (screen.height - own.height * p) * 0.5f / p);
+    const float dx = (screen.width - own.width * p) * 0.5f / p;
+    const float dy = (screen.height - own.height * p) * 0.5f / p;
     setContentSize({own.width + 2 * dx, own.height + 2 * dy});
-    for (const auto& child : children()) child->setPosition(child->position() + engine::Vec2{dx, dy});
+    for (const auto& child : children())
+        child->setPosition(child->position() + engine::Vec2{dx, dy});
     if (auto* backing = dynamic_cast<engine::ControlButton*>(getChildByTag(kBacking))) {
         backing->setPreferredSize(contentSize());
         backing->setPosition(contentSize().width / 2, contentSize().height / 2);
