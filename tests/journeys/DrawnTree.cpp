@@ -60,6 +60,13 @@ Rect screenRect() {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+// The region's box in world points.
+Rect worldBox(const Node& node, const Rect& region) {
+    const engine::Vec2 a = node.convertToWorldSpace({region.minX(), region.minY()});
+    const engine::Vec2 b = node.convertToWorldSpace({region.maxX(), region.maxY()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 // The node's box as far as the lists and clippings round it let it show.
 Rect shownBox(const Node& node) {
     Rect box = worldBox(node);
@@ -67,6 +74,8 @@ Rect shownBox(const Node& node) {
         if (dynamic_cast<const engine::ScrollView*>(n) ||
             dynamic_cast<const engine::ClippingNode*>(n))
             box = box.intersection(worldBox(*n));
+        else if (auto* clip = dynamic_cast<const engine::ClippingRectNode*>(n))
+            box = box.intersection(worldBox(*clip, clip->clippingRegion()));
     return box;
 }
 
@@ -339,7 +348,22 @@ class Faults {
                                label->string() + "\"");
                 add("the window's edge cuts \"" + label->string() + "\" of " + nameOf(*stack_[i]));
             });
+            if (!isHubPart(*stack_[i])) headerButtonsBelow(i, header);
         }
+    }
+
+    // The buttons in the header of a window below, its tabs: covered or whole, no sliver.
+    void headerButtonsBelow(std::size_t i, float header) {
+        eachShown(*stack_[i], [&](Node& node) {
+            auto* button = dynamic_cast<engine::ControlButton*>(&node);
+            if (!button || isBacking(node) || node.tag() == ui::kCloseButtonTag) return;
+            const Rect box = shownBox(node).intersection(screen_);
+            if (box.empty() || box.minY() < header - kSlack || inside(box, frame_) ||
+                !meets(box, frame_) || coveredBetween(box, i, at_))
+                return;
+            add("the window's edge cuts the button " + buttonName(*button) + " of " +
+                nameOf(*stack_[i]));
+        });
     }
 
     Node& node_;

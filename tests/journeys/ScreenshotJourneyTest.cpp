@@ -75,34 +75,6 @@ constexpr long kDrawnPixels = 2000;
 // A name in the practice server's talk, another manager's.
 constexpr const char* kTalker = "赤岩猛犸";
 
-// Faults of the drawn tree that are known and still to be mended, by window ("*": any) and
-// what the check says; any other fault fails. Each row goes once its window is mended.
-struct KnownFault {
-    const char* window;
-    const char* says;
-};
-constexpr KnownFault kKnownFaults[] = {
-    // The court: the players' tokens run over its buttons, and on a wide screen its edge
-    // lies across the hub's top bar.
-    {"match_stadium", "the buttons the button tagged 0 and"},
-    {"match_stadium", "the window's edge cuts"},
-    {"match_info_left", "the window's edge cuts"},
-    {"match_info_right", "the window's edge cuts"},
-    // The escort map's tokens stand on one another where their paths meet.
-    {"mascot_main", "the buttons the button tagged 0 and the button tagged 0 overlap"},
-    // The contest's side list, slid away, leaves its figures a few points past the edge.
-    {"activity_lg_Competition", "runs past the screen's edge"},
-    // The hub's chat line, whose lines come after a window has found its place.
-    {"*", "the window's edge cuts the hub's chat line"},
-};
-
-bool isKnownFault(const std::string& window, const std::string& says) {
-    return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults),
-                       [&](const KnownFault& known) {
-                           return (window == known.window || *known.window == '*') &&
-                                  says.find(known.says) != std::string::npos;
-                       });
-}
 // A manager in one room, among others: a card then asks first.
 constexpr const char* kInARoom = R"({"roomId": 1005, "roomName": "惊雷首领房5", "matchNums": 7,
     "matchNumsMax": 10, "listRoomLevel": 2, "totalRoom": 2, "rooms": [
@@ -885,9 +857,8 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
             ADD_FAILURE() << name << " at " << GetParam().width << " × " << GetParam().height
                           << ": " << line;
         for (const std::string& line : drawnTreeFaults(window))
-            if (!isKnownFault(name, line))
-                ADD_FAILURE() << name << " at " << GetParam().width << " × " << GetParam().height
-                              << ": " << line;
+            ADD_FAILURE() << name << " at " << GetParam().width << " × " << GetParam().height
+                          << ": " << line;
         if (!folder.empty()) picture(folder, name);
     }
     static engine::PixelImage frame() {

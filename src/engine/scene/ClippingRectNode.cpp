@@ -14,11 +14,14 @@ void ClippingRectNode::setClippingRegion(Rect region) {
     markChanged();
 }
 
+Rect ClippingRectNode::clippingRegion() const {
+    return region_.value_or(Rect{0, 0, contentSize().width, contentSize().height});
+}
+
 void ClippingRectNode::visit(DrawContext& context, const Affine& parentToSurface) {
     if (!isVisible()) return;
     const Affine toSurface = parentToSurface * nodeToParentTransform();
-    const Rect region = region_.value_or(Rect{0, 0, contentSize().width, contentSize().height});
-    context.backend.pushClip(toSurface.applyToRect(region));
+    context.backend.pushClip(toSurface.applyToRect(clippingRegion()));
     visitChildren(context, toSurface, false);
     draw(context, toSurface);
     visitChildren(context, toSurface, true);

@@ -12,6 +12,8 @@ class ClippingRectNode : public Node {
     static Ref<ClippingRectNode> create();
     // In the node's own points; without one the node's box clips.
     void setClippingRegion(Rect region);
+    // What shows of its children, in its own points.
+    Rect clippingRegion() const;
     void visit(DrawContext& context, const Affine& parentToSurface) override;
 
   protected:

@@ -1,6 +1,8 @@
 #include "engine/scene/ParticleSun.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <utility>
 
@@ -39,10 +41,14 @@ void ParticleSun::onEnter() {
     scheduleUpdate();
 }
 
-// Emits at the rate that keeps the pool full over one life, and ages what is there.
+// Emits at the rate that keeps the pool full over one life, and ages what is there. Every
+// sun steps in the same frames, those whose count is a multiple of the step's, so that a
+// screen of several suns redraws once for them all and not once for each.
 void ParticleSun::update(float frame) {
     pending_ += frame;
-    if (pending_ < stepInterval_) return;
+    const auto stepFrames =
+        static_cast<uint64_t>(std::max(1L, std::lround(stepInterval_ / Director::kFrameInterval)));
+    if (stepInterval_ > 0 && Director::instance().frameCount() % stepFrames != 0) return;
     const float dt = std::exchange(pending_, 0.f);
     elapsed_ += dt;
     if (path_) setPosition(path_(elapsed_));

@@ -21,8 +21,9 @@ class ParticleSun final : public Node {
     void setEndSize(float size) { endSize_ = size; }
     void setSpeed(float speed) { speed_ = speed; }
     void setLife(float seconds);
-    // The sun moves and its sparks age in steps this far apart (0: every frame). Every step
-    // redraws the screen, so a sun that needs no smooth motion saves most of its cost so.
+    // The sun moves and its sparks age in steps this far apart (0: every frame), all suns in
+    // the same frames. Every step redraws the screen, so a sun that needs no smooth motion
+    // saves most of its cost so.
     void setStepInterval(float seconds) { stepInterval_ = seconds; }
     // Where the emitter stands after that many seconds, in its parent's space; none: it
     // stays where it is put.

@@ -26,6 +26,7 @@
 #include "game/compete/king/KCTrainQuickPanel.h"
 #include "game/compete/king/KingChallengeMInfoPanel.h"
 #include "game/compete/king/KingChallengeMainPanel.h"
+#include "game/compete/league/LeagueApplicationPanel.h"
 #include "game/compete/league/LeagueConstructionPanel.h"
 #include "game/compete/league/LeagueListPanel.h"
 #include "game/compete/league/LeagueMainPanel.h"
@@ -81,6 +82,7 @@ void registerCompeteLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("LeagueListPanel", LeagueListPanelLoader::loader());
     library.registerNodeLoader("LeagueMainPanel", LeagueMainPanelLoader::loader());
     library.registerNodeLoader("LeagueMemberPanel", LeagueMemberPanelLoader::loader());
+    library.registerNodeLoader("LeagueApplicationPanel", LeagueApplicationPanelLoader::loader());
     library.registerNodeLoader("LeagueShopPanel", LeagueShopPanelLoader::loader());
     library.registerNodeLoader("LeagueConstructionPanel", LeagueConstructionPanelLoader::loader());
     library.registerNodeLoader("LeagueRescurePanel", LeagueRescurePanelLoader::loader());

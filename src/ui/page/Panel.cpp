@@ -196,6 +196,7 @@ void Panel::show() {
 void Panel::settleStack() {
     if (!parent()) return;
     keepLabelsBelowWhole(*this);
+    letPassingLinesGiveWay(*parent());
     settleCloseButtons(*parent());
 }
 

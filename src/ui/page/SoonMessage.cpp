@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "engine/controls/ControlButton.h"
 #include "engine/scene/Director.h"
@@ -37,8 +38,8 @@ constexpr int kBalanceStep = 8;
 constexpr float kPadX = 28, kPadY = 16;
 // Where the toast comes to rest, as parts of the screen's height from its foot: the lower
 // part of the screen first, where windows keep their buttons and not their titles.
-constexpr float kRestingPlaces[] = {0.3f, 0.25f, 0.35f, 0.2f, 0.4f,  0.15f, 0.45f,
-                                    0.1f, 0.5f,  0.55f, 0.6f, 0.65f, 0.7f,  0.75f};
+constexpr float kRestingPlaces[] = {0.3f, 0.25f, 0.35f, 0.2f,  0.4f, 0.15f, 0.45f, 0.1f,
+                                    0.5f, 0.55f, 0.6f,  0.65f, 0.7f, 0.75f, 0.8f,  0.85f};
 
 engine::Size screenSize() {
     engine::Node* root = ScreenHost::current().rootLayer();
@@ -159,26 +160,50 @@ std::vector<engine::Rect> titlesOnRoot(engine::Node& root) {
     return found;
 }
 
+// The frames of the windows over the hub, whose edges the toast must not straddle.
+std::vector<engine::Rect> framesOnRoot(engine::Node& root) {
+    std::vector<engine::Rect> found;
+    for (const auto& child : root.children())
+        if (auto* window = dynamic_cast<Panel*>(child.get());
+            window && window->isVisible() && !window->isUnderWindows() && window->frameNode())
+            found.push_back(boxOnRoot(*window->frameNode(), root));
+    return found;
+}
+
+bool straddles(const engine::Rect& box, const engine::Rect& frame) {
+    const engine::Rect both = box.intersection(frame);
+    return !both.empty() && (both.width < box.width - 0.5f || both.height < box.height - 0.5f);
+}
+
 }  // namespace
 
-// The first of the resting places where the box covers no title and no button; the first
-// of all when every one would.
+// The first of the resting places where the box covers no title and no button and lies
+// inside or outside each window; else the first that covers none; the first of all when
+// every one would.
 engine::Vec2 SoonMessage::restingPlace(engine::Size box) const {
     const engine::Size screen = screenSize();
     engine::Node* root = ScreenHost::current().rootLayer();
     const std::vector<engine::Rect> titles =
         root ? titlesOnRoot(*root) : std::vector<engine::Rect>{};
+    const std::vector<engine::Rect> frames =
+        root ? framesOnRoot(*root) : std::vector<engine::Rect>{};
     const engine::Size drawn{box.width * scaleX(), box.height * scaleY()};
+    std::optional<engine::Vec2> clearOfTitles;
     for (const float part : kRestingPlaces) {
         const engine::Vec2 centre{screen.width / 2, screen.height * part};
         const engine::Rect there{centre.x - drawn.width / 2, centre.y - drawn.height / 2,
                                  drawn.width, drawn.height};
-        if (std::none_of(titles.begin(), titles.end(), [&](const engine::Rect& title) {
+        if (std::any_of(titles.begin(), titles.end(), [&](const engine::Rect& title) {
                 return !there.intersection(title).empty();
             }))
+            continue;
+        if (std::none_of(frames.begin(), frames.end(),
+                         [&](const engine::Rect& frame) { return straddles(there, frame); }))
             return centre;
+        if (!clearOfTitles) clearOfTitles = centre;
     }
-    return {screen.width / 2, screen.height * kRestingPlaces[0]};
+    return clearOfTitles.value_or(
+        engine::Vec2{screen.width / 2, screen.height * kRestingPlaces[0]});
 }
 
 void SoonMessage::RemoveMe() {

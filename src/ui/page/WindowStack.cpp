@@ -5,10 +5,13 @@
 #include <functional>
 #include <vector>
 
+#include "engine/controls/ControlButton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "ui/page/HeaderRule.h"
 #include "ui/page/Panel.h"
+#include "ui/page/PassingLine.h"
+#include "ui/page/ScreenHost.h"
 
 namespace ui {
 
@@ -55,6 +58,15 @@ void eachShownLabel(Node& node, const std::function<void(engine::Label&)>& visit
     for (const auto& child : node.children()) eachShownLabel(*child, visit);
 }
 
+// The buttons of a window but its close button and its backings.
+void eachShownButton(Node& node, const std::function<void(const Node&)>& visit) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const engine::ControlButton*>(&node) && node.tag() != kCloseButtonTag &&
+        node.tag() != kWindowBackgroundTag && node.tag() != kNoticeBackingTag)
+        visit(node);
+    for (const auto& child : node.children()) eachShownButton(*child, visit);
+}
+
 Rect frameOnRoot(const Panel& panel, const Node& root) {
     const Node* frame = panel.frameNode();
     return frame ? boxOnRoot(*frame, root) : Rect{};
@@ -77,18 +89,52 @@ std::vector<Rect> guardedLabels(const Panel& window, Node& root) {
         const float header = rule && rule->isVisible()
                                  ? boxOnRoot(*rule, root).maxY()
                                  : frameOnRoot(*panel, root).maxY() - kHeaderDepth;
+        const auto guard = [&](const Rect& box) {
+            if (!box.empty() && std::none_of(between.begin(), between.end(),
+                                             [&](const Rect& frame) { return within(box, frame); }))
+                found.push_back(box);
+        };
         eachShownLabel(*panel, [&](engine::Label& label) {
             const Rect box = boxOnRoot(label, root).intersection(screen);
             if (!panel->isUnderWindows() && label.fontSize() < kTitleFontSize &&
                 box.minY() < header - 1)
                 return;
-            if (!box.empty() && std::none_of(between.begin(), between.end(),
-                                             [&](const Rect& frame) { return within(box, frame); }))
-                found.push_back(box);
+            guard(box);
         });
+        // The header's buttons, its tabs, whole too: no sliver of one peeks out.
+        if (!panel->isUnderWindows())
+            eachShownButton(*panel, [&](const Node& button) {
+                const Rect box = boxOnRoot(button, root).intersection(screen);
+                if (box.minY() >= header - 1) guard(box);
+            });
         between.push_back(frameOnRoot(*panel, root));
     }
     return found;
+}
+
+// The line's box and that of all it holds that shows when the line does, on the root.
+Rect lineExtent(const Node& node, const Node& root) {
+    Rect box = boxOnRoot(node, root);
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) continue;
+        const Rect inner = lineExtent(*child, root);
+        if (inner.empty()) continue;
+        if (box.empty()) {
+            box = inner;
+            continue;
+        }
+        const float left = std::min(box.minX(), inner.minX());
+        const float bottom = std::min(box.minY(), inner.minY());
+        box = {left, bottom, std::max(box.maxX(), inner.maxX()) - left,
+               std::max(box.maxY(), inner.maxY()) - bottom};
+    }
+    return box;
+}
+
+// Hidden ones too: a line that gives way is hidden.
+void eachPassingLine(Node& node, const std::function<void(PassingLine&)>& visit) {
+    if (auto* line = dynamic_cast<PassingLine*>(&node)) visit(*line);
+    for (const auto& child : node.children()) eachPassingLine(*child, visit);
 }
 
 int cutCount(const Rect& frame, const std::vector<Rect>& labels) {
@@ -120,6 +166,33 @@ void keepWindowsOffLabelsBelow(Node& root) {
     for (const auto& child : stack)
         if (auto* panel = dynamic_cast<Panel*>(child.get()); panel && panel->isVisible())
             keepLabelsBelowWhole(*panel);
+    letPassingLinesGiveWay(root);
+}
+
+void letPassingLinesGiveWay(Node& root) {
+    const std::vector<engine::Ref<Node>> stack = root.children();
+    for (const auto& child : stack)
+        if (auto* panel = dynamic_cast<Panel*>(child.get());
+            panel && panel->isVisible() && panel->isUnderWindows())
+            eachPassingLine(*panel, [](PassingLine& line) { line.giveWay(windowMeets(line)); });
+}
+
+bool windowMeets(const PassingLine& line) {
+    const Node* root = ScreenHost::current().rootLayer();
+    const Node* window = &line;
+    while (window && window->parent() != root) window = window->parent();
+    if (!root || !window) return false;
+    const Rect box = lineExtent(line, *root);
+    const auto& stack = root->children();
+    auto above = std::find(stack.begin(), stack.end(), window);
+    if (above == stack.end()) return false;
+    for (++above; above != stack.end(); ++above) {
+        const auto* panel = dynamic_cast<const Panel*>(above->get());
+        if (!panel || !panel->isVisible() || panel->isUnderWindows()) continue;
+        const Rect both = frameOnRoot(*panel, *root).intersection(box);
+        if (both.width > kTouch && both.height > kTouch) return true;
+    }
+    return false;
 }
 
 void keepLabelsBelowWhole(Panel& window) {

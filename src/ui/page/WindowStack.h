@@ -4,7 +4,9 @@
 //   with a close button lies over it, and comes back when that one closes;
 // - a window's edge never cuts a label it must leave whole, those of the windows kept under
 //   every window (the hub's) and the titles of all the windows below: a window that would
-//   moves up or down, by the least that covers the label or clears it, within the screen.
+//   moves up or down, by the least that covers the label or clears it, within the screen;
+//   the lines those windows show for a while (PassingLine.h) give way instead, for they
+//   come and go while a window stands.
 #pragma once
 
 #include "engine/scene/Geometry.h"
@@ -13,6 +15,7 @@
 namespace ui {
 
 class Panel;
+class PassingLine;
 
 // Shows the close button of the top window that has one and hides the others.
 void settleCloseButtons(engine::Node& root);
@@ -23,6 +26,13 @@ void keepLabelsBelowWhole(Panel& window);
 // Every window on the root layer, bottom to top, as keepLabelsBelowWhole: for labels below
 // that changed since the windows were shown.
 void keepWindowsOffLabelsBelow(engine::Node& root);
+
+// Every passing line of the windows kept under every window gives way to the windows above
+// that meet it, or shows again where none does.
+void letPassingLinesGiveWay(engine::Node& root);
+
+// Whether the frame of a window above the line's own meets what the line shows when on show.
+bool windowMeets(const PassingLine& line);
 
 // The node's box in the space of the root layer.
 engine::Rect boxOnRoot(const engine::Node& node, const engine::Node& root);

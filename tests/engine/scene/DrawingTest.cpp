@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "SceneFixture.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ClippingNode.h"
@@ -152,6 +155,32 @@ TEST_F(Drawing, TheParticleSunGlowsAboveItsEmitterWithinItsPool) {
     const Color4B glow = pixel(480, 315);  // just above the emitter, where sparks rise
     EXPECT_GT(glow.r, Director::kNight.r + 40) << int(glow.r);
     EXPECT_EQ(pixel(20, 20), Director::kNight);
+}
+
+// Each step redraws the screen: suns that came at different times step in the same frames.
+TEST_F(Drawing, SunsThatStepStepTogether) {
+    writePicture("particle/fire.png", 8, 8, kWhite);
+    std::vector<Ref<ParticleSun>> suns;
+    std::vector<std::set<uint64_t>> stepped(3);
+    for (int i = 0; i < 3; ++i) {
+        auto sun = ParticleSun::create("particle/fire.png", 10);
+        sun->setStepInterval(1.0f / 3);
+        sun->setPath([](float t) { return Vec2{t * 60, 0}; });
+        scene->addChild(sun);
+        suns.push_back(sun);
+        frames(7);  // the next comes a few frames later
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+        std::vector<float> before;
+        for (const auto& sun : suns) before.push_back(sun->position().x);
+        frames(1);
+        for (std::size_t i = 0; i < suns.size(); ++i)
+            if (suns[i]->position().x != before[i])
+                stepped[i].insert(Director::instance().frameCount());
+    }
+    EXPECT_EQ(stepped[0].size(), 6u) << "three steps a second";
+    EXPECT_EQ(stepped[1], stepped[0]);
+    EXPECT_EQ(stepped[2], stepped[0]);
 }
 
 TEST_F(Drawing, ARectangularClipShowsChildrenOnlyInItsBox) {

@@ -2,11 +2,15 @@
 // labels whole, one frame round a dialog, the header rule clear of the boxes, the toast's box.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/controls/ControlButton.h"
 #include "engine/scene/Label.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/HeaderRule.h"
 #include "ui/page/InfoPanel.h"
 #include "ui/page/PanelPage.h"
+#include "ui/page/PassingLine.h"
 #include "ui/page/SoonMessage.h"
 #include "ui/page/WindowStack.h"
 #include "ui/support/UiFixture.h"
@@ -94,6 +98,28 @@ TEST_F(WindowStackTest, AWindowOverAnotherCoversItsHeaderOrLeavesItWhole) {
     EXPECT_FALSE(cuts(onRoot(child->frameNode()), onRoot(findText("球员转生"))));
 }
 
+TEST_F(WindowStackTest, AWindowOverATabWindowLeavesNoSliverOfItsTabs) {
+    // A tab in the header whose top a big child's top edge would run across, the title
+    // below it covered either way.
+    writeLayout("tabs", R"(<PanelPage size="900 600">
+      <CcbButton style="main-button" at="300 575" preferred-size="120 40" title="球员"/>
+      <Label style="title" at="450 520" text="球队"/>
+    </PanelPage>)");
+    writeLayout("wide", R"(<PanelPage size="820 560"/>)");
+    auto parent = shown("tabs");
+    auto child = shown("wide");
+    const engine::Node* button = findText("球员");
+    while (button && !dynamic_cast<const engine::ControlButton*>(button)) button = button->parent();
+    ASSERT_TRUE(button);
+    const Rect frame = onRoot(child->frameNode());
+    const Rect tab = onRoot(button);
+    const Rect both = frame.intersection(tab);
+    const bool whole = both.width <= 2 || both.height <= 2;
+    const bool covered =
+        std::abs(both.width - tab.width) < 1 && std::abs(both.height - tab.height) < 1;
+    EXPECT_TRUE(whole || covered) << "the tab is covered or whole";
+}
+
 TEST_F(WindowStackTest, ADialogWithItsOwnWindowHasOneFrame) {
     writeLayout("own", R"(<PanelPage size="560 380">
       <NineSlice style="window" size="560 380" anchor="0 0"/>
@@ -132,6 +158,72 @@ TEST_F(WindowStackTest, TheHeaderRuleEndsAboveTheBoxes) {
     const Rect standard = onRoot(clear->getChildByTag(ui::kHeaderRuleTag));
     const Rect frame = onRoot(clear->frameNode());
     EXPECT_NEAR(frame.maxY() - standard.maxY(), 100, 0.5) << "a free line keeps its place";
+}
+
+// A line the hub shows for a while, as its chat line does.
+class HubLine final : public ui::PassingLine {
+  public:
+    static engine::Ref<HubLine> create() {
+        auto line = engine::Ref<HubLine>::adopt(new HubLine);
+        return line->init() ? line : nullptr;
+    }
+};
+
+TEST_F(WindowStackTest, AHubLineGivesWayToTheWindowsThatMeetItWhileItIsOnShow) {
+    writeLayout("hub", R"(<PanelPage size="960 640" check:show-frame="false"/>)");
+    writeLayout("big", R"(<PanelPage size="900 576"/>)");
+    writeLayout("small", R"(<PanelPage size="400 300"/>)");
+    auto hub = ui::Panel::create("hub");
+    hub->setUnderWindows(true);
+    hub->show();
+    auto line = HubLine::create();
+    line->setContentSize({580, 40});
+    line->setPosition(12, 100);  // low on the left, where a big window's edge runs
+    hub->getPage()->addChild(line);
+    line->setOnShow(true);
+    EXPECT_TRUE(line->isVisible());
+
+    // A window in the middle leaves it be; one that meets it takes it away till it goes.
+    auto small = shown("small");
+    EXPECT_TRUE(line->isVisible());
+    auto big = shown("big");
+    EXPECT_FALSE(line->isVisible());
+    big->close(false);
+    frames();
+    EXPECT_TRUE(line->isVisible());
+
+    // A show that starts under such a window waits; one whose time ran out meanwhile does
+    // not come back.
+    line->setOnShow(false);
+    big = shown("big");
+    line->setOnShow(true);
+    EXPECT_FALSE(line->isVisible());
+    line->setOnShow(false);
+    big->close(false);
+    frames();
+    EXPECT_FALSE(line->isVisible());
+    line->setOnShow(true);
+    EXPECT_TRUE(line->isVisible()) << "only the small window is left";
+    small->close(false);
+}
+
+TEST_F(WindowStackTest, AToastLiesInsideOrOutsideTheNoticeUnderIt) {
+    // A notice whose title and buttons leave no room inside it low on the screen.
+    writeLayout("notice", R"(<PanelPage size="480 300">
+      <Label style="title" at="240 250" text="失败"/>
+      <CcbButton style="main-button" at="240 55" preferred-size="300 50" title="确 定"/>
+    </PanelPage>)");
+    auto notice = shown("notice");
+    auto toast = ui::SoonMessage::create();
+    toast->Show("请稍后再试", ui::SoonMessage::GetColor("red"), 0);
+    frames(60);  // risen to its place
+    const Rect box = onRoot(toast->box());
+    const Rect frame = onRoot(notice->frameNode());
+    const Rect both = box.intersection(frame);
+    EXPECT_TRUE(both.empty() ||
+                (std::abs(both.width - box.width) < 1 && std::abs(both.height - box.height) < 1))
+        << "the toast does not sit on the notice's edge";
+    EXPECT_TRUE(box.intersection(onRoot(findText("失败"))).empty());
 }
 
 TEST_F(WindowStackTest, AToastIsABoundedBoxThatCoversNoTitle) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/core/Array.h"
-#include "engine/core/Random.h"
 #include "engine/core/TextNumber.h"
 #include "engine/scene/Instant.h"
 #include "engine/scene/Motion.h"
@@ -22,7 +22,10 @@ using engine::Dictionary;
 constexpr const char* kBalloonLayout = "mascot_part_balloon";
 constexpr const char* kFrontCoverPicture = "game_pic/jixiangwu/jxw_cover1.png";
 constexpr const char* kBackCoverPicture = "game_pic/jixiangwu/jxw_cover2.png";
-constexpr int kHeights = 240;
+// The balloons fly in lanes a balloon's height apart, so that no two of them stand on one
+// another where they pass.
+constexpr float kLaneHeight = 80;
+constexpr int kLanes = 4;
 constexpr float kHurry = 2;
 constexpr int kHalfRun = 300;
 constexpr int kControlsFreed[] = {1, 2};
@@ -50,6 +53,21 @@ void forEachControl(engine::Node& node, const std::function<void(engine::Control
         if (auto* control = dynamic_cast<engine::Control*>(child.get())) call(*control);
         forEachControl(*child, call);
     }
+}
+
+// The lane where the balloons already in it stand farthest from x: an empty one first, the
+// lowest of equals.
+float freestLane(const engine::Node& layer, float x) {
+    float best = 0, room = -1;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        const float y = static_cast<float>(lane) * kLaneHeight;
+        float nearest = std::numeric_limits<float>::max();
+        for (const auto& balloon : layer.children())
+            if (std::abs(balloon->position().y - y) < kLaneHeight / 2)
+                nearest = std::min(nearest, std::abs(balloon->position().x - x));
+        if (nearest > room) best = y, room = nearest;
+    }
+    return best;
 }
 
 engine::Ref<engine::Action> then(engine::Ref<engine::Action> move,
@@ -103,11 +121,11 @@ void MascotMainPanel::drawBalloon(Dictionary* list, std::size_t index, bool own)
     card->reloadData(list);
     Dictionary* entry = card->getDict();
     if (!entry) return;
-    layer->addChild(card);
     const float width = layer->contentSize().width;
     const int run = std::clamp(entry->intValue("isRunTime"), 0, kRunSeconds);
     const float x = width * static_cast<float>(run) / kRunSeconds;
-    card->setPosition({x, static_cast<float>(engine::randomInt(0, kHeights - 1))});
+    card->setPosition({x, freestLane(*layer, x)});
+    layer->addChild(card);
     ui::CustomCard* raw = card;
     card->runAction(
         then(engine::MoveBy::create(static_cast<float>(kRunSeconds - run), {width - x, 0}),

@@ -72,7 +72,11 @@ void LeaguePanel::markLeaving(Dictionary& league) {
 
 void LeaguePanel::show(bool request) {
     TabPanel::show();
-    if (request) requests_.send({msg::MyGroupInfo, Dictionary::create()});
+    if (request) refreshLeague();
+}
+
+void LeaguePanel::refreshLeague() {
+    requests_.send({msg::MyGroupInfo, Dictionary::create()});
 }
 
 // A dropped request says so and leaves the window as it was; any refusal from the server
@@ -87,6 +91,7 @@ int LeaguePanel::Callback(int tag, Dictionary* reply, int result) {
         return 0;
     }
     if (result != 0) {
+        position_ = 0;
         setTabs(tabsFor(0));
         return 0;
     }
@@ -100,13 +105,21 @@ int LeaguePanel::Callback(int tag, Dictionary* reply, int result) {
 void LeaguePanel::takeLeague(Dictionary* reply) {
     const int position = reply->intValue("myGroupPos");
     const bool valid = position >= kLeader && position <= kMember;
-    if (!valid && !hasTabs()) return setTabs(tabsFor(0));
+    if (!valid && !hasTabs()) {
+        position_ = 0;
+        return setTabs(tabsFor(0));
+    }
     const Ref<Dictionary> league = reply->shallowCopy();
     if (const Dictionary* manager = StaticGameData::sharedInstance()->getManagerInfo())
         league->setText("self_managerId", manager->text("managerId"));
     setRootDict(league);
     if (!valid) return;
     markLeaving(*league);
+    if (position == position_ && hasTabs()) {
+        if (getNumCurTab() == 0 && getPage()) getPage()->reloadControls(league);
+        return;
+    }
+    position_ = position;
     setTabs(tabsFor(position));
 }
 

@@ -2,7 +2,8 @@
 // with a request, it asks for the player's league (2306); a refusal leaves only the league
 // list to join from, an answer gives the league's pages by the player's position. The
 // answer is kept as the league dictionary, which the first tab shows without asking again
-// and the shop tab takes as its root.
+// and the shop tab takes as its root; a page whose answer changes the league asks for it
+// again (refreshLeague).
 #pragma once
 
 #include <string_view>
@@ -32,6 +33,9 @@ class LeaguePanel : public ui::TabPanel, public ProtocolCallback, public ui::Req
     // Shows the window and asks for the player's league.
     void show() override { show(true); }
     virtual void show(bool request);
+    // Asks for the player's league again, after an answer that changed it: the tabs stay
+    // while his position does, and the league page shows the league as it came.
+    void refreshLeague();
 
     int Callback(int tag, engine::Dictionary* reply, int result) override;
     ui::RequestsInFlight& requestsInFlight() override { return requests_; }
@@ -55,6 +59,7 @@ class LeaguePanel : public ui::TabPanel, public ProtocolCallback, public ui::Req
 
     ui::RequestsInFlight requests_{*this};
     engine::Ref<engine::Dictionary> leagueDict_;
+    int position_ = 0;  // whose tabs show; none before the league came
 };
 
 }  // namespace game

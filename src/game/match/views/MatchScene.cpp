@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/controls/ControlButton.h"
 #include "engine/core/Log.h"
 #include "engine/layout/MemberTable.h"
 #include "engine/layout/SelectorTable.h"
@@ -76,8 +77,8 @@ engine::Ref<MatchScene> MatchScene::createMatchScene() {
     court->setAnchorPoint({0.5f, 0.5f});
     court->setPosition(main.width / 2, main.height / 2);
     court->handHeldMembersToScoreBar();
-    court->addLayers();
     court->fitEdges();
+    court->addLayers();
     if (engine::Node* normal = court->getChildByTag(kNormalSpeed)) normal->setVisible(false);
     if (engine::Node* fast = court->getChildByTag(kDoubleSpeed)) fast->setVisible(true);
     court->setScale(ui::getPanelScale());
@@ -91,12 +92,23 @@ void MatchScene::addLayers() {
     }
 }
 
+// The court's box is the screen's: what it draws keeps the middle, the groups at the edges
+// keep their distance to them, and its backing takes every touch that misses the rest, so
+// that nothing of the hub under it is reached past the design's edges. The layers added
+// after stand at its origin, as what they hold is placed by its children.
 void MatchScene::fitEdges() {
     const engine::Size screen = shownSize(ui::ScreenHost::current().rootLayer());
     const engine::Size own = contentSize();
     const float p = ui::getPanelScale();
     const float dx = (screen.width - own.width * p) * 0.5f / p;
     const float dy = (screen.height - own.height * p) * 0.5f / p;
+    setContentSize({own.width + 2 * dx, own.height + 2 * dy});
+    for (const auto& child : children())
+        child->setPosition(child->position() + engine::Vec2{dx, dy});
+    if (auto* backing = dynamic_cast<engine::ControlButton*>(getChildByTag(kBacking))) {
+        backing->setPreferredSize(contentSize());
+        backing->setPosition(contentSize().width / 2, contentSize().height / 2);
+    }
     moveChildren(*this, kLeftEdge, std::size(kLeftEdge), {-dx, 0});
     moveChildren(*this, kRightEdge, std::size(kRightEdge), {dx, 0});
     moveChildren(*this, kBottomEdge, std::size(kBottomEdge), {0, -dy});

@@ -21,6 +21,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "game/match/views/ScoreBarView.h"
+#include "ui/page/Panel.h"
 #include "ui/page/SubPage.h"
 
 namespace game::match {
@@ -40,6 +41,8 @@ class MatchScene : public engine::Layer,
     static constexpr int kLeftHalf = 20021, kRightHalf = 20022;
     static constexpr int kLeftCards = 30001, kRightCards = 30002;
     static constexpr int kAnimation = 999, kPopup = 31111;
+    // The backing under everything, over the whole screen: a touch on it closes the pop-up.
+    static constexpr int kBacking = ui::kWindowBackgroundTag;
     static constexpr int kFreeSpots = 19;
 
     static engine::Ref<MatchScene> create();

@@ -32,7 +32,7 @@ void ChatLoudSpeaker::PushSpeaker(LoudSpeaker pair) {
 }
 
 void ChatLoudSpeaker::Run() {
-    if (isVisible() || queue_.empty()) return;
+    if (isOnShow() || queue_.empty()) return;
     LoudSpeaker next = std::move(queue_.front());
     queue_.pop_front();
     if (shown_.name) shown_.name->removeFromParent();
@@ -47,12 +47,12 @@ void ChatLoudSpeaker::Run() {
 }
 
 void ChatLoudSpeaker::Show(unsigned seconds) {
-    setVisible(true);
+    setOnShow(true);
     scheduleOnce(&ChatLoudSpeaker::Hide, static_cast<float>(seconds));
 }
 
 void ChatLoudSpeaker::Hide(float) {
-    setVisible(false);
+    setOnShow(false);
     unschedule(&ChatLoudSpeaker::Hide);
     if (!queue_.empty()) Run();
 }

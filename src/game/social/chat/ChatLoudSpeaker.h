@@ -1,12 +1,13 @@
 // The hub's loudspeaker strip: loudspeaker messages, one after another in the order they
-// came, each for six seconds with the sender's name above the text.
+// came, each for six seconds with the sender's name above the text, where no window above
+// meets it (ui::PassingLine).
 #pragma once
 
 #include <deque>
 
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Node.h"
+#include "ui/page/PassingLine.h"
 #include "ui/text/ChatLabel.h"
 
 namespace game {
@@ -21,7 +22,7 @@ struct LoudSpeaker {
     }
 };
 
-class ChatLoudSpeaker : public engine::Node {
+class ChatLoudSpeaker : public ui::PassingLine {
   public:
     inline static constexpr unsigned kSecondsShown = 6;
 

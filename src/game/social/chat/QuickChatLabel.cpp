@@ -14,7 +14,7 @@ engine::Ref<QuickChatLabel> QuickChatLabel::create() {
 }
 
 bool QuickChatLabel::init() {
-    if (!Node::init()) return false;
+    if (!PassingLine::init()) return false;
     if (label_) return true;
     label_ = ui::ChatLabel::create(kWidth, 1, kFontSize, "Helvetica");
     if (!label_) return true;
@@ -24,12 +24,12 @@ bool QuickChatLabel::init() {
 }
 
 void QuickChatLabel::Show(unsigned seconds) {
-    setVisible(true);
+    setOnShow(true);
     scheduleOnce(&QuickChatLabel::Hide, static_cast<float>(seconds));
 }
 
 void QuickChatLabel::Hide(float) {
-    setVisible(false);
+    setOnShow(false);
     unschedule(&QuickChatLabel::Hide);
 }
 

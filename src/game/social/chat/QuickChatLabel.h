@@ -1,15 +1,15 @@
 // The hub's chat line: the latest chat line of any channel but the loudspeaker, in one
-// line, for five seconds.
+// line, for five seconds, where no window above meets it (ui::PassingLine).
 #pragma once
 
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
-#include "engine/scene/Node.h"
+#include "ui/page/PassingLine.h"
 #include "ui/text/ChatLabel.h"
 
 namespace game {
 
-class QuickChatLabel : public engine::Node {
+class QuickChatLabel : public ui::PassingLine {
   public:
     static engine::Ref<QuickChatLabel> create();
     bool init() override;

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/compete/escort/EscortFixture.h"
 #include "support/MessageJson.h"
 #include "support/TextDictionary.h"
+#include "ui/page/WindowStack.h"
 
 namespace compete_test {
 namespace {
@@ -18,7 +22,24 @@ using game::MascotMainPanel;
 // (manager 1, level 62) runs none.
 constexpr float kRoute = 420;
 
-class EscortMapTest : public EscortTest {};
+class EscortMapTest : public EscortTest {
+  protected:
+    // Pairs of balloons whose buttons meet, by their managers.
+    std::vector<std::string> balloonsOnOneAnother(MascotMainPanel& map) const {
+        std::vector<std::pair<std::string, engine::Rect>> buttons;
+        for (const auto& child : map.balloonLayer()->children())
+            if (auto* card = dynamic_cast<ui::CustomCard*>(child.get()))
+                buttons.emplace_back(card->getDict()->text("managerId"),
+                                     ui::boxOnRoot(*balloonButton(card), *map.balloonLayer()));
+        std::vector<std::string> met;
+        for (std::size_t a = 0; a < buttons.size(); ++a)
+            for (std::size_t b = a + 1; b < buttons.size(); ++b)
+                if (const engine::Rect both = buttons[a].second.intersection(buttons[b].second);
+                    both.width > 0 && both.height > 0)
+                    met.push_back(buttons[a].first + " and " + buttons[b].first);
+        return met;
+    }
+};
 
 TEST_F(EscortMapTest, TheMapAsksForItsFiguresAndDrawsEveryRunningMascotWhereItsRunStands) {
     MascotMainPanel* map = openMap();
@@ -39,10 +60,12 @@ TEST_F(EscortMapTest, TheMapAsksForItsFiguresAndDrawsEveryRunningMascotWhereItsR
     EXPECT_FALSE(eagle->getCellContent()->getChildByTag(MascotMainPanel::kOwnMarker)->isVisible());
     EXPECT_EQ(root->array("reports")->dictAt(0)->text("managerName"),
               "<font color='#27408B'>沙城骆驼经理</font>");
+    EXPECT_EQ(balloonsOnOneAnother(*map), std::vector<std::string>{});
     shot("mascot_main");
 
     waitSeconds(100);
     EXPECT_NEAR(eagle->position().x, kRoute * 140 / 600, 0.5) << "a hundred seconds on";
+    EXPECT_EQ(balloonsOnOneAnother(*map), std::vector<std::string>{}) << "where their paths go";
     EXPECT_FALSE(balloon(map, "2106")) << "the last one reached the finish";
     EXPECT_EQ(map->getMascotCnt(), 5);
     EXPECT_EQ(map->getRootDict()->text("mascotCnt"), "5");

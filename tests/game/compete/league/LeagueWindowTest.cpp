@@ -103,6 +103,11 @@ TEST_F(LeagueTest, AFounderAloneMayDismissAndOnceJoinedMustHandOnTheLeadToQuit) 
     EXPECT_EQ(lastBody(msg::GroupVerifyApply)->text("pass"), "1");
     EXPECT_EQ(lastBody(msg::GroupVerifyApply)->text("managerId"), "2501");
     ASSERT_TRUE(until([&] { return !shown("金沙旋风") && shown("赤岩猛犸"); }));
+    // The league page of the same window counts him in.
+    ASSERT_TRUE(selectTab("联盟"));
+    ASSERT_TRUE(until([&] { return findText("2 / 30") != nullptr; }));
+    EXPECT_TRUE(findText("退出联盟"));
+    EXPECT_FALSE(findText("解散联盟"));
 
     leagueWindow()->close(false);
     frames(2);
