@@ -143,5 +143,27 @@ TEST_F(PageRepliesTest, EachRequestCarriesWhatItsOwnAnswerDoes) {
     EXPECT_EQ(*ran, 0);
 }
 
+// The one control a page keeps beside its requests: one whose command goes without a
+// listener waits for the reply that reaches the page as a message it listens for.
+TEST_F(PageRepliesTest, AControlSentWithoutListeningIsFreedByTheReplyThePageListensFor) {
+    writeLayout("unheard", R"(
+<PanelPage size="400 300" required-messages="2838">
+  <TestButton name="use" at="200 150" size="160 52" title="使用" int:command="2838"
+              on-tap="controlActionNoCall"/>
+</PanelPage>)");
+    Ref<ui::Panel> unheard = ui::Panel::create("unheard");
+    ASSERT_TRUE(unheard && unheard->getPage());
+    unheard->show();
+    frames();
+    auto* use = unheard->getPage()->controlNamed<TestButton>("use");
+    tap(use);
+    expectRequest(msg::ArenaClassicCardUse);
+    EXPECT_FALSE(use->isEnabled());
+    reply(msg::ArenaClassicCardUse, 0);
+    ASSERT_TRUE(until([&] { return use->isEnabled(); }));
+    EXPECT_EQ(screenHost.operated, std::vector<engine::Node*>{use});
+    unheard->close(true);
+}
+
 }  // namespace
 }  // namespace ui_test
