@@ -178,10 +178,12 @@ Ref<Node> PanelPage::settleReply(int tag, int result) {
 }
 
 // The settled request's control, else the one waiting for a reply sent without listening.
+// The tutorial hears of the control a request held, or of none once the page's controls
+// have sent a command.
 Ref<Node> PanelPage::afterSettling(int tag, const std::optional<Request>& settled) {
     Ref<Node> control = operatingControls_ ? operatingControls_->get<Node>(tag) : nullptr;
     if (settled) control = settled->control;
-    if (!operatingControls_) return control;
+    if (!operatingControls_ && !control) return control;
     enableOperatingControl(tag);
     finishOperatingControl(control);
     return control;

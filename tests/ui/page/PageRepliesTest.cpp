@@ -85,14 +85,24 @@ class PageRepliesTest : public UiTest {
 };
 
 TEST_F(PageRepliesTest, APageThatTakesItsRepliesItselfStillHasTheBasesSteps) {
+    // A request the page sends itself, holding the button.
     TestButton* use = button("use");
-    tap(use);
+    page()->sendRequest(
+        {msg::ArenaClassicCardUse, Dictionary::create(), Ref<engine::Control>(use)});
     expectRequest(msg::ArenaClassicCardUse);
     EXPECT_FALSE(use->isEnabled());
     reply(msg::ArenaClassicCardUse, 0);
     ASSERT_TRUE(until([&] { return use->isEnabled(); })) << "enabled again";
-    EXPECT_EQ(toastText(), "使用成功") << "the layout's follow-up";
     EXPECT_EQ(screenHost.operated, std::vector<engine::Node*>{use}) << "the tutorial told";
+
+    // The button's own command.
+    tap(use);
+    expectRequest(msg::ArenaClassicCardUse);
+    EXPECT_FALSE(use->isEnabled());
+    reply(msg::ArenaClassicCardUse, 0);
+    ASSERT_TRUE(until([&] { return use->isEnabled(); }));
+    EXPECT_EQ(toastText(), "使用成功") << "the layout's follow-up";
+    EXPECT_EQ(screenHost.operated, (std::vector<engine::Node*>{use, use}));
 
     // Settled, so a second use goes at once; its refusal frees the button too.
     tap(use);
@@ -100,6 +110,7 @@ TEST_F(PageRepliesTest, APageThatTakesItsRepliesItselfStillHasTheBasesSteps) {
     reply(msg::ArenaClassicCardUse, 2);
     ASSERT_TRUE(until([&] { return use->isEnabled(); }));
     EXPECT_EQ(page()->seen, (std::vector<std::pair<int, int>>{{msg::ArenaClassicCardUse, 0},
+                                                              {msg::ArenaClassicCardUse, 0},
                                                               {msg::ArenaClassicCardUse, 2}}));
 }
 
