@@ -88,7 +88,7 @@ void ConnectorProxy::loginCommand(ProtocolCallback* listener, AcProtocol& reques
         module().GetConnector()->SetToken(login->token);
     }
     if (ReConnect(false, true) < 0) {
-        if (listener != nullptr) listener->Callback(msg::PlayerLogin, nullptr, -1);
+        if (listener != nullptr) deliverReply(*listener, msg::PlayerLogin, nullptr, -1);
     } else {
         loggedOut_ = false;
     }
@@ -190,7 +190,7 @@ void ConnectorProxy::answerDropped() {
     for (std::size_t n = dropped_.size(); n > 0 && !dropped_.empty(); --n) {
         const CallbackSender entry = dropped_.front();
         dropped_.pop_front();
-        entry.listener->Callback(entry.tag, nullptr, -1);
+        deliverReply(*entry.listener, entry.tag, nullptr, -1);
     }
 }
 
@@ -292,7 +292,7 @@ void ConnectorProxy::CancelConnect() {
     if (reconnector_.msgId == 0) return;
     HeldRequest held = std::move(reconnector_);
     reconnector_ = HeldRequest{};
-    if (held.listener != nullptr) held.listener->Callback(held.tag, nullptr, -1);
+    if (held.listener != nullptr) deliverReply(*held.listener, held.tag, nullptr, -1);
 }
 
 void ConnectorProxy::DispatchCommand(float elapsed) {

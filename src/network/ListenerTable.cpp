@@ -98,7 +98,7 @@ void ListenerTable::callListener(int id, Listeners& listeners, ProtocolCallback*
         if (queue->second.entries.empty()) return;
         const Answering outer = answering_;
         answering_ = {queue->second.entries.front().persistent ? -1 : id, listener};
-        listener->Callback(queue->second.entries.front().tag, dictionary, result);
+        deliverReply(*listener, queue->second.entries.front().tag, dictionary, result);
         answering_ = outer;
         // The listener may have been erased, and even destroyed, during its call.
         queue = listeners.find(listener);

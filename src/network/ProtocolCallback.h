@@ -21,3 +21,23 @@ class ProtocolCallback {
         return 0;
     }
 };
+
+// A listener with steps of its own around each of its Callbacks (a page settles the request
+// that a reply answers before its Callback sees the reply, and runs its follow-ups after):
+// the connector proxy hands it every reply through takeReply instead.
+class ReplySteps {
+  public:
+    virtual void takeReply(int tag, engine::Dictionary* dictionary, int result) = 0;
+
+  protected:
+    ~ReplySteps() = default;
+};
+
+// How the connector proxy calls a listener back: through its steps when it has them.
+inline void deliverReply(ProtocolCallback& listener, int tag, engine::Dictionary* dictionary,
+                         int result) {
+    if (auto* steps = dynamic_cast<ReplySteps*>(&listener))
+        steps->takeReply(tag, dictionary, result);
+    else
+        listener.Callback(tag, dictionary, result);
+}

@@ -151,8 +151,6 @@ void LeftCdListPanel::openRow(int id) {
 }
 
 int LeftCdListPanel::Callback(int tag, engine::Dictionary* reply, int result) {
-    const engine::Ref<LeftCdListPanel> keep(this);
-    const engine::Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0) {
         onFailed(tag, result);
     } else if (reply) {
@@ -160,7 +158,6 @@ int LeftCdListPanel::Callback(int tag, engine::Dictionary* reply, int result) {
         if (tag == msg::AutoChallengeInfo) takeChallengeReply(reply);
         if (tag == msg::AutoMatchInfo) takeMatchReply(reply);
     }
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

@@ -53,16 +53,12 @@ void showLayout(std::string_view layout, engine::Dictionary* data) {
 
 // The hub takes most replies itself; the base's steps run around every one of them.
 int MainPanel::Callback(int tag, engine::Dictionary* reply, int result) {
-    const engine::Ref<MainPanel> keep(this);
-    const engine::Ref<engine::Dictionary> keepReply(reply);
-    const engine::Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0 && tag == msg::GuildCraftJoin)
         onGuildCraftJoin(reply, true);
     else if (result != 0)
         onFailed(tag, result);
     else if (!onReply(tag, reply))
         onSucceed(tag, reply);
-    afterReply(control, tag, reply, result);
     // The top bar's texts may have grown under a window that left them whole before.
     if (engine::Node* root = rootLayer()) ui::keepWindowsOffLabelsBelow(*root);
     return 0;

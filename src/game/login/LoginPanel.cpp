@@ -62,9 +62,7 @@ void LoginPanel::platformManagerDidFinishLoginWithUser(engine::Dictionary* user)
     ConnectorProxy::Instance()->SendCommand(this, msg::PlayerLogin, fields, msg::PlayerLogin);
 }
 
-int LoginPanel::Callback(int tag, engine::Dictionary* reply, int result) {
-    const engine::Ref<LoginPanel> keep(this);
-    const engine::Ref<engine::Node> control = settleReply(tag, result);
+int LoginPanel::Callback(int tag, engine::Dictionary*, int result) {
     const bool login = tag == msg::PlayerLogin;
     if (result > 0 && login) {
         openRoleCreation();
@@ -74,7 +72,6 @@ int LoginPanel::Callback(int tag, engine::Dictionary* reply, int result) {
         // The login did not go through (no connection): the player may ask again.
         awaitingLogin_ = true;
     }
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

@@ -142,12 +142,9 @@ void PreLoginPanel::showServerName(std::string_view name) {
 }
 
 // The page only listens for the way in: the login pages show their own failures.
-int PreLoginPanel::Callback(int tag, engine::Dictionary* reply, int result) {
-    const engine::Ref<PreLoginPanel> keep(this);
-    const engine::Ref<engine::Node> control = settleReply(tag, result);
+int PreLoginPanel::Callback(int tag, engine::Dictionary*, int result) {
     const bool loggedIn = tag == msg::PlayerLogin || tag == msg::CreateRole;
     if (result == 0 && loggedIn) close(true);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

@@ -99,6 +99,7 @@ void LateAnswer::wakeWaiting(float) {
 bool LateAnswers::adopt(ProtocolCallback* from, Request request) {
     request.control = nullptr;  // the screen's, and gone with it
     request.undo = nullptr;
+    request.answer = nullptr;
     auto answer = engine::Ref<LateAnswer>::adopt(new LateAnswer(std::move(request)));
     if (!ConnectorProxy::Instance()->HandOver(from, answer->id(), answer.get())) return false;
     awaitedAnswers().push_back(answer);

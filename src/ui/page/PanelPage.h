@@ -7,6 +7,12 @@
 // request it sends: its own data command, page by page, and its controls' commands. Replies
 // merge into the root dictionary and reload the controls.
 //
+// Every reply reaches the page through its steps (takeReply): the request it answers is
+// settled, the control that waited for it is enabled again and reported to the tutorial,
+// then the page's Callback, or the request's own answer handling, takes the reply, and the
+// control's follow-ups and the paging bookkeeping run after. A screen that overrides
+// Callback handles only what is its own.
+//
 // A screen derives from it, declares its selectors and members as tables, and has a
 // one-line loader:
 //
@@ -59,7 +65,8 @@ class PanelPage : public engine::Layer,
                   public PanelDelegate,
                   public ListContainerDelegate,
                   public TimerLabelDelegate,
-                  public RequestOwner {
+                  public RequestOwner,
+                  public ReplySteps {
   public:
     static engine::Ref<PanelPage> create();
     bool init() override;
@@ -105,8 +112,8 @@ class PanelPage : public engine::Layer,
     virtual void loadDataForPage(int index);
     // The request parameters of a configurable control: null when it has none.
     engine::Ref<engine::Dictionary> parametersFromControl(engine::Node* control);
-    // The control waiting for that command is enabled again, unless a request still in
-    // flight holds it, and forgotten.
+    // The control waiting for the reply of that command sent without listening
+    // (controlActionNoCall) is enabled again, unless a lock holds it, and forgotten.
     virtual void enableOperatingControl(int command);
     virtual void dontSendCmd() { setShouldSendcmd(0); }
     // Every request the page listens for goes through these (RequestsInFlight.h): a screen
@@ -117,17 +124,31 @@ class PanelPage : public engine::Layer,
     // made as the request goes, so it holds what it needs then and nothing of the page, and
     // run on the answer whether or not the page is still open. None by default.
     virtual std::function<void()> effectOutside(int /*command*/) { return {}; }
+    // What the page does with the successful answer of a request it sends without an answer
+    // handling of its own (a control's command, its data command), made as the request goes
+    // from the fields it asks with. None by default: the page's Callback takes the answer.
+    virtual std::function<void(engine::Dictionary*)> answerOf(
+        int /*command*/, const engine::Dictionary* /*fields*/) {
+        return {};
+    }
     RequestsInFlight& requestsInFlight() override { return requests_; }
 
     // --- replies (PanelPageRequests.cpp)
-    // settleReply, then onFailed or onSucceed, then afterReply.
+    // The way every reply comes in: settled, taken, followed up (above).
+    void takeReply(int tag, engine::Dictionary* reply, int result) override;
+    // The page's handling of a reply that its request does not handle itself: onFailed or
+    // onSucceed.
     int Callback(int tag, engine::Dictionary* reply, int result) override;
     virtual void onSucceed(int tag, engine::Dictionary* reply);
     virtual void onFailed(int tag, int result);
-    // The base's steps around a reply, for a page that replaces Callback: before its own
-    // handling, the request in flight of the tag is settled, and the control that waited
-    // for it is enabled again and reported to the tutorial (the control is returned); after
-    // it, that control's follow-ups (close, reload, toast) and the paging bookkeeping.
+    // While the page takes a reply: the request of its own that the reply settled, or null
+    // (a push, a reply of a request it did not send).
+    const Request* answeredRequest() const;
+    // The steps of takeReply on their own: before the handling, the request in flight of
+    // the tag is settled, and the control that waited for it is enabled again and reported
+    // to the tutorial (the control is returned); after it, that control's follow-ups (close,
+    // reload, toast) and the paging bookkeeping. Inside takeReply they have run or will run
+    // for the reply in hand, and do nothing more.
     engine::Ref<engine::Node> settleReply(int tag, int result);
     void afterReply(engine::Node* control, int tag, engine::Dictionary* reply, int result);
 
@@ -195,6 +216,8 @@ class PanelPage : public engine::Layer,
     engine::Dictionary* getNamedControls() const { return namedControls_; }
     engine::Dictionary* getRelatedControls() const { return relatedControls_; }
     engine::Array* getFirstReloadControls() const { return firstReloadControls_; }
+    // The controls waiting for the reply of a command sent without listening; the control
+    // of a request the page listens for is its request's (requestsInFlight).
     engine::Dictionary* getOperatingControls() const { return operatingControls_; }
     int getTouchLvl() const { return touchLvl_; }
     void setTouchLvl(int level) { touchLvl_ = level; }
@@ -235,7 +258,8 @@ class PanelPage : public engine::Layer,
     void askFirst(engine::Control* control, ControlConfigure& config,
                   engine::Dictionary* parameters);
     ControlConfigure* commandOf(engine::Control* control);
-    void showOperatingControl(int command);
+    engine::Ref<engine::Node> afterSettling(int tag, const std::optional<Request>& settled);
+    void followUp(engine::Node* control, int tag, engine::Dictionary* reply, int result);
     void mergeReply(engine::Dictionary* reply);
     void mergeOwnReply(engine::Dictionary* reply);
     bool mergeRequiredReply(int tag, engine::Dictionary* reply);
@@ -254,6 +278,13 @@ class PanelPage : public engine::Layer,
     engine::Ref<engine::Dictionary> namedControls_, relatedControls_;
     engine::Ref<engine::Array> firstReloadControls_;
     engine::Ref<engine::Dictionary> operatingControls_;
+    // The reply the page takes now, with the request it settled and its control.
+    struct Answering {
+        int tag = 0;
+        std::optional<Request> request;
+        engine::Ref<engine::Node> control;
+    };
+    Answering* answering_ = nullptr;
     int touchLvl_ = 0;
     engine::Ref<Panel> detailPanel_;
     bool segmentsReady_ = false;

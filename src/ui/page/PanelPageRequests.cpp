@@ -1,6 +1,7 @@
 // PanelPage's side of the conversation with the server: its data command page by page, its
 // controls' commands, and every reply coming back into the page.
 #include <optional>
+#include <utility>
 
 #include "engine/core/String.h"
 #include "engine/core/TextNumber.h"
@@ -118,11 +119,9 @@ void PanelPage::sendCommand(int command, Dictionary* parameters, Control* contro
 }
 
 RequestsInFlight::Outcome PanelPage::sendRequest(Request request) {
-    const int id = request.id;
-    if (!request.outside) request.outside = effectOutside(id);
-    const RequestsInFlight::Outcome outcome = requests_.send(std::move(request));
-    showOperatingControl(id);
-    return outcome;
+    if (!request.outside) request.outside = effectOutside(request.id);
+    if (!request.answer) request.answer = answerOf(request.id, request.fields);
+    return requests_.send(std::move(request));
 }
 
 // The reply reaches the page only through a required message; the control waits for it.
@@ -134,15 +133,7 @@ void PanelPage::sendWithoutListening(int command, Dictionary* parameters, Contro
         enableOperatingControl(command);
 }
 
-// operatingControls holds the control of the request of each command in flight.
-void PanelPage::showOperatingControl(int command) {
-    Control* control = requests_.controlInFlight(command);
-    if (!control) return;
-    if (!operatingControls_) operatingControls_ = Dictionary::create();
-    operatingControls_->set(command, Ref<engine::Object>(control));
-}
-
-// A control that a request still in flight holds stays off until its answer.
+// A control that a lock holds stays off until what locked it is settled.
 void PanelPage::enableOperatingControl(int command) {
     if (!operatingControls_) return;
     if (auto* control = operatingControls_->get<Control>(command);
@@ -153,31 +144,56 @@ void PanelPage::enableOperatingControl(int command) {
 
 // --- replies
 
-int PanelPage::Callback(int tag, Dictionary* reply, int result) {
+void PanelPage::takeReply(int tag, Dictionary* reply, int result) {
     // Closing, reloading or a toast below may let go of the page or the control.
     const Ref<PanelPage> keepPage(this);
     const Ref<Dictionary> keepReply(reply);
-    const Ref<Node> control = settleReply(tag, result);
+    Answering answering{tag, requests_.settle(tag, result), nullptr};
+    answering.control = afterSettling(tag, answering.request);
+    Answering* const outer = std::exchange(answering_, &answering);
+    if (result == 0 && answering.request && answering.request->answer)
+        answering.request->answer(reply);
+    else
+        Callback(tag, reply, result);
+    answering_ = outer;
+    followUp(answering.control, tag, reply, result);
+}
+
+int PanelPage::Callback(int tag, Dictionary* reply, int result) {
     if (result != 0)
         onFailed(tag, result);
     else
         onSucceed(tag, reply);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 
+const Request* PanelPage::answeredRequest() const {
+    return answering_ && answering_->request ? &*answering_->request : nullptr;
+}
+
 Ref<Node> PanelPage::settleReply(int tag, int result) {
+    if (answering_ && answering_->tag == tag) return answering_->control;
+    return afterSettling(tag, requests_.settle(tag, result));
+}
+
+// The settled request's control, else the one waiting for a reply sent without listening.
+// The tutorial hears of the control a request held, or of none once the page's controls
+// have sent a command.
+Ref<Node> PanelPage::afterSettling(int tag, const std::optional<Request>& settled) {
     Ref<Node> control = operatingControls_ ? operatingControls_->get<Node>(tag) : nullptr;
-    if (const std::optional<Request> settled = requests_.settle(tag, result); settled)
-        control = settled->control;
-    if (!operatingControls_) return control;
+    if (settled) control = settled->control;
+    if (!operatingControls_ && !control) return control;
     enableOperatingControl(tag);
-    showOperatingControl(tag);  // the next request of the command now waits in its place
     finishOperatingControl(control);
     return control;
 }
 
 void PanelPage::afterReply(Node* control, int tag, Dictionary* reply, int result) {
+    if (answering_ && answering_->tag == tag) return;
+    followUp(control, tag, reply, result);
+}
+
+void PanelPage::followUp(Node* control, int tag, Dictionary* reply, int result) {
     if (result == 0 && control) afterCommand(control, tag, reply);
     pageAnswered(tag, result);
 }

@@ -15,6 +15,9 @@
 // own requests. The control a request locks stays off until its answer, whatever reloads
 // meanwhile (ControlLocks.h).
 //
+// A page settles its requests itself as their replies come (PanelPage::takeReply); a window
+// that keeps requests of its own settles them in its Callback:
+//
 //     requests_.send({msg::FormExchangePlayer, fields, nullptr, undoOfTheDrop,
 //                     ui::WhenBusy::Refuse});
 //     ...
@@ -64,6 +67,11 @@ struct Request {
     // screen is still there, before the screen's own handling. It must hold nothing of the
     // screen (a weak reference at most); may be empty.
     std::function<void()> outside;
+    // What the screen does with a successful answer, given as the request goes so that it
+    // knows what was asked (whom, which row); the page runs it in place of its Callback,
+    // inside its steps for the reply. A refusal or a drop goes to the Callback as any other.
+    // It goes with the screen; may be empty.
+    std::function<void(engine::Dictionary* reply)> answer;
 };
 
 class RequestsInFlight {
@@ -88,7 +96,7 @@ class RequestsInFlight {
     // id was in flight (a push, or the answer of a screen that went while this one waits).
     std::optional<Request> settle(int id, int result);
     // The listener is going: each request whose answer is on its way passes to the
-    // framework with its outside effect (its control and undo go with the screen); those
+    // framework with its outside effect (its control, undo and answer go with the screen); those
     // not yet sent are dropped. The connector proxy's EraseCommand of the listener runs it.
     void release();
     // The first request of the id waiting goes, unless one of the id is still in flight

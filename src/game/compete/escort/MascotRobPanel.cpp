@@ -34,14 +34,11 @@ void MascotRobPanel::onRob(engine::Control*) {
     close(false);
 }
 
-int MascotRobPanel::Callback(int tag, Dictionary* reply, int result) {
-    const engine::Ref<MascotRobPanel> keep(this);
-    const engine::Ref<engine::Node> control = settleReply(tag, result);
+int MascotRobPanel::Callback(int tag, Dictionary*, int result) {
     if (result != 0)
         onFailed(tag, result);
     else if (tag == msg::Rob)
         close(false);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

@@ -46,15 +46,12 @@ std::function<void()> KCResetPanel::effectOutside(int command) {
     };
 }
 
-int KCResetPanel::Callback(int tag, Dictionary* reply, int result) {
-    const engine::Ref<KCResetPanel> keep(this);
-    const engine::Ref<engine::Node> control = settleReply(tag, result);
+int KCResetPanel::Callback(int tag, Dictionary*, int result) {
     if (result != 0) {
         onFailed(tag, result);
     } else if (tag == msg::KingMatchReset) {
         close(false);
     }
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

@@ -57,9 +57,6 @@ Ref<Array> KCRewardPanel::getRewardsByMatchId(int opponent) const {
 }
 
 int KCRewardPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<KCRewardPanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0) {
         onFailed(tag, result);
     } else if (tag == msg::KingMatchReward) {
@@ -67,7 +64,6 @@ int KCRewardPanel::Callback(int tag, Dictionary* reply, int result) {
     } else if (tag == msg::KingMatchGetReward || tag == msg::KingMatchReReward) {
         takePick(reply);
     }
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

@@ -103,9 +103,7 @@ void KCTrainPanel::onBegin(engine::Control* sender) {
 }
 
 // A started training replaces this window with its progress, and the map learns of it.
-int KCTrainPanel::Callback(int tag, Dictionary* reply, int result) {
-    const engine::Ref<KCTrainPanel> keep(this);
-    const engine::Ref<engine::Node> control = settleReply(tag, result);
+int KCTrainPanel::Callback(int tag, Dictionary*, int result) {
     if (result != 0) {
         onFailed(tag, result);
     } else if (tag == msg::KingMatchTrain) {
@@ -115,7 +113,6 @@ int KCTrainPanel::Callback(int tag, Dictionary* reply, int result) {
         if (auto progress = ui::Panel::create(KingChallengeMainPanel::kProgressLayout))
             progress->show();
     }
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

@@ -57,9 +57,6 @@ void KCTrainPanel_2::reloadControls(Dictionary* data) {
 
 // The reply is shared with the map, which listens for it too: the list goes into a copy.
 int KCTrainPanel_2::Callback(int tag, Dictionary* reply, int result) {
-    const engine::Ref<KCTrainPanel_2> keep(this);
-    const engine::Ref<Dictionary> keepReply(reply);
-    const engine::Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0) {
         onFailed(tag, result);
     } else if (tag == msg::KingMatchTrainEnd) {
@@ -69,7 +66,6 @@ int KCTrainPanel_2::Callback(int tag, Dictionary* reply, int result) {
         king::addTrainingProgress(*progress, king::loadedTables().kingMatch);
         reloadControls(progress);
     }
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

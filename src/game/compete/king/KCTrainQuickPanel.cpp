@@ -96,15 +96,12 @@ std::function<void()> KCTrainQuickPanel::effectOutside(int command) {
     };
 }
 
-int KCTrainQuickPanel::Callback(int tag, Dictionary* reply, int result) {
-    const engine::Ref<KCTrainQuickPanel> keep(this);
-    const engine::Ref<engine::Node> control = settleReply(tag, result);
+int KCTrainQuickPanel::Callback(int tag, Dictionary*, int result) {
     if (result != 0) {
         onFailed(tag, result);
     } else if (tag == msg::KingMatchTrainQuick) {
         close(false);
     }
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

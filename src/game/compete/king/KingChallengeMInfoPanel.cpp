@@ -46,9 +46,7 @@ void KingChallengeMInfoPanel::onFight(engine::Control* sender) {
 
 // The fight closes the window. The map asks for its data again, which tells of the match
 // being played; its report reaches the map too.
-int KingChallengeMInfoPanel::Callback(int tag, Dictionary* reply, int result) {
-    const engine::Ref<KingChallengeMInfoPanel> keep(this);
-    const engine::Ref<engine::Node> control = settleReply(tag, result);
+int KingChallengeMInfoPanel::Callback(int tag, Dictionary*, int result) {
     if (result != 0)
         onFailed(tag, result);
     else if (tag == msg::KingMatchFight) {
@@ -56,7 +54,6 @@ int KingChallengeMInfoPanel::Callback(int tag, Dictionary* reply, int result) {
                     {msg::KingMatchMain, Dictionary::create()});
         close(false);
     }
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

@@ -26,16 +26,12 @@ constexpr float kMarkScale = 0.5f;
 
 // Every failure closes the map; the base's steps run around the page's own handling.
 int KingChallengeMainPanel::Callback(int tag, Dictionary* reply, int result) {
-    const engine::Ref<KingChallengeMainPanel> keep(this);
-    const engine::Ref<Dictionary> keepReply(reply);
-    const engine::Ref<Node> control = settleReply(tag, result);
     if (result != 0) {
         close(false);
         onFailed(tag, result);
         return 0;
     }
     onReply(tag, reply);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

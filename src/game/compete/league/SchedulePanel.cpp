@@ -161,11 +161,7 @@ void SchedulePanel::onJoin(engine::Control* sender) {
 }
 
 int SchedulePanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<SchedulePanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);
     onReply(tag, reply, result);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

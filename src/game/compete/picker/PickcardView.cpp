@@ -92,13 +92,10 @@ void PickcardView::wirePressHandlers() {
 
 // The whole reply handling: only the login summary fills the page, failures show their text.
 int PickcardView::Callback(int tag, engine::Dictionary* reply, int result) {
-    const engine::Ref<PickcardView> keep(this);
-    const engine::Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0)
         PanelPage::onFailed(tag, result);
     else if (tag == msg::AutoManagerAllLoginInfo && reply)
         reloadControls(reply);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

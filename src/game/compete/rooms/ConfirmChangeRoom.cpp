@@ -55,9 +55,7 @@ void ConfirmChangeRoom::leaveFor(int type, engine::Control* sender) {
     sendRequest({msg::MatchRoomLeave, Dictionary::create(), Ref<engine::Control>(sender)});
 }
 
-int ConfirmChangeRoom::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<ConfirmChangeRoom> keep(this);
-    const Ref<engine::Node> control = settleReply(tag, result);
+int ConfirmChangeRoom::Callback(int tag, Dictionary*, int result) {
     if (result != 0) {
         onFailed(tag, result);
     } else if (tag == msg::MatchRoomLeave) {
@@ -68,7 +66,6 @@ int ConfirmChangeRoom::Callback(int tag, Dictionary* reply, int result) {
             room);
         close(false);
     }
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

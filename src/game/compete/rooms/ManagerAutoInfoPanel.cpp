@@ -125,8 +125,6 @@ void ManagerAutoInfoPanel::onBegin(engine::Control* sender) {
 }
 
 int ManagerAutoInfoPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<ManagerAutoInfoPanel> keep(this);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (result == 0 && tag == msg::MatchRoomAutoInfo) {
         openProgress(reply);
     } else if (result == 0 && tag == msg::MatchRoomAutoStart) {
@@ -135,7 +133,6 @@ int ManagerAutoInfoPanel::Callback(int tag, Dictionary* reply, int result) {
     } else if (result != 0 && result != kNoAutoBattle) {
         onFailed(tag, result);
     }
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

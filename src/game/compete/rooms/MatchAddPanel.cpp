@@ -67,15 +67,12 @@ std::function<void()> MatchAddPanel::effectOutside(int command) {
     };
 }
 
-int MatchAddPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<MatchAddPanel> keep(this);
-    const Ref<engine::Node> control = settleReply(tag, result);
+int MatchAddPanel::Callback(int tag, Dictionary*, int result) {
     if (result != 0) {
         onFailed(tag, result);
     } else if (tag == msg::ConsumeBuyMatchNum) {
         close(false);
     }
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

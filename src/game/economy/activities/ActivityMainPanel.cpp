@@ -209,8 +209,6 @@ void ActivityMainPanel::openNextDayGifts() {
 }
 
 int ActivityMainPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<ActivityMainPanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
     if (followGuildWarEntry(tag, reply, result) == GuildWarStep::Join)
         sendRequest({msg::GuildCraftJoin, Dictionary::create()});
     return PanelPage::Callback(tag, reply, result);

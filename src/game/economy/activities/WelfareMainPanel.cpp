@@ -85,9 +85,6 @@ void WelfareMainPanel::getGiftEveryDayMsg() {
 }
 
 int WelfareMainPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<WelfareMainPanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);  // a refused draw frees start
     if (result != 0)
         onFailed(tag, result);
     else if (tag == msg::GiftEveryDayLoginGet)
@@ -96,7 +93,6 @@ int WelfareMainPanel::Callback(int tag, Dictionary* reply, int result) {
         onTicker(reply);
     else
         onSucceed(tag, reply);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

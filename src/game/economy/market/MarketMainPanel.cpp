@@ -51,14 +51,10 @@ void MarketMainPanel::reloadControls(Dictionary* data) {
 }
 
 int MarketMainPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<MarketMainPanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0) onFailed(tag, result);
     if (tag == msg::MallcList && result == 0) takeRegularGoods(reply);
     // Without the time-limited goods the regular ones still show.
     if (tag == msg::MallTLCList) showGoods(result == 0 ? reply : nullptr);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

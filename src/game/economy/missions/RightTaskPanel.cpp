@@ -47,16 +47,12 @@ bool RightTaskPanel::init() {
 // The list hears every reward's answer, but a refused reward is the mission screen's to tell:
 // the list says only why its own requests failed.
 int RightTaskPanel::Callback(int tag, engine::Dictionary* reply, int result) {
-    const engine::Ref<RightTaskPanel> keep(this);
-    const bool asked = requestsInFlight().busy(tag);
-    const engine::Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0) {
         if (tag == msg::RewardMission) sendRequest({msg::ListMission});
-        if (asked) onFailed(tag, result);
+        if (answeredRequest()) onFailed(tag, result);
     } else if (tag == msg::ListMission && reply) {
         takeMissions(reply);
     }
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

@@ -106,14 +106,11 @@ void ChatPopMenu::panelDidClose() {
 
 // A refusal keeps the menu open with the reason shown, so that it never looks like success;
 // the chat page shows a refused friend or blacklist request's reason itself.
-int ChatPopMenu::Callback(int tag, engine::Dictionary* reply, int result) {
-    const engine::Ref<ChatPopMenu> keep(this);
-    const engine::Ref<engine::Node> control = settleReply(tag, result);
+int ChatPopMenu::Callback(int tag, engine::Dictionary*, int result) {
     if (result == 0)
         closeMenu();
     else if (tag != msg::AddFriend)
         onFailed(tag, result);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

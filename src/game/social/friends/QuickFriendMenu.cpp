@@ -31,14 +31,10 @@ void QuickFriendMenu::loadPageData() {
 }
 
 int QuickFriendMenu::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<QuickFriendMenu> keep(this);
-    const Ref<Dictionary> keepReply(reply);
     if (result != 0) {
         std::fprintf(stderr, "[ERROR|%s:%d>%s()<<\"msg:0x%X,error code:%d\"]\n", kSource,
                      kSourceLine, "Callback", static_cast<unsigned>(tag), result);
-        // The request is settled all the same; the list stays as it was.
-        afterReply(settleReply(tag, result), tag, reply, result);
-        return 0;
+        return 0;  // the list stays as it was
     }
     if (tag == msg::GetFriends) {
         setQuickFriendMenuType(kMascotFriends);
@@ -46,9 +42,8 @@ int QuickFriendMenu::Callback(int tag, Dictionary* reply, int result) {
         if (reply) reloadControls(reply);
         return 0;
     }
+    // The escort's own list is shown: the plain friend list leaves it as it is.
     if (!isMascotFriendList_) return PanelPage::Callback(tag, reply, result);
-    // The escort's own list is shown: the plain friend list only settles its request.
-    afterReply(settleReply(tag, result), tag, reply, result);
     return 0;
 }
 

@@ -29,14 +29,10 @@ void InventorySpeaker::onSend(engine::Control*) {
 }
 
 int InventorySpeaker::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<InventorySpeaker> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0)
         onFailed(tag, result);
     else if (tag == msg::ItemUse)
         PanelPage::onSucceed(tag, reply);
-    afterReply(control, tag, reply, result);
     if (result == 0 && tag == msg::ItemUse) close(true);
     return 0;
 }

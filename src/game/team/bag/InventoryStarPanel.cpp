@@ -133,9 +133,6 @@ void InventoryStarPanel::onMerge(engine::Control* sender) {
 }
 
 int InventoryStarPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<InventoryStarPanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0) {
         onFailed(tag, result);
     } else if (tag == msg::ItemUse) {
@@ -144,7 +141,6 @@ int InventoryStarPanel::Callback(int tag, Dictionary* reply, int result) {
         ui::sendFor(InventoryInfoPanel::curInventoryInfoPanel(),
                     {msg::ItemList, Dictionary::create()});
     }
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

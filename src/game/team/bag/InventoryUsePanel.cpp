@@ -98,23 +98,17 @@ void InventoryUsePanel::onMake(engine::Control*) {
 }
 
 int InventoryUsePanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<InventoryUsePanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0) {
         onFailed(tag, result);
-        afterReply(control, tag, reply, result);
         return 0;
     }
     if (tag == msg::ItemUse) {
         onUsed();
         PanelPage::onSucceed(tag, reply);
-        afterReply(control, tag, reply, result);
         close(true);
     } else if (tag == msg::ItemSale) {
         onSold();
         PanelPage::onSucceed(tag, reply);
-        afterReply(control, tag, reply, result);
     }
     return 0;
 }

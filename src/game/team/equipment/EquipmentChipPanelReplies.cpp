@@ -25,14 +25,10 @@ std::string slotKey(int64_t slot) {
 }  // namespace
 
 int EquipmentChipPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<EquipmentChipPanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0)
         onFailed(tag, result);
     else if (reply && getRootDict())
         onReply(tag, *reply);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

@@ -129,9 +129,6 @@ void EquipmentComposePanel::onDesc(engine::Control*) {
 }
 
 int EquipmentComposePanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<EquipmentComposePanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0) {
         onFailed(tag, result);
     } else if (tag == msg::EquipChipList && reply) {
@@ -140,7 +137,6 @@ int EquipmentComposePanel::Callback(int tag, Dictionary* reply, int result) {
         toast(kComposedText, "green");
         sendRequest({msg::EquipChipList, Dictionary::create()});
     }
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

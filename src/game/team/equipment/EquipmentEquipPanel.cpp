@@ -86,10 +86,7 @@ void EquipmentEquipPanel::pressOff(engine::Control* sender) {
     sendRequest({msg::EquipOff, root, Ref<engine::Control>(sender), {}, ui::WhenBusy::Refuse});
 }
 
-int EquipmentEquipPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<EquipmentEquipPanel> keep(this);
-    const Ref<engine::Node> control = settleReply(tag, result);
-    afterReply(control, tag, reply, result);
+int EquipmentEquipPanel::Callback(int tag, Dictionary*, int result) {
     if (result == kChipsInlaid)
         toast(kChipsInlaidText, "red");
     else if (result == 0)

@@ -89,14 +89,10 @@ void FormTacticsPanel::addPoint(engine::Control* sender) {
 
 // A refused assignment is taken back when its request is settled.
 int FormTacticsPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<FormTacticsPanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (result == 0 && reply)
         onReply(tag, reply);
     else
         onFailed(tag, result);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

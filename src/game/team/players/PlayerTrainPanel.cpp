@@ -1,6 +1,7 @@
 #include "game/team/players/PlayerTrainPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Array.h"
 #include "engine/layout/SelectorTable.h"
@@ -9,7 +10,6 @@
 #include "game/hub/MainPanel.h"
 #include "game/team/players/TrainCampRules.h"
 #include "protocol/MessageIds.h"
-#include "ui/config/ControlConfigure.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/ReplyEffects.h"
 
@@ -99,17 +99,23 @@ void PlayerTrainPanel::copyCampFigures(Dictionary& player) const {
         if (root && root->has(key)) player.setText(key, root->text(key));
 }
 
-// The answer names no player: each request remembers whom it asked about, so a quick
-// second tap does not give the second player the first one's training.
+// The answer names no player: each request carries whom it asked about, so a quick second
+// tap does not give the second player the first one's training.
 void PlayerTrainPanel::askPlayerInfo(const Dictionary& player) {
-    const uint64_t number = ++askedCount_;
-    asked_.emplace_back(number, player.text("playerId"));
+    const std::string playerId = player.text("playerId");
     auto fields = Dictionary::create();
-    fields->setText("playerId", player.text("playerId"));
-    sendRequest({msg::TrainPlayerInfo, fields, nullptr, [this, number] {
-                     std::erase_if(asked_,
-                                   [&](const auto& entry) { return entry.first == number; });
-                 }});
+    fields->setText("playerId", playerId);
+    ui::Request request{msg::TrainPlayerInfo, fields};
+    request.answer = [this, playerId](Dictionary* reply) { onPlayerInfo(playerId, reply); };
+    sendRequest(std::move(request));
+}
+
+// A coaching is a control's command: its answer is made as it goes, for its player.
+std::function<void(Dictionary*)> PlayerTrainPanel::answerOf(int command, const Dictionary* fields) {
+    if (command != msg::SelfGuide || !fields) return {};
+    return [this, playerId = fields->text("playerId")](Dictionary* reply) {
+        onSelfGuide(playerId, reply);
+    };
 }
 
 std::function<void()> PlayerTrainPanel::effectOutside(int command) {
@@ -120,9 +126,10 @@ std::function<void()> PlayerTrainPanel::effectOutside(int command) {
 
 void PlayerTrainPanel::onSucceed(int tag, Dictionary* reply) {
     if (tag == getPageDataCommand()) return onTrainingList(tag, reply);
-    if (tag == msg::TrainPlayerInfo) return onPlayerInfo(reply);
     if (tag == msg::TrainInfo) return onTrainInfo(reply);
-    if (tag == msg::SelfGuide) return onSelfGuide(tag, reply);
+    // The answers of the page's own are taken by their requests; another's is for nobody here.
+    if (tag == msg::TrainPlayerInfo) return;
+    if (tag == msg::SelfGuide) return onSelfGuide({}, reply);
     // A training that began or ended shows its new time at once.
     if ((tag == msg::StartTrain || tag == msg::EndTrain) && currentPlayer_)
         askPlayerInfo(*currentPlayer_);
@@ -141,10 +148,7 @@ void PlayerTrainPanel::onTrainingList(int tag, Dictionary* reply) {
     PanelPage::onSucceed(tag, getRootDict());
 }
 
-void PlayerTrainPanel::onPlayerInfo(Dictionary* reply) {
-    if (asked_.empty()) return;
-    const std::string playerId = asked_.front().second;
-    asked_.pop_front();
+void PlayerTrainPanel::onPlayerInfo(const std::string& playerId, Dictionary* reply) {
     Dictionary* player = playerById(getRootDict(), playerId);
     if (!player || !reply) return;
     ui::appendOrUpdateDict(player, reply);
@@ -165,37 +169,14 @@ void PlayerTrainPanel::onTrainInfo(Dictionary* reply) {
     reloadControls(getRootDict());
 }
 
-void PlayerTrainPanel::onSelfGuide(int tag, Dictionary* reply) {
-    if (Dictionary* player = coachedPlayer(); player && reply) {
+void PlayerTrainPanel::onSelfGuide(const std::string& playerId, Dictionary* reply) {
+    if (Dictionary* player = playerById(getRootDict(), playerId); player && reply) {
         ui::appendOrUpdateDict(player, reply);
         player->setInt("maxExciting", maxExciting(player->intValue("level")));
     }
     reloadControls(getRootDict());
-    ui::runReplyEffects(*this, tag, reply);  // the hub's cool-down list shows the coaching's
-}
-
-// The player the coaching now answered was for, taken off the list; null when none.
-Dictionary* PlayerTrainPanel::coachedPlayer() {
-    if (coached_.empty()) return nullptr;
-    const std::string playerId = coached_.front();
-    coached_.pop_front();
-    return playerById(getRootDict(), playerId);
-}
-
-void PlayerTrainPanel::controlAction(engine::Control* sender) {
-    const ui::ControlConfigure* config = ui::configureOf(sender);
-    const bool coaching = config && config->getCommand() == msg::SelfGuide;
-    const Ref<Dictionary> fields = coaching ? parametersFromControl(sender) : nullptr;
-    if (fields) coached_.push_back(fields->text("playerId"));
-    PanelPage::controlAction(sender);
-    // A coaching that could not go has no answer to wait for.
-    while (coaching && coached_.size() > requestsInFlight().count(msg::SelfGuide))
-        coached_.pop_back();
-}
-
-void PlayerTrainPanel::onFailed(int tag, int result) {
-    if (tag == msg::SelfGuide) coachedPlayer();
-    PanelPage::onFailed(tag, result);
+    // the hub's cool-down list shows the coaching's
+    ui::runReplyEffects(*this, msg::SelfGuide, reply);
 }
 
 engine::ControlHandler PlayerTrainPanel::resolveControlSelector(engine::Object* target,

@@ -9,10 +9,8 @@
 // three), "guideCoolDown" (seconds before the next coaching); on each player "training".
 #pragma once
 
-#include <cstdint>
-#include <deque>
+#include <functional>
 #include <string>
-#include <utility>
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
@@ -31,10 +29,10 @@ class PlayerTrainPanel : public ui::PanelPage {
     void reloadControls(engine::Dictionary* data) override;
     void loadPageData() override;
     void segmentedButtonAction(engine::Control* sender) override;
-    // A coaching remembers whom it is for, as the training's questions do.
-    void controlAction(engine::Control* sender) override;
-    void onFailed(int tag, int result) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
+    // A coaching's answer goes to the player it was sent for, as a training's answer does.
+    std::function<void(engine::Dictionary*)> answerOf(int command,
+                                                      const engine::Dictionary* fields) override;
     // A cell bought, a training begun, a cool-down cleared and a coaching change the hub's
     // figures, also once the player has moved to another tab.
     std::function<void()> effectOutside(int command) override;
@@ -50,22 +48,15 @@ class PlayerTrainPanel : public ui::PanelPage {
   private:
     void askPlayerInfo(const engine::Dictionary& player);
     void onTrainingList(int tag, engine::Dictionary* reply);
-    void onPlayerInfo(engine::Dictionary* reply);
+    void onPlayerInfo(const std::string& playerId, engine::Dictionary* reply);
     void onTrainInfo(engine::Dictionary* reply);
-    void onSelfGuide(int tag, engine::Dictionary* reply);
-    engine::Dictionary* coachedPlayer();
+    void onSelfGuide(const std::string& playerId, engine::Dictionary* reply);
     engine::Node* priceLabel();
     void copyCampFigures(engine::Dictionary& player) const;
     void reloadCurrent();
 
     engine::Ref<engine::Dictionary> currentPlayer_;
     engine::WeakRef<ui::ListContainer> tappedList_;
-    // The players whose training was asked (5123), in the order the answers come, each
-    // under the number of its request; a refused request takes its own out.
-    std::deque<std::pair<uint64_t, std::string>> asked_;
-    uint64_t askedCount_ = 0;
-    // The players of the coachings sent and not yet answered, in order.
-    std::deque<std::string> coached_;
     // The last list of the players in cells, marked again on a fresh player list.
     engine::Ref<engine::Array> trainingList_;
 };

@@ -58,14 +58,10 @@ Ref<Dictionary> listEntry(const Dictionary& player) {
 // The framework's steps run around the page's own: the request settled first, the control's
 // follow-ups last.
 int TalentMainPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<TalentMainPanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (result != 0)
         onFailed(tag, result);
     else if (reply)
         onReply(tag, *reply);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

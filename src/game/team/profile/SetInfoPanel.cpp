@@ -118,17 +118,12 @@ void SetInfoPanel::onSave(engine::Control* sender) {
 
 // Every reply is seen here, so that a refusal of either keeps the page open with its error.
 int SetInfoPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<SetInfoPanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const bool ours = requestsInFlight().busy(tag);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (engine::Control* waiting = requestsInFlight().controlInFlight(partnerOf(tag)))
         waiting->setEnabled(false);
     if (result != 0)
         onFailed(tag, result);
-    else if (ours && reply)
+    else if (answeredRequest() && reply)
         onSaved(tag, *reply);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 
