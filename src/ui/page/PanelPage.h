@@ -144,13 +144,6 @@ class PanelPage : public engine::Layer,
     // While the page takes a reply: the request of its own that the reply settled, or null
     // (a push, a reply of a request it did not send).
     const Request* answeredRequest() const;
-    // The steps of takeReply on their own: before the handling, the request in flight of
-    // the tag is settled, and the control that waited for it is enabled again and reported
-    // to the tutorial (the control is returned); after it, that control's follow-ups (close,
-    // reload, toast) and the paging bookkeeping. Inside takeReply they have run or will run
-    // for the reply in hand, and do nothing more.
-    engine::Ref<engine::Node> settleReply(int tag, int result);
-    void afterReply(engine::Node* control, int tag, engine::Dictionary* reply, int result);
 
     // --- windows
     // Holds the window opened from this page (retained) and becomes its page's delegate.

@@ -171,11 +171,6 @@ const Request* PanelPage::answeredRequest() const {
     return answering_ && answering_->request ? &*answering_->request : nullptr;
 }
 
-Ref<Node> PanelPage::settleReply(int tag, int result) {
-    if (answering_ && answering_->tag == tag) return answering_->control;
-    return afterSettling(tag, requests_.settle(tag, result));
-}
-
 // The settled request's control, else the one waiting for a reply sent without listening.
 // The tutorial hears of the control a request held, or of none once the page's controls
 // have sent a command.
@@ -186,11 +181,6 @@ Ref<Node> PanelPage::afterSettling(int tag, const std::optional<Request>& settle
     enableOperatingControl(tag);
     finishOperatingControl(control);
     return control;
-}
-
-void PanelPage::afterReply(Node* control, int tag, Dictionary* reply, int result) {
-    if (answering_ && answering_->tag == tag) return;
-    followUp(control, tag, reply, result);
 }
 
 void PanelPage::followUp(Node* control, int tag, Dictionary* reply, int result) {

@@ -89,14 +89,10 @@ void ManagerAutoBattlePanel::onGet(engine::Control* sender) {
 }
 
 int ManagerAutoBattlePanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<ManagerAutoBattlePanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (result == 0 && reply)
         onReply(tag, reply);
     else if (result != 0 && tag != msg::MatchRoomAutoInfo)
         onFailed(tag, result);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

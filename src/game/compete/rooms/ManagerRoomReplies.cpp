@@ -26,14 +26,10 @@ bool inTutorial() {
 }  // namespace
 
 int ManagerRoomInfoPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<ManagerRoomInfoPanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (result == 0 && reply)
         onReply(tag, reply);
     else if (result != 0)
         onRefused(tag, result);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

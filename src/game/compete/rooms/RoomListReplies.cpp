@@ -60,9 +60,6 @@ void setShown(engine::Node* node, bool visible) {
 }  // namespace
 
 int RoomListPage::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<RoomListPage> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (result == 0 && reply) {
         onReply(tag, reply);
     } else if (result != 0) {
@@ -70,7 +67,6 @@ int RoomListPage::Callback(int tag, Dictionary* reply, int result) {
         // No auto battle runs: nothing to say.
         if (tag != msg::MatchRoomAutoInfo) onFailed(tag, result);
     }
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

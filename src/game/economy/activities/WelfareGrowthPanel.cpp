@@ -75,9 +75,6 @@ void WelfareGrowthPanel::onGet(engine::Control* sender) {
 }
 
 int WelfareGrowthPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<WelfareGrowthPanel> keep(this);
-    const Ref<Dictionary> keepReply(reply);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (tag == msg::GiftGrowthShow && result != 0) pages_.failed();
     if (result != 0)
         onFailed(tag, result);
@@ -85,7 +82,6 @@ int WelfareGrowthPanel::Callback(int tag, Dictionary* reply, int result) {
         onPage(reply);
     else if (tag == msg::GiftGrowthGet && reply)
         onTaken(reply);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 

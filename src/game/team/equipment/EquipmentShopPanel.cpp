@@ -50,10 +50,7 @@ void EquipmentShopPanel::reloadControls(Dictionary* data) {
 
 // Failures show nothing: the detail that sent the request stays open.
 int EquipmentShopPanel::Callback(int tag, Dictionary* reply, int result) {
-    const Ref<EquipmentShopPanel> keep(this);
-    const Ref<engine::Node> control = settleReply(tag, result);
     if (result == 0 && reply) onReply(tag, *reply);
-    afterReply(control, tag, reply, result);
     return 0;
 }
 
