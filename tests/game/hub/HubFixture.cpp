@@ -37,6 +37,12 @@ void useBuiltResources() {
         [](std::string_view name) { return engine::resolveResource(name).value_or(""); });
 }
 
+// Named by each program at its start (HubFixture.h).
+std::string& shotFolder() {
+    static std::string folder;
+    return folder;
+}
+
 struct LoginListener : ProtocolCallback {
     int Callback(int, engine::Dictionary*, int code) override {
         result = code;
@@ -192,8 +198,16 @@ ui::Panel* HubTest::showFeatureWindow(std::string_view layout) {
     return panel;
 }
 
+void useShotFolder(const char* folder) {
+    shotFolder() = folder;
+}
+
 std::string HubTest::shot(std::string_view name) {
-    return support::writeShot(*backend, TIPOFF_SHOT_DIR, name);
+    if (shotFolder().empty()) {
+        ADD_FAILURE() << "no shot folder: the program's sources are built without TIPOFF_SHOT_DIR";
+        return {};
+    }
+    return support::writeShot(*backend, shotFolder(), name);
 }
 
 bool HubTest::logged(std::string_view text) const {
