@@ -5,7 +5,9 @@
 
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/first_buy.h"
+#include "protocol/ids/foundation.h"
+#include "protocol/ids/gifts.h"
 
 namespace practice {
 

@@ -8,7 +8,9 @@
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/players.h"
+#include "protocol/ids/training.h"
 
 namespace practice {
 

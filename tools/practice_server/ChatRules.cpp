@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
+#include "protocol/ids/friends.h"
 
 namespace practice {
 

@@ -10,7 +10,8 @@
 #include "engine/core/Array.h"
 #include "engine/core/Format.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/coach.h"
+#include "protocol/ids/friends.h"
 
 namespace practice {
 

@@ -8,7 +8,8 @@
 #include "engine/core/Array.h"
 #include "engine/core/Number.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/players.h"
 
 namespace practice {
 

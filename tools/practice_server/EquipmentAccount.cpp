@@ -8,7 +8,8 @@
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/PropertyList.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
+#include "protocol/ids/exchange_shop.h"
 
 namespace practice::equipment {
 

@@ -1,6 +1,8 @@
 #include "FirstRewards.h"
 
-#include "protocol/MessageIds.h"
+#include "protocol/ids/challenge.h"
+#include "protocol/ids/match_room.h"
+#include "protocol/ids/players.h"
 
 namespace practice {
 

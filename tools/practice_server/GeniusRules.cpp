@@ -7,7 +7,9 @@
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/genius.h"
+#include "protocol/ids/genius_shop.h"
+#include "protocol/ids/players.h"
 
 namespace practice {
 

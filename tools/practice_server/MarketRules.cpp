@@ -5,7 +5,7 @@
 #include "BagAccount.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mall.h"
 
 namespace practice {
 

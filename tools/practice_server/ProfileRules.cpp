@@ -6,7 +6,9 @@
 
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/manager_settings.h"
+#include "protocol/ids/players.h"
 
 namespace practice {
 

@@ -7,7 +7,8 @@
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/players.h"
+#include "protocol/ids/starback.h"
 
 namespace practice {
 

@@ -1,7 +1,9 @@
 #include "SponsorRules.h"
 
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/group_buy.h"
+#include "protocol/ids/mall.h"
+#include "protocol/ids/sponsor.h"
 
 namespace practice {
 

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/consume.h"
 
 namespace practice {
 

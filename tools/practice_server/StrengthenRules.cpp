@@ -9,7 +9,9 @@
 #include "StrengthenAccount.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
+#include "protocol/ids/items.h"
+#include "protocol/ids/login.h"
 
 namespace practice {
 

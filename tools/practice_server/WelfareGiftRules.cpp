@@ -10,7 +10,8 @@
 
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/exchange_codes.h"
+#include "protocol/ids/gifts.h"
 
 namespace practice {
 

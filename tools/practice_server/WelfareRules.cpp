@@ -9,7 +9,7 @@
 
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/gifts.h"
 
 namespace practice {
 

@@ -18,7 +18,7 @@
 #include "game/shell/SearchPaths.h"
 #include "network/AcModuleManager.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
 #include "support/SceneSearch.h"
 #include "support/Shots.h"
 #include "support/TextDictionary.h"

@@ -8,7 +8,11 @@
 #include "MarketRules.h"
 #include "SponsorRules.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/items.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/mall.h"
+#include "protocol/ids/sponsor.h"
 #include "support/FrozenDay.h"
 #include "support/TextDictionary.h"
 

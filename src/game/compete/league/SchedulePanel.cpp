@@ -7,7 +7,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/data/JsonData.h"
 #include "game/shell/GuildWarEntry.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild_craft.h"
 #include "ui/config/ControlConfigure.h"
 
 namespace game {

@@ -4,7 +4,8 @@
 #include "game/compete/rooms/ManagerRoomListPanel.h"
 #include "game/compete/rooms/RoomListPage.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/match_room.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/page/TabPanel.h"
 

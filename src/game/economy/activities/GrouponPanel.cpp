@@ -1,7 +1,7 @@
 #include "game/economy/activities/GrouponPanel.h"
 
 #include "game/hub/MainPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mall.h"
 
 namespace game {
 
