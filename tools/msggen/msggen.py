@@ -507,9 +507,7 @@ def emit(out_dir, messages, files, constants):
     common = "common"
     stems = [pathlib.Path(path).stem for path, _ in files]
     homes = {m.name: pathlib.Path(path).stem for path, found in files for m in found}
-    ids = "".join(f'#include "protocol/ids/{stem}.h"\n' for stem in stems)
-    outputs = {"protocol/MessageIds.h": banner("the message definitions") + "#pragma once\n\n" + ids,
-               "protocol/RequestFactory.cpp": write_factory(messages, stems),
+    outputs = {"protocol/RequestFactory.cpp": write_factory(messages, stems),
                "protocol/InboundMessages.cpp": write_inbound(messages, stems),
                "protocol/MessageCatalogue.cpp": write_catalogue(messages, stems)}
     for (path, found), stem in zip(files, stems):
