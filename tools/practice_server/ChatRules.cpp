@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "BagAccount.h"
 #include "engine/core/Array.h"
 #include "protocol/ids/chat.h"
 #include "protocol/ids/friends.h"
@@ -65,6 +66,7 @@ void echoLine(Exchange& exchange) {
 }
 
 void echoLoudspeaker(Exchange& exchange) {
+    bag::useLoudspeaker(exchange);
     exchange.after.push_back({msg::PlayerChat, channelLine(kPracticeManagerId, playerName(exchange),
                                                            exchange.request.intValue("channel"),
                                                            exchange.request.text("content"))});
