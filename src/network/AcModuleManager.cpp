@@ -1,7 +1,7 @@
 #include "network/AcModuleManager.h"
 
 #include "network/SendProtocol.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
 #include "protocol/messages/login.h"
 
 AcModuleManager* AcModuleManager::InstancePtr() {

@@ -7,8 +7,9 @@
 #include "network/AcModuleManager.h"
 #include "network/NetLog.h"
 #include "network/SendProtocol.h"
-#include "protocol/MessageIds.h"
 #include "protocol/RequestFactory.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/system.h"
 #include "protocol/messages/login.h"
 
 namespace {

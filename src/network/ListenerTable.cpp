@@ -1,7 +1,7 @@
 #include "network/ListenerTable.h"
 
 #include "network/NetLog.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
 
 void ListenerTable::add(const CallbackSender& entry, int id) {
     Listeners& listeners = table_[id];

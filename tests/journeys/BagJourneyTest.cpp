@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ClientJourney.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/items.h"
 #include "ui/page/Panel.h"
 
 namespace journeys {

@@ -8,7 +8,7 @@
 #include "game/compete/caddy/CaddyListControl.h"
 #include "game/compete/caddy/CaddyTabPanel.h"
 #include "game/compete/picker/PickcardView.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
 #include "support/SceneSearch.h"
 #include "ui/page/SubPage.h"
 #include "ui/page/TabPanel.h"

@@ -8,7 +8,8 @@
 #include "game/social/chat/ChatLoudSpeaker.h"
 #include "game/social/chat/ChatPanel.h"
 #include "game/social/chat/ChattingPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
+#include "protocol/ids/login.h"
 #include "ui/config/ControlConfigure.h"
 
 namespace journeys {

@@ -7,7 +7,7 @@
 #include "ClientJourney.h"
 #include "game/team/equipment/EquipmentChipPanel.h"
 #include "game/team/equipment/EquipmentPage.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
 #include "support/SceneSearch.h"
 #include "ui/lists/ListContainerCell.h"
 #include "ui/page/Panel.h"

@@ -10,7 +10,9 @@
 #include "game/compete/picker/PickcardView.h"
 #include "game/hub/MainPanel.h"
 #include "game/match/views/MatchScene.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/challenge.h"
 #include "support/SceneSearch.h"
 #include "ui/page/Panel.h"
 

@@ -18,7 +18,7 @@
 #include "game/match/views/RegistryTables.h"
 #include "game/shell/MainScene.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
 #include "support/TextDictionary.h"
 #include "ui/page/Panel.h"
 

@@ -4,7 +4,8 @@
 
 #include "ClientJourney.h"
 #include "game/hub/MainPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/attendance.h"
+#include "protocol/ids/missions.h"
 #include "support/FrozenDay.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"

@@ -9,7 +9,7 @@
 #include "game/compete/picker/PickcardView.h"
 #include "game/hub/MainPanel.h"
 #include "game/match/views/MatchScene.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/elite.h"
 #include "support/SceneSearch.h"
 #include "ui/page/Panel.h"
 

@@ -4,7 +4,7 @@
 
 #include "ClientJourney.h"
 #include "game/hub/MainPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/classic_boss.h"
 
 namespace journeys {
 namespace {

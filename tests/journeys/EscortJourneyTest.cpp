@@ -9,7 +9,7 @@
 #include "game/match/result/MatchResultView.h"
 #include "game/match/views/MatchScene.h"
 #include "game/shell/ScreenOpener.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mascot_escort.h"
 #include "support/SceneSearch.h"
 #include "ui/page/Panel.h"
 

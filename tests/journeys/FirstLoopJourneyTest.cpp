@@ -15,7 +15,11 @@
 #include "game/social/chat/ChatPanel.h"
 #include "game/social/chat/ChattingPanel.h"
 #include "game/team/lineup/FormInfoPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/attendance.h"
+#include "protocol/ids/challenge.h"
+#include "protocol/ids/chat.h"
+#include "protocol/ids/formation.h"
+#include "protocol/ids/missions.h"
 #include "support/FrozenDay.h"
 #include "ui/page/Panel.h"
 

@@ -6,7 +6,8 @@
 #include "ClientJourney.h"
 #include "game/hub/MainPanel.h"
 #include "game/tutorial/GuideManager.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/excite_ly.h"
+#include "protocol/ids/players.h"
 #include "support/FrozenDay.h"
 #include "ui/page/Panel.h"
 

@@ -6,7 +6,7 @@
 
 #include "ClientJourney.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild_craft.h"
 #include "support/FrozenDay.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"

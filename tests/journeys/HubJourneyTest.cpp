@@ -9,7 +9,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/hub/MainPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/friends.h"
+#include "protocol/ids/gifts.h"
+#include "protocol/ids/guild.h"
+#include "protocol/ids/login.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 

@@ -13,7 +13,7 @@
 #include "game/hub/MainPanel.h"
 #include "game/match/result/MatchResultView.h"
 #include "game/match/views/MatchScene.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/king_match.h"
 #include "support/SceneSearch.h"
 #include "ui/lists/MapScrollView.h"
 #include "ui/page/Panel.h"

@@ -7,7 +7,9 @@
 
 #include "ClientJourney.h"
 #include "engine/scene/Director.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
+#include "protocol/ids/guild.h"
+#include "protocol/ids/guild_shop.h"
 #include "ui/page/Panel.h"
 #include "ui/widgets/TextField.h"
 

@@ -18,7 +18,8 @@
 #include "game/tutorial/GuideManager.h"
 #include "network/AcModuleManager.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/system.h"
 #include "ui/page/Panel.h"
 
 namespace journeys {

@@ -5,7 +5,7 @@
 
 #include "ClientJourney.h"
 #include "game/hub/MainPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mall.h"
 #include "support/FrozenDay.h"
 #include "ui/page/Panel.h"
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Director.h"
 #include "game/hub/MainPanel.h"
 #include "game/team/profile/SetInfoPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/manager_settings.h"
 #include "ui/lists/GridControl.h"
 #include "ui/page/Panel.h"
 #include "ui/widgets/CcbSprite.h"

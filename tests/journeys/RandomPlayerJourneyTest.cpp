@@ -28,7 +28,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "network/Traffic.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/classic_boss.h"
 #include "support/SceneSearch.h"
 #include "support/WindowName.h"
 #include "ui/page/Panel.h"

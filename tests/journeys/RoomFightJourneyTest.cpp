@@ -8,7 +8,8 @@
 #include "ClientJourney.h"
 #include "engine/core/Clock.h"
 #include "game/compete/rooms/ManagerRoomInfoPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/match_room.h"
 #include "support/FrozenDay.h"
 
 namespace journeys {

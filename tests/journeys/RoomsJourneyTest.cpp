@@ -10,7 +10,9 @@
 #include "game/compete/rooms/ManagerAutoBattlePanel.h"
 #include "game/compete/rooms/RoomListPage.h"
 #include "game/hub/MainPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/consume.h"
+#include "protocol/ids/guild_craft.h"
+#include "protocol/ids/match_room.h"
 #include "support/FrozenDay.h"
 #include "ui/page/Panel.h"
 

@@ -6,7 +6,7 @@
 
 #include "ClientJourney.h"
 #include "game/team/equipment/EquipmentEnhance.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
 #include "support/FrozenDay.h"
 #include "ui/page/Panel.h"
 

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ClientJourney.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/genius.h"
+#include "protocol/ids/genius_shop.h"
 #include "ui/page/Panel.h"
 
 namespace journeys {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ClientJourney.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/training.h"
 #include "support/FrozenDay.h"
 #include "ui/page/Panel.h"
 

@@ -6,7 +6,7 @@
 #include "ClientJourney.h"
 #include "game/economy/activities/ActivityMainPanel.h"
 #include "game/shell/ScreenOpener.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/gifts.h"
 #include "support/FrozenDay.h"
 #include "support/SceneSearch.h"
 #include "ui/page/Panel.h"

@@ -1,9 +1,14 @@
-// Code that needs only ids includes the id header alone and compiles no message class.
+// Code that needs only ids includes the id headers of their features alone and compiles no
+// message class.
 #include <gtest/gtest.h>
 
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/chat.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/system.h"
 
-// This would not compile if the id header brought in the message base or any class.
+// This would not compile if an id header brought in the message base or any class.
 using AcProtocol = int;
 using ArenaLoginRequest = int;
 

@@ -2,7 +2,7 @@
 
 #include "Exchange.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
 
 namespace practice {
 

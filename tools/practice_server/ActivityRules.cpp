@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/first_buy.h"
+#include "protocol/ids/foundation.h"
+#include "protocol/ids/gifts.h"
 
 namespace practice {
 

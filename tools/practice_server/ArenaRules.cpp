@@ -14,7 +14,7 @@
 #include "ReportRules.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
 
 namespace practice {
 

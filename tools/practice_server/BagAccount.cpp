@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/io/PropertyList.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/items.h"
+#include "protocol/ids/mall.h"
 
 namespace practice::bag {
 

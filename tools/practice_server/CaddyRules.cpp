@@ -6,7 +6,7 @@
 #include "CaddyAccount.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
 
 namespace practice {
 

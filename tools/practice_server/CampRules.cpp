@@ -7,7 +7,8 @@
 
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/training.h"
 
 namespace practice {
 

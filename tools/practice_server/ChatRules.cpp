@@ -4,7 +4,8 @@
 
 #include "BagAccount.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
+#include "protocol/ids/friends.h"
 
 namespace practice {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Array.h"
 #include "engine/io/PropertyList.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
 
 namespace practice::chips {
 

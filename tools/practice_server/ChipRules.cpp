@@ -5,7 +5,7 @@
 #include "ChipAccount.h"
 #include "EquipmentAccount.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
 
 namespace practice {
 

@@ -6,7 +6,7 @@
 #include "PlayersRules.h"
 #include "ProfileRules.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
 
 namespace practice {
 

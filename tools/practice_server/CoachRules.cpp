@@ -8,7 +8,8 @@
 #include "ChatRules.h"
 #include "engine/core/Array.h"
 #include "engine/core/Format.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/coach.h"
+#include "protocol/ids/friends.h"
 
 namespace practice {
 

@@ -12,7 +12,8 @@
 #include "ReportRules.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/challenge.h"
 
 namespace practice {
 

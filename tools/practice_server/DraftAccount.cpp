@@ -7,7 +7,8 @@
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
 #include "engine/core/Number.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/players.h"
 
 namespace practice {
 

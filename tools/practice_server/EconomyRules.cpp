@@ -7,7 +7,8 @@
 #include <string>
 
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/attendance.h"
+#include "protocol/ids/liveness.h"
 
 namespace practice {
 

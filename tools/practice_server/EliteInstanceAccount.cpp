@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/elite.h"
 
 namespace practice::elite {
 

@@ -8,7 +8,8 @@
 #include "ReportGenerator.h"
 #include "ReportRules.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/elite.h"
 
 namespace practice {
 

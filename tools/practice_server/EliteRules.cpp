@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/classic_boss.h"
 
 namespace practice {
 

@@ -7,7 +7,7 @@
 
 #include "EliteInstanceAccount.h"
 #include "EliteInstanceRules.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/elite.h"
 
 namespace practice {
 

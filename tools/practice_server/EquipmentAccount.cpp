@@ -6,7 +6,8 @@
 #include "StrengthenAccount.h"
 #include "engine/core/Array.h"
 #include "engine/io/PropertyList.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
+#include "protocol/ids/exchange_shop.h"
 
 namespace practice::equipment {
 

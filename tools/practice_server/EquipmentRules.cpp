@@ -7,7 +7,8 @@
 #include "EquipmentAccount.h"
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
+#include "protocol/ids/exchange_shop.h"
 
 namespace practice {
 

@@ -4,7 +4,8 @@
 
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mascot.h"
+#include "protocol/ids/mascot_escort.h"
 
 namespace practice {
 

@@ -7,7 +7,8 @@
 #include "ReportGenerator.h"
 #include "ReportRules.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/mascot_escort.h"
 
 namespace practice {
 

@@ -1,7 +1,8 @@
 #include "EscortRunners.h"
 
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/mascot_escort.h"
 
 namespace practice {
 

@@ -1,7 +1,10 @@
 #include "FirstRewards.h"
 
 #include "BagAccount.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/challenge.h"
+#include "protocol/ids/excite_ly.h"
+#include "protocol/ids/match_room.h"
+#include "protocol/ids/players.h"
 
 namespace practice {
 

@@ -5,7 +5,8 @@
 
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/formation.h"
+#include "protocol/ids/players.h"
 
 namespace practice {
 

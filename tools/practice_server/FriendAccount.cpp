@@ -1,7 +1,7 @@
 #include "FriendAccount.h"
 
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/friends.h"
 
 namespace practice::friends {
 

@@ -4,7 +4,7 @@
 #include "FriendAccount.h"
 #include "ManagerInfoRules.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/friends.h"
 
 namespace practice {
 

@@ -6,7 +6,9 @@
 
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/genius.h"
+#include "protocol/ids/genius_shop.h"
+#include "protocol/ids/players.h"
 
 namespace practice {
 

@@ -8,7 +8,8 @@
 #include "BagAccount.h"
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/excite_ly.h"
+#include "protocol/ids/players.h"
 
 namespace practice {
 

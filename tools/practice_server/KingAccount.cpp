@@ -5,7 +5,7 @@
 
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/king_match.h"
 
 namespace practice {
 

@@ -10,7 +10,8 @@
 #include "ReportRules.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/king_match.h"
 
 namespace practice {
 

@@ -8,7 +8,9 @@
 #include "LeagueRules.h"
 #include "LeagueWorld.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
+#include "protocol/ids/guild.h"
+#include "protocol/ids/mail.h"
 
 namespace practice {
 

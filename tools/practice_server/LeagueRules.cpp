@@ -2,7 +2,7 @@
 
 #include "LeagueWorld.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild.h"
 
 namespace practice {
 

@@ -6,7 +6,7 @@
 #include "LeagueRules.h"
 #include "LeagueWorld.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild_shop.h"
 
 namespace practice {
 

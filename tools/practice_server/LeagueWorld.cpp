@@ -1,7 +1,8 @@
 #include "LeagueWorld.h"
 
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild.h"
+#include "protocol/ids/login.h"
 
 namespace practice::league {
 

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 #include "Account.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/system.h"
 
 namespace practice {
 

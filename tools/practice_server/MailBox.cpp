@@ -4,7 +4,7 @@
 
 #include "LeagueWorld.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mail.h"
 #include "transport/ac_base64.h"
 
 namespace practice::mail {

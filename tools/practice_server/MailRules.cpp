@@ -9,7 +9,8 @@
 #include "ReportRules.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/mail.h"
 
 namespace practice {
 

@@ -4,7 +4,10 @@
 #include "LeagueWorld.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/players.h"
+#include "protocol/ids/role.h"
 
 namespace practice {
 

@@ -6,7 +6,7 @@
 #include "PlanRules.h"
 #include "SponsorRules.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mall.h"
 
 namespace practice {
 

@@ -5,7 +5,8 @@
 #include "EscortAccount.h"
 #include "EscortRunners.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mascot.h"
+#include "protocol/ids/mascot_escort.h"
 
 namespace practice {
 

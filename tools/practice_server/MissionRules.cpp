@@ -10,7 +10,7 @@
 #include "Account.h"
 #include "EconomyRules.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/missions.h"
 
 namespace practice {
 

@@ -5,7 +5,8 @@
 #include "engine/core/Array.h"
 #include "engine/core/TextNumber.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/financial_plans.h"
+#include "protocol/ids/mall.h"
 
 namespace practice {
 

@@ -12,7 +12,7 @@
 #include "RebirthRules.h"
 #include "TrainingRules.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/players.h"
 
 namespace practice {
 

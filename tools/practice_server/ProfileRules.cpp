@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/manager_settings.h"
 
 namespace practice {
 

@@ -6,7 +6,7 @@
 #include "ChatRules.h"
 #include "ManagerInfoRules.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/rankings.h"
 
 namespace practice {
 

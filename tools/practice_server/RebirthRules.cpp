@@ -5,7 +5,8 @@
 
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/players.h"
+#include "protocol/ids/starback.h"
 
 namespace practice {
 

@@ -2,7 +2,7 @@
 
 #include "Account.h"
 #include "ReportGenerator.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
 
 namespace practice {
 

@@ -5,7 +5,8 @@
 #include "LeagueWorld.h"
 #include "LoginRules.h"
 #include "ProfileRules.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/login.h"
 
 namespace practice {
 

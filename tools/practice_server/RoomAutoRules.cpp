@@ -5,7 +5,7 @@
 
 #include "RoomRules.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/match_room.h"
 
 namespace practice {
 

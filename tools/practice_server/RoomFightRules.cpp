@@ -11,7 +11,8 @@
 #include "RoomRules.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/match_room.h"
 
 namespace practice {
 

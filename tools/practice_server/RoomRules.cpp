@@ -7,7 +7,8 @@
 #include "Account.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/consume.h"
+#include "protocol/ids/match_room.h"
 
 namespace practice {
 

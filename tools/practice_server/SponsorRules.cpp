@@ -1,6 +1,7 @@
 #include "SponsorRules.h"
 
-#include "protocol/MessageIds.h"
+#include "protocol/ids/group_buy.h"
+#include "protocol/ids/sponsor.h"
 
 namespace practice {
 

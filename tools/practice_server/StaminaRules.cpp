@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/consume.h"
 
 namespace practice {
 

@@ -8,7 +8,9 @@
 #include "EquipmentAccount.h"
 #include "StrengthenAccount.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
+#include "protocol/ids/items.h"
+#include "protocol/ids/login.h"
 
 namespace practice {
 

@@ -5,7 +5,8 @@
 #include "FormationRules.h"
 #include "engine/core/Array.h"
 #include "engine/core/String.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/formation.h"
+#include "protocol/ids/mascot.h"
 
 namespace practice {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/PropertyList.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/players.h"
 
 namespace practice {
 

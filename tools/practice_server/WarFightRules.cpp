@@ -7,7 +7,8 @@
 #include "LeagueWorld.h"
 #include "WarWorld.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/guild_craft.h"
 
 namespace practice::war {
 

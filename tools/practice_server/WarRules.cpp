@@ -5,7 +5,8 @@
 #include "LeagueWorld.h"
 #include "WarWorld.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild_craft.h"
+#include "protocol/ids/login.h"
 
 namespace practice {
 

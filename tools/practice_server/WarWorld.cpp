@@ -1,7 +1,7 @@
 #include "WarWorld.h"
 
 #include "LeagueWorld.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild_craft.h"
 
 namespace practice::war {
 

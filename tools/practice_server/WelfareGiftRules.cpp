@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/exchange_codes.h"
+#include "protocol/ids/gifts.h"
 
 namespace practice {
 

@@ -9,7 +9,7 @@
 
 #include "Account.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/gifts.h"
 
 namespace practice {
 

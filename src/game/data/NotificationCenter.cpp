@@ -4,7 +4,9 @@
 #include "engine/core/Clock.h"
 #include "game/data/JsonData.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/challenge.h"
+#include "protocol/ids/classic_boss.h"
+#include "protocol/ids/system.h"
 #include "ui/config/DictionaryHelpers.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "game/hub/MainPanel.h"
 #include "game/shell/ScreenOpener.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/page/SubPage.h"

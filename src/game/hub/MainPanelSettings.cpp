@@ -10,7 +10,7 @@
 #include "game/social/chat/ChattingPanel.h"
 #include "game/tutorial/GuideManager.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 

@@ -9,7 +9,7 @@
 #include "game/login/ServerList.h"
 #include "game/shell/GameSettings.h"
 #include "network/AcModuleManager.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/SoonMessage.h"
 #include "ui/widgets/TextField.h"

@@ -7,7 +7,7 @@
 #include "game/shell/MainScene.h"
 #include "game/shell/PlatformManager.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
 #include "ui/page/Panel.h"
 #include "ui/widgets/TextField.h"
 

@@ -12,7 +12,7 @@
 #include "game/login/ServerList.h"
 #include "game/shell/MainScene.h"
 #include "game/shell/PlatformManager.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/Panel.h"
 #include "ui/page/SoonMessage.h"

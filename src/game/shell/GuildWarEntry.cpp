@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/shell/ScreenOpener.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild_craft.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {

@@ -5,7 +5,10 @@
 #include "game/tutorial/GuideManager.h"
 #include "game/tutorial/MaskLayer.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/gifts.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/missions.h"
+#include "protocol/ids/players.h"
 
 namespace game {
 

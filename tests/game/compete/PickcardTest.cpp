@@ -7,7 +7,7 @@
 #include "game/compete/CompeteFixture.h"
 #include "game/compete/picker/PickcardView.h"
 #include "game/data/DataDmc.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
 #include "ui/page/SoonMessage.h"
 
 namespace compete_test {

@@ -6,7 +6,9 @@
 #include "game/compete/world/WorldChallengePanel.h"
 #include "game/data/JsonData.h"
 #include "game/data/StaticGameData.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/challenge.h"
 
 namespace compete_test {
 namespace {

@@ -7,7 +7,8 @@
 #include "game/data/JsonData.h"
 #include "game/data/NotificationCenter.h"
 #include "game/data/StaticGameData.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/classic_boss.h"
+#include "protocol/ids/system.h"
 #include "support/TextDictionary.h"
 
 namespace {

@@ -7,7 +7,9 @@
 #include "engine/core/Array.h"
 #include "engine/core/Clock.h"
 #include "game/data/JsonData.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/challenge.h"
+#include "protocol/ids/classic_boss.h"
+#include "protocol/ids/system.h"
 #include "support/TextDictionary.h"
 
 namespace {

@@ -7,7 +7,9 @@
 
 #include "engine/scene/Label.h"
 #include "game/economy/ActivitiesFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/first_buy.h"
+#include "protocol/ids/foundation.h"
+#include "protocol/ids/gifts.h"
 #include "ui/page/SoonMessage.h"
 
 namespace economy_test {

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "game/economy/ActivitiesFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/classic_boss.h"
+#include "protocol/ids/guild_craft.h"
 #include "support/TextDictionary.h"
 
 namespace economy_test {

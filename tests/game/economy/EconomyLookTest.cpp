@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/economy/EconomyFixture.h"
-#include "protocol/MessageIds.h"
 
 namespace economy_test {
 namespace {

@@ -10,7 +10,8 @@
 #include "game/economy/EconomyFixture.h"
 #include "game/economy/market/MarketGoods.h"
 #include "game/economy/market/MarketMainPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/mall.h"
 #include "support/FrozenDay.h"
 #include "support/TextDictionary.h"
 

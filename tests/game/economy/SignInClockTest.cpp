@@ -9,7 +9,8 @@
 #include <utility>
 
 #include "game/economy/EconomyFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/attendance.h"
+#include "protocol/ids/system.h"
 #include "support/FrozenDay.h"
 #include "support/TextDictionary.h"
 

@@ -7,7 +7,8 @@
 #include <set>
 
 #include "game/economy/EconomyFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/attendance.h"
+#include "protocol/ids/system.h"
 #include "support/FrozenDay.h"
 
 namespace economy_test {

@@ -18,7 +18,7 @@
 #include "game/shell/SearchPaths.h"
 #include "network/AcModuleManager.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
 #include "support/SceneSearch.h"
 #include "support/Shots.h"
 #include "support/TextDictionary.h"
@@ -35,6 +35,12 @@ void useBuiltResources() {
     game::addResourceSearchPaths();
     engine::setResourceFinder(
         [](std::string_view name) { return engine::resolveResource(name).value_or(""); });
+}
+
+// Named by each program at its start (HubFixture.h).
+std::string& shotFolder() {
+    static std::string folder;
+    return folder;
 }
 
 struct LoginListener : ProtocolCallback {
@@ -192,8 +198,16 @@ ui::Panel* HubTest::showFeatureWindow(std::string_view layout) {
     return panel;
 }
 
+void useShotFolder(const char* folder) {
+    shotFolder() = folder;
+}
+
 std::string HubTest::shot(std::string_view name) {
-    return support::writeShot(*backend, TIPOFF_SHOT_DIR, name);
+    if (shotFolder().empty()) {
+        ADD_FAILURE() << "no shot folder: the program's sources are built without TIPOFF_SHOT_DIR";
+        return {};
+    }
+    return support::writeShot(*backend, shotFolder(), name);
 }
 
 bool HubTest::logged(std::string_view text) const {

@@ -105,4 +105,12 @@ class HubTest : public testing::Test {
     std::vector<std::string> log;
 };
 
+// The folder shot() writes into. The fixture is built once for all the programs that use it,
+// and each program keeps its pictures in a folder of its own: its sources see its
+// TIPOFF_SHOT_DIR, so the header names the folder from there.
+void useShotFolder(const char* folder);
+#ifdef TIPOFF_SHOT_DIR
+inline const bool shotFolderNamed = (useShotFolder(TIPOFF_SHOT_DIR), true);
+#endif
+
 }  // namespace hub_test

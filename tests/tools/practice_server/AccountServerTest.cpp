@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
 
 namespace practice_test {
 

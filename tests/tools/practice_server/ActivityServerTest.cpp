@@ -9,7 +9,9 @@
 #include "ActivityRules.h"
 #include "GameClient.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/first_buy.h"
+#include "protocol/ids/foundation.h"
+#include "protocol/ids/gifts.h"
 #include "support/TextDictionary.h"
 
 namespace {

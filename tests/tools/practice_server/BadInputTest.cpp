@@ -6,7 +6,8 @@
 #include "GameClient.h"
 #include "GameLoop.h"
 #include "PracticeServer.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/system.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include "AccountServerTest.h"
 #include "GameClient.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
+#include "protocol/ids/items.h"
 #include "support/TextDictionary.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include "AccountServerTest.h"
 #include "GameClient.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/equipment.h"
 #include "support/TextDictionary.h"
 
 namespace {

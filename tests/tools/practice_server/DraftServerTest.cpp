@@ -7,7 +7,9 @@
 #include "AccountServerTest.h"
 #include "GameClient.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/excite_ly.h"
+#include "protocol/ids/players.h"
 #include "support/TextDictionary.h"
 
 namespace {

@@ -11,7 +11,8 @@
 #include "GameClient.h"
 #include "engine/core/Array.h"
 #include "engine/core/Clock.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/elite.h"
 #include "support/TextDictionary.h"
 
 namespace {

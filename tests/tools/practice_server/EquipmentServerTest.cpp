@@ -8,7 +8,9 @@
 #include "AccountServerTest.h"
 #include "GameClient.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/equipment.h"
+#include "protocol/ids/exchange_shop.h"
 #include "support/TextDictionary.h"
 
 namespace {

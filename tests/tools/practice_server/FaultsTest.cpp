@@ -8,7 +8,7 @@
 #include "MessageCodec.h"
 #include "engine/io/JsonReader.h"
 #include "protocol/MessageCatalogue.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
 
 namespace {
 

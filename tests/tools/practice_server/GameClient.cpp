@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include "protocol/InboundMessages.h"
-#include "protocol/MessageIds.h"
 #include "protocol/RequestFactory.h"
+#include "protocol/ids/login.h"
 #include "support/TextDictionary.h"
 
 namespace practice_test {

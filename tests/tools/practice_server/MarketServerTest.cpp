@@ -10,7 +10,9 @@
 #include "MarketRules.h"
 #include "engine/core/Array.h"
 #include "engine/core/Clock.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/mall.h"
 #include "support/TextDictionary.h"
 
 namespace {

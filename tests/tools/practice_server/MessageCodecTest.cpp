@@ -9,7 +9,11 @@
 #include "engine/io/JsonReader.h"
 #include "protocol/InboundMessages.h"
 #include "protocol/MessageCatalogue.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/classic_boss.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/players.h"
+#include "protocol/ids/system.h"
 
 namespace {
 

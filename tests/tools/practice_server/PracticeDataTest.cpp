@@ -8,7 +8,10 @@
 #include "PracticeServer.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/players.h"
+#include "protocol/ids/system.h"
 #include "support/TempDir.h"
 
 namespace {

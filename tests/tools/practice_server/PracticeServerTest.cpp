@@ -8,7 +8,12 @@
 #include "ReportRules.h"
 #include "engine/core/Array.h"
 #include "engine/core/Clock.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/classic_boss.h"
+#include "protocol/ids/friends.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/system.h"
 #include "support/TextDictionary.h"
 
 namespace {

@@ -8,7 +8,9 @@
 #include "AccountServerTest.h"
 #include "GameClient.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/manager_settings.h"
+#include "protocol/ids/players.h"
 #include "support/TextDictionary.h"
 
 namespace {

@@ -10,7 +10,8 @@
 #include "engine/scene/Director.h"
 #include "network/AcModuleManager.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/login.h"
+#include "protocol/ids/system.h"
 #include "support/TextDictionary.h"
 
 namespace {

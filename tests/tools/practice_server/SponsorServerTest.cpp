@@ -7,7 +7,11 @@
 #include "GameClient.h"
 #include "SponsorRules.h"
 #include "StaminaRules.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/consume.h"
+#include "protocol/ids/group_buy.h"
+#include "protocol/ids/mall.h"
+#include "protocol/ids/sponsor.h"
 #include "support/FrozenDay.h"
 #include "support/TextDictionary.h"
 

@@ -10,7 +10,9 @@
 #include "AccountServerTest.h"
 #include "GameClient.h"
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/equipment.h"
+#include "protocol/ids/items.h"
 #include "support/FrozenDay.h"
 #include "support/TextDictionary.h"
 

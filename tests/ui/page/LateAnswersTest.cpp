@@ -6,7 +6,8 @@
 
 #include "engine/core/Array.h"
 #include "engine/layout/NodeLoaderLibrary.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/general_manager.h"
+#include "protocol/ids/items.h"
 #include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 #include "ui/support/TestWidgets.h"

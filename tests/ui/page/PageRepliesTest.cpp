@@ -8,7 +8,8 @@
 #include <utility>
 
 #include "engine/layout/NodeLoaderLibrary.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
+#include "protocol/ids/general_manager.h"
 #include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/SoonMessage.h"

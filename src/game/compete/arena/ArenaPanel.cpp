@@ -11,7 +11,7 @@
 #include "game/compete/arena/ArenaRules.h"
 #include "game/data/JsonData.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/Panel.h"

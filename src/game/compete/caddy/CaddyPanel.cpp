@@ -1,7 +1,7 @@
 #include "game/compete/caddy/CaddyPanel.h"
 
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Array.h"
 #include "game/data/StaticGameData.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
 #include "ui/lists/GridControl.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/TabItem.h"

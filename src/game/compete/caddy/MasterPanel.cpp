@@ -2,7 +2,7 @@
 
 #include "game/compete/caddy/CaddyTabPanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
 #include "ui/page/Panel.h"
 
 namespace game {

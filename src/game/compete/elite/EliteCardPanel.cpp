@@ -3,7 +3,7 @@
 #include "engine/core/Array.h"
 #include "game/compete/elite/EliteMatchPanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/classic_boss.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/Panel.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "game/compete/elite/EliteInstanceRules.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/elite.h"
 #include "ui/page/Panel.h"
 #include "ui/page/SoonMessage.h"
 

@@ -8,7 +8,7 @@
 #include "game/compete/elite/EliteMatchPanel.h"
 #include "game/data/DataDmc.h"
 #include "game/data/NotificationCenter.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/classic_boss.h"
 #include "ui/widgets/SwitchButton.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "game/data/NotificationCenter.h"
 #include "game/shell/ScreenOpener.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/classic_boss.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/Panel.h"
 

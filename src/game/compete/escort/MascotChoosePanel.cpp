@@ -6,7 +6,7 @@
 #include "game/shell/ScreenOpener.h"
 #include "game/social/friends/QuickFriendMenu.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mascot_escort.h"
 #include "ui/lists/GridControl.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/ScreenHost.h"

@@ -5,7 +5,8 @@
 #include <limits>
 
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mascot_escort.h"
+#include "protocol/ids/match_room.h"
 #include "ui/page/ScreenHost.h"
 
 namespace game {

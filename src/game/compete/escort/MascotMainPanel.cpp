@@ -5,7 +5,8 @@
 #include "game/data/DataDmc.h"
 #include "game/shell/ScreenOpener.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/mascot_escort.h"
 #include "ui/config/ControlConfigure.h"
 
 namespace game {

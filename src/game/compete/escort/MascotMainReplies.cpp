@@ -3,7 +3,9 @@
 #include "engine/core/Array.h"
 #include "game/compete/escort/MascotMainPanel.h"
 #include "game/compete/escort/RobHistoryTexts.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/mascot.h"
+#include "protocol/ids/mascot_escort.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/ScreenHost.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/layout/SelectorTable.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mascot_escort.h"
 #include "ui/page/Panel.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "game/compete/escort/MascotExperience.h"
 #include "game/data/JsonData.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mascot.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/ControlLocks.h"

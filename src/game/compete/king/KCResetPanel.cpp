@@ -3,7 +3,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "engine/scene/Label.h"
 #include "game/compete/king/KingChallengeMainPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/king_match.h"
 #include "ui/page/ScreenHost.h"
 
 namespace game {

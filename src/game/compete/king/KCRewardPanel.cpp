@@ -4,7 +4,7 @@
 #include "game/compete/king/KingChallengeMainPanel.h"
 #include "game/compete/king/KingLadder.h"
 #include "game/data/JsonData.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/king_match.h"
 #include "ui/widgets/CustomCard.h"
 
 namespace game {

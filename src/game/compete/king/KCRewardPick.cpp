@@ -5,7 +5,7 @@
 #include "engine/core/Format.h"
 #include "game/compete/king/KCRewardPanel.h"
 #include "game/data/JsonData.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/king_match.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/page/SoonMessage.h"
 

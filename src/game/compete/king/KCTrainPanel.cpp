@@ -8,7 +8,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/compete/king/KingChallengeMainPanel.h"
 #include "game/compete/king/KingLadder.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/king_match.h"
 
 namespace game {
 

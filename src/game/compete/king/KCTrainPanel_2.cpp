@@ -3,7 +3,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/compete/king/KingChallengeMainPanel.h"
 #include "game/compete/king/KingLadder.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/king_match.h"
 #include "ui/page/Panel.h"
 
 namespace game {

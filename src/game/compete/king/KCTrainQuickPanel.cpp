@@ -7,7 +7,7 @@
 #include "game/compete/king/KCTrainPanel_2.h"
 #include "game/compete/king/KingChallengeMainPanel.h"
 #include "game/compete/king/KingLadder.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/king_match.h"
 #include "ui/page/ScreenHost.h"
 
 namespace game {

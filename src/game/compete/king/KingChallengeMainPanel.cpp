@@ -5,7 +5,9 @@
 #include "game/compete/king/KingLadder.h"
 #include "game/data/DataDmc.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/king_match.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 

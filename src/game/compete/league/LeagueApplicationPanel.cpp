@@ -2,7 +2,7 @@
 
 #include "game/compete/league/LeaguePanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/compete/league/LeaguePanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/GridControl.h"
 #include "ui/page/AlertPanel.h"

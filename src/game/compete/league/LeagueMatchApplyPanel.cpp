@@ -6,7 +6,7 @@
 #include "engine/core/Array.h"
 #include "game/compete/league/GuildWarSums.h"
 #include "game/data/NotificationCenter.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild_craft.h"
 
 namespace game {
 

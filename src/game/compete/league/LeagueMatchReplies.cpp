@@ -11,7 +11,8 @@
 #include "game/data/DataDmc.h"
 #include "game/data/JsonData.h"
 #include "game/data/StaticGameData.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/guild_craft.h"
 #include "ui/config/DictionaryHelpers.h"
 
 namespace game {

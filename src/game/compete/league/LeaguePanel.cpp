@@ -4,7 +4,7 @@
 #include "game/compete/league/LeagueShopPanel.h"
 #include "game/data/StaticGameData.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/SoonMessage.h"
 #include "ui/page/TabItem.h"

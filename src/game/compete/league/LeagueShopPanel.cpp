@@ -4,7 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/layout/SelectorTable.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild_shop.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/Panel.h"

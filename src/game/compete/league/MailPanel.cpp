@@ -1,7 +1,7 @@
 #include "game/compete/league/MailPanel.h"
 
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild.h"
 #include "ui/page/Panel.h"
 
 namespace game {

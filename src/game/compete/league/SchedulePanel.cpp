@@ -8,7 +8,7 @@
 #include "game/compete/league/GuildWarSums.h"
 #include "game/data/JsonData.h"
 #include "game/shell/GuildWarEntry.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild_craft.h"
 #include "ui/config/ControlConfigure.h"
 
 namespace game {

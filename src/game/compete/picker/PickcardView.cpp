@@ -8,7 +8,7 @@
 #include "game/compete/CompeteWindows.h"
 #include "game/data/DataDmc.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/Panel.h"
 

@@ -3,7 +3,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/compete/rooms/RoomListPage.h"
 #include "game/shell/ScreenOpener.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/match_room.h"
 
 namespace game {
 

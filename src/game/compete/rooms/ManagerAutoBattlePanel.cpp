@@ -5,7 +5,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/compete/rooms/ManagerRoomListPanel.h"
 #include "game/compete/rooms/RoomListPage.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/match_room.h"
 #include "ui/page/SoonMessage.h"
 #include "ui/widgets/TimerLabel.h"
 

@@ -2,7 +2,7 @@
 // first, finishing all, leaving, and the room asked for again.
 #include "engine/core/Log.h"
 #include "game/compete/rooms/ManagerRoomInfoPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/match_room.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/ScreenHost.h"
 

@@ -3,7 +3,8 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/compete/rooms/ManagerRoomListPanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/match_room.h"
 #include "ui/page/ScreenHost.h"
 
 namespace game {

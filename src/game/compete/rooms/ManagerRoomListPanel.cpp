@@ -5,7 +5,7 @@
 #include "game/compete/rooms/ManagerRoomInfoPanel.h"
 #include "game/compete/rooms/RoomListPage.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/match_room.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/TabItem.h"
 

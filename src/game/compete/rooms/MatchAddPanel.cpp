@@ -3,7 +3,7 @@
 #include "engine/core/TextNumber.h"
 #include "engine/layout/SelectorTable.h"
 #include "game/compete/rooms/RoomListPage.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/consume.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/widgets/CcbLabelTTF.h"
 #include "ui/widgets/NumberPickerControl.h"

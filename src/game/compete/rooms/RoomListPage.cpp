@@ -8,7 +8,7 @@
 #include "game/compete/rooms/ManagerRoomListPanel.h"
 #include "game/data/DataDmc.h"
 #include "game/shell/ScreenOpener.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/match_room.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/page/TabPanel.h"
 

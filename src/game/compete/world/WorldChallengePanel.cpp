@@ -7,7 +7,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/data/StaticGameData.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/challenge.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/lists/ListContainer.h"
 #include "ui/page/Panel.h"

@@ -2,7 +2,7 @@
 // requests that start, hurry and stop them.
 #include "engine/core/Format.h"
 #include "game/compete/world/WorldChallengePanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/challenge.h"
 #include "ui/page/LayoutFile.h"
 #include "ui/page/Panel.h"
 

@@ -7,7 +7,7 @@
 #include "game/shell/GuildWarEntry.h"
 #include "game/shell/PlatformManager.h"
 #include "game/shell/ScreenOpener.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild_craft.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/ScreenHost.h"

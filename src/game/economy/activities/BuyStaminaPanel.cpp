@@ -6,7 +6,8 @@
 #include "engine/core/Saturating.h"
 #include "engine/core/TextNumber.h"
 #include "game/data/StaticGameData.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/consume.h"
 #include "ui/config/ControlConfigure.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "game/data/DataDmc.h"
 #include "game/economy/activities/ActivityMainPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/gifts.h"
 #include "ui/page/Panel.h"
 #include "ui/page/SoonMessage.h"
 #include "ui/text/CBaseHtmlParser.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "protocol/MessageIds.h"
+#include "protocol/ids/sponsor.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/economy/activities/WelfareText.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/gifts.h"
 #include "ui/page/Panel.h"
 #include "ui/page/SoonMessage.h"
 

@@ -5,7 +5,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/economy/activities/WelfareText.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/gifts.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/AlertPanel.h"

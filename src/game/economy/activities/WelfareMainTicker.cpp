@@ -5,7 +5,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Format.h"
 #include "game/economy/activities/WelfareText.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/gifts.h"
 #include "ui/config/ControlConfigure.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Array.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/gifts.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/TabItem.h"
 

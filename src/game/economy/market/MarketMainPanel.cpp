@@ -5,7 +5,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/economy/market/MarketGoods.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mall.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"

@@ -6,7 +6,7 @@
 #include "game/economy/missions/MissionDetail.h"
 #include "game/hub/MainPanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/missions.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/ScreenHost.h"

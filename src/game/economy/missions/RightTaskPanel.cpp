@@ -7,7 +7,7 @@
 #include "game/economy/missions/MissionDetail.h"
 #include "game/hub/MainPanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/missions.h"
 #include "ui/config/ControlConfigure.h"
 
 namespace game {

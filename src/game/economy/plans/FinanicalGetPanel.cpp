@@ -3,7 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
 #include "game/economy/plans/FinancialPlan.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/financial_plans.h"
 
 namespace game {
 

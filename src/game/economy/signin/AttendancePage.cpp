@@ -5,7 +5,8 @@
 
 #include "engine/core/Clock.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/attendance.h"
+#include "protocol/ids/system.h"
 #include "ui/page/TabItem.h"
 #include "ui/page/TabPanel.h"
 

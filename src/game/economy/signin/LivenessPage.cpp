@@ -5,7 +5,7 @@
 #include "game/hub/MainPanel.h"
 #include "game/shell/ScreenOpener.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/liveness.h"
 #include "ui/config/ControlConfigure.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "game/compete/world/WorldChallengePanel.h"
 #include "game/data/DataDmc.h"
 #include "game/match/MatchStatistics.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/king_match.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/ScreenHost.h"

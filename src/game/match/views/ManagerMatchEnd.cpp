@@ -4,7 +4,7 @@
 #include "game/hub/MainPanel.h"
 #include "game/match/views/ManagerMatchPanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/match_room.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/ScreenHost.h"

@@ -1,7 +1,7 @@
 #include "game/social/chat/ChatChannels.h"
 
 #include "engine/core/Log.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
 
 namespace game::chat {
 

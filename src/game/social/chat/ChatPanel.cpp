@@ -6,7 +6,9 @@
 #include "game/social/chat/QuickChatLabel.h"
 #include "game/social/friends/QuickFriendMenu.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/friends.h"
+#include "protocol/ids/players.h"
+#include "protocol/ids/role.h"
 #include "ui/config/DictionaryHelpers.h"
 
 namespace game {

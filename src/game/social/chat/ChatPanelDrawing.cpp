@@ -2,7 +2,7 @@
 // manager's as a button) and the text with its links.
 #include "game/data/StaticGameData.h"
 #include "game/social/chat/ChatPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
 #include "ui/text/CBaseHtmlParser.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/social/chat/ChatLoudSpeaker.h"
 #include "game/social/chat/ChatPanel.h"
 #include "game/social/chat/QuickChatLabel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
 #include "ui/page/LayoutFile.h"
 
 namespace game {

@@ -5,7 +5,8 @@
 #include "game/social/chat/ChatPanel.h"
 #include "game/social/chat/ChatPopMenu.h"
 #include "game/team/players/TeamDetailPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/players.h"
+#include "protocol/ids/role.h"
 
 namespace game {
 

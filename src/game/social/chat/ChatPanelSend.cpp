@@ -4,7 +4,7 @@
 #include "game/data/StaticGameData.h"
 #include "game/social/chat/ChatPanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/SoonMessage.h"
 #include "ui/text/CBaseHtmlParser.h"

@@ -6,7 +6,7 @@
 #include "game/data/StaticGameData.h"
 #include "game/social/friends/FriendTeamSeats.h"
 #include "game/social/friends/FriendText.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/friends.h"
 #include "ui/config/ControlConfigure.h"
 
 namespace game {

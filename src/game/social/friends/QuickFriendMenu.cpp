@@ -8,7 +8,8 @@
 #include "game/compete/escort/MascotChoosePanel.h"
 #include "game/social/chat/ChatPanel.h"
 #include "game/social/chat/ChattingPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/friends.h"
+#include "protocol/ids/mascot_escort.h"
 #include "ui/config/ControlConfigure.h"
 
 namespace game {

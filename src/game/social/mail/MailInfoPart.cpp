@@ -4,7 +4,7 @@
 
 #include "engine/layout/SelectorTable.h"
 #include "game/social/mail/MailText.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mail.h"
 #include "ui/page/SoonMessage.h"
 #include "ui/text/CBaseHtmlParser.h"
 

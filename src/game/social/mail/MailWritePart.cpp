@@ -1,6 +1,6 @@
 #include "game/social/mail/MailWritePart.h"
 
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mail.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/SoonMessage.h"
 

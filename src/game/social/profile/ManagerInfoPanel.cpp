@@ -6,7 +6,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/data/StaticGameData.h"
 #include "game/shell/ScreenOpener.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/role.h"
 #include "ui/page/Panel.h"
 #include "ui/page/TabItem.h"
 #include "ui/page/TabPanel.h"

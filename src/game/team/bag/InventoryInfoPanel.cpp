@@ -3,7 +3,7 @@
 #include "engine/core/Array.h"
 #include "game/shell/ScreenOpener.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/items.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/ScreenHost.h"

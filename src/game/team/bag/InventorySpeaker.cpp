@@ -4,7 +4,7 @@
 #include "game/social/chat/ChatPanel.h"
 #include "game/social/chat/ChatTextField.h"
 #include "game/social/chat/ChattingPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/items.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/team/bag/InventoryInfoPanel.h"
 #include "game/team/bag/StarCardGrades.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/items.h"
 #include "ui/widgets/TextField.h"
 
 namespace game {

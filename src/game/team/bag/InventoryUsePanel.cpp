@@ -10,7 +10,7 @@
 #include "game/shell/ScreenOpener.h"
 #include "game/team/bag/InventoryInfoPanel.h"
 #include "game/team/bag/ItemKinds.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/items.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/SoonMessage.h"
 

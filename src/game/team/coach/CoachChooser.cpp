@@ -1,6 +1,6 @@
 #include "game/team/coach/CoachChooser.h"
 
-#include "protocol/MessageIds.h"
+#include "protocol/ids/coach.h"
 #include "ui/lists/ListContainer.h"
 
 namespace game {

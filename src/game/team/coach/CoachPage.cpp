@@ -8,7 +8,8 @@
 #include "game/team/coach/CoachExercises.h"
 #include "game/team/coach/CoachTeamPlayer.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/coach.h"
+#include "protocol/ids/friends.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/AlertPanel.h"
 

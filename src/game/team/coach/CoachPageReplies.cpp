@@ -8,7 +8,7 @@
 #include "game/team/coach/CoachPage.h"
 #include "game/team/coach/CoachTeamPlayer.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/coach.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/SoonMessage.h"

@@ -3,7 +3,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/data/StaticGameData.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/friends.h"
 
 namespace game {
 

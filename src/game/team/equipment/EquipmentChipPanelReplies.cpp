@@ -8,7 +8,7 @@
 #include "game/team/equipment/EquipmentChips.h"
 #include "game/team/equipment/EquipmentPieces.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
 #include "ui/config/DictionaryHelpers.h"
 
 namespace game {

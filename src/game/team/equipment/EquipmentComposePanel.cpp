@@ -9,7 +9,7 @@
 #include "game/data/JsonData.h"
 #include "game/team/equipment/EquipmentChips.h"
 #include "game/team/equipment/EquipmentPieces.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/AlertPanel.h"

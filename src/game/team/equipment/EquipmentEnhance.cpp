@@ -6,7 +6,8 @@
 #include "game/data/JsonData.h"
 #include "game/hub/MainPanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
+#include "protocol/ids/items.h"
 #include "ui/config/DictionaryHelpers.h"
 
 namespace game {

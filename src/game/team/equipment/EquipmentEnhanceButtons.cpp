@@ -1,6 +1,6 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/team/equipment/EquipmentEnhance.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/SoonMessage.h"
 

@@ -4,7 +4,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/hub/MainPanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/GridControl.h"
 #include "ui/page/SoonMessage.h"

@@ -5,7 +5,8 @@
 #include "game/hub/MainPanel.h"
 #include "game/team/equipment/EquipmentPieces.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
+#include "protocol/ids/exchange_shop.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/SubPage.h"
 

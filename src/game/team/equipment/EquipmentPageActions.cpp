@@ -5,7 +5,7 @@
 #include "game/shell/ScreenOpener.h"
 #include "game/team/equipment/EquipmentPieces.h"
 #include "game/team/equipment/EquipmentTabPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/Panel.h"

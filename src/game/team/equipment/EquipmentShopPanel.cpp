@@ -7,7 +7,7 @@
 #include "game/data/JsonData.h"
 #include "game/team/equipment/EquipmentPieces.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/exchange_shop.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/SoonMessage.h"
 #include "ui/text/CBaseHtmlParser.h"

@@ -4,7 +4,7 @@
 #include "game/data/JsonData.h"
 #include "game/team/equipment/EquipmentPieces.h"
 #include "game/team/equipment/EquipmentShopPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/exchange_shop.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/TabItem.h"
 

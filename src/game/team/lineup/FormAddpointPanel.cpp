@@ -5,7 +5,7 @@
 #include "game/team/lineup/FormTacticsPanel.h"
 #include "game/team/lineup/TacticsBook.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/formation.h"
 #include "ui/page/ControlLocks.h"
 #include "ui/widgets/NumberPickerControl.h"
 

@@ -3,7 +3,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/team/lineup/FormInfoPanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mascot.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/config/DictionaryHelpers.h"
 

@@ -5,7 +5,8 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/team/lineup/FormInfoPanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/formation.h"
+#include "protocol/ids/players.h"
 
 namespace game {
 

@@ -4,7 +4,9 @@
 #include "game/data/StaticGameData.h"
 #include "game/team/lineup/FormInfoPanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/formation.h"
+#include "protocol/ids/mascot.h"
+#include "protocol/ids/players.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/ScreenHost.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Sprite.h"
 #include "game/team/lineup/FormInfoPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/formation.h"
 #include "ui/lists/FormList.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"

@@ -6,7 +6,6 @@
 #include "game/team/lineup/FormInfoPanel.h"
 #include "game/team/lineup/TacticsBook.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
 #include "ui/lists/ListContainer.h"
 #include "ui/page/InfoPanel.h"
 #include "ui/page/ScreenHost.h"

@@ -2,7 +2,8 @@
 // answers, and what the answer to a reserve's registration moves between the lists.
 #include "engine/core/TextNumber.h"
 #include "game/team/lineup/LineupModel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/formation.h"
+#include "protocol/ids/players.h"
 #include "ui/config/DictionaryHelpers.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "game/team/players/DraftRules.h"
 #include "game/team/players/PlayerDatabaseTabPanel.h"
 #include "game/team/players/SkillDetail.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/players.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/ScreenHost.h"
 

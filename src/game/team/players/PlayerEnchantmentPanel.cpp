@@ -7,7 +7,7 @@
 #include "game/team/players/AttributeTraining.h"
 #include "game/team/players/RosterRules.h"
 #include "game/tutorial/GuideManager.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/players.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/SoonMessage.h"
 #include "ui/widgets/CcbButton.h"

@@ -6,7 +6,7 @@
 #include "game/hub/MainPanel.h"
 #include "game/team/players/DraftRules.h"
 #include "game/team/players/SkillDetail.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/players.h"
 #include "ui/config/ControlConfigure.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/data/StaticGameData.h"
 #include "game/hub/MainPanel.h"
 #include "game/team/players/TrainCampRules.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/training.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/ReplyEffects.h"
 

@@ -8,7 +8,7 @@
 #include "game/data/StaticGameData.h"
 #include "game/team/players/AttributeTraining.h"
 #include "game/team/players/RosterRules.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/players.h"
 
 namespace game {
 

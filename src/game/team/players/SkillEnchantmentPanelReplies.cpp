@@ -8,7 +8,7 @@
 #include "game/team/players/AttributeTraining.h"
 #include "game/team/players/SkillEnchantmentPanel.h"
 #include "game/team/players/TrainCampRules.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/players.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/team/players/GrowthRules.h"
 #include "game/team/players/SkillDetail.h"
 #include "game/team/players/TeamInfoPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/players.h"
 #include "ui/config/DictionaryHelpers.h"
 
 namespace game {

@@ -12,7 +12,8 @@
 #include "game/hub/MainPanel.h"
 #include "game/team/players/TalentRules.h"
 #include "game/team/players/TalentShopMainPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/genius.h"
+#include "protocol/ids/players.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/AlertPanel.h"
 

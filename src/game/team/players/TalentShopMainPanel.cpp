@@ -1,7 +1,7 @@
 #include "game/team/players/TalentShopMainPanel.h"
 
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/genius_shop.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/TabItem.h"
 

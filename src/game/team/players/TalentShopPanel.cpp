@@ -5,7 +5,7 @@
 #include "game/team/players/TalentRules.h"
 #include "game/team/players/TalentShopMainPanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/genius_shop.h"
 #include "ui/config/ControlConfigure.h"
 
 namespace game {

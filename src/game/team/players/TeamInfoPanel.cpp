@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/data/StaticGameData.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/players.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/TabItem.h"
 

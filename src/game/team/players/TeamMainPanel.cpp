@@ -9,7 +9,8 @@
 #include "game/team/players/RebornPanel.h"
 #include "game/team/players/RosterRules.h"
 #include "game/team/players/TeamInfoPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
+#include "protocol/ids/players.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/ListContainer.h"
 

@@ -6,7 +6,7 @@
 #include "engine/layout/SelectorTable.h"
 #include "game/data/StaticGameData.h"
 #include "game/hub/MainPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/manager_settings.h"
 #include "ui/lists/GridControl.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "game/compete/caddy/CaddyCell.h"
 #include "game/compete/caddy/CaddyFixture.h"
 #include "game/compete/caddy/CaddyListControl.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
 
 namespace compete_test {
 namespace {

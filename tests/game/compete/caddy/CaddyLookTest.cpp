@@ -6,7 +6,7 @@
 
 #include "engine/scene/Director.h"
 #include "game/compete/caddy/CaddyFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
 
 namespace compete_test {
 namespace {

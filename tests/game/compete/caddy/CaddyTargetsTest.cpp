@@ -9,7 +9,7 @@
 #include "game/compete/caddy/CaddyFixture.h"
 #include "game/compete/caddy/CompetitorPanel.h"
 #include "game/data/JsonData.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
 #include "support/TextDictionary.h"
 #include "ui/lists/GridControl.h"
 #include "ui/widgets/CcbButton.h"

@@ -6,7 +6,7 @@
 #include "game/compete/caddy/CaddyFixture.h"
 #include "game/hub/CoolDownRows.h"
 #include "game/hub/LeftCdListPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
 #include "support/TextDictionary.h"
 #include "ui/widgets/CcbButton.h"
 

@@ -11,7 +11,7 @@
 #include "game/compete/CompeteFixture.h"
 #include "game/compete/elite/EliteInstancePanel.h"
 #include "game/compete/picker/PickcardView.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/elite.h"
 #include "support/SceneSearch.h"
 #include "ui/page/SoonMessage.h"
 

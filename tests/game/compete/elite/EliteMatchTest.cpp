@@ -12,7 +12,7 @@
 #include "game/compete/elite/EliteCardPanel.h"
 #include "game/compete/elite/EliteMatchPanel.h"
 #include "game/data/DataDmc.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/classic_boss.h"
 
 namespace compete_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/compete/elite/EliteMatchPanel.h"
 #include "game/data/JsonData.h"
 #include "game/match/views/ManagerMatchPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/match_room.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/page/SubPage.h"
 

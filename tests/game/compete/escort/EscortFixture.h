@@ -10,7 +10,6 @@
 #include "game/compete/CompeteFixture.h"
 #include "game/compete/escort/MascotMainPanel.h"
 #include "game/shell/ScreenOpener.h"
-#include "protocol/MessageIds.h"
 #include "support/SceneSearch.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/widgets/CustomCard.h"

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "game/compete/escort/EscortFixture.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/mascot.h"
+#include "protocol/ids/mascot_escort.h"
 #include "support/MessageJson.h"
 #include "support/TextDictionary.h"
 #include "ui/page/WindowStack.h"

@@ -8,6 +8,8 @@
 #include "game/compete/escort/MascotChoosePanel.h"
 #include "game/social/friends/FriendLoaders.h"
 #include "game/social/friends/QuickFriendMenu.h"
+#include "protocol/ids/friends.h"
+#include "protocol/ids/mascot_escort.h"
 #include "support/MessageJson.h"
 #include "support/TextDictionary.h"
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "game/compete/escort/EscortFixture.h"
 #include "game/compete/escort/MascotUpgradePanel.h"
+#include "protocol/ids/mascot.h"
 #include "ui/lists/ListContainer.h"
 
 namespace compete_test {

@@ -7,6 +7,9 @@
 #include "game/compete/king/KCTrainPanel_2.h"
 #include "game/compete/king/KingFixture.h"
 #include "network/ConnectorProxy.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/king_match.h"
 #include "support/TextDictionary.h"
 #include "ui/widgets/TextField.h"
 

@@ -11,7 +11,6 @@
 #include "game/compete/CompeteFixture.h"
 #include "game/compete/king/KingChallengeMainPanel.h"
 #include "game/compete/picker/PickcardView.h"
-#include "protocol/MessageIds.h"
 #include "ui/lists/MapScrollView.h"
 #include "ui/page/AlertPanel.h"
 

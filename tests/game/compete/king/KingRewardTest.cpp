@@ -5,6 +5,7 @@
 #include "game/compete/king/KCRewardPanel.h"
 #include "game/compete/king/KingFixture.h"
 #include "game/match/result/MatchResultView.h"
+#include "protocol/ids/king_match.h"
 #include "ui/widgets/CustomCard.h"
 
 namespace compete_test {

@@ -10,7 +10,7 @@
 #include "engine/scene/Director.h"
 #include "game/compete/league/GuildWarFixture.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild_craft.h"
 
 namespace league_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/scene/Label.h"
 #include "game/compete/CompeteFixture.h"
 #include "game/compete/league/LeaguePanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild.h"
 #include "support/SceneSearch.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/AlertPanel.h"

@@ -6,7 +6,10 @@
 #include "game/compete/league/LeagueFixture.h"
 #include "game/compete/league/LeagueShopPanel.h"
 #include "network/ConnectorProxy.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/arena.h"
+#include "protocol/ids/guild.h"
+#include "protocol/ids/guild_shop.h"
+#include "protocol/ids/mail.h"
 #include "ui/lists/GridControl.h"
 
 namespace league_test {

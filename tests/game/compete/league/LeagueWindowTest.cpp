@@ -7,7 +7,7 @@
 #include "game/compete/league/LeagueListPanel.h"
 #include "game/compete/league/LeagueMainPanel.h"
 #include "game/data/StaticGameData.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild.h"
 #include "ui/page/TabPanel.h"
 
 namespace league_test {

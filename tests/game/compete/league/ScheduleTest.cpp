@@ -11,7 +11,7 @@
 #include "game/compete/league/SchedulePanel.h"
 #include "game/data/JsonData.h"
 #include "game/shell/GuildWarEntry.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/guild_craft.h"
 #include "ui/widgets/CcbButton.h"
 
 namespace compete_test {

@@ -7,6 +7,7 @@
 #include "game/compete/rooms/ManagerAutoBattlePanel.h"
 #include "game/compete/rooms/ManagerAutoInfoPanel.h"
 #include "game/compete/rooms/RoomsFixture.h"
+#include "protocol/ids/match_room.h"
 #include "ui/page/TabPanel.h"
 #include "ui/widgets/TextField.h"
 

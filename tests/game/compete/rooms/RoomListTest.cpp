@@ -7,6 +7,8 @@
 #include "game/compete/rooms/ManagerRoomListPanel.h"
 #include "game/compete/rooms/RoomsFixture.h"
 #include "game/data/DataDmc.h"
+#include "protocol/ids/consume.h"
+#include "protocol/ids/match_room.h"
 #include "ui/page/TabPanel.h"
 #include "ui/widgets/NumberPickerControl.h"
 

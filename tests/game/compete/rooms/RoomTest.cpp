@@ -12,6 +12,8 @@
 #include "game/compete/rooms/RoomTeamInfoCard.h"
 #include "game/compete/rooms/RoomsFixture.h"
 #include "game/data/DataDmc.h"
+#include "protocol/ids/battle_report.h"
+#include "protocol/ids/match_room.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/page/SubPage.h"
 #include "ui/widgets/TimerLabel.h"

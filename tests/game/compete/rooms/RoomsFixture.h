@@ -11,7 +11,6 @@
 #include "game/compete/rooms/ManagerRoomCard.h"
 #include "game/compete/rooms/ManagerRoomInfoPanel.h"
 #include "game/compete/rooms/RoomListPage.h"
-#include "protocol/MessageIds.h"
 
 namespace compete_test {
 

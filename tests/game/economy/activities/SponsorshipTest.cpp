@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "game/economy/activities/SponsorFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/mall.h"
+#include "protocol/ids/sponsor.h"
 #include "ui/widgets/TimerLabel.h"
 
 namespace economy_test {

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/economy/activities/SponsorFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/consume.h"
 #include "ui/widgets/NumberPickerControl.h"
 
 namespace economy_test {

@@ -5,7 +5,8 @@
 #include "engine/io/JsonReader.h"
 #include "game/economy/activities/WeekTargetsPanel.h"
 #include "game/economy/activities/WelfareFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/exchange_codes.h"
+#include "protocol/ids/gifts.h"
 #include "ui/widgets/TextField.h"
 
 namespace economy_test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/economy/activities/WelfareFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/gifts.h"
 
 namespace economy_test {
 namespace {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/economy/activities/WelfareFixture.h"
-#include "protocol/MessageIds.h"
 #include "ui/widgets/TextField.h"
 
 namespace economy_test {

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Director.h"
 #include "game/economy/activities/WelfareFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/gifts.h"
 #include "ui/page/SoonMessage.h"
 
 namespace economy_test {

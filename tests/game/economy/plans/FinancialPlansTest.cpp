@@ -15,7 +15,9 @@
 #include "game/economy/plans/FinancialPanel.h"
 #include "game/economy/plans/FinancialPlan.h"
 #include "game/economy/plans/FinanicalGetPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/financial_plans.h"
+#include "protocol/ids/mall.h"
+#include "protocol/ids/system.h"
 #include "support/TextDictionary.h"
 #include "ui/page/SoonMessage.h"
 

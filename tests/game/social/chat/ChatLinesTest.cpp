@@ -5,7 +5,8 @@
 #include "game/social/chat/ChatFixture.h"
 #include "game/social/chat/ChatLoudSpeaker.h"
 #include "game/social/chat/QuickChatLabel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
+#include "protocol/ids/friends.h"
 
 namespace chat_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/social/chat/ChatPopMenu.h"
 #include "game/social/chat/ChattingPanel.h"
 #include "game/social/chat/QuickChatLabel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
 
 namespace chat_test {
 namespace {

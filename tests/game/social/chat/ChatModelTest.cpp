@@ -9,7 +9,7 @@
 #include "game/social/chat/ChatHistory.h"
 #include "game/social/chat/ChatRateLimit.h"
 #include "game/social/chat/ChatTextField.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
 
 namespace chat_test {
 namespace {

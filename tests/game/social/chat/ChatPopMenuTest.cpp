@@ -8,7 +8,10 @@
 #include "game/social/profile/ManagerInfoLoaders.h"
 #include "game/team/players/PlayersLoaders.h"
 #include "game/team/players/TeamDetailPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
+#include "protocol/ids/friends.h"
+#include "protocol/ids/players.h"
+#include "protocol/ids/role.h"
 
 namespace chat_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/scene/Label.h"
 #include "game/social/chat/ChatFixture.h"
 #include "game/social/chat/ChatLoudSpeaker.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
 #include "ui/widgets/TextField.h"
 
 namespace chat_test {

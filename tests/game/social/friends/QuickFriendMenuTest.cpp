@@ -6,7 +6,7 @@
 #include "game/social/chat/ChatPanel.h"
 #include "game/social/chat/ChattingPanel.h"
 #include "game/social/friends/QuickFriendMenu.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/friends.h"
 #include "support/SceneSearch.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/GridCell.h"

@@ -6,7 +6,7 @@
 #include "game/social/profile/ManagerInfoLoaders.h"
 
 #include "engine/scene/Label.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mail.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/SoonMessage.h"
 #include "ui/widgets/TextField.h"

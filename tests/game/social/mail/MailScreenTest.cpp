@@ -6,7 +6,7 @@
 #include "MailFixture.h"
 #include "engine/core/Array.h"
 #include "game/social/mail/MailInfoPart.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/mail.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/ListContainer.h"
 #include "ui/page/SoonMessage.h"

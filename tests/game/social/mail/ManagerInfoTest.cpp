@@ -13,7 +13,7 @@
 #include "game/social/chat/ChatPopMenu.h"
 #include "game/social/friends/FriendsTabPanel.h"
 #include "game/social/profile/ManagerInfoPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/role.h"
 #include "support/SceneSearch.h"
 #include "support/TextDictionary.h"
 #include "ui/config/ControlConfigure.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/Label.h"
 #include "game/data/JsonData.h"
 #include "game/social/chat/ChattingPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/items.h"
 #include "support/SceneSearch.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/GridControl.h"

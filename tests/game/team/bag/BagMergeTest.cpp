@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BagFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/items.h"
 #include "ui/widgets/TextField.h"
 
 namespace bag_test {

@@ -7,7 +7,7 @@
 
 #include "BagFixture.h"
 #include "game/data/StaticGameData.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/items.h"
 
 namespace bag_test {
 namespace {

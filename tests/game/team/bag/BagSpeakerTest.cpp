@@ -7,7 +7,7 @@
 #include "game/social/chat/ChatTextField.h"
 #include "game/social/chat/ChattingPanel.h"
 #include "game/team/bag/InventorySpeaker.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
 
 namespace bag_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/tutorial/GuideManager.h"
 #include "game/tutorial/GuideTipPanel.h"
 #include "game/tutorial/MaskLayer.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/items.h"
 #include "ui/config/ControlConfigure.h"
 
 namespace bag_test {

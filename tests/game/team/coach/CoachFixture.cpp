@@ -1,7 +1,6 @@
 #include "CoachFixture.h"
 
 #include "engine/scene/Label.h"
-#include "protocol/MessageIds.h"
 #include "support/SceneSearch.h"
 #include "ui/lists/GridControl.h"
 #include "ui/page/InfoPanel.h"

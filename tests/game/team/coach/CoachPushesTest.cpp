@@ -6,7 +6,8 @@
 #include "CoachFixture.h"
 #include "engine/core/Format.h"
 #include "game/team/coach/CoachTeamPlayer.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/coach.h"
+#include "protocol/ids/friends.h"
 
 namespace coach_test {
 namespace {

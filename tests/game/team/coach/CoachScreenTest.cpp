@@ -9,7 +9,8 @@
 #include "CoachFixture.h"
 #include "engine/controls/Control.h"
 #include "game/team/coach/CoachTeamPlayer.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/coach.h"
+#include "protocol/ids/friends.h"
 #include "support/SceneSearch.h"
 #include "ui/lists/ListContainer.h"
 

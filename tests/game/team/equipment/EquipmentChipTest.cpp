@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ChipFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/equipment.h"
 
 namespace equipment_test {
 namespace {

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "EquipmentFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/exchange_shop.h"
 
 namespace equipment_test {
 namespace {

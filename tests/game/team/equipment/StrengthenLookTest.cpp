@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "StrengthenFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/equipment.h"
 
 namespace equipment_test {
 namespace {

@@ -6,7 +6,9 @@
 
 #include "StrengthenFixture.h"
 #include "engine/controls/Control.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/equipment.h"
+#include "protocol/ids/items.h"
 
 namespace equipment_test {
 namespace {

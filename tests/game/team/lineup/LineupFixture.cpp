@@ -4,7 +4,6 @@
 #include "game/data/JsonData.h"
 #include "game/data/StaticGameData.h"
 #include "game/team/lineup/LineupLoaders.h"
-#include "protocol/MessageIds.h"
 #include "support/SceneSearch.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/FormList.h"

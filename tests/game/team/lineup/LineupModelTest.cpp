@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "game/team/lineup/LineupModel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/formation.h"
+#include "protocol/ids/players.h"
 #include "support/MessageJson.h"
 
 namespace {

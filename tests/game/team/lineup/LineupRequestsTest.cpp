@@ -5,7 +5,8 @@
 
 #include "engine/scene/Director.h"
 #include "game/team/lineup/LineupFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/formation.h"
+#include "protocol/ids/players.h"
 #include "ui/lists/FormList.h"
 
 namespace lineup_test {

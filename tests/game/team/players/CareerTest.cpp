@@ -11,7 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "game/team/players/CareerPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/players.h"
 #include "ui/lists/ListContainer.h"
 
 namespace roster_test {

@@ -10,7 +10,8 @@
 #include "game/data/JsonData.h"
 #include "game/data/StaticGameData.h"
 #include "game/team/players/DraftRules.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/auto_manager.h"
+#include "protocol/ids/players.h"
 #include "ui/config/ControlConfigure.h"
 
 namespace roster_test {

@@ -1,7 +1,8 @@
 #include "GrowthFixture.h"
 
 #include "engine/core/Array.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/excite_ly.h"
+#include "protocol/ids/players.h"
 #include "support/SceneSearch.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/ListContainer.h"

@@ -8,7 +8,8 @@
 
 #include "GrowthFixture.h"
 #include "game/data/StaticGameData.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/excite_ly.h"
+#include "protocol/ids/players.h"
 #include "support/TextDictionary.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/page/TabPanel.h"

@@ -8,7 +8,8 @@
 #include "game/tutorial/GuideManager.h"
 #include "game/tutorial/GuideTipPanel.h"
 #include "game/tutorial/MaskLayer.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/excite_ly.h"
+#include "protocol/ids/players.h"
 #include "ui/lists/ListContainer.h"
 #include "ui/page/TabPanel.h"
 

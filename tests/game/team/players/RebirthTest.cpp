@@ -6,7 +6,8 @@
 
 #include "RosterFixture.h"
 #include "game/team/players/RebornPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/players.h"
+#include "protocol/ids/starback.h"
 
 namespace roster_test {
 namespace {

@@ -10,7 +10,8 @@
 #include "game/social/chat/ChatRecordCell.h"
 #include "game/social/chat/ChattingPanel.h"
 #include "game/team/players/TeamDetailPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/chat.h"
+#include "protocol/ids/players.h"
 #include "support/TextDictionary.h"
 #include "ui/text/ChatLabel.h"
 

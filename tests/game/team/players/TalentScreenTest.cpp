@@ -11,7 +11,8 @@
 #include "TalentFixture.h"
 #include "game/data/DataDmc.h"
 #include "game/data/StaticGameData.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/genius.h"
+#include "protocol/ids/players.h"
 
 namespace roster_test {
 namespace {

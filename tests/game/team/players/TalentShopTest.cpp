@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TalentFixture.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/genius_shop.h"
 #include "ui/lists/GridControl.h"
 
 namespace roster_test {

@@ -10,7 +10,7 @@
 #include "engine/scene/Label.h"
 #include "game/team/players/PlayerTrainPanel.h"
 #include "game/team/players/TrainCampRules.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/training.h"
 #include "support/SceneSearch.h"
 #include "support/TextDictionary.h"
 #include "ui/config/ControlConfigure.h"

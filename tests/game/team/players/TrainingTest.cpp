@@ -12,7 +12,7 @@
 #include "game/data/StaticGameData.h"
 #include "game/team/players/PlayerEnchantmentPanel.h"
 #include "game/team/players/SkillEnchantmentPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/players.h"
 #include "support/SceneSearch.h"
 #include "ui/lists/ListContainer.h"
 #include "ui/page/TabPanel.h"

@@ -12,7 +12,7 @@
 #include "game/data/StaticGameData.h"
 #include "game/hub/HubFixture.h"
 #include "game/team/profile/SetInfoPanel.h"
-#include "protocol/MessageIds.h"
+#include "protocol/ids/manager_settings.h"
 #include "ui/lists/GridControl.h"
 #include "ui/widgets/CcbSprite.h"
 
