@@ -17,6 +17,7 @@
 #include "host/desktop/DesktopHostBridge.h"
 #include "network/Traffic.h"
 #include "support/SceneSearch.h"
+#include "support/Shots.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/GridControl.h"
 #include "ui/page/Panel.h"
@@ -324,9 +325,8 @@ std::string ClientJourney::resultPage() {
 std::string ClientJourney::shot(std::string_view name) {
     const auto folder = std::filesystem::path(TIPOFF_JOURNEY_SHOTS);
     std::filesystem::create_directories(folder);
-    const auto path = (folder / (std::string(name) + ".png")).string();
-    send("shot " + path);
-    return path;
+    return support::placeShot((folder / (std::string(name) + ".png")).string(),
+                              [&](const std::string& draft) { send("shot " + draft); });
 }
 
 std::string ClientJourney::writableFile(std::string_view name) const {
