@@ -55,8 +55,8 @@ class VirtualDisplay {
         int ready[2];
         if (pipe(ready) != 0) return false;
         const std::string fd = std::to_string(ready[1]);
-        const char* argv[] = {"Xvfb",      "-displayfd", fd.c_str(), "-screen", "0",
-                              "1280x800x24", "-nolisten", "tcp",      nullptr};
+        const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
+                              "1280x800x24", "-nolisten",  "tcp",      nullptr};
         const bool spawned =
             posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) == 0;
         close(ready[1]);
