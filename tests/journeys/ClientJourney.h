@@ -143,12 +143,12 @@ class ClientJourney : public ::testing::Test {
     struct Offsets {
         int64_t sent = 0, received = 0, closed = 0;
     } offsets_;
-
-  private:
-    // Waits while a frame or a web request is on its way; a wait in which nothing moves for
-    // a while (a close lost frames, a server was replaced) starts the counts afresh.
+    // Waits, without a frame, while a frame or a web request is on its way; a wait in which
+    // nothing moves for a while (a close lost frames, a server was replaced) starts the
+    // counts afresh.
     void letArrive();
 
+  private:
     game::GameApplication game_;
     host::DesktopHost desktop_;
     std::unique_ptr<host::Driver> driver_;
