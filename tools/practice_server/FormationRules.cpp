@@ -53,7 +53,9 @@ std::string idText(const Dictionary& dict, const char* key) {
     return std::to_string(dict.intValue(key));
 }
 
-void showPlayers(Exchange& exchange) {
+}  // namespace
+
+void showLineupOfPlayers(Exchange& exchange) {
     showForms(exchange);
     const Dictionary* present = lineup(exchange).dict("present");
     Array* players = exchange.reply->array("players");
@@ -64,6 +66,8 @@ void showPlayers(Exchange& exchange) {
         if (player && present->has(id)) player->setText("present", present->text(id));
     }
 }
+
+namespace {
 
 void exchangePlayer(Exchange& exchange) {
     Dictionary* form = quarter(exchange, exchange.request.intValue("section"));
@@ -133,7 +137,6 @@ void addMascotSectionRules(RuleTable& rules);
 
 void addFormationRules(RuleTable& rules) {
     rules[msg::FormList] = showForms;
-    rules[msg::PlayerList] = showPlayers;
     rules[msg::FormExchangePlayer] = exchangePlayer;
     rules[msg::SavePresentsDrag] = registerPlayer;
     rules[msg::FormExchangeTatice] = exchangeTactic;
