@@ -22,8 +22,10 @@ class BagJourney : public ClientJourney {
         ASSERT_TRUE(tap(named("package")));
         ASSERT_TRUE(until([&] { return shows("新手礼包"); }));
     }
-    // The item's use page, its count read there, and closed again.
+    // The item's use page, its count read there, and closed again; the bag has had the
+    // answers to what was done before.
     void expectHeld(const char* item, const char* count) {
+        settle();
         ASSERT_TRUE(tap(item));
         EXPECT_TRUE(until([&] { return shows(count); })) << item << ": " << count;
         closeWindow("inventory_lv3_use");

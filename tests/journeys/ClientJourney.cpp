@@ -1,10 +1,12 @@
 #include "ClientJourney.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
 #include "engine/io/HostBridge.h"
+#include "engine/io/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/economy/activities/ActivityMainPanel.h"
@@ -13,7 +15,9 @@
 #include "game/shell/GameSettings.h"
 #include "game/shell/MainScene.h"
 #include "host/desktop/DesktopHostBridge.h"
+#include "network/Traffic.h"
 #include "support/SceneSearch.h"
+#include "support/Shots.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/GridControl.h"
 #include "ui/page/Panel.h"
@@ -24,7 +28,18 @@ namespace journeys {
 
 namespace {
 
+// A wait gives up only when both have passed.
 constexpr auto kPatience = std::chrono::seconds(10);
+constexpr double kGamePatience = 60;
+// One round of a wait: a little game time, and a pause for the other threads.
+constexpr double kRound = 0.05;
+constexpr auto kPause = std::chrono::milliseconds(5);
+// How long nothing may move before the counts of what is in flight start afresh.
+constexpr auto kStill = std::chrono::seconds(2);
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // A point of the scene as the screen's pixel under it, from the top left, where the driver
 // taps.
@@ -52,6 +67,7 @@ engine::Node* findIn(engine::Node& node, std::string_view text) {
 }  // namespace
 
 void ClientJourney::SetUp() {
+    Traffic::reset();  // this test's server counts from nothing, and so must the client
     server = practice::PracticeServer::start({});
     ASSERT_TRUE(server);
 }
@@ -93,18 +109,63 @@ std::string ClientJourney::send(const std::string& line) {
 }
 
 bool ClientJourney::until(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + kPatience;
+    const auto start = std::chrono::steady_clock::now();
+    double played = 0;
     while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        send("wait 0.05");
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (played >= kGamePatience && std::chrono::steady_clock::now() - start > kPatience) {
+            std::fprintf(stderr, "until: gave up after %.0f s of game time and %.1f s\n", played,
+                         secondsSince(start));
+            return false;
+        }
+        play(kRound);
+        played += kRound;
+        std::this_thread::sleep_for(kPause);
     }
     return true;
 }
 
 void ClientJourney::settle(double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    until([&] { return std::chrono::steady_clock::now() > end; });
+    const auto start = std::chrono::steady_clock::now();
+    for (double played = 0; played < seconds || secondsSince(start) < seconds; played += kRound) {
+        letArrive();
+        play(kRound);
+        std::this_thread::sleep_for(kPause);
+    }
+}
+
+ClientJourney::Counts ClientJourney::counts() const {
+    const auto seen = server ? server->traffic() : practice::PracticeServer::Traffic{};
+    return {
+        static_cast<int64_t>(Traffic::framesSent),    static_cast<int64_t>(seen.framesIn),
+        static_cast<int64_t>(seen.framesOut),         static_cast<int64_t>(Traffic::framesReceived),
+        static_cast<int64_t>(Traffic::socketsClosed), static_cast<int64_t>(seen.connectionsClosed)};
+}
+
+bool ClientJourney::inFlight(const Counts& now) const {
+    return now.sent - offsets_.sent != now.arrived ||
+           now.received - offsets_.received != now.answered ||
+           now.closedHere - offsets_.closed != now.closedThere;
+}
+
+void ClientJourney::rebase(const Counts& now) {
+    offsets_ = {now.sent - now.arrived, now.received - now.answered,
+                now.closedHere - now.closedThere};
+}
+
+void ClientJourney::letArrive() {
+    Counts last = counts();
+    auto still = std::chrono::steady_clock::now();
+    while (inFlight(last) || engine::HttpClient::shared().unanswered() > 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        const Counts now = counts();
+        if (now != last) {
+            last = now;
+            still = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - still > kStill) {
+            rebase(last);
+            return;
+        }
+    }
 }
 
 void ClientJourney::play(double gameSeconds) {
@@ -264,9 +325,8 @@ std::string ClientJourney::resultPage() {
 std::string ClientJourney::shot(std::string_view name) {
     const auto folder = std::filesystem::path(TIPOFF_JOURNEY_SHOTS);
     std::filesystem::create_directories(folder);
-    const auto path = (folder / (std::string(name) + ".png")).string();
-    send("shot " + path);
-    return path;
+    return support::placeShot((folder / (std::string(name) + ".png")).string(),
+                              [&](const std::string& draft) { send("shot " + draft); });
 }
 
 std::string ClientJourney::writableFile(std::string_view name) const {

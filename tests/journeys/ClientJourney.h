@@ -52,10 +52,14 @@ class ClientJourney : public ::testing::Test {
     // The platform's account from now on, as a player who signs in as someone else.
     void signInAs(const std::string& user);
 
-    // Frames of game time with real time between them, until the condition holds; false
-    // after about ten seconds.
+    // Frames of game time with real time between them, until the condition holds. False,
+    // with a line that says how long it waited, only once both a minute of game time and
+    // ten seconds of real time have passed: a busy machine gives fewer frames a second, a
+    // slow answer more frames.
     bool until(const std::function<bool()>& done);
-    // A little game and real time: lets answers in flight arrive.
+    // At least that much game and real time, and then until nothing is on its way between
+    // the client and the practice server (a web request included): answers in flight have
+    // arrived and been handed out.
     void settle(double seconds = 0.3);
 
     // Game time only, as fast as frames go.
@@ -123,6 +127,26 @@ class ClientJourney : public ::testing::Test {
 
     // One driver command (Driver.h) and its answer.
     std::string send(const std::string& line);
+
+    // Both ends' counts: frames the client sent and the server took, frames the server
+    // answered with and the client read, closes on either end.
+    struct Counts {
+        int64_t sent, arrived, answered, received, closedHere, closedThere;
+        friend bool operator==(const Counts&, const Counts&) = default;
+    };
+    Counts counts() const;
+    // Whether a frame is on its way, counted from the last point where the counts started
+    // afresh (a close loses the frames on its way).
+    bool inFlight(const Counts& now) const;
+    // The counts start afresh from here.
+    void rebase(const Counts& now);
+    struct Offsets {
+        int64_t sent = 0, received = 0, closed = 0;
+    } offsets_;
+    // Waits, without a frame, while a frame or a web request is on its way; a wait in which
+    // nothing moves for a while (a close lost frames, a server was replaced) starts the
+    // counts afresh.
+    void letArrive();
 
   private:
     game::GameApplication game_;

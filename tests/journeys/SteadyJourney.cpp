@@ -9,7 +9,6 @@
 #include "engine/scene/Director.h"
 #include "game/hub/MainPanel.h"
 #include "network/AcConnector.h"
-#include "network/Traffic.h"
 
 namespace journeys {
 
@@ -30,7 +29,6 @@ engine::Director& director() {
 }  // namespace
 
 SteadyJourney::SteadyJourney() {
-    Traffic::reset();  // this test's server counts from nothing, and so must the client
     engine::testclock::freeze(engine::WallTime(kStartTime));
     previousSink_ = engine::setLogSink([this](std::string_view line) {
         std::lock_guard guard(logLock_);
@@ -63,26 +61,6 @@ std::deque<std::string> SteadyJourney::recentLog() const {
     return recentLog_;
 }
 
-SteadyJourney::Counts SteadyJourney::counts() const {
-    const auto seen = server->traffic();
-    return {
-        static_cast<int64_t>(Traffic::framesSent),    static_cast<int64_t>(seen.framesIn),
-        static_cast<int64_t>(seen.framesOut),         static_cast<int64_t>(Traffic::framesReceived),
-        static_cast<int64_t>(Traffic::socketsClosed), static_cast<int64_t>(seen.connectionsClosed)};
-}
-
-bool SteadyJourney::inFlight(const Counts& now) const {
-    return now.sent - offsets_.sent != now.arrived ||
-           now.received - offsets_.received != now.answered ||
-           now.closedHere - offsets_.closed != now.closedThere;
-}
-
-void SteadyJourney::rebase(const Counts& now) {
-    offsets_ = {now.sent - now.arrived, now.received - now.answered,
-                now.closedHere - now.closedThere};
-    ++unsettled_;
-}
-
 // Everything that answers the frames so far waits in the client's queues, for the frames
 // to come to hand out in their own order. Only a close loses frames: once both ends know of
 // one and nothing has moved for a while, the counts start again from there.
@@ -101,6 +79,7 @@ void SteadyJourney::quiet() {
                             last.closedHere - offsets_.closed == last.closedThere;
         if (closed && std::chrono::steady_clock::now() - still > kStall) {
             rebase(last);
+            ++unsettled_;
             break;
         }
     }

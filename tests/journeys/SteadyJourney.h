@@ -50,20 +50,8 @@ class SteadyJourney : public ClientJourney {
     uint64_t frameCount() const { return frames_.load(); }
 
   private:
-    // Both ends' counts: frames the client sent and the server took, frames the server
-    // answered with and the client read, closes on either end.
-    struct Counts {
-        int64_t sent, arrived, answered, received, closedHere, closedThere;
-        friend bool operator==(const Counts&, const Counts&) = default;
-    };
-    Counts counts() const;
-    bool inFlight(const Counts& now) const;
-    void rebase(const Counts& now);
     void advanceClocks();
 
-    struct Offsets {
-        int64_t sent = 0, received = 0, closed = 0;
-    } offsets_;
     int64_t closesSettled_ = 0;
     int unsettled_ = 0;
     std::atomic<uint64_t> frames_{0};

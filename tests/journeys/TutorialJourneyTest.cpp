@@ -237,7 +237,9 @@ TEST_F(TutorialJourney, ANewAccountPlaysEveryChapterToItsEnd) {
     std::size_t heard = 0;
     int chapter = 12000;
     for (int turn = 0; turn < 900 && guide().isRunning(); ++turn) {
-        // What the last action sent belongs to the chapter it was played in.
+        // What the last action sent belongs to the chapter it was played in, once it has
+        // arrived.
+        letArrive();
         const auto received = server->received();
         for (; heard < received.size(); ++heard)
             requestsOfChapter[chapter].insert(received[heard].id);
@@ -291,6 +293,10 @@ TEST_F(TutorialJourney, ANewAccountPlaysEveryChapterToItsEnd) {
         })) << "step "
             << index << " (" << now->getStepId() << ", " << path << ") never finished";
     }
+    // What the last step sent may still be on its way: it belongs to the last chapter.
+    letArrive();
+    const auto received = server->received();
+    for (; heard < received.size(); ++heard) requestsOfChapter[chapter].insert(received[heard].id);
     shot("tutorial_stopped");
     ASSERT_FALSE(guide().isRunning())
         << "stopped at step " << guide().getCurrentStep()

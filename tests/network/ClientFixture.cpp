@@ -78,11 +78,21 @@ void ClientTest::frames(int count) {
 }
 
 bool ClientTest::framesUntil(const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit; ++i) {
+    const auto giveUp =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(FakeServer::kPatienceMs);
+    for (int i = 0; i < limit || std::chrono::steady_clock::now() < giveUp; ++i) {
         if (done()) return true;
         frames();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return done();
+}
+
+bool ClientTest::waitUntil(const std::function<bool()>& done) {
+    const auto giveUp =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(FakeServer::kPatienceMs);
+    while (!done() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return done();
 }
 

@@ -64,8 +64,12 @@ class ClientTest : public ::testing::Test {
     AcConnector& connector() { return *AcModuleManager::InstancePtr()->GetConnector(); }
 
     void frames(int count = 1);
-    // Frames (with a short pause each) until the condition holds: false when it never does.
+    // Frames (with a short pause each) until the condition holds: false once both that many
+    // frames and the server's patience have passed without it.
     bool framesUntil(const std::function<bool()>& done, int limit = 10000);
+    // Waits without running a frame, so that queued replies stay queued, until the condition
+    // holds: false when it does not within the server's patience.
+    static bool waitUntil(const std::function<bool()>& done);
     // Sends the login request through the proxy and reads the two first frames at the
     // server: the bytes the server received.
     Bytes login(RecordingListener& listener, const std::string& token = kToken);

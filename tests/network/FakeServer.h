@@ -30,7 +30,7 @@ class FakeServer {
     int port() const { return port_; }
     // The waits are long so that a slow build on a busy machine still passes; a test that
     // passes never sits them out.
-    static constexpr int kPatienceMs = 10000;
+    static constexpr int kPatienceMs = 30000;
 
     // Takes the next connection (closing the previous one): false when none comes. With a
     // port, only the connection from that local port of the client is taken: the port is the

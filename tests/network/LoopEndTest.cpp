@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "network/ClientFixture.h"
@@ -19,10 +18,7 @@ TEST_F(LoopEndTest, OnceTheLoopHasEndedSendsClosesAndConnectsAreRefused) {
     loggedIn(listener);
     event_shutdown(AcEvent::_event);
     server.send(frameBytes(kLogin, 0));  // wakes the loop, which then ends
-    for (int i = 0; i < 2000 && AcEvent::IsRunning(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_FALSE(AcEvent::IsRunning());
+    ASSERT_TRUE(waitUntil([] { return !AcEvent::IsRunning(); }));
     EXPECT_TRUE(server.seesEnd());
 
     AcUser* user = AcModuleManager::InstancePtr()->GetUser();

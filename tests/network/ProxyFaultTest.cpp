@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
-#include <unistd.h>
 
 #include "network/ClientFixture.h"
 #include "network/Traffic.h"
@@ -35,14 +34,13 @@ class ProxyFaultTest : public ClientTest {
     // runs meanwhile, so queued replies stay queued.
     void loseConnection() {
         server.cut();
-        for (int i = 0; i < 2000 && connector().fd() != 0; ++i) usleep(1000);
-        ASSERT_EQ(connector().fd(), 0);
+        ASSERT_TRUE(waitUntil([&] { return connector().fd() == 0; }));
     }
 
     // Until the network thread has handed that many frames in all to the proxy's queue,
-    // with no frame run meanwhile: false after two seconds.
+    // with no frame run meanwhile: false when more come, or fewer within the server's patience.
     static bool handedOver(uint64_t frames) {
-        for (int i = 0; i < 2000 && Traffic::framesReceived < frames; ++i) usleep(1000);
+        waitUntil([&] { return Traffic::framesReceived >= frames; });
         return Traffic::framesReceived == frames;
     }
 

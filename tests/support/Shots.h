@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,14 +16,26 @@
 
 namespace support {
 
+// A picture written under a name of this process first and then renamed into place, so that
+// runs of the tests side by side, which share the folder, each leave a whole picture.
+inline std::string placeShot(const std::string& path,
+                             const std::function<void(const std::string& draft)>& write) {
+    const std::string draft = path + "." + std::to_string(::getpid()) + ".part";
+    write(draft);
+    std::error_code failed;
+    std::filesystem::rename(draft, path, failed);
+    EXPECT_FALSE(failed) << path << ": " << failed.message();
+    return path;
+}
+
 inline std::string writeShot(engine::SdlBackend& backend, const std::filesystem::path& folder,
                              std::string_view name) {
     engine::Director::instance().drawFrame();
     std::filesystem::create_directories(folder);
-    const std::string path = (folder / name).string() + ".png";
-    std::string error;
-    EXPECT_TRUE(backend.writeFramePng(path, error)) << error;
-    return path;
+    return placeShot((folder / name).string() + ".png", [&](const std::string& draft) {
+        std::string error;
+        EXPECT_TRUE(backend.writeFramePng(draft, error)) << error;
+    });
 }
 
 }  // namespace support

@@ -9,16 +9,14 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <thread>
 
 extern char** environ;
 
@@ -50,38 +48,43 @@ class VirtualDisplay {
         return missing;
     }
 
-    // Starts the server and points DISPLAY at it.
+    // Starts the server and points DISPLAY at it. The server picks a free display number
+    // itself (its lock files make the choice safe against every other server starting at the
+    // same time) and writes it down once it takes connections.
     bool start() {
-        for (int number = 90 + getpid() % 100; number < 400; ++number) {
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            if (std::filesystem::exists(socket)) continue;
-            name_ = ":" + std::to_string(number);
-            const char* argv[] = {"Xvfb",        name_.c_str(), "-screen", "0",
-                                  "1280x800x24", "-nolisten",   "tcp",     nullptr};
-            if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ))
-                return false;
-            if (waitForSocket(socket)) {
-                setenv("DISPLAY", name_.c_str(), 1);
-                return true;
-            }
-            stop();  // another test took the number first
+        int ready[2];
+        if (pipe(ready) != 0) return false;
+        const std::string fd = std::to_string(ready[1]);
+        const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
+                              "1280x800x24", "-nolisten",  "tcp",      nullptr};
+        const bool spawned =
+            posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) == 0;
+        close(ready[1]);
+        if (!spawned) pid_ = 0;
+        const std::string number = spawned ? readLine(ready[0]) : std::string();
+        close(ready[0]);
+        if (number.empty()) {
+            stop();
+            return false;
         }
-        return false;
+        name_ = ":" + number;
+        setenv("DISPLAY", name_.c_str(), 1);
+        return true;
     }
     const std::string& name() const { return name_; }
 
   private:
-    // Ready once the socket shows while our own server still runs.
-    bool waitForSocket(const std::string& socket) {
-        for (int tries = 0; tries < 100; ++tries) {
-            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
-                pid_ = 0;
-                return false;
-            }
-            if (std::filesystem::exists(socket)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The digits the server writes before its line ends; empty when it ends first or says
+    // nothing within half a minute.
+    static std::string readLine(int fd) {
+        std::string digits;
+        pollfd entry{fd, POLLIN, 0};
+        while (poll(&entry, 1, 30000) > 0) {
+            char c = 0;
+            if (read(fd, &c, 1) != 1 || c == '\n') break;
+            if (c >= '0' && c <= '9') digits += c;
         }
-        return false;
+        return digits;
     }
     void stop() {
         if (pid_ <= 0) return;

@@ -21,7 +21,8 @@ using engine::HttpClient;
 using engine::HttpRequest;
 using engine::HttpResponse;
 
-// A loopback server whose slow page answers only when released (or after ten seconds).
+// A loopback server whose slow page answers only when released (or after ten seconds), and
+// which tells whether it has been asked for that page and whether it has answered.
 class LoopbackServer {
   public:
     LoopbackServer() {
@@ -39,8 +40,11 @@ class LoopbackServer {
                     [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex_);
+            slowAsked_ = true;
+            asked_.notify_all();
             released_.wait_for(lock, 10s, [this] { return release_; });
             res.set_content("late", "text/plain");
+            slowAnswered_ = true;
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -70,6 +74,15 @@ class LoopbackServer {
         std::lock_guard lock(mutex_);
         return lastHost_;
     }
+    // Waits until the slow page has been asked for; false when it is not within 20 s.
+    bool slowAsked() {
+        std::unique_lock lock(mutex_);
+        return asked_.wait_for(lock, 20s, [this] { return slowAsked_; });
+    }
+    bool slowAnswered() {
+        std::lock_guard lock(mutex_);
+        return slowAnswered_;
+    }
 
   private:
     httplib::Server server_;
@@ -77,7 +90,10 @@ class LoopbackServer {
     std::thread thread_;
     std::mutex mutex_;
     std::condition_variable released_;
+    std::condition_variable asked_;
     bool release_ = false;
+    bool slowAsked_ = false;
+    bool slowAnswered_ = false;
     std::string lastBody_, lastType_, lastHost_;
 };
 
@@ -202,7 +218,10 @@ TEST(HttpClient, AnswersWaitForTheMainThread) {
         caller = std::this_thread::get_id();
     });
     client.send({.url = "ftp://refused"}, [&](const HttpResponse&) { ++calls; });
-    std::this_thread::sleep_for(300ms);
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    while (client.unanswered() > 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(2ms);
+    ASSERT_EQ(client.unanswered(), 0u) << "both answers have come";
     EXPECT_EQ(calls, 0) << "nothing runs outside dispatchFinished";
     EXPECT_EQ(client.pending(), 2u);
     while (calls < 2) {
@@ -227,17 +246,18 @@ TEST(HttpClient, AHandlerMaySendTheNextRequest) {
     EXPECT_EQ(second->body, "你好");
 }
 
+// The slow page answers only once released, and the transfer's own time-out is longer than
+// that: a close that waited for the transfer could only end after the answer had gone out.
 TEST(HttpClient, ClosingWithATransferInFlightNeitherWaitsForItNorCallsBack) {
     LoopbackServer server;
     bool called = false;
-    const auto start = std::chrono::steady_clock::now();
     {
         HttpClient client;
-        client.send({.url = server.url("/slow"), .timeout = 8s},
+        client.send({.url = server.url("/slow"), .timeout = 60s},
                     [&](const HttpResponse&) { called = true; });
-        std::this_thread::sleep_for(100ms);
+        ASSERT_TRUE(server.slowAsked()) << "the transfer is under way";
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_FALSE(server.slowAnswered()) << "the close waited for the answer";
     EXPECT_FALSE(called);
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/controls/ControlButton.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/io/ResourceLocator.h"
 #include "engine/scene/Director.h"
@@ -28,6 +29,17 @@ namespace hub_test {
 namespace {
 
 constexpr const char* kToken = "qelmor-hub";
+// The clocks stand still at an afternoon in December 2026 for the client and the practice
+// server alike, so that a time the server gives is read back as it was meant; a test that
+// has set them to its own time before keeps it.
+constexpr auto kStartTime = std::chrono::seconds(1'798'034'400);
+
+void freezeTheClocks() {
+    const auto off = engine::wallClock() - std::chrono::system_clock::now();
+    if (std::chrono::abs(off) < std::chrono::seconds(1))
+        engine::testclock::freeze(engine::WallTime(kStartTime));
+}
+
 // The packaged files as the game finds them: the built tree and the game's search paths.
 void useBuiltResources() {
     auto& files = engine::ResourceLocator::shared();
@@ -60,6 +72,7 @@ int64_t HubScreenHost::serverTime() {
 }
 
 void HubTest::start(int width, int height) {
+    freezeTheClocks();
     engine::setLogSink([this](std::string_view line) { log.emplace_back(line); });
     // Pictures and texts belong to the backend that made them; each test has its own.
     engine::Director::instance().textureCache().removeAll();
@@ -131,6 +144,7 @@ void HubTest::TearDown() {
     engine::setResourceFinder(nullptr);
     ui::ScreenHost::install(nullptr);
     engine::setLogSink(nullptr);
+    engine::testclock::release();
 }
 
 game::MainPanel* HubTest::openHub() {

@@ -103,7 +103,7 @@ TEST_F(HubTest, TheCoolDownListAsksForItsRowsWhenItOpens) {
     EXPECT_FALSE(list->isExpanded());
     const engine::Dictionary* challenge = list->getRootDict()->array("data")->dictAt(1);
     EXPECT_EQ(challenge->text("status"), "3");
-    EXPECT_NEAR(challenge->intValue("time"), 300, 3);
+    EXPECT_EQ(challenge->intValue("time"), 300) << "the server's end time, five minutes on";
 
     // Opening it again keeps the one drawer; the hub's refresh asks again.
     hub->openLeftRightBar();

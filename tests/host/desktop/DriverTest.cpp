@@ -8,6 +8,7 @@
 #include "TestGame.h"
 #include "engine/sdl/SdlBackend.h"
 #include "host/desktop/DesktopHost.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -87,10 +88,11 @@ TEST_F(Driving, BackTypeWaitShotAndBadCommands) {
                             "cancel 1 2", "fly", ""})
         EXPECT_EQ(send(bad).rfind(R"({"ok":false,"error":)", 0), 0u) << bad;
 
-    const auto file = std::filesystem::temp_directory_path() / "driver-shot.png";
-    EXPECT_EQ(send("shot " + file.string()), R"({"ok":true})");
+    const support::TempDir folder;  // a folder of this run's own: runs side by side share no file
+    const std::string file = folder.file("driver-shot.png");
+    EXPECT_EQ(send("shot " + file), R"({"ok":true})");
+    ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_GT(std::filesystem::file_size(file), 100u);
-    std::filesystem::remove(file);
     EXPECT_EQ(send("shot /no/such/folder/x.png").rfind(R"({"ok":false)", 0), 0u);
 }
 

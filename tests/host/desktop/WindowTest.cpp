@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -31,20 +32,30 @@ TEST(Window, TheMouseIsTheFingerAndTheKeyboardTypesAndEscapeIsBack) {
     engine::Director::instance().setTextInput(&entry);
 
     const std::string xdotool = "DISPLAY=" + display.name() + " xdotool ";
-    auto clicks = std::async(std::launch::async, [&] {
-        return std::system((xdotool +
-                            "search --sync --onlyvisible --name Tipoff "
-                            "mousemove --window %1 200 100 click 1 sleep 0.2 "
-                            "type --delay 20 ab && " +
-                            xdotool + "key Return Escape")
-                               .c_str());
-    });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline && game.backs == 0) {
-        desktop.step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(clicks.get(), 0);
+    // Runs the commands while the host takes frames, until they have run and `done` holds;
+    // thirty seconds at most on a busy machine: a passing test never sits that out.
+    const auto drive = [&](const std::string& commands, const std::function<bool()>& done) {
+        auto run = std::async(std::launch::async, [&] { return std::system(commands.c_str()); });
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < giveUp &&
+               !(run.wait_for(std::chrono::seconds(0)) == std::future_status::ready && done())) {
+            desktop.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return run.get();
+    };
+    // The window is up, placed and focused before the pointer moves to a point of it.
+    int frames = 0;
+    ASSERT_EQ(drive(xdotool + "search --sync --onlyvisible --name Tipoff windowfocus --sync %1",
+                    [&] { return ++frames > 10; }),
+              0);
+    EXPECT_EQ(drive(xdotool +
+                        "search --sync --onlyvisible --name Tipoff "
+                        "mousemove --window %1 200 100 click 1 sleep 0.2 "
+                        "type --delay 20 ab && " +
+                        xdotool + "key Return Escape",
+                    [&] { return game.backs > 0; }),
+              0);
     for (int i = 0; i < 10; ++i) desktop.step();
     engine::Director::instance().setTextInput(nullptr);
 
@@ -56,17 +67,10 @@ TEST(Window, TheMouseIsTheFingerAndTheKeyboardTypesAndEscapeIsBack) {
     EXPECT_EQ(game.backs, 1);
 
     // The window is resizable and the surface follows it, the design still fitted inside.
-    auto resize = std::async(std::launch::async, [&] {
-        return std::system(
-            (xdotool + "search --onlyvisible --name Tipoff windowsize --sync %1 480 320").c_str());
-    });
     auto& director = engine::Director::instance();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < until && director.surfaceSize().width != 480) {
-        desktop.step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(resize.get(), 0);
+    EXPECT_EQ(drive(xdotool + "search --onlyvisible --name Tipoff windowsize --sync %1 480 320",
+                    [&] { return director.surfaceSize().width == 480; }),
+              0);
     EXPECT_EQ(director.surfaceSize(), (engine::Size{480, 320}));
     EXPECT_FLOAT_EQ(director.contentScale(), 0.5f);
 }

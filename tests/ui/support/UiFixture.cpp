@@ -96,8 +96,14 @@ std::optional<ReceivedRequest> UiTest::receive(int timeoutMs) {
     // The main thread must keep running frames for the request to be sent.
     for (int waited = 0; waited < timeoutMs && !request; waited += 10) {
         frames();
-        const network_test::Bytes head = server.read(6, 10);
-        if (head.size() < 6) continue;
+        network_test::Bytes head = server.read(6, 10);
+        if (head.empty()) continue;
+        // A head that came in parts is read whole: its bytes must not be lost to the next.
+        if (head.size() < 6) {
+            const network_test::Bytes rest = server.read(6 - head.size());
+            head.insert(head.end(), rest.begin(), rest.end());
+        }
+        if (head.size() < 6) break;
         const uint16_t length = readLittle16(head, 0);
         const network_test::Bytes body = length ? server.read(length) : network_test::Bytes{};
         request = ReceivedRequest{readLittle16(head, 2), engine::Dictionary::create()};

@@ -63,8 +63,9 @@ class UiTest : public network_test::ClientTest {
     void writeLayout(std::string_view name, std::string_view xml);
     // Logs in on the loopback server so that requests go out at once.
     void connect();
-    // The next request that reaches the server, decoded; nothing within the time.
-    std::optional<ReceivedRequest> receive(int timeoutMs = 2000);
+    // The next request that reaches the server, decoded; nothing within the time, by
+    // default the server's patience (a test that passes never sits it out).
+    std::optional<ReceivedRequest> receive(int timeoutMs = network_test::FakeServer::kPatienceMs);
     // Answers with the reply of the id built from the fields (texts; lists as arrays).
     void reply(int id, const engine::Dictionary* fields, int result = 0);
     void reply(int id, int result) { reply(id, nullptr, result); }
