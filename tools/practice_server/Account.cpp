@@ -50,6 +50,16 @@ Account* accountOf(const Exchange& e) {
     });
 }
 
+CompeteParts& competeOf(const Exchange& e) {
+    if (Account* account = accountOf(e)) return account->compete;
+    return e.state.account("", [] { return Account{}; }).compete;
+}
+
+SettingsParts& settingsOf(const Exchange& e) {
+    if (Account* account = accountOf(e)) return account->settings;
+    return e.state.account("", [] { return Account{}; }).settings;
+}
+
 Wallet walletOf(const Exchange& e) {
     const Account* account = accountOf(e);
     if (!account) return startingWallet(e);

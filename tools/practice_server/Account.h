@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Array.h"
+#include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
 
 namespace practice {
@@ -32,6 +33,98 @@ struct ArenaFight {
     bool won = false;
 };
 
+// ---- The compete and social side, each feature's part of the account ----
+
+// The line-up as the player set it: each quarter's players and tactics ("forms", none before
+// the first reply that shows them), who is registered (player id to "present"), the tactic
+// points (none before the point list was first shown) and each mascot's quarter.
+struct LineupPart {
+    engine::Ref<engine::Array> forms;
+    std::map<int64_t, std::string> present;
+    bool pointsShown = false;
+    int64_t freePoints = 0;
+    std::vector<int64_t> tacticPoints;  // by tactic id, from 1
+    bool mascotsShown = false;
+    std::map<int64_t, int64_t> mascotSections;  // by mascot id; 0 for none
+};
+
+// The account's standing in the leagues of the shared world: the league it belongs to, those
+// it applied to, its own merit, flags and exchanges, the members its rescue fights freed, and
+// its shops: the general goods bought, the senior goods taken since the last refresh, the
+// refreshes made (free ones, then refresh cards) and the exchange log, newest first.
+struct LeaguePart {
+    bool started = false;
+    int64_t mine = 0;  // the league's id, 0 outside any
+    std::vector<int64_t> applied;
+    int64_t merit = 0, meritAll = 0, flags = 0, moneyExchangesLeft = 0, ticketExchanges = 0;
+    int64_t mailsSent = 0;
+    std::set<int64_t> rescued;
+    std::set<int64_t> generalBought;
+    std::map<int64_t, int64_t> seniorTaken;
+    int64_t refreshes = 0, freeRefreshesUsed = 0, cardsUsed = 0;
+    engine::Ref<engine::Array> shopLog = engine::Array::create();
+};
+
+// The mail written to and by the account, and what it did to each mail, by id.
+struct MailPart {
+    engine::Ref<engine::Array> received = engine::Array::create();
+    engine::Ref<engine::Array> sent = engine::Array::create();
+    int64_t nextId = 5001;
+    std::set<int64_t> read, taken, answered, deleted;
+};
+
+// The friends and blacklist (told apart by "type") and the friend team's members, from the
+// data files at first (null before).
+struct FriendPart {
+    engine::Ref<engine::Array> friends, team;
+};
+
+// The arena beyond its fights: the last cool-down cleared and the awards claimed (by type).
+struct ArenaPart {
+    int64_t lastClear = 0;
+    std::set<int64_t> awards;
+};
+
+// The caddies: those the manager holds (in the order he caught them), his master (0: he is
+// free) and whether he pleased him since he was caught, the caddies he scolded and the
+// captures he bought.
+struct CaddyPart {
+    std::vector<int64_t> caddies;
+    int64_t master = 0;
+    bool pleasedMaster = false;
+    std::vector<int64_t> scolded;
+    int64_t huntsBought = 0;
+};
+
+// The world challenge's clubs beaten here, and the elite match's fights (when each was).
+struct CompeteParts {
+    ArenaPart arena;
+    CaddyPart caddy;
+    std::set<int64_t> worldBeaten;
+    std::vector<int64_t> eliteFights;
+};
+
+// What the player's own settings and messages are: forgotten with the answers a test put in
+// place as well as with the accounts.
+struct SettingsParts {
+    LineupPart lineup;
+    LeaguePart league;
+    MailPart mail;
+    FriendPart friends;
+};
+
+// What the accounts on one server share: the leagues (each with "members" and "applicants"),
+// the group mail each member was sent (by member id), each league's guild war (by league id)
+// and the member id each account goes by.
+struct SharedWorld {
+    engine::Ref<engine::Array> leagues;  // null before the first look
+    std::map<int64_t, std::vector<engine::Ref<engine::Dictionary>>> groupMail;
+    std::map<int64_t, engine::Ref<engine::Dictionary>> wars;
+    std::map<std::string, int64_t> memberIds;
+};
+
+// ---- end of the compete and social parts ----
+
 struct Account {
     Wallet wallet;
     bool newManager = false;          // the role was made on this server
@@ -43,6 +136,8 @@ struct Account {
     engine::Ref<engine::Array> arenaLog = engine::Array::create();
     // The matches played here, by report name, so that a replay shows the same match.
     std::map<std::string, std::string> reports;
+    CompeteParts compete;
+    SettingsParts settings;
 };
 
 // The account of the exchange's login, made on first use; none before a login.
@@ -50,6 +145,10 @@ Account* accountOf(const Exchange& e);
 // The figures as the account holds them now, with what the action under way has cost so far
 // (the files' before any login).
 Wallet walletOf(const Exchange& e);
+// The account's compete parts; before a login, those kept for no login.
+CompeteParts& competeOf(const Exchange& e);
+// The player's settings and messages; before a login, those kept for no login.
+SettingsParts& settingsOf(const Exchange& e);
 
 // What a feature's own record of the player's actions has changed in the figures, for the
 // features that price what was done from what they keep (a purchase, a slot opened). Each

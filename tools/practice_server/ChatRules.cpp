@@ -17,9 +17,6 @@ constexpr Manager kManagers[] = {
     {9001, "赤岩猛犸"}, {9002, "银湾海燕"}, {9003, "墨谷山猫"},
     {9004, "金沙旋风"}, {9005, "翠岭角鹿"},
 };
-// On the practice manager's blacklist: their lines never show.
-constexpr int kBlacklisted = 9005;
-
 struct Line {
     int sender;  // 0: the server itself
     int channel;
@@ -63,12 +60,6 @@ void echoLine(Exchange& exchange) {
                     exchange.request.text("content"));
 }
 
-void echoLoudspeaker(Exchange& exchange) {
-    exchange.after.push_back({msg::PlayerChat, channelLine(kPracticeManagerId, playerName(exchange),
-                                                           exchange.request.intValue("channel"),
-                                                           exchange.request.text("content"))});
-}
-
 // The sender already shows their own line; what comes back is the other side's answer.
 void answerPrivately(Exchange& exchange) {
     const Manager* other = managerOf(exchange.request.intValue("recverId"));
@@ -83,16 +74,16 @@ void answerPrivately(Exchange& exchange) {
     exchange.reply->setText("content", "收到！打完这场比赛就回你。");
 }
 
-// The blacklist request is the chat's first: the managers' talk follows it.
+}  // namespace
+
+void echoLoudspeaker(Exchange& exchange) {
+    exchange.after.push_back({msg::PlayerChat, channelLine(kPracticeManagerId, playerName(exchange),
+                                                           exchange.request.intValue("channel"),
+                                                           exchange.request.text("content"))});
+}
+
 void startTalking(Exchange& exchange) {
     if (exchange.request.intValue("type") != 1) return;
-    auto blacklisted = engine::Dictionary::create();
-    blacklisted->setInt("friendId", kBlacklisted);
-    blacklisted->setText("friendName", std::string(managerOf(kBlacklisted)->name));
-    auto friends = engine::Array::create();
-    friends->add(blacklisted);
-    exchange.reply->set("friends", friends);
-    exchange.reply->setInt("type", 1);
     for (const Line& line : kOpeningLines) {
         const Manager* sender = managerOf(line.sender);
         exchange.after.push_back(
@@ -101,13 +92,9 @@ void startTalking(Exchange& exchange) {
     }
 }
 
-}  // namespace
-
 void addChatRules(RuleTable& rules) {
     rules[msg::PlayerChat] = echoLine;
-    rules[msg::PhpChat] = echoLoudspeaker;
     rules[msg::PlayerPrivateChat] = answerPrivately;
-    rules[msg::FriendList] = startTalking;
 }
 
 }  // namespace practice

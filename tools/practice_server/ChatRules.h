@@ -8,6 +8,10 @@
 namespace practice {
 
 void addChatRules(RuleTable& rules);
+// The loudspeaker's line comes back as the chat push (the bag's rule for it takes the item).
+void echoLoudspeaker(Exchange& exchange);
+// The blacklist request ("type" 1) is the chat's first: the managers' talk follows it.
+void startTalking(Exchange& exchange);
 
 // The practice manager's id, as the manager data gives it.
 inline constexpr int kPracticeManagerId = 1;

@@ -4,6 +4,7 @@
 
 #include "EscortAccount.h"
 #include "EscortRunners.h"
+#include "FormationRules.h"
 #include "engine/core/Array.h"
 #include "protocol/MessageIds.h"
 
@@ -95,12 +96,9 @@ void stock(Exchange& e) {
     for (const char* gem : kGemNames) e.reply->setInt(gem, escort.gem(gem));
 }
 
-// The line-up's rule for the list, which keeps the quarters' mascots, runs on it too.
-Rule sectionsRule = nullptr;
-
 void mascotList(Exchange& e) {
     e.reply->set("mascotBaseInfo", mascots(e, e.reply->array("mascotBaseInfo")));
-    if (sectionsRule) sectionsRule(e);
+    showMascotSections(e, e.reply->array("mascotBaseInfo"));
     stock(e);
 }
 
@@ -153,7 +151,6 @@ void mascotUp(Exchange& e) {
 void addMascotRules(RuleTable& rules) {
     rules[msg::RegInit] = regInit;
     rules[msg::Refresh] = refresh;
-    sectionsRule = rules[msg::MascotList];
     rules[msg::MascotList] = mascotList;
     rules[msg::MascotOpen] = mascotOpen;
     rules[msg::MascotUp] = mascotUp;

@@ -110,6 +110,9 @@ void addRoomRules(RuleTable& rules) {
     rules[msg::MatchList] = matchList;
     rules[msg::ConsumeBuyMatchNum] = buyMatches;
     rules[msg::MatchRoomIntoQuick] = quickJoin;
+    // The hub's rows show the same matches left as the rooms do.
+    rules[msg::AutoMatchInfo] = showRoomMatches;
+    rules[msg::AutoManagerAllLoginInfo] = showRoomMatches;
     addRoomAutoRules(rules);
     addRoomFightRules(rules);
 }
