@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,12 +97,78 @@ struct CaddyPart {
     int64_t huntsBought = 0;
 };
 
+// One robbery of another manager's escort, and whether it was won.
+struct Robbery {
+    int64_t victim;
+    bool won;
+};
+
+// A mascot as fed and opened here; none where the data files' stands.
+struct MascotState {
+    std::optional<int64_t> open, level, exp;
+};
+
+// The mascot escort: the run under way (its start, 0 for none, and its mascot), the runs made
+// today (none: the files' count) and those bought, the robberies bought and made, the
+// mascot offered (none: the files') with the refreshes made, the gem stock (from the mascot
+// list at first) and the mascots as fed.
+struct EscortPart {
+    bool started = false;
+    int64_t runStart = 0, runMascot = 1;
+    std::optional<int64_t> runs, offeredMascot;
+    int64_t runsBought = 0, robsBought = 0, refreshes = 0, feedings = 0;
+    std::vector<Robbery> robberies;
+    std::map<std::string, int64_t> gems;
+    std::map<int64_t, MascotState> mascots;
+};
+
+// The king challenge: the clubs beaten since the last reset, the highest reached and the
+// resets bought; the training under way (its clubs, start and matches finished at once); the
+// rewards won (round × 100 + club) and those drawn, the draw under way (0: none) and its picks.
+struct KingPart {
+    bool started = false;
+    std::set<int64_t> beaten, won, drawn;
+    int64_t highest = 0, resets = 0;
+    std::vector<int> training;
+    int64_t trainingStart = 0, trainingQuick = 0;
+    int64_t draw = 0, picks = 0;
+};
+
+// The one sweep of the elite instances: its instance (0: none), times and swept places (a bit
+// for each).
+struct EliteSweep {
+    int instance = 0;
+    int64_t start = 0, end = 0;
+    int places = 0;
+    bool ended = false;
+};
+
+// Each elite instance's teams beaten (none: the files'), places fought since its reset and
+// resets, and the sweep.
+struct EliteInstancePart {
+    std::map<int, int> beaten, fought, resets;
+    EliteSweep sweep;
+};
+
+// The manager room the account stands in (0: none), its stage and wins; the matches bought;
+// the auto battle (its start, -1 for none, matches given and collected, and where it was
+// stopped, -1 for not) and the matches the auto battles that are over played.
+struct RoomPart {
+    int room = 0, stage = 0, wins = 0, bought = 0;
+    int64_t autoStart = -1;
+    int autoMatches = 0, autoCollected = 0, autoStopped = -1, autoPlayed = 0;
+};
+
 // The world challenge's clubs beaten here, and the elite match's fights (when each was).
 struct CompeteParts {
     ArenaPart arena;
     CaddyPart caddy;
     std::set<int64_t> worldBeaten;
     std::vector<int64_t> eliteFights;
+    EscortPart escort;
+    KingPart king;
+    EliteInstancePart eliteInstances;
+    RoomPart room;
 };
 
 // What the player's own settings and messages are: forgotten with the answers a test put in

@@ -21,10 +21,6 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 constexpr int kArenaCoolDown = 600;
 constexpr int64_t kDaySeconds = 86400;
 constexpr uint16_t kNoFightsLeft = 2;  // shown as the arena's cool-down refusal

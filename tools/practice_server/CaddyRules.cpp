@@ -12,10 +12,6 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 constexpr int kFreedomTickets = 20;
 constexpr int kReleaseMoney = 5000, kReleasePoints = 20;
 constexpr int kNotEnslaved = 1;

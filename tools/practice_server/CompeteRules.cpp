@@ -18,8 +18,6 @@ namespace practice {
 
 namespace {
 
-using engine::Dictionary;
-
 constexpr int kTeamsPerStage = 3;
 // The stages a club can ask for; one beyond them is the last one.
 constexpr int kLastStage = 1000;

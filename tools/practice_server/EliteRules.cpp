@@ -12,8 +12,6 @@ namespace practice {
 
 namespace {
 
-using engine::Dictionary;
-
 constexpr long long kEventLength = 3600;
 constexpr long long kFightLength = 30;  // the seconds a fight's report plays
 constexpr int kBossId = 30;

@@ -13,10 +13,6 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 constexpr const char* kPositions[] = {"pg", "sg", "sf", "pf", "c"};
 
 LineupPart& lineup(Exchange& exchange) {

@@ -9,10 +9,6 @@
 
 namespace practice::friends {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 namespace {
 
 Ref<Array> fileList(const Exchange& e, uint16_t id, const char* key) {

@@ -10,10 +10,6 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 using namespace friends;
 
 constexpr uint16_t kNoSuchRole = 13001, kNotOnline = 13012, kAlreadyFriend = 13015,

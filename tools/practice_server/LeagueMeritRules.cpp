@@ -18,9 +18,6 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
 using namespace league;
 
 constexpr uint16_t kNoLeague = 10403, kTooFewFlags = 10416, kNoExchangesLeft = 10437;

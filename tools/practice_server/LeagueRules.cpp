@@ -11,9 +11,6 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
 using namespace league;
 
 constexpr uint16_t kInALeague = 10401, kNoSuchLeague = 10402, kNoLeague = 10403;
@@ -81,7 +78,10 @@ void createLeague(Exchange& e) {
         if (other.text("groupName") == name || other.text("groupShort") == shortName)
             return void(e.result = kNameTaken);
     auto league = Dictionary::create();
-    const int64_t id = kFirstNewLeague + static_cast<int64_t>(leagues(e).count());
+    // After every league there is: one left empty and gone never gives its id to another.
+    int64_t id = kFirstNewLeague;
+    for (const Dictionary& other : engine::dictionariesOf(&leagues(e)))
+        id = std::max(id, other.int64Value("groupId") + 1);
     league->setInt("groupId", id);
     league->setInt("groupLevel", 1);
     league->setText("groupName", name);

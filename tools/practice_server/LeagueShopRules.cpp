@@ -14,9 +14,6 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
 using namespace league;
 
 constexpr uint16_t kNoLeague = 10403, kNoSuchGood = 27001, kTooLittleMerit = 27003;

@@ -7,10 +7,6 @@
 
 namespace practice::league {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 namespace {
 
 // A member id of its own for every account after the first, far from the files' ids.

@@ -11,10 +11,6 @@ namespace practice::mail {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 MailPart& box(const Exchange& e) {
     return settingsOf(e).mail;
 }

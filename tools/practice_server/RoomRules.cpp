@@ -13,14 +13,11 @@ namespace practice {
 
 namespace {
 
-using engine::Dictionary;
-
 constexpr int kRoomsPerPage = 12;
 constexpr int kMostBought = 25;
 constexpr int kBuyLimitReached = 10309;  // the matches would pass their cap
 // The tutorial's rooms, which only quick join reaches.
 constexpr int kTutorialType = 3;
-constexpr const char* kBought = "room matches bought";
 
 struct RoomType {
     int type;
@@ -40,8 +37,7 @@ const RoomType* typeOf(int type) {
 }
 
 int bought(const Exchange& e) {
-    const auto marks = e.state.marks(e.session.token, kBought);
-    return marks.empty() ? 0 : static_cast<int>(*marks.rbegin());
+    return competeOf(e).room.bought;
 }
 
 engine::Ref<Dictionary> room(const RoomType& type, int index) {
@@ -64,7 +60,13 @@ int roomMatchesLeft(Exchange& e) {
     const std::string* fields = e.data ? e.data->fields(msg::MatchList) : nullptr;
     const auto list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
     const Account* account = accountOf(e);
-    const int played = account ? static_cast<int>(account->roomFights.size()) : 0;
+    const int fought = account ? static_cast<int>(account->roomFights.size()) : 0;
+    // An auto battle under way holds the matches it was given, or those it came to if stopped.
+    const RoomPart& room = competeOf(e).room;
+    const int held = room.autoStart < 0      ? 0
+                     : room.autoStopped >= 0 ? room.autoStopped
+                                             : room.autoMatches;
+    const int played = fought + room.autoPlayed + held;
     return std::max(0, (list ? list->intValue("matchNums") : 0) + bought(e) - played);
 }
 
@@ -93,7 +95,7 @@ void buyMatches(Exchange& e) {
     const int wanted = e.request.intValue("num");
     const int already = bought(e);
     if (wanted < 1 || already + wanted > kMostBought) return void(e.result = kBuyLimitReached);
-    e.state.setOnlyMark(e.session.token, kBought, already + wanted);
+    competeOf(e).room.bought = already + wanted;
 }
 
 void quickJoin(Exchange& e) {
@@ -105,6 +107,10 @@ void quickJoin(Exchange& e) {
 }
 
 }  // namespace
+
+// The auto battle's part (RoomAutoRules.cpp) and the fights inside a room (RoomFightRules.cpp).
+void addRoomAutoRules(RuleTable& rules);
+void addRoomFightRules(RuleTable& rules);
 
 void addRoomRules(RuleTable& rules) {
     rules[msg::MatchList] = matchList;

@@ -92,9 +92,9 @@ const RuleTable& allRules() {
 
 const std::vector<Ledger>& allLedgers() {
     static const std::vector<Ledger> ledgers = {
-        bagRecord,     chipRecord,       draftRecord,    equipmentRecord,     geniusRecord,
-        growthRecord,  marketRecord,     planRecord,     playersRecord,       sponsorRecord,
-        staminaRecord, strengthenRecord, trainingRecord, eliteInstanceRecord,
+        bagRecord,     chipRecord,       draftRecord,    equipmentRecord, geniusRecord,
+        growthRecord,  marketRecord,     planRecord,     playersRecord,   sponsorRecord,
+        staminaRecord, strengthenRecord, trainingRecord,
     };
     return ledgers;
 }

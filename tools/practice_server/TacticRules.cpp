@@ -14,10 +14,6 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 constexpr int64_t kMaxTacticPoint = 100;
 
 // The account's points; the first point list reply starts them.

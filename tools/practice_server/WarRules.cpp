@@ -11,10 +11,6 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 constexpr int kWarRunning = 5;
 constexpr int kCards = 3;
 constexpr int kStamina = 10;

@@ -5,10 +5,6 @@
 
 namespace practice::war {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 Dictionary* warOf(Exchange& e) {
     Dictionary* league = league::myLeague(e);
     if (!league) return nullptr;

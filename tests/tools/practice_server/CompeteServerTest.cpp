@@ -110,10 +110,28 @@ TEST_F(CompeteServerTest, EachAccountHasItsOwnStandingInTheLeaguesTheyShare) {
     EXPECT_EQ(memberIds(*first), withBoth) << "one league, seen alike from both";
 }
 
+TEST_F(CompeteServerTest, ALeagueFoundedAfterAnotherWasDisbandedTakesANewId) {
+    auto first = loggedIn("qelmor959");
+    auto second = loggedIn("qelmor960");
+    const auto found = [&](GameClient& client, const char* name, const char* shortName) {
+        return reply(client, msg::CreateMyGroup,
+                     textDictionary({{"groupName", name}, {"groupShort", shortName}}))
+            ->int64Value("groupId");
+    };
+    const int64_t dawn = found(*first, "晨曦联盟", "晨曦");
+    const int64_t dusk = found(*second, "暮色联盟", "暮色");
+    EXPECT_NE(dawn, dusk);
+    reply(*first, msg::DisbandGroup);
+    const int64_t noon = found(*first, "正午联盟", "正午");
+    EXPECT_NE(noon, dusk) << "the other account's league keeps its id to itself";
+    EXPECT_EQ(reply(*second, msg::MyGroupInfo)->text("groupName"), "暮色联盟");
+    EXPECT_EQ(reply(*first, msg::MyGroupInfo)->text("groupName"), "正午联盟");
+}
+
 TEST_F(CompeteServerTest, ARoomFightCountsDownTheMatchesTheHubShows) {
     auto client = loggedIn("qelmor955");
-    const std::string left = reply(*client, msg::MatchList, textDictionary({{"roomType", "1"}}))
-                                 ->text("matchNums");
+    const std::string left =
+        reply(*client, msg::MatchList, textDictionary({{"roomType", "1"}}))->text("matchNums");
     EXPECT_EQ(reply(*client, msg::AutoMatchInfo)->text("matchNums"), left);
     EXPECT_EQ(reply(*client, msg::AutoManagerAllLoginInfo)->text("matchNums"), left);
 
@@ -124,12 +142,36 @@ TEST_F(CompeteServerTest, ARoomFightCountsDownTheMatchesTheHubShows) {
     EXPECT_EQ(reply(*client, msg::AutoManagerAllLoginInfo)->text("matchNums"), after);
 }
 
+TEST_F(CompeteServerTest, AnAutoBattleHoldsItsMatchesUntilItStops) {
+    constexpr uint16_t kNoMatchesLeft = 11006;
+    auto client = loggedIn("qelmor958");
+    const int left = std::stoi(reply(*client, msg::AutoMatchInfo)->text("matchNums"));
+    const std::string tooMany = std::to_string(left + 1);
+    EXPECT_EQ(resultOf(*client, msg::MatchRoomAutoStart,
+                       textDictionary({{"matchNums", tooMany.c_str()}})),
+              kNoMatchesLeft);
+
+    const Ref<Dictionary> started =
+        reply(*client, msg::MatchRoomAutoStart, textDictionary({{"matchNums", "3"}}));
+    EXPECT_EQ(started->text("matchNums"), std::to_string(left - 3));
+    EXPECT_EQ(reply(*client, msg::AutoMatchInfo)->text("matchNums"), std::to_string(left - 3));
+    EXPECT_EQ(
+        reply(*client, msg::MatchList, textDictionary({{"roomType", "1"}}))->text("matchNums"),
+        std::to_string(left - 3));
+
+    // Stopped before its first match ends, it played none: all three come back.
+    EXPECT_EQ(reply(*client, msg::MatchRoomAutoEnd)->text("matchNums"), std::to_string(left));
+    EXPECT_EQ(reply(*client, msg::AutoMatchInfo)->text("matchNums"), std::to_string(left));
+}
+
 TEST_F(CompeteServerTest, TheArenaFightOfOneAccountIsInItsStandingAndLogAlone) {
     auto first = loggedIn("qelmor956");
     auto second = loggedIn("qelmor957");
-    const Ref<Dictionary> before = reply(*first, msg::ArenaLogin)->array("my")->dictAt(0)->shallowCopy();
-    const std::size_t lines =
-        reply(*first, msg::ArenaGetReport, textDictionary({{"type", "1"}}))->array("report")->count();
+    const Ref<Dictionary> before =
+        reply(*first, msg::ArenaLogin)->array("my")->dictAt(0)->shallowCopy();
+    const std::size_t lines = reply(*first, msg::ArenaGetReport, textDictionary({{"type", "1"}}))
+                                  ->array("report")
+                                  ->count();
 
     reply(*first, msg::ArenaFight, textDictionary({{"type", "1"}, {"objectId", "2101"}}));
     const Ref<Dictionary> mine = reply(*first, msg::ArenaLogin);
