@@ -50,16 +50,6 @@ Account* accountOf(const Exchange& e) {
     });
 }
 
-CompeteParts& competeOf(const Exchange& e) {
-    if (Account* account = accountOf(e)) return account->compete;
-    return e.state.account("", [] { return Account{}; }).compete;
-}
-
-SettingsParts& settingsOf(const Exchange& e) {
-    if (Account* account = accountOf(e)) return account->settings;
-    return e.state.account("", [] { return Account{}; }).settings;
-}
-
 Wallet walletOf(const Exchange& e) {
     const Account* account = accountOf(e);
     if (!account) return startingWallet(e);
@@ -77,6 +67,16 @@ Wallet recordedChanges(Exchange& e) {
 void showFigures(const Wallet& wallet, Exchange& e) {
     for (const auto& figure : kFigures)
         if (e.reply->has(figure.name)) e.reply->setInt(figure.name, wallet.*figure.value);
+}
+
+CompeteParts& competeOf(const Exchange& e) {
+    if (Account* account = accountOf(e)) return account->compete;
+    return e.state.account("", [] { return Account{}; }).compete;
+}
+
+SettingsParts& settingsOf(const Exchange& e) {
+    if (Account* account = accountOf(e)) return account->settings;
+    return e.state.account("", [] { return Account{}; }).settings;
 }
 
 }  // namespace practice

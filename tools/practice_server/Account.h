@@ -28,12 +28,6 @@ struct Wallet {
     friend bool operator==(const Wallet&, const Wallet&) = default;
 };
 
-// One fight of the arena: when, with whom, and whether the manager won.
-struct ArenaFight {
-    int64_t time = 0;
-    bool won = false;
-};
-
 // ---- The compete and social side, each feature's part of the account ----
 
 // The line-up as the player set it: each quarter's players and tactics ("forms", none before
@@ -192,10 +186,18 @@ struct SharedWorld {
 
 // ---- end of the compete and social parts ----
 
+// One fight of the arena: when, with whom, and whether the manager won.
+struct ArenaFight {
+    int64_t time = 0;
+    bool won = false;
+};
+
 struct Account {
     Wallet wallet;
     bool newManager = false;          // the role was made on this server
     std::set<uint16_t> firstRewards;  // the first-time rewards had, by request
+    CompeteParts compete;
+    SettingsParts settings;
     std::vector<ArenaFight> arenaFights;
     // When the world challenge and manager-room fights were played, quick ones among them.
     std::vector<int64_t> worldFights, roomFights;
@@ -203,8 +205,6 @@ struct Account {
     engine::Ref<engine::Array> arenaLog = engine::Array::create();
     // The matches played here, by report name, so that a replay shows the same match.
     std::map<std::string, std::string> reports;
-    CompeteParts compete;
-    SettingsParts settings;
 };
 
 // The account of the exchange's login, made on first use; none before a login.
@@ -212,10 +212,6 @@ Account* accountOf(const Exchange& e);
 // The figures as the account holds them now, with what the action under way has cost so far
 // (the files' before any login).
 Wallet walletOf(const Exchange& e);
-// The account's compete parts; before a login, those kept for no login.
-CompeteParts& competeOf(const Exchange& e);
-// The player's settings and messages; before a login, those kept for no login.
-SettingsParts& settingsOf(const Exchange& e);
 
 // What a feature's own record of the player's actions has changed in the figures, for the
 // features that price what was done from what they keep (a purchase, a slot opened). Each
@@ -226,5 +222,10 @@ Wallet recordedChanges(Exchange& e);
 
 // Writes the figures into the reply's fields of those names that it has.
 void showFigures(const Wallet& wallet, Exchange& e);
+
+// The account's compete parts; before a login, those kept for no login.
+CompeteParts& competeOf(const Exchange& e);
+// The player's settings and messages; before a login, those kept for no login.
+SettingsParts& settingsOf(const Exchange& e);
 
 }  // namespace practice

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "BagAccount.h"
-#include "ChatRules.h"
 #include "engine/core/Array.h"
 #include "protocol/MessageIds.h"
 
@@ -27,6 +26,8 @@ constexpr uint16_t kNoSuchItem = 10303, kUseFailed = 10306, kMergeFailed = 10307
 
 const std::map<int64_t, int64_t> kTrainingPoints = {
     {30000006, 100}, {30000007, 200}, {30000008, 500}};
+
+Rule loudspeakerRule = nullptr;
 
 void listItems(Exchange& e) {
     e.reply->set("items", stacksOf(e));
@@ -82,7 +83,7 @@ void checkItem(Exchange& e) {
 void sendLoudspeakerLine(Exchange& e) {
     if (e.request.intValue("channel") == kLoudspeakerChannel && held(e, kLoudspeaker) > 0)
         change(e, kLoudspeaker, -1);
-    echoLoudspeaker(e);
+    if (loudspeakerRule) loudspeakerRule(e);
 }
 
 }  // namespace
@@ -98,6 +99,7 @@ Wallet bagRecord(Exchange& e) {
 }
 
 void addBagRules(RuleTable& rules) {
+    loudspeakerRule = rules[msg::PhpChat];
     rules[msg::PhpChat] = sendLoudspeakerLine;
     rules[msg::ItemList] = listItems;
     rules[msg::ItemUse] = useItem;

@@ -60,6 +60,12 @@ void echoLine(Exchange& exchange) {
                     exchange.request.text("content"));
 }
 
+void echoLoudspeaker(Exchange& exchange) {
+    exchange.after.push_back({msg::PlayerChat, channelLine(kPracticeManagerId, playerName(exchange),
+                                                           exchange.request.intValue("channel"),
+                                                           exchange.request.text("content"))});
+}
+
 // The sender already shows their own line; what comes back is the other side's answer.
 void answerPrivately(Exchange& exchange) {
     const Manager* other = managerOf(exchange.request.intValue("recverId"));
@@ -76,12 +82,6 @@ void answerPrivately(Exchange& exchange) {
 
 }  // namespace
 
-void echoLoudspeaker(Exchange& exchange) {
-    exchange.after.push_back({msg::PlayerChat, channelLine(kPracticeManagerId, playerName(exchange),
-                                                           exchange.request.intValue("channel"),
-                                                           exchange.request.text("content"))});
-}
-
 void startTalking(Exchange& exchange) {
     if (exchange.request.intValue("type") != 1) return;
     for (const Line& line : kOpeningLines) {
@@ -94,6 +94,7 @@ void startTalking(Exchange& exchange) {
 
 void addChatRules(RuleTable& rules) {
     rules[msg::PlayerChat] = echoLine;
+    rules[msg::PhpChat] = echoLoudspeaker;
     rules[msg::PlayerPrivateChat] = answerPrivately;
 }
 

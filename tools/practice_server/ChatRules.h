@@ -8,8 +8,6 @@
 namespace practice {
 
 void addChatRules(RuleTable& rules);
-// The loudspeaker's line comes back as the chat push (the bag's rule for it takes the item).
-void echoLoudspeaker(Exchange& exchange);
 // The blacklist request ("type" 1) is the chat's first: the managers' talk follows it.
 void startTalking(Exchange& exchange);
 

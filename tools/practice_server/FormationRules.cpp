@@ -48,13 +48,17 @@ void showForms(Exchange& exchange) {
     exchange.reply->set("forms", Ref<Array>(all));
 }
 
-void showPlayers(Exchange& exchange) {
+}  // namespace
+
+void showLineupOfPlayers(Exchange& exchange) {
     showForms(exchange);
     const std::map<int64_t, std::string>& present = lineup(exchange).present;
     for (Dictionary& player : engine::dictionariesOf(exchange.reply->array("players")))
         if (const auto found = present.find(player.int64Value("playerId")); found != present.end())
             player.setText("present", found->second);
 }
+
+namespace {
 
 void exchangePlayer(Exchange& exchange) {
     Dictionary* form = quarter(exchange, exchange.request.intValue("section"));
@@ -117,7 +121,7 @@ void addTacticPointRules(RuleTable& rules);
 
 void addFormationRules(RuleTable& rules) {
     rules[msg::FormList] = showForms;
-    rules[msg::PlayerList] = showPlayers;
+    rules[msg::PlayerList] = showLineupOfPlayers;
     rules[msg::FormExchangePlayer] = exchangePlayer;
     rules[msg::SavePresentsDrag] = registerPlayer;
     rules[msg::FormExchangeTatice] = exchangeTactic;

@@ -12,6 +12,9 @@ namespace practice {
 
 void addFormationRules(RuleTable& rules);
 
+// The club's list with the quarters as the line-up keeps them and who is registered.
+void showLineupOfPlayers(Exchange& exchange);
+
 // Each quarter's players ("pg" to "c", player ids) and tactics as the line-up window shows
 // them now: as the player changed them, else as the data files give them.
 engine::Ref<engine::Array> lineupForms(Exchange& exchange);
