@@ -2,7 +2,6 @@
 
 #include "game/economy/activities/ActivityMainPanel.h"
 #include "game/economy/activities/BuyStaminaPanel.h"
-#include "game/economy/activities/GrouponPanel.h"
 #include "game/economy/activities/NextDayGiftPage.h"
 #include "game/economy/activities/SponsorPanel.h"
 #include "game/economy/activities/WelfareLoaders.h"
@@ -13,8 +12,18 @@
 #include "game/economy/plans/FinanicalGetPanel.h"
 #include "game/economy/signin/AttendancePage.h"
 #include "game/economy/signin/LivenessPage.h"
+#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PanelPage.h"
 
 namespace game {
+
+namespace {
+
+// The group purchase: its layout shows the good, its steps and the join button (3856); what
+// joining changes in the hub's money is the framework's answer to every purchase.
+using GrouponPanelLoader = ui::PageLoaderFor<ui::PanelPage>;
+
+}  // namespace
 
 void registerEconomyLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("ActivityMainPanel", ActivityMainPanelLoader::loader());

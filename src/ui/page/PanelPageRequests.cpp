@@ -10,6 +10,7 @@
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/ControlLocks.h"
+#include "ui/page/Pager.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/ReplyEffects.h"
 #include "ui/page/RequestParameters.h"
@@ -56,12 +57,10 @@ std::optional<Ref<Dictionary>> PanelPage::pageParameters(int index) {
         parameters->setInt(pageKey_, index);
     } else if (!beginKey_.empty() && !endKey_.empty()) {
         if (!parameters) parameters = Dictionary::create();
-        const int begin = index * pageSize_;
-        if (totalItems_ > 0 && begin > totalItems_) return std::nullopt;
-        int end = (index + 1) * pageSize_;
-        if (totalItems_ > 0 && totalItems_ < end) end = totalItems_;
-        parameters->setInt(beginKey_, begin);
-        parameters->setInt(endKey_, end);
+        const auto range = Pager::itemRange(index, pageSize_, totalItems_);
+        if (!range) return std::nullopt;
+        parameters->setInt(beginKey_, range->first);
+        parameters->setInt(endKey_, range->second);
     }
     return parameters;
 }
@@ -226,12 +225,8 @@ void PanelPage::mergeOwnReply(Dictionary* reply) {
     Ref<Dictionary> page(reply);
     if (!itemKey_.empty() && loadingNextPage_) {
         if (Ref<engine::Array> items = arrayForKey(rootDict_, itemKey_)) {
-            auto all = engine::Array::create();
-            for (const auto& item : *items) all->add(item);
-            if (Ref<engine::Array> added = arrayForKey(reply, itemKey_))
-                for (const auto& item : *added) all->add(item);
             page = reply->shallowCopy();
-            page->set(itemKey_, all);
+            page->set(itemKey_, Pager::joined(items, arrayForKey(reply, itemKey_)));
         }
     }
     mergeReply(page);

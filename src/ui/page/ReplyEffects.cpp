@@ -66,6 +66,19 @@ void afterSpending(int id) {
     if (id == msg::GiftNextDayGet) request(host.hubListener(), msg::GiftNextDayShow, nullptr);
 }
 
+// An answer reaches every listener of its id, the same dictionary for each: the pages that
+// take it (the one that asked and those that hear the id for good) all run its effects, and
+// this decides that they happen once an answer.
+bool firstTaking(int id, Dictionary* reply) {
+    static engine::WeakRef<Dictionary> lastReply;
+    static int lastId = 0;
+    if (!reply) return true;
+    if (lastId == id && lastReply.get() == reply) return false;
+    lastReply = reply;
+    lastId = id;
+    return true;
+}
+
 }  // namespace
 
 void runReplyEffects(PanelPage& page, int id, Dictionary* reply) {
@@ -74,6 +87,7 @@ void runReplyEffects(PanelPage& page, int id, Dictionary* reply) {
 }
 
 void runLastingReplyEffects(int id, Dictionary* reply) {
+    if (!firstTaking(id, reply)) return;
     ScreenHost& host = ScreenHost::current();
     if (id == msg::FormBuyPresents)
         return request(host.formationScreen(), msg::PlayerList, Dictionary::create());

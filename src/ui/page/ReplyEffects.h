@@ -1,8 +1,9 @@
 // What some successful replies do beyond the page that receives them: a match report plays,
 // the hub refreshes its top bar or its cool-down list, the formation and inventory screens
 // ask for their lists again, the next-day gift is kept. Every page that sees such a reply
-// runs its effect; so does the framework for an answer whose page has gone (LateAnswers.h),
-// all but the replay, which belongs to the page that asked for it.
+// runs its effects, and so does the framework for an answer whose page has gone
+// (LateAnswers.h); they happen once an answer however many take it, all but the replay, which
+// belongs to each page that asks for it.
 #pragma once
 
 #include "engine/core/Dictionary.h"

@@ -91,15 +91,6 @@ TEST(MarketGoods, TheFixedGoodLeadsThenTheTimeLimitedThenTheRegularOnCopies) {
         << "only the first fixed good moves";
 }
 
-// The fixture's host, with the shell's answer to a spending reply: the hub asks for its top
-// bar's figures again.
-class SpendingHost : public hub_test::HubScreenHost {
-  public:
-    void refreshHubTopBar() override {
-        if (game::MainPanel* hub = game::MainPanel::curMainPanel()) hub->updataMainInfo();
-    }
-};
-
 class MarketTest : public EconomyTest {
   protected:
     void SetUp() override {
@@ -135,7 +126,7 @@ class MarketTest : public EconomyTest {
         return dialog && dialog->getPage() ? dialog->getPage()->getControlByName("get") : nullptr;
     }
 
-    SpendingHost spending;
+    hub_test::SpendingHost spending;
 };
 
 TEST_F(MarketTest, TheFixedGoodComesFirstThenTheTimeLimitedWithTheirCountdowns) {

@@ -39,6 +39,15 @@ class HubScreenHost : public ui::ScreenHost {
     std::vector<engine::Node*> operated;
 };
 
+// The host with the shell's answer to a spending reply: the hub asks for its top bar's
+// figures again, so that a test counts the requests a purchase sends.
+class SpendingHost : public HubScreenHost {
+  public:
+    void refreshHubTopBar() override {
+        if (game::MainPanel* hub = game::MainPanel::curMainPanel()) hub->updataMainInfo();
+    }
+};
+
 class HubTest : public testing::Test {
   protected:
     void SetUp() override { start(960, 640); }

@@ -35,6 +35,10 @@ constexpr const char* kUseLayout = R"(
               enable-when="count>=1" on-tap="controlAction"/>
 </FigurePage>)";
 
+// A screen that hears every use of an item, as a list of the goods would.
+constexpr const char* kHearingLayout = R"(
+<PanelPage size="300 200" required-messages="1026"/>)";
+
 // A ranking asked for as it opens, its rows added page after page.
 constexpr const char* kScoresLayout = R"(
 <PanelPage size="400 300" int:command="9249" page-key="nowPage"
@@ -67,6 +71,7 @@ class LateAnswersTest : public UiTest {
             "FigurePage", ui::PageLoaderFor<FigurePage>::loader());
         writeLayout("use", kUseLayout);
         writeLayout("scores", kScoresLayout);
+        writeLayout("hearing", kHearingLayout);
         connect();
         FigurePage::figureRefreshes = 0;
     }
@@ -122,6 +127,30 @@ TEST_F(LateAnswersTest, AnAnswerChangesWhatLiesOutsideItsPageAfterThePageHasClos
     frames(5);
     EXPECT_EQ(FigurePage::figureRefreshes, 1);
     EXPECT_EQ(screenHost.topBarRefreshes, 1);
+}
+
+// Each page that takes a spending answer runs the framework's effects of it; the hub asks
+// for its figures once an answer, not once a page.
+TEST_F(LateAnswersTest, AnAnswerHeardByTwoPagesRefreshesTheHubOnce) {
+    Ref<ui::Panel> hearing = show("hearing");
+    Ref<ui::Panel> panel = show("use");
+    withCount(panel, 3);
+    tap(useButton(panel));
+    ASSERT_TRUE(receive());
+    reply(msg::ItemUse, nullptr);
+    ASSERT_TRUE(until([&] { return hearing->getPage()->getRootDict() != nullptr; }))
+        << "the hearing page took the answer";
+    EXPECT_TRUE(until([&] { return FigurePage::figureRefreshes == 1; }));
+    frames(3);
+    EXPECT_EQ(screenHost.topBarRefreshes, 1);
+
+    // The next answer is an answer of its own.
+    tap(useButton(panel));
+    ASSERT_TRUE(receive());
+    reply(msg::ItemUse, nullptr);
+    EXPECT_TRUE(until([&] { return FigurePage::figureRefreshes == 2; }));
+    frames(3);
+    EXPECT_EQ(screenHost.topBarRefreshes, 2);
 }
 
 TEST_F(LateAnswersTest, ANewPageTakesOnlyTheAnswerOfItsOwnRequest) {

@@ -41,22 +41,11 @@ ManagerAutoBattlePanel::ManagerAutoBattlePanel() {
 
 ManagerAutoBattlePanel::~ManagerAutoBattlePanel() {
     if (current == this) current = nullptr;
-    if (!closedWithTheList_) rebuildTheList();
 }
 
-// Rewards left waiting close the list; otherwise the list shows the battle's outcome.
-void ManagerAutoBattlePanel::rebuildTheList() {
-    RoomListPage* list = RoomListPage::curRoomListPage();
-    if (shouldGetReward_ && list) return list->close(false);
-    ManagerRoomListPanel* window = ManagerRoomListPanel::curManagerRoomListPanel();
-    if (!window || !window->parent()) return;
-    window->selectTab(window->getNumCurTab());
-    if (RoomListPage* rebuilt = RoomListPage::curRoomListPage()) rebuilt->redraw();
-}
-
-void ManagerAutoBattlePanel::closeWithTheList() {
-    closedWithTheList_ = true;
-    close(false);
+void ManagerAutoBattlePanel::setupOtherSettings() {
+    PanelPage::setupOtherSettings();
+    ManagerRoomListPanel::hearClosing(*this);
 }
 
 engine::ControlHandler ManagerAutoBattlePanel::resolveControlSelector(engine::Object* target,

@@ -1,8 +1,8 @@
 // The auto battle's progress page: the matches left, the time left (against the device's
 // clock), the experience earned so far, a button that stops the battle early and one that
 // collects what it earned. It asks the server again as each 300 s match ends and when the
-// countdown runs out. Closing it with rewards still waiting closes the room list too;
-// otherwise the list is rebuilt so that it shows the matches the battle used.
+// countdown runs out. The room list hears it close (ManagerRoomListPanel): with rewards still
+// waiting the list closes too, otherwise it is rebuilt to show the matches the battle used.
 //
 // Layout "manager_lv3_autobattle2": the countdown "lab_time" on "leftTime", "leftNums",
 // "rewardExp", "rewardPlayerExp", "rewardGift"; its data command is 3092.
@@ -31,8 +31,9 @@ class ManagerAutoBattlePanel : public ui::PanelPage {
     void setSholdGetReward(bool get) { shouldGetReward_ = get; }
     bool getSholdGetReward() const { return shouldGetReward_; }
     bool getToastShown() const { return toastShown_; }
-    // Closes the page as its room list goes: the list is not closed or rebuilt for it.
-    void closeWithTheList();
+
+    // The room list hears the page's window close.
+    void setupOtherSettings() override;
 
     int Callback(int tag, engine::Dictionary* reply, int result) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
@@ -52,11 +53,9 @@ class ManagerAutoBattlePanel : public ui::PanelPage {
     void takeReward(engine::Dictionary* reply);
     void takeEnd(engine::Dictionary* reply);
     void askAgain(float);
-    void rebuildTheList();
 
     bool shouldGetReward_ = true;
     bool toastShown_ = false;
-    bool closedWithTheList_ = false;
 };
 
 using ManagerAutoBattlePanelLoader = ui::PageLoaderFor<ManagerAutoBattlePanel>;

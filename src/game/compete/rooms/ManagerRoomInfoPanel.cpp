@@ -2,11 +2,9 @@
 
 #include "engine/layout/SelectorTable.h"
 #include "game/compete/rooms/ManagerRoomListPanel.h"
-#include "game/compete/rooms/RoomListPage.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/ScreenHost.h"
-#include "ui/page/TabPanel.h"
 
 namespace game {
 
@@ -30,20 +28,20 @@ ManagerRoomInfoPanel* ManagerRoomInfoPanel::curManagerRoomInfoPanel() {
     return current;
 }
 
-ManagerRoomInfoPanel::ManagerRoomInfoPanel() : unused_(engine::Array::create()) {
+ManagerRoomInfoPanel::ManagerRoomInfoPanel() {
     current = this;
 }
 
-// The list behind the room is rebuilt on its tab, so that it shows where the player now is.
 ManagerRoomInfoPanel::~ManagerRoomInfoPanel() {
-    ManagerRoomListPanel* window = ManagerRoomListPanel::curManagerRoomListPanel();
-    if (window && window->parent()) {
-        window->selectTab(window->getNumCurTab());
-        if (RoomListPage* list = RoomListPage::curRoomListPage()) list->redraw();
-    }
     unscheduleAllSelectors();
     ConnectorProxy::Instance()->EraseCommand(this);
     if (current == this) current = nullptr;
+}
+
+// The room list behind hears the room close, and shows where the player now is.
+void ManagerRoomInfoPanel::setupOtherSettings() {
+    PanelPage::setupOtherSettings();
+    ManagerRoomListPanel::hearClosing(*this);
 }
 
 bool ManagerRoomInfoPanel::init() {

@@ -28,7 +28,6 @@
 namespace game {
 
 class ManagerRoomInfoPanel : public ui::PanelPage,
-                             public RoomTeamInfoCardDelegate,
                              public ui::TimerLabelParent,
                              public match::ManagerMatchRoom {
   public:
@@ -54,6 +53,7 @@ class ManagerRoomInfoPanel : public ui::PanelPage,
     static ManagerRoomInfoPanel* curManagerRoomInfoPanel();
 
     bool init() override;
+    void setupOtherSettings() override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
@@ -89,7 +89,6 @@ class ManagerRoomInfoPanel : public ui::PanelPage,
     // A match played to its end is not joined again.
     void setIsMatchFinish(int finished) override;
     int currentRoomId() const override;
-    int testFunc(int) override { return 1; }
 
     int getProcess() const { return process_; }
     void setProcess(int process) { process_ = process; }
@@ -132,7 +131,6 @@ class ManagerRoomInfoPanel : public ui::PanelPage,
     void setShown(std::string_view name, bool shown);
     match::ManagerMatchPanel* scoreBar();
 
-    engine::Ref<engine::Array> unused_;
     engine::Ref<engine::Sprite> selectFrame_;
     std::string curRoomId_;
     int process_ = 0;

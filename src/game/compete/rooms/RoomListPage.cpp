@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/layout/SelectorTable.h"
-#include "game/compete/rooms/ManagerAutoBattlePanel.h"
+#include "game/compete/rooms/ManagerRoomListPanel.h"
 #include "game/data/DataDmc.h"
 #include "game/shell/ScreenOpener.h"
 #include "protocol/MessageIds.h"
@@ -54,13 +54,15 @@ RoomListPage::RoomListPage() {
     current = this;
 }
 
-// A progress page open beside the list goes with it, without fetching its rewards.
 RoomListPage::~RoomListPage() {
     if (current == this) current = nullptr;
-    if (ManagerAutoBattlePanel* progress = ManagerAutoBattlePanel::curManagerAutoBattlePanel()) {
-        progress->setSholdGetReward(false);
-        progress->closeWithTheList();
-    }
+}
+
+// The windows the page opens itself (the auto battle's progress, the purchase) tell it of
+// their closing; the list window decides what that changes.
+void RoomListPage::detailPanelDidClose(ui::PanelPage* page) {
+    if (auto* window = dynamic_cast<ManagerRoomListPanel*>(parent()))
+        window->detailPanelDidClose(page);
 }
 
 engine::ControlHandler RoomListPage::resolveControlSelector(engine::Object* target,
@@ -96,7 +98,7 @@ void RoomListPage::redraw() {
     if (!root) return;
     root->clear();
     setRootDict(nullptr);
-    savedPage_ = 1;
+    screens_.restart();
     askForList(1, nullptr);
 }
 
@@ -111,55 +113,28 @@ void RoomListPage::askForAutoBattle() {
     sendRequest({msg::MatchRoomAutoInfo, Dictionary::create()});
 }
 
+// A refused or lost page leaves the screen, its number and the button as they were.
 void RoomListPage::onNext(engine::Control*) {
     auto* next = dynamic_cast<engine::Control*>(getChildByTag(kNextButton));
     if (next) next->setEnabled(false);
-    const Ref<Dictionary> root(getRootDict());
-    if (!root) return;
-    const int left = root->intValue("leftCount");
-    const int screen = root->intValue("realPage");
-    if (screen >= root->intValue("realTotalPage")) return engine::log("max page ! ! !");
-    const Ref<engine::Object> formerBack(root->object("saveDict"));
-    root->setInt("realPage", screen + 1);
-    root->set("saveDict", root->shallowCopy());
-    if (left > kRoomsPerScreen - 1) {
-        const Ref<engine::Array> rooms(root->array("leftRooms"));
-        auto rest = engine::Array::create();
-        for (std::size_t i = 0; rooms && i < rooms->count(); ++i) {
-            if (i < kRoomsPerScreen)
-                root->set(std::to_string(i + 1), rooms->at(i));
-            else
-                rest->add(rooms->at(i));
-        }
-        root->setText("isleft", "1");
-        root->setInt("leftCount", left - kRoomsPerScreen);
-        root->set("leftRooms", rest);
-        return loadPageData(root);
+    if (!getRootDict()) return;
+    switch (screens_.next()) {
+        case RoomListScreens::Next::AtTheEnd:
+            return engine::log("max page ! ! !");
+        case RoomListScreens::Next::Shown:
+            return showScreen();
+        case RoomListScreens::Next::Ask:
+            return askForList(screens_.askedPage(), next, [this] { screens_.pageFailed(); });
     }
-    // A refused or lost page leaves the screen, its number and the button as they were.
-    const int formerPage = savedPage_;
-    savedPage_ = root->intValue("next");
-    askForList(savedPage_, next, [this, root, screen, formerBack, formerPage] {
-        if (getRootDict() != root.get()) return;
-        root->setInt("realPage", screen);
-        root->set("saveDict", formerBack);
-        if (!formerBack) root->remove("saveDict");
-        savedPage_ = formerPage;
-    });
 }
 
 void RoomListPage::onPre(engine::Control*) {
     if (auto* previous = dynamic_cast<engine::Control*>(getChildByTag(kPreviousButton)))
         previous->setEnabled(false);
-    const Ref<Dictionary> root(getRootDict());
-    if (!root) return;
-    if (root->intValue("realPage") <= 1) return engine::log("min page ! ! !");
-    const Ref<Dictionary> saved(root->dict("saveDict"));
-    if (!saved) return engine::log("saveDict nil~");
-    saved->setInt("realPage", saved->intValue("realPage") - 1);
-    root->clear();
-    setRootDict(saved);
-    loadPageData(saved);
+    if (!getRootDict()) return;
+    if (screens_.screen() <= 1) return engine::log("min page ! ! !");
+    if (!screens_.previous()) return engine::log("saveDict nil~");
+    showScreen();
 }
 
 void RoomListPage::onFastJoin(engine::Control* sender) {

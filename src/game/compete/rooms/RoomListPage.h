@@ -1,19 +1,22 @@
 // One tab of the manager-room list: the rooms of the tab's type, nine to a screen, with the
 // next and previous screen, quick join, the way back to the player's own room, the purchase
-// of extra matches and the auto battle. The server pages its rooms in runs that need not be
-// nine long, so the page keeps the rooms of the last server page not yet shown ("leftRooms")
-// and a copy of the screen before each Next ("saveDict"), through which Previous goes back.
+// of extra matches and the auto battle. Its screens are cut from the server's pages
+// (RoomListScreens); the root shows the screen: its rooms at "1" …, "realPage",
+// "realTotalPage", "next", "pre", and the rooms kept for the next screen ("isleft",
+// "leftCount", "leftRooms").
 //
 // Layout "manager_main": nine ManagerRoomCard (positions "1" … "9"), tag 1001 Next, 1002
 // Previous, 1003 and 1004 the quick join and the way back, "auto1" the auto battle (its
 // "open panel" the progress page), "spr_matchNums" the bar of remaining matches.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
+#include "game/compete/rooms/RoomListScreens.h"
 #include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
@@ -31,7 +34,6 @@ class RoomListPage : public ui::PanelPage {
     static constexpr int kNextButton = 1001, kPreviousButton = 1002;
     static constexpr int kJoinButton = 1003, kBackButton = 1004;
     static constexpr int kCoachLock = 1099;
-    static constexpr int kRoomsPerScreen = 9;
     static constexpr int kMostBoughtMatches = 25;
     static constexpr int kAutoBattleVip = 2;
 
@@ -40,6 +42,7 @@ class RoomListPage : public ui::PanelPage {
     static RoomListPage* curRoomListPage();
 
     int Callback(int tag, engine::Dictionary* reply, int result) override;
+    void detailPanelDidClose(ui::PanelPage* page) override;
     engine::ControlHandler resolveControlSelector(engine::Object* target,
                                                   std::string_view name) override;
 
@@ -58,7 +61,8 @@ class RoomListPage : public ui::PanelPage {
 
     // The room type of the tab the page stands on (1 normal, 2 coach).
     int roomType() const;
-    int getSavedPage() const { return savedPage_; }
+    // The server page last asked for (the first before any).
+    int getSavedPage() const { return std::max(1, screens_.askedPage()); }
     engine::Control* getSavedSender() const { return savedSender_; }
 
   protected:
@@ -70,13 +74,15 @@ class RoomListPage : public ui::PanelPage {
     void onReply(int tag, engine::Dictionary* reply);
     void takeFirstList(engine::Dictionary* reply);
     void takeNextList(engine::Dictionary* reply);
-    void finishList(engine::Dictionary* reply);
+    static engine::Ref<engine::Dictionary> listOf(const engine::Dictionary& reply);
+    void showScreen(bool fromPage = false);
+    void finishList(engine::Dictionary* root);
     void showCoachLock(engine::Dictionary* reply);
     void takeQuickJoin(engine::Dictionary* reply);
     void askForList(int page, engine::Control* sender, std::function<void()> undo = {});
     void askForAutoBattle();
 
-    int savedPage_ = 1;
+    RoomListScreens screens_;
     engine::Ref<engine::Control> savedSender_;
 };
 

@@ -10,6 +10,7 @@
 #include "game/shell/ScreenOpener.h"
 #include "protocol/MessageIds.h"
 #include "ui/page/LayoutFile.h"
+#include "ui/page/Pager.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/page/TabPanel.h"
 
@@ -32,19 +33,16 @@ constexpr const char* kLevelTexts[] = {
     "60级房间单场产出：经理经验996球员经验498 NPC球队随机掉落A级球星卡",
 };
 
-int screensOf(int totalRooms) {
-    const int full = totalRooms / RoomListPage::kRoomsPerScreen;
-    return full + (totalRooms % RoomListPage::kRoomsPerScreen > 0 ? 1 : 0);
-}
-
-// Each room names its level for the card: "lv" and the list's level, "tlv" in boss rooms.
-Ref<Array> roomsOf(Dictionary& reply) {
+// Each room names its level for the card: "lv" and the list's level, "tlv" in boss rooms. The
+// rooms are the page's own copies: other listeners keep the reply as it came.
+Ref<Array> roomsOf(const Dictionary& reply) {
     auto rooms = Array::create();
     const std::string level = reply.text("listRoomLevel");
-    for (Dictionary& room : engine::dictionariesOf(reply.array("rooms"))) {
-        const bool boss = room.text("roomId").starts_with('8');
-        room.setText("listRoomLevel", (boss ? "tlv" : "lv") + level);
-        rooms->add(Ref<Dictionary>(&room));
+    for (const Dictionary& room : engine::dictionariesOf(reply.array("rooms"))) {
+        Ref<Dictionary> shown = room.shallowCopy();
+        shown->setText("listRoomLevel",
+                       (room.text("roomId").starts_with('8') ? "tlv" : "lv") + level);
+        rooms->add(shown);
     }
     return rooms;
 }
@@ -94,74 +92,63 @@ void RoomListPage::onReply(int tag, Dictionary* reply) {
     }
 }
 
+// The page's copy of a list, its rooms named by their level and the level described.
+Ref<Dictionary> RoomListPage::listOf(const Dictionary& reply) {
+    Ref<Dictionary> list = reply.shallowCopy();
+    list->set("rooms", roomsOf(reply));
+    describeLevel(*list);
+    return list;
+}
+
 void RoomListPage::takeFirstList(Dictionary* reply) {
     showCoachLock(reply);
     askForAutoBattle();
-    reply->setInt("realTotalPage", screensOf(reply->intValue("totalRoom")) - 1);
-    reply->setText("next", "2");
-    reply->setText("pre", "0");
-    reply->setText("start", "0");
-    reply->setText("end", "8");
-    reply->setText("realPage", "1");
-    reply->setInt("buyLeftNum", kMostBoughtMatches - reply->int64Value("buyMatchNums"));
-    const Ref<Array> rooms = roomsOf(*reply);
-    for (std::size_t i = 0; i < rooms->count(); ++i)
-        reply->set(std::to_string(i + 1), rooms->at(i));
-    const int count = static_cast<int>(rooms->count());
-    if (count != kRoomsPerScreen) {
-        auto left = Array::create();
-        for (std::size_t i = kRoomsPerScreen; i < rooms->count(); ++i) left->add(rooms->at(i));
-        reply->setText("isleft", "1");
-        reply->setInt("leftCount", count - kRoomsPerScreen);
-        reply->set("leftRooms", left);
-    }
-    describeLevel(*reply);
-    finishList(reply);
+    const Ref<Dictionary> list = listOf(*reply);
+    list->setText("start", "0");
+    list->setText("end", "8");
+    list->setInt("buyLeftNum", kMostBoughtMatches - reply->int64Value("buyMatchNums"));
+    screens_.takeFirst(list);
+    showScreen();
 }
 
 void RoomListPage::takeNextList(Dictionary* reply) {
     askForAutoBattle();
-    const Ref<Array> rooms = roomsOf(*reply);
-    const Ref<Dictionary> old(getRootDict());
-    const Ref<Array> left(old->array("leftRooms"));
-    const int64_t page = reply->int64Value("page");
-    reply->setInt("next", page + 1);
-    reply->setInt("pre", page - 1);
-    reply->setText("realPage", old->text("realPage"));
-    if (old->dict("saveDict")) reply->set("saveDict", old->object("saveDict"));
-    reply->setInt("realTotalPage", screensOf(reply->intValue("totalRoom")) - 1);
-    auto shown = Array::create();
-    const std::size_t fromLeft = left ? std::min<std::size_t>(left->count(), kRoomsPerScreen) : 0;
-    for (std::size_t i = 0; i < fromLeft; ++i) shown->add(left->at(i));
-    std::size_t taken = 0;
-    for (; taken < rooms->count() && shown->count() < kRoomsPerScreen; ++taken)
-        shown->add(rooms->at(taken));
-    for (std::size_t i = 0; i < shown->count(); ++i)
-        reply->set(std::to_string(i + 1), shown->at(i));
-    reply->set("saverooms", shown);
-    const int placed = static_cast<int>((left ? left->count() : 0) + rooms->count());
-    if (placed != kRoomsPerScreen) {
-        auto rest = Array::create();
-        for (std::size_t i = taken; i < rooms->count(); ++i) rest->add(rooms->at(i));
-        reply->setText("isleft", "1");
-        reply->setInt("leftCount", placed - kRoomsPerScreen);
-        reply->set("leftRooms", rest);
-    }
-    describeLevel(*reply);
-    old->clear();
+    if (Dictionary* old = getRootDict()) old->clear();
     setRootDict(nullptr);
-    finishList(reply);
+    screens_.takePage(listOf(*reply));
+    showScreen(true);
 }
 
-void RoomListPage::finishList(Dictionary* reply) {
-    setRootDict(Ref<Dictionary>(reply));
+// What the cards and labels read: the list's fields, the rooms of the screen at their
+// places "1" … and where the screen stands.
+void RoomListPage::showScreen(bool fromPage) {
+    Dictionary* list = screens_.list();
+    if (!list) return;
+    const Ref<Dictionary> root = list->shallowCopy();
+    const Array& shown = screens_.shown();
+    for (std::size_t i = 0; i < shown.count(); ++i) root->set(std::to_string(i + 1), shown.at(i));
+    root->setInt("realPage", screens_.screen());
+    root->setInt("realTotalPage", screens_.lastScreen());
+    root->setInt("next", screens_.nextPage());
+    root->setInt("pre", screens_.previousPage());
+    if (screens_.keeps()) {
+        root->setText("isleft", "1");
+        root->setInt("leftCount", screens_.keptCount());
+        root->set("leftRooms", ui::Pager::joined(&screens_.kept(), nullptr));
+    }
+    if (fromPage) root->set("saverooms", ui::Pager::joined(&shown, nullptr));
+    finishList(root);
+}
+
+void RoomListPage::finishList(Dictionary* root) {
+    setRootDict(Ref<Dictionary>(root));
     // Worked in 64 bits and kept inside its well, whatever figures the server sends.
     if (auto* bar = dynamic_cast<engine::Sprite*>(getControlByName("spr_matchNums"))) {
-        const int64_t most = reply->intValue("matchNumsMax");
-        const int64_t scale = most == 0 ? 0 : kFullBar * reply->intValue("matchNums") / most;
+        const int64_t most = root->intValue("matchNumsMax");
+        const int64_t scale = most == 0 ? 0 : kFullBar * root->intValue("matchNums") / most;
         bar->setScaleX(static_cast<float>(std::clamp<int64_t>(scale, 0, kFullBar)));
     }
-    loadPageData(reply);
+    loadPageData(root);
 }
 
 // Coach rooms wait behind a lock until the manager may coach.

@@ -15,21 +15,12 @@
 
 namespace game {
 
-// What a card may ask of the room that holds it.
-class RoomTeamInfoCardDelegate {
-  public:
-    virtual ~RoomTeamInfoCardDelegate() = default;
-    virtual int testFunc(int) = 0;
-};
-
 class RoomTeamInfoCard : public ui::CcbSprite {
   public:
     static constexpr int kChooseButton = 11;
 
     static engine::Ref<RoomTeamInfoCard> create();
 
-    RoomTeamInfoCardDelegate* getDelegate() const { return delegate_; }
-    void setDelegate(RoomTeamInfoCardDelegate* delegate) { delegate_ = delegate; }
     ui::SubPage* getCellContent() const { return cellContent_; }
     engine::Dictionary* getAttributes() const { return attributes_; }
     void setAttributes(engine::Ref<engine::Dictionary> data) { attributes_ = std::move(data); }
@@ -54,7 +45,6 @@ class RoomTeamInfoCard : public ui::CcbSprite {
   private:
     bool buildContent();
 
-    RoomTeamInfoCardDelegate* delegate_ = nullptr;
     engine::Ref<ui::SubPage> cellContent_;
     engine::Ref<engine::Dictionary> attributes_, dict_;
     std::string position_, contentLayout_, arrayKey_;

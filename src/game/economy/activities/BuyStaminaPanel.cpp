@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Saturating.h"
 #include "engine/core/TextNumber.h"
 #include "game/data/StaticGameData.h"
-#include "game/hub/MainPanel.h"
 #include "protocol/MessageIds.h"
 #include "ui/config/ControlConfigure.h"
 
@@ -36,13 +36,14 @@ void BuyStaminaPanel::onSucceed(int tag, Dictionary* reply) {
     PanelPage::onSucceed(tag, reply);
 }
 
+// The hub's figures are the framework's answer to every purchase, which runs after this.
 std::function<void()> BuyStaminaPanel::effectOutside(int command) {
     if (command != msg::ConsumeBuyStamina) return {};
     const int64_t amount = chosenAmount_;
     return [amount] {
         if (Dictionary* manager = StaticGameData::sharedInstance()->getManagerInfo())
-            manager->setText("stamina", std::to_string(manager->int64Value("stamina") + amount));
-        if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
+            manager->setText("stamina", std::to_string(engine::saturatingAdd(
+                                            manager->int64Value("stamina"), amount)));
     };
 }
 

@@ -1,6 +1,7 @@
 // The purchase of manager stamina: a picker of the points to buy, bounded by what may still be
 // bought today and by the stamina cap, the cost of the chosen points in two tiers, and a buy
-// button. A purchase raises the cached manager stamina at once and refreshes the hub.
+// button. A purchase raises the cached manager stamina at once; the hub's figures follow as
+// for every purchase (the framework's reply effects).
 //
 // Layout "buy_stamina": the picker "picker" (bounds "mincanbuy" and "maxcanbuy", its related
 // label "cost" showing its data's "cost"), the day's figures ("supplyStamina",
@@ -36,8 +37,7 @@ class BuyStaminaPanel : public ui::PanelPage {
     static engine::Ref<BuyStaminaPanel> create();
 
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    // Stamina bought counts in the manager's information and the hub's figures, also once
-    // the page has closed.
+    // Stamina bought counts in the manager's information, also once the page has closed.
     std::function<void()> effectOutside(int command) override;
     void reloadRelatedControls(engine::Control* sender) override;
 

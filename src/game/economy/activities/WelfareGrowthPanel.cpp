@@ -1,7 +1,5 @@
 #include "game/economy/activities/WelfareGrowthPanel.h"
 
-#include <algorithm>
-
 #include "engine/core/Array.h"
 #include "engine/core/Format.h"
 #include "engine/layout/SelectorTable.h"
@@ -18,14 +16,6 @@ using engine::Dictionary;
 using engine::Ref;
 
 namespace {
-
-// A new list of the items of both, which stay as they were.
-Ref<Array> joined(const Array* first, const Array* second) {
-    auto all = Array::create();
-    for (const Ref<engine::Object>& item : engine::itemsOf(first)) all->add(item);
-    for (const Ref<engine::Object>& item : engine::itemsOf(second)) all->add(item);
-    return all;
-}
 
 // A copy of the item with its place among the packs shown.
 Ref<Dictionary> shownAs(const Dictionary& item, const char* status) {
@@ -47,7 +37,7 @@ WelfareGrowthPanel::~WelfareGrowthPanel() {
 
 void WelfareGrowthPanel::reloadControls(Dictionary* data) {
     if (!getRootDict()) {
-        askForPage(1);
+        askForPage(pages_.next());
     } else if (getRootDict()->empty()) {
         askForPage(pageCount_);
     }
@@ -58,7 +48,7 @@ void WelfareGrowthPanel::reloadControls(Dictionary* data) {
 // still loading are not this one's (a standing listener would take them too and show every
 // pack twice).
 void WelfareGrowthPanel::askForPage(int page) {
-    pageAsked_ = std::max(pageAsked_, page);
+    if (!pages_.ask(page)) return;  // the one asked before comes first
     auto fields = Dictionary::create();
     fields->setInt("nowPage", page);
     sendRequest({msg::GiftGrowthShow, fields});
@@ -88,6 +78,7 @@ int WelfareGrowthPanel::Callback(int tag, Dictionary* reply, int result) {
     const Ref<WelfareGrowthPanel> keep(this);
     const Ref<Dictionary> keepReply(reply);
     const Ref<engine::Node> control = settleReply(tag, result);
+    if (tag == msg::GiftGrowthShow && result != 0) pages_.failed();
     if (result != 0)
         onFailed(tag, result);
     else if (tag == msg::GiftGrowthShow && reply)
@@ -107,10 +98,10 @@ void WelfareGrowthPanel::onPage(Dictionary* reply) {
     const Array* giftsBefore = first ? nullptr : root->array("giftList");
     const Array* itemsBefore = first ? nullptr : root->array("itemInfo");
     // Lists of the page's own, so that marking a pack taken leaves the replies as they came.
-    getRootDict()->set("giftList", joined(giftsBefore, reply->array("giftList")));
-    getRootDict()->set("itemInfo", joined(itemsBefore, reply->array("itemInfo")));
-    const int64_t next = int64_t{reply->intValue("nowPage")} + 1;
-    if (next <= reply->intValue("allPage") && next > pageAsked_) return askForPage(int(next));
+    getRootDict()->set("giftList", ui::Pager::joined(giftsBefore, reply->array("giftList")));
+    getRootDict()->set("itemInfo", ui::Pager::joined(itemsBefore, reply->array("itemInfo")));
+    pages_.came(reply->intValue("nowPage"), reply->intValue("allPage"));
+    if (pages_.more()) return askForPage(pages_.next());
     updataGift();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
 #include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/Pager.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -52,8 +53,8 @@ class WelfareGrowthPanel : public ui::PanelPage {
     int pageCount_ = 1;
     engine::Ref<engine::Dictionary> saveDict_, myDict_;
     int selectCount_ = 0;
-    // The highest page asked for, and the level of the pack being taken.
-    int pageAsked_ = 0;
+    // The pages of packs, counted from 1, and the level of the pack being taken.
+    ui::Pager pages_{1};
     std::string takingLevel_;
 };
 

@@ -5,7 +5,6 @@
 #include "engine/core/Format.h"
 #include "engine/layout/SelectorTable.h"
 #include "game/data/JsonData.h"
-#include "game/hub/MainPanel.h"
 #include "game/team/equipment/EquipmentPieces.h"
 #include "network/ConnectorProxy.h"
 #include "protocol/MessageIds.h"
@@ -67,10 +66,7 @@ void EquipmentShopPanel::onReply(int tag, const Dictionary& reply) {
     } else if (tag == msg::CommonExchangeShopBuyBack) {
         toast(engine::format("成功购回一件%s", escaped(reply.text("name")).c_str()));
         askSales();
-    } else {
-        return;
     }
-    if (MainPanel* hub = MainPanel::curMainPanel()) hub->updataMainInfo();
 }
 
 // The reply may be held by other listeners: the page shows a copy with its goods and how

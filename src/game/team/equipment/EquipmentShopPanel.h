@@ -2,7 +2,8 @@
 // opening its detail, from which it is exchanged for points (20994) or bought back (20995).
 // Root keys it reads: "equips" (the pieces, "saleType" "1" to exchange, "2" to buy back);
 // on the buy-back tab it adds "equipsCount".
-// It hears every exchange and buy-back, whichever window sent it, and tells of it.
+// It hears every exchange and buy-back, whichever window sent it, and tells of it; the hub's
+// figures and the bag follow from the framework's answer to the request that sent it.
 #pragma once
 
 #include <string_view>

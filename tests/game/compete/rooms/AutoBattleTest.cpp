@@ -7,6 +7,7 @@
 #include "game/compete/rooms/ManagerAutoBattlePanel.h"
 #include "game/compete/rooms/ManagerAutoInfoPanel.h"
 #include "game/compete/rooms/RoomsFixture.h"
+#include "ui/page/TabPanel.h"
 #include "ui/widgets/TextField.h"
 
 namespace compete_test {
@@ -166,6 +167,20 @@ TEST_F(AutoBattleTest, ARunningBattleReopensItsProgressAndGoesWhenTheListCloses)
     ASSERT_TRUE(until([] { return progress() == nullptr && list() == nullptr; }));
     frames(5);
     EXPECT_FALSE(window("manager_main")) << "the list is not rebuilt as it goes";
+}
+
+TEST_F(AutoBattleTest, AnotherTabLetsTheProgressGoAndItsListFindsTheBattleAgain) {
+    begin();
+    const engine::WeakRef<ManagerAutoBattlePanel> first(progress());
+    const std::size_t collected = server->count(msg::MatchRoomAutoGetReward);
+    auto* tabs = dynamic_cast<ui::TabPanel*>(list()->parent());
+    ASSERT_TRUE(tabs);
+    tabs->selectTab(1);
+    ASSERT_TRUE(until([&] { return !first; })) << "the progress went with the list page";
+    EXPECT_TRUE(window("manager_main")) << "and the list stays";
+    ASSERT_TRUE(until([] { return progress() && progress()->getRootDict(); }))
+        << "the coach rooms' list asks for the battle, which still runs";
+    EXPECT_EQ(server->count(msg::MatchRoomAutoGetReward), collected);
 }
 
 TEST_F(AutoBattleTest, ARefusedStartShowsItsReason) {

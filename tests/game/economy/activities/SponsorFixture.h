@@ -8,14 +8,21 @@
 #include "game/data/StaticGameData.h"
 #include "game/economy/ActivitiesFixture.h"
 #include "game/economy/activities/BuyStaminaPanel.h"
-#include "game/economy/activities/GrouponPanel.h"
 #include "game/economy/activities/SponsorPanel.h"
 #include "support/FrozenDay.h"
 
 namespace economy_test {
 
+// The group purchase's page is a plain page: its layout holds all it does.
+inline constexpr const char* kGroupBuyingLayout = "activity_groupbuying";
+
 class SponsorTest : public ActivitiesTest {
   protected:
+    // With the shell's answer to a purchase: the hub asks for its figures again.
+    void SetUp() override {
+        ActivitiesTest::SetUp();
+        ui::ScreenHost::install(&spending);
+    }
     template <typename Page>
     Page* pageOf(const char* layout) const {
         ui::Panel* shown = window(layout);
@@ -49,6 +56,7 @@ class SponsorTest : public ActivitiesTest {
         return hub && hub->getRootDict() ? hub->getRootDict()->text(key) : std::string();
     }
 
+    hub_test::SpendingHost spending;
     support::FrozenDay day{{2026, 3, 14}};
 };
 

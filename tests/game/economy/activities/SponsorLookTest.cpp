@@ -18,7 +18,7 @@ TEST_F(SponsorLook, EachPageFillsItsWindowOnAWideScreen) {
     EXPECT_TRUE(findText("12 万"));
     std::printf("shot: %s\n", shot("activity_sponsorship_2400x1080").c_str());
     closeWindows();
-    ASSERT_TRUE(openTile<game::GrouponPanel>(game::kGroupBuying, game::GrouponPanel::kLayout));
+    ASSERT_TRUE(openTile<ui::PanelPage>(game::kGroupBuying, kGroupBuyingLayout));
     EXPECT_TRUE(findText("超值训练礼包"));
     std::printf("shot: %s\n", shot("activity_groupbuying_2400x1080").c_str());
     closeWindows();

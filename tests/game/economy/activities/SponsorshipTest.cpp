@@ -11,7 +11,6 @@
 namespace economy_test {
 namespace {
 
-using game::GrouponPanel;
 using game::SponsorPanel;
 
 TEST(SponsorMoney, IsShownInWholeUnitsOfTenThousand) {
@@ -55,7 +54,7 @@ TEST_F(SponsorTest, TheDaysSponsorshipIsTakenOnceAndRaisesTheHubsMoney) {
 TEST_F(SponsorTest, JoiningTheGroupPurchaseSpendsMoneyOnceAndRefreshesTheHub) {
     ASSERT_TRUE(openHub());
     const std::size_t atOpen = server->count(msg::AutoManagerInfo);
-    GrouponPanel* page = openTile<GrouponPanel>(game::kGroupBuying, GrouponPanel::kLayout);
+    ui::PanelPage* page = openTile<ui::PanelPage>(game::kGroupBuying, kGroupBuyingLayout);
     ASSERT_TRUE(page);
     EXPECT_TRUE(findText("超值训练礼包"));
     EXPECT_TRUE(findText("已有 386 家球队参团"));
@@ -76,9 +75,23 @@ TEST_F(SponsorTest, JoiningTheGroupPurchaseSpendsMoneyOnceAndRefreshesTheHub) {
     EXPECT_FALSE(findText("立即参团")) << "joined once";
 }
 
+TEST_F(SponsorTest, AJoinAsksForTheHubsFiguresOnce) {
+    ASSERT_TRUE(openHub());
+    ui::PanelPage* page = openTile<ui::PanelPage>(game::kGroupBuying, kGroupBuyingLayout);
+    ASSERT_TRUE(page);
+    const std::size_t before = server->count(msg::AutoManagerInfo);
+    tap(findText("立即参团"));
+    ASSERT_TRUE(until([&] { return findText("确 定"); }));
+    tap(findText("确 定"));
+    ASSERT_TRUE(arrived(msg::MallBuyInGame));
+    ASSERT_TRUE(until([&] { return hubText("_money") == "366W"; })) << hubText("_money");
+    frames(10);
+    EXPECT_EQ(server->count(msg::AutoManagerInfo), before + 1);
+}
+
 TEST_F(SponsorTest, ARefusedJoinShowsWhyAndLeavesTheMoneyAlone) {
     ASSERT_TRUE(openHub());
-    GrouponPanel* page = openTile<GrouponPanel>(game::kGroupBuying, GrouponPanel::kLayout);
+    ui::PanelPage* page = openTile<ui::PanelPage>(game::kGroupBuying, kGroupBuyingLayout);
     ASSERT_TRUE(page);
     server->reply(msg::MallBuyInGame, "{}", 12001);
     const std::size_t before = server->count(msg::AutoManagerInfo);

@@ -78,6 +78,21 @@ TEST_F(StaminaTest, TenPointsAfterFortyBoughtCostSixtyAndRaiseTheHubsStamina) {
     EXPECT_EQ(ui::configureOf(picker(page))->getStringValue().value_or(""), "10");
 }
 
+// The cached stamina counts the points at once; the hub's figures are asked for once, by
+// the framework's answer to a purchase.
+TEST_F(StaminaTest, APurchaseAsksForTheHubsFiguresOnce) {
+    ASSERT_TRUE(openHub());
+    BuyStaminaPanel* page = openStamina();
+    ASSERT_TRUE(page && picker(page));
+    pickUpTo(page, 3);
+    const std::size_t before = server->count(msg::AutoManagerInfo);
+    tap(page->getControlByName("get"));
+    ASSERT_TRUE(arrived(msg::ConsumeBuyStamina));
+    ASSERT_TRUE(until([&] { return findText("体力 123"); })) << hubText("stamina");
+    frames(10);
+    EXPECT_EQ(server->count(msg::AutoManagerInfo), before + 1);
+}
+
 TEST_F(StaminaTest, NothingCanBeBoughtAtTheCapOrWhenTheDayIsUsedUp) {
     ASSERT_TRUE(openHub());
     struct Case {

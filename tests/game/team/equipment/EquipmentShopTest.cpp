@@ -47,6 +47,40 @@ TEST_F(EquipmentTest, AnExchangedPieceJoinsTheClubsPieces) {
     EXPECT_EQ(list->dictAt(0)->text("equipId"), "50011");
 }
 
+// The detail that sends the exchange and the tab that hears it both take its answer: the
+// hub's figures are asked for once, for the request's own answer (with the shell's answer to a
+// spending reply).
+class ShopSpendingTest : public EquipmentTest {
+  protected:
+    void SetUp() override {
+        EquipmentTest::SetUp();
+        ui::ScreenHost::install(&spending);
+    }
+    hub_test::SpendingHost spending;
+};
+
+TEST_F(ShopSpendingTest, AnExchangeOrABuyBackAsksForTheHubsFiguresOnce) {
+    ASSERT_TRUE(openEquipment());
+    ASSERT_TRUE(openShop());
+    ASSERT_TRUE(tapGood(0));
+    std::size_t before = server->count(msg::AutoManagerInfo);
+    tap(findText("兑换"));
+    ASSERT_TRUE(arrived(msg::CommonExchangeShopBuy));
+    ASSERT_TRUE(until([&] { return containsText("成功兑换一件夜袭·控卫球衣"); }));
+    frames(10);
+    EXPECT_EQ(server->count(msg::AutoManagerInfo), before + 1) << "an exchange";
+
+    tap(findText("回购装备"));
+    ASSERT_TRUE(until([&] { return shopPage() && goodsShown() == 2; }));
+    ASSERT_TRUE(tapGood(0));
+    before = server->count(msg::AutoManagerInfo);
+    tap(findText("回购"));
+    ASSERT_TRUE(arrived(msg::CommonExchangeShopBuyBack));
+    ASSERT_TRUE(until([&] { return goodsShown() == 1; }));
+    frames(10);
+    EXPECT_EQ(server->count(msg::AutoManagerInfo), before + 1) << "a buy-back";
+}
+
 TEST_F(EquipmentTest, ASoldPieceIsBoughtBackAndLeavesTheList) {
     ASSERT_TRUE(openEquipment());
     auto* shop = openShop();
