@@ -181,7 +181,8 @@ TEST_F(NewManagerJourney, TheTutorialAndTheFirstGamesShowTheirEffectsWhereThePla
     shot("new_manager_missions");
     ASSERT_TRUE(tap("领取奖励"));  // the main mission, 首次训练
     ASSERT_TRUE(until([&] { return server->count(msg::RewardMission) == 1; }));
-    for (const char* done : {"世界挑战", "经理赛出战"}) {
+    // The draft's chapter signed a rookie: the main line's next mission is done too.
+    for (const char* done : {"签下新秀", "世界挑战", "经理赛出战"}) {
         ASSERT_TRUE(tap(done));
         EXPECT_TRUE(until([&] { return shows("领取奖励"); })) << done << " is done";
     }
@@ -190,7 +191,8 @@ TEST_F(NewManagerJourney, TheTutorialAndTheFirstGamesShowTheirEffectsWhereThePla
         << "the mission's 资金 ×20000";
 
     // The bag holds the pack bought in the market's chapter: of the two, the bag's chapter
-    // opened one, whose two training cards are there too.
+    // opened one, whose two training cards are there too; and the excitation chapter's two
+    // excitation potions.
     const auto cellOf = [&](std::string_view name) {
         engine::Node* label = find(name);
         return label && label->parent() ? textsOf(label->parent()) : std::string();
@@ -200,6 +202,7 @@ TEST_F(NewManagerJourney, TheTutorialAndTheFirstGamesShowTheirEffectsWhereThePla
     shot("new_manager_bag");
     EXPECT_NE(cellOf("新手礼包").find("×1"), std::string::npos) << cellOf("新手礼包");
     EXPECT_NE(cellOf("初级训练卡").find("×7"), std::string::npos) << cellOf("初级训练卡");
+    EXPECT_NE(cellOf("激发药剂").find("×2"), std::string::npos) << cellOf("激发药剂");
     ASSERT_TRUE(tap(window("inventory")->getCloseButton()));
     ASSERT_TRUE(until([&] { return window("inventory") == nullptr; }));
 

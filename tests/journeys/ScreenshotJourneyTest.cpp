@@ -852,7 +852,7 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
         auto* card = dynamic_cast<game::ManagerRoomCard*>(
             support::findFirst(ui::ScreenHost::current().rootLayer(), [&](engine::Node* node) {
                 auto* found = dynamic_cast<game::ManagerRoomCard*>(node);
-                return found && found->getPositionKey() == position;
+                return found && found->getPos() == position;
             }));
         return card && card->getCellContent()
                    ? card->getCellContent()->getChildByTag(game::ManagerRoomCard::kEnterButton)

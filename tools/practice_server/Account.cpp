@@ -50,12 +50,21 @@ Account* accountOf(const Exchange& e) {
     });
 }
 
+ClubParts& clubOf(const Exchange& e) {
+    if (Account* account = accountOf(e)) return account->club;
+    return e.state.account("", [] { return Account{}; }).club;
+}
+
 Wallet walletOf(const Exchange& e) {
     const Account* account = accountOf(e);
     if (!account) return startingWallet(e);
     Wallet now = account->wallet;
     if (e.recordedAtStart) now += recordedChanges(const_cast<Exchange&>(e)) - *e.recordedAtStart;
     return now;
+}
+
+void changeFigures(const Exchange& e, const Wallet& change) {
+    if (Account* account = accountOf(e)) account->wallet += change;
 }
 
 Wallet recordedChanges(Exchange& e) {

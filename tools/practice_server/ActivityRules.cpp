@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -14,22 +13,14 @@ namespace {
 using engine::Dictionary;
 using engine::Ref;
 
-constexpr const char* kFirstBuy = "first buy taken";
-constexpr const char* kFund = "fund shares taken";
-constexpr const char* kNextDay = "next-day gifts taken";
 // The next-day gift's "isget": open on its day, taken, or its day still to come.
 constexpr int kGiftOpen = 1, kGiftTaken = 2, kGiftTomorrow = 0;
 
-std::set<int64_t> marks(const Exchange& e, const char* name) {
-    return e.state.marks(e.session.token, name);
+RewardsPart& rewards(const Exchange& e) {
+    return clubOf(e).rewards;
 }
 bool firstBuyTaken(const Exchange& e) {
-    return !marks(e, kFirstBuy).empty();
-}
-
-Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : Dictionary::create();
+    return rewards(e).firstBuyTaken;
 }
 
 // The list's element whose field holds the value, from the data files' reply of the id.
@@ -57,11 +48,11 @@ void firstBuyAccept(Exchange& e) {
     else if (firstBuyTaken(e))
         e.result = kFirstBuyTaken;
     else
-        e.state.setOnlyMark(e.session.token, kFirstBuy, 1);
+        rewards(e).firstBuyTaken = true;
 }
 
 void fundInfo(Exchange& e) {
-    markTaken(*e.reply, "foundationInfo", "id", marks(e, kFund), "accept", 1);
+    markTaken(*e.reply, "foundationInfo", "id", rewards(e).fundShares, "accept", 1);
 }
 
 void fundAccept(Exchange& e) {
@@ -71,10 +62,10 @@ void fundAccept(Exchange& e) {
         e.result = kFundNeedsFirstBuy;
     } else if (!share) {
         e.result = kNoSuchFundShare;
-    } else if (marks(e, kFund).count(id)) {
+    } else if (rewards(e).fundShares.count(id)) {
         e.result = kFundShareTaken;
     } else {
-        e.state.addMark(e.session.token, kFund, id);
+        rewards(e).fundShares.insert(id);
         e.reply->setInt("id", id);
         e.reply->setInt("type", share->int64Value("type"));
         e.reply->setText("num", share->text("num"));
@@ -82,7 +73,7 @@ void fundAccept(Exchange& e) {
 }
 
 void nextDayShow(Exchange& e) {
-    markTaken(*e.reply, "nextDayGiftList", "days", marks(e, kNextDay), "isget", kGiftTaken);
+    markTaken(*e.reply, "nextDayGiftList", "days", rewards(e).nextDayGifts, "isget", kGiftTaken);
 }
 
 void nextDayGet(Exchange& e) {
@@ -90,13 +81,13 @@ void nextDayGet(Exchange& e) {
     const Ref<Dictionary> gift = listed(e, msg::GiftNextDayShow, "nextDayGiftList", "days", day);
     if (!gift) {
         e.result = kNoSuchNextDayGift;
-    } else if (marks(e, kNextDay).count(day)) {
+    } else if (rewards(e).nextDayGifts.count(day)) {
         e.result = kNextDayGiftTaken;
     } else if (gift->intValue("isget") != kGiftOpen) {
         e.result =
             gift->intValue("isget") == kGiftTomorrow ? kNextDayGiftTomorrow : kNextDayGiftTaken;
     } else {
-        e.state.addMark(e.session.token, kNextDay, day);
+        rewards(e).nextDayGifts.insert(day);
         e.reply->setInt("day", day);
     }
 }

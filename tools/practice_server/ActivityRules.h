@@ -8,16 +8,15 @@
 
 namespace practice {
 
-void addActivityRules(RuleTable& rules);
+// The refusals of the first purchase's reward: no purchase yet, and taken.
+inline constexpr uint16_t kNoPurchaseYet = 22001, kFirstBuyTaken = 22002;
+// The next-day gift's: taken, no such day, and its day still to come.
+inline constexpr uint16_t kNextDayGiftTaken = 23003, kNoSuchNextDayGift = 23004,
+                          kNextDayGiftTomorrow = 23008;
+// The fund's: a share taken, no such share, and no first purchase's reward taken yet.
+inline constexpr uint16_t kFundShareTaken = 24001, kNoSuchFundShare = 24004,
+                          kFundNeedsFirstBuy = 24005;
 
-// Result codes the rules answer with.
-inline constexpr uint16_t kNoPurchaseYet = 22001;
-inline constexpr uint16_t kFirstBuyTaken = 22002;
-inline constexpr uint16_t kNextDayGiftTaken = 23003;
-inline constexpr uint16_t kNoSuchNextDayGift = 23004;
-inline constexpr uint16_t kNextDayGiftTomorrow = 23008;
-inline constexpr uint16_t kFundShareTaken = 24001;
-inline constexpr uint16_t kNoSuchFundShare = 24004;
-inline constexpr uint16_t kFundNeedsFirstBuy = 24005;
+void addActivityRules(RuleTable& rules);
 
 }  // namespace practice

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/io/JsonReader.h"
+#include "engine/io/PropertyList.h"
 #include "protocol/MessageIds.h"
 
 namespace practice::bag {
@@ -13,17 +13,21 @@ using engine::Ref;
 
 namespace {
 
-// A change is its turn, the item kind and the count, offset so that a loss stays positive.
-constexpr const char* kChanges = "bag changes";
-constexpr int64_t kTurnSpan = 1000000000000, kKindSpan = 10000, kOffset = 5000;
 constexpr int kStarCardType = 3, kBoughtType = 1;
+constexpr int64_t kLoudspeaker = 60000010;
+constexpr int kLoudspeakerChannel = 10;
+
+// The game's table of item kinds, by id as text.
+const Dictionary* itemKinds() {
+    static const Ref<Dictionary> table =
+        engine::PropertyList::readDictionary(TIPOFF_PRACTICE_DATA "/../tables/item_info.plist");
+    return table;
+}
 
 // A good of the mall that holds the item kind, or null.
 Ref<Dictionary> goodOf(const Exchange& e, int64_t kind) {
     for (const uint16_t list : {msg::MallcList, msg::MallTLCList}) {
-        const std::string* fields = e.data ? e.data->fields(list) : nullptr;
-        const Ref<Dictionary> goods =
-            fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+        const Ref<Dictionary> goods = dataReply(e, list);
         for (Dictionary& good : engine::dictionariesOf(goods ? goods->array("data") : nullptr))
             if (good.int64Value("itemInfoId") == kind) return Ref<Dictionary>(&good);
     }
@@ -41,6 +45,12 @@ Ref<Dictionary> newStack(const Exchange& e, int64_t kind, int64_t count) {
         }
     stack->setText("itemIcon", std::to_string(kind));
     stack->setInt("type", kStarCardType);
+    if (const Dictionary* known = itemKinds() ? itemKinds()->dict(std::to_string(kind)) : nullptr) {
+        stack->setText("itemInfoName", known->text("itemInfoName"));
+        stack->setText("desc", known->text("desc"));
+        stack->setText("itemIcon", known->text("itemIcon"));
+        stack->setInt("type", known->int64Value("type"));
+    }
     if (const Ref<Dictionary> good = goodOf(e, kind)) {  // bought in the mall
         stack->setText("itemInfoName", good->text("name"));
         stack->setText("desc", good->text("desc"));
@@ -66,21 +76,15 @@ const std::map<int64_t, NextCard> kNextCards = {
     {60000006, {60001001, "XX级球星卡", "在球队中使用可签下一名XX级球星，最高等级的球星卡。"}}};
 
 std::map<int64_t, int64_t> changedCounts(const Exchange& e) {
-    std::map<int64_t, int64_t> counts;
-    for (const int64_t mark : e.state.marks(e.session.token, kChanges))
-        counts[mark % kTurnSpan / kKindSpan] += mark % kKindSpan - kOffset;
-    return counts;
+    return clubOf(e).bag.changed;
 }
 
-void change(Exchange& e, int64_t kind, int64_t delta) {
-    const auto turn = static_cast<int64_t>(e.state.marks(e.session.token, kChanges).size()) + 1;
-    e.state.addMark(e.session.token, kChanges,
-                    turn * kTurnSpan + kind * kKindSpan + delta + kOffset);
+void change(const Exchange& e, int64_t kind, int64_t delta) {
+    clubOf(e).bag.changed[kind] += delta;
 }
 
 Ref<Array> stacksOf(const Exchange& e) {
-    const std::string* fields = e.data ? e.data->fields(msg::ItemList) : nullptr;
-    Ref<Dictionary> list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    Ref<Dictionary> list = dataReply(e, msg::ItemList);
     std::map<int64_t, int64_t> changed = changedCounts(e);
     auto bag = Array::create();
     for (const Dictionary& item : engine::dictionariesOf(list ? list->array("items") : nullptr)) {
@@ -105,6 +109,17 @@ Ref<Dictionary> stackWhere(const Exchange& e, const char* key, int64_t value) {
 int64_t held(const Exchange& e, int64_t kind) {
     Ref<Dictionary> stack = stackWhere(e, "itemInfoId", kind);
     return stack ? stack->int64Value("nums") : 0;
+}
+
+void answerCount(Exchange& e, const char* key, int64_t (*count)(const Exchange&, int64_t)) {
+    const int64_t kind = e.request.int64Value("itemInfoId");
+    e.reply->setInt("itemInfoId", kind);
+    e.reply->setInt(key, count(e, kind));
+}
+
+void useLoudspeaker(const Exchange& e) {
+    if (e.request.intValue("channel") == kLoudspeakerChannel && held(e, kLoudspeaker) > 0)
+        change(e, kLoudspeaker, -1);
 }
 
 }  // namespace practice::bag

@@ -11,7 +11,6 @@ namespace practice {
 namespace {
 
 using bag::change;
-using bag::changedCounts;
 using bag::held;
 using bag::stacksOf;
 using bag::stackWhere;
@@ -20,14 +19,11 @@ using engine::Dictionary;
 using engine::Ref;
 
 constexpr int64_t kStarterPack = 30000000, kStarterCard = 30000006, kStarterCards = 2;
-constexpr int64_t kLoudspeaker = 60000010;
-constexpr int kLoudspeakerChannel = 10, kCardsPerMerge = 3;
+constexpr int kCardsPerMerge = 3;
 constexpr uint16_t kNoSuchItem = 10303, kUseFailed = 10306, kMergeFailed = 10307;
 
 const std::map<int64_t, int64_t> kTrainingPoints = {
     {30000006, 100}, {30000007, 200}, {30000008, 500}};
-
-Rule loudspeakerRule = nullptr;
 
 void listItems(Exchange& e) {
     e.reply->set("items", stacksOf(e));
@@ -40,6 +36,9 @@ void useItem(Exchange& e) {
     if (count < 1 || count > stack->int64Value("nums")) return void(e.result = kUseFailed);
     const int64_t kind = stack->int64Value("itemInfoId");
     change(e, kind, -count);
+    // A training card used gives its points; one sold gives none.
+    if (const auto card = kTrainingPoints.find(kind); card != kTrainingPoints.end())
+        changeFigures(e, {.trainPoint = card->second * count});
     auto effects = Array::create();
     if (kind == kStarterPack) {
         change(e, kStarterCard, kStarterCards * count);
@@ -75,32 +74,12 @@ void mergeCards(Exchange& e) {
 }
 
 void checkItem(Exchange& e) {
-    const int64_t kind = e.request.int64Value("itemInfoId");
-    e.reply->setInt("itemInfoId", kind);
-    e.reply->setInt("nums", held(e, kind));
-}
-
-void sendLoudspeakerLine(Exchange& e) {
-    if (e.request.intValue("channel") == kLoudspeakerChannel && held(e, kLoudspeaker) > 0)
-        change(e, kLoudspeaker, -1);
-    if (loudspeakerRule) loudspeakerRule(e);
+    bag::answerCount(e, "nums", held);
 }
 
 }  // namespace
 
-// The training cards used count in the manager's training points.
-Wallet bagRecord(Exchange& e) {
-    Wallet changed;
-    for (const auto& [kind, count] : changedCounts(e))
-        if (const auto card = kTrainingPoints.find(kind);
-            card != kTrainingPoints.end() && count < 0)
-            changed.trainPoint -= count * card->second;
-    return changed;
-}
-
 void addBagRules(RuleTable& rules) {
-    loudspeakerRule = rules[msg::PhpChat];
-    rules[msg::PhpChat] = sendLoudspeakerLine;
     rules[msg::ItemList] = listItems;
     rules[msg::ItemUse] = useItem;
     rules[msg::ItemSale] = sellItem;

@@ -7,7 +7,6 @@
 
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -23,84 +22,43 @@ constexpr int64_t kCellPrice = 100000;
 constexpr int kExpPerHour = 60, kGuideExp = 500, kGuideTickets = 20;
 constexpr int kGuideCoolDown = 600, kExpPerLevel = 310;
 constexpr int kDurations[] = {8, 12, 24};
-// The answers of the camp's refusals, and of a player the club does not have.
+// The answers of the camp's refusals.
 constexpr uint16_t kCellsAtMost = 11301, kCellsFull = 11302, kAlreadyTraining = 11303,
                    kNotTraining = 11304, kNoSuchDuration = 11305, kCoolingDown = 11306,
-                   kNothingToClear = 11307, kNoSuchPlayer = 10701;
+                   kNothingToClear = 11307;
 
-// Each account's camp, as marks: the cells it bought; per player the starts of his
-// trainings (the start time and the hours, as time × 100 + hours), the starts that were
-// ended, and the experience gained (as count × 2^32 + experience); the coachings and the
-// cool-down clears (as time × 1000 + count).
-constexpr const char* kCells = "camp cells";
-constexpr const char* kGuides = "camp coachings";
-constexpr const char* kClears = "camp cool-down clears";
-
-std::set<int64_t> marks(const Exchange& e, const std::string& name) {
-    return e.state.marks(e.session.token, name);
-}
-void mark(Exchange& e, const std::string& name, int64_t value) {
-    e.state.addMark(e.session.token, name, value);
-}
-int64_t latest(const std::set<int64_t>& values) {
-    return values.empty() ? 0 : *values.rbegin();
-}
-std::string starts(int playerId) {
-    return "camp starts " + std::to_string(playerId);
-}
-std::string ends(int playerId) {
-    return "camp ends " + std::to_string(playerId);
-}
-std::string gains(int playerId) {
-    return "camp gains " + std::to_string(playerId);
+CampPart& camp(const Exchange& e) {
+    return clubOf(e).camp;
 }
 
-Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-}
-
-// The running training's start mark of the player, or 0.
-int64_t training(const Exchange& e, int playerId) {
-    const int64_t start = latest(marks(e, starts(playerId)));
-    return start != 0 && !marks(e, ends(playerId)).count(start) ? start : 0;
+// The player's running training: its start and hours; none is {0, 0}.
+std::pair<int64_t, int> training(const Exchange& e, int playerId) {
+    const auto found = camp(e).running.find(playerId);
+    return found == camp(e).running.end() ? std::pair<int64_t, int>{0, 0} : found->second;
 }
 
 std::set<int> trainingPlayers(const Exchange& e) {
     std::set<int> found;
-    Ref<Dictionary> list = dataReply(e, msg::PlayerList);
-    for (const Dictionary& player : engine::dictionariesOf(list ? list->array("players") : nullptr))
-        if (const int id = player.intValue("playerId"); training(e, id) && clubPlayer(e, id))
-            found.insert(id);
+    for (const auto& [id, running] : camp(e).running)
+        if (clubPlayer(e, static_cast<int>(id))) found.insert(static_cast<int>(id));
     return found;
 }
 
-int64_t trainedSeconds(const Exchange& e, int64_t start) {
-    const int64_t hours = start % 100, began = start / 100;
-    return std::clamp<int64_t>(e.now - began, 0, hours * 3600);
+int64_t trainedSeconds(const Exchange& e, std::pair<int64_t, int> running) {
+    return std::clamp<int64_t>(e.now - running.first, 0, int64_t{running.second} * 3600);
 }
 
 int64_t gained(const Exchange& e, int playerId) {
-    int64_t total = 0;
-    for (int64_t gain : marks(e, gains(playerId))) total += gain & 0xffffffff;
-    return total;
-}
-void gain(Exchange& e, int playerId, int64_t exp) {
-    const auto count = static_cast<int64_t>(marks(e, gains(playerId)).size());
-    mark(e, gains(playerId), ((count + 1) << 32) | exp);
+    const auto found = camp(e).gained.find(playerId);
+    return found == camp(e).gained.end() ? 0 : found->second;
 }
 
 int64_t coolDownLeft(const Exchange& e) {
-    const int64_t guided = latest(marks(e, kGuides));
-    if (guided == 0 || latest(marks(e, kClears)) >= guided) return 0;
-    return std::max<int64_t>(guided / 1000 + kGuideCoolDown - e.now, 0);
-}
-void markNow(Exchange& e, const char* name) {
-    mark(e, name, e.now * 1000 + static_cast<int64_t>(marks(e, name).size() % 1000));
+    return std::max<int64_t>(camp(e).coolDownEnd - e.now, 0);
 }
 
 int boughtCells(const Exchange& e) {
-    return static_cast<int>(marks(e, kCells).size());
+    return camp(e).cells;
 }
 
 Ref<Array> coolDowns(int64_t left) {
@@ -115,7 +73,7 @@ Ref<Array> coolDowns(int64_t left) {
 
 int guideCardsLeft(const Exchange& e) {
     const int owned = e.reply->intValue("guideCardNums");
-    return std::max(owned - static_cast<int>(marks(e, kGuides).size()), 0);
+    return std::max(owned - camp(e).coachings, 0);
 }
 
 void trainInfo(Exchange& e) {
@@ -138,10 +96,10 @@ void trainingList(Exchange& e) {
 void playerInfo(Exchange& e) {
     const int id = e.request.intValue("playerId");
     Ref<Dictionary> player = clubPlayer(e, id);
-    if (!player) return void(e.result = kNoSuchPlayer);
-    const int64_t start = training(e, id);
-    const int64_t hours = start % 100, done = start ? trainedSeconds(e, start) : 0;
-    e.reply->setInt("remainTime", start ? hours * 3600 - done : 0);
+    if (!player) return void(e.result = kNotAClubPlayer);
+    const auto running = training(e, id);
+    const int64_t hours = running.second, done = trainedSeconds(e, running);
+    e.reply->setInt("remainTime", hours * 3600 - done);
     e.reply->setInt("nowExp", player->int64Value("exp") + gained(e, id));
     e.reply->setInt("upExp", (player->int64Value("level") + 1) * kExpPerLevel);
     e.reply->setInt("trainAllExp", hours * kExpPerHour);
@@ -150,7 +108,10 @@ void playerInfo(Exchange& e) {
 
 void buyCell(Exchange& e) {
     if (boughtCells(e) >= kMostBoughtCells) return void(e.result = kCellsAtMost);
-    mark(e, kCells, boughtCells(e) + 1);
+    const int64_t price = kCellPrice * (boughtCells(e) + 1);
+    if (walletOf(e).money < price) return void(e.result = kShortOfMoney);
+    ++camp(e).cells;
+    changeFigures(e, {.money = -price});
     e.reply->setInt("nextMoney", kCellPrice * (boughtCells(e) + 1));
 }
 
@@ -164,24 +125,27 @@ int64_t startPrice(const Exchange& e, int hours) {
 
 void startTraining(Exchange& e) {
     const int id = e.request.intValue("playerId"), hours = e.request.intValue("hour");
-    if (!clubPlayer(e, id)) return void(e.result = kNoSuchPlayer);
+    if (!clubPlayer(e, id)) return void(e.result = kNotAClubPlayer);
     if (std::find(std::begin(kDurations), std::end(kDurations), hours) == std::end(kDurations))
         return void(e.result = kNoSuchDuration);
-    if (training(e, id)) return void(e.result = kAlreadyTraining);
+    if (training(e, id).second) return void(e.result = kAlreadyTraining);
     if (static_cast<int>(trainingPlayers(e).size()) >= kFreeCells + boughtCells(e))
         return void(e.result = kCellsFull);
-    mark(e, starts(id), e.now * 100 + hours);
-    e.reply->setInt("useMoney", startPrice(e, hours));
+    const int64_t price = startPrice(e, hours);
+    if (walletOf(e).money < price) return void(e.result = kShortOfMoney);
+    camp(e).running[id] = {e.now, hours};
+    changeFigures(e, {.money = -price});
+    e.reply->setInt("useMoney", price);
 }
 
 void endTraining(Exchange& e) {
     const int id = e.request.intValue("playerId");
     Ref<Dictionary> player = clubPlayer(e, id);
-    const int64_t start = player ? training(e, id) : 0;
-    if (!start) return void(e.result = kNotTraining);
-    const int64_t exp = trainedSeconds(e, start) * kExpPerHour / 3600;
-    mark(e, ends(id), start);
-    gain(e, id, exp);
+    const auto running = player ? training(e, id) : std::pair<int64_t, int>{0, 0};
+    if (!running.second) return void(e.result = kNotTraining);
+    const int64_t exp = trainedSeconds(e, running) * kExpPerHour / 3600;
+    camp(e).running.erase(id);
+    camp(e).gained[id] += exp;
     e.reply->setInt("playerId", id);
     e.reply->setInt("getExp", exp);
     e.reply->setInt("level", player->int64Value("level"));
@@ -191,13 +155,17 @@ void endTraining(Exchange& e) {
 void selfGuide(Exchange& e) {
     const int id = e.request.intValue("playerId");
     Ref<Dictionary> player = clubPlayer(e, id);
-    if (!player) return void(e.result = kNoSuchPlayer);
+    if (!player) return void(e.result = kNotAClubPlayer);
     if (coolDownLeft(e) > 0) return void(e.result = kCoolingDown);
     Ref<Dictionary> info = dataReply(e, msg::TrainInfo);
-    const bool card =
-        info && info->intValue("guideCardNums") > static_cast<int>(marks(e, kGuides).size());
-    markNow(e, kGuides);
-    gain(e, id, kGuideExp);
+    const bool card = info && info->intValue("guideCardNums") > camp(e).coachings;
+    if (!card && walletOf(e).ticket < kGuideTickets) return void(e.result = kShortOfTickets);
+    if (card)
+        ++camp(e).coachings;
+    else
+        changeFigures(e, {.ticket = -kGuideTickets});
+    camp(e).coolDownEnd = e.now + kGuideCoolDown;
+    camp(e).gained[id] += kGuideExp;
     e.reply->setInt("useItem", card ? 1 : 0);
     e.reply->setInt("useTicket", card ? 0 : kGuideTickets);
     e.reply->setInt("level", player->int64Value("level"));
@@ -209,8 +177,10 @@ void selfGuide(Exchange& e) {
 void clearCoolDown(Exchange& e) {
     const int64_t left = coolDownLeft(e);
     if (left <= 0) return void(e.result = kNothingToClear);
-    markNow(e, kClears);
     const int64_t minutes = (left + 59) / 60;
+    if (walletOf(e).ticket < minutes) return void(e.result = kShortOfTickets);
+    camp(e).coolDownEnd = e.now;
+    changeFigures(e, {.ticket = -minutes});
     e.reply->setInt("minute", minutes);
     e.reply->setInt("useTicket", minutes);
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "BagAccount.h"
 #include "engine/core/Array.h"
 #include "protocol/MessageIds.h"
 
@@ -61,6 +62,7 @@ void echoLine(Exchange& exchange) {
 }
 
 void echoLoudspeaker(Exchange& exchange) {
+    bag::useLoudspeaker(exchange);
     exchange.after.push_back({msg::PlayerChat, channelLine(kPracticeManagerId, playerName(exchange),
                                                            exchange.request.intValue("channel"),
                                                            exchange.request.text("content"))});

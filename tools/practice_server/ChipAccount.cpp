@@ -1,10 +1,8 @@
 #include "ChipAccount.h"
 
-#include <set>
 #include <string>
 
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "engine/io/PropertyList.h"
 #include "protocol/MessageIds.h"
 
@@ -14,10 +12,6 @@ using engine::Dictionary;
 using engine::Ref;
 
 namespace {
-
-// A change is kept as turn x kTurn + change x kChange + first x kFirst + second.
-constexpr int64_t kFirst = 1000000, kChange = kFirst * kFirst, kTurn = 10 * kChange;
-constexpr const char* kChanges = "chip changes";
 
 std::string slotKey(int slot) {
     return "slot" + std::to_string(slot);
@@ -56,9 +50,8 @@ void compose(equipment::Account& a, int64_t chipId, int64_t composes) {
     a.chips[chip->int64Value("superiorID")] += composes;
 }
 
-void play(equipment::Account& a, int64_t mark) {
-    const int64_t first = mark % kChange / kFirst, second = mark % kFirst;
-    switch (static_cast<Change>(mark % kTurn / kChange)) {
+void play(equipment::Account& a, Change change, int64_t first, int64_t second) {
+    switch (change) {
         case Change::Insert:
             return insert(a, first, second);
         case Change::OpenSlot:
@@ -91,28 +84,16 @@ int freeSlot(const Dictionary& piece) {
     return 0;
 }
 
-void playOn(const Exchange& e, equipment::Account& a) {
-    const std::string* fields = e.data ? e.data->fields(msg::EquipChipList) : nullptr;
-    Ref<Dictionary> stock = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+void stockFrom(const Exchange& e, equipment::Account& a) {
+    Ref<Dictionary> stock = dataReply(e, msg::EquipChipList);
     for (const Dictionary& chip :
          engine::dictionariesOf(stock ? stock->array("chipInfos") : nullptr))
         a.chips[chip.int64Value("chipId")] += chip.int64Value("nums");
-    const std::set<int64_t> changes = e.state.marks(e.session.token, kChanges);
-    for (const int64_t mark : changes) play(a, mark);
 }
 
-void record(Exchange& e, Change change, int64_t first, int64_t second) {
-    const auto turn = static_cast<int64_t>(e.state.marks(e.session.token, kChanges).size()) + 1;
-    const int64_t mark =
-        turn * kTurn + static_cast<int64_t>(change) * kChange + first * kFirst + second;
-    e.state.addMark(e.session.token, kChanges, mark);
-}
-
-int64_t ticketsPaid(const Exchange& e) {
-    int64_t opened = 0;
-    for (const int64_t mark : e.state.marks(e.session.token, kChanges))
-        if (static_cast<Change>(mark % kTurn / kChange) == Change::OpenSlot) ++opened;
-    return opened * kSlotPrice;
+void record(const Exchange& e, Change change, int64_t first, int64_t second) {
+    play(equipment::accountOf(e), change, first, second);
+    if (change == Change::OpenSlot) changeFigures(e, {.ticket = -kSlotPrice});
 }
 
 }  // namespace practice::chips

@@ -1,8 +1,7 @@
-// The chips of one account as the practice server keeps them: the club's stock by chip id
-// and the chips set in the pieces' slots. The data files give the start (the stock of
-// EquipChipListResult, the slots of the owned pieces); every change is kept as an account
-// mark, in turn, and played again on top of the pieces, so the chips are the same at the
-// next login.
+// The chips of one account as the practice server keeps them, in the account's equipment:
+// the club's stock by chip id and the chips set in the pieces' slots. The data files give
+// the start (the stock of EquipChipListResult, the slots of the owned pieces); every change
+// is played on them at once, so the chips are the same at the next login.
 #pragma once
 
 #include <cstdint>
@@ -25,11 +24,9 @@ int slotHolding(const engine::Dictionary& piece, int64_t chipId);
 // The first unlocked slot of the piece without a chip, 0 for none.
 int freeSlot(const engine::Dictionary& piece);
 
-// Plays the stock of the data files and the kept changes on the account's pieces.
-void playOn(const Exchange& e, equipment::Account& a);
-// Keeps the change (two numbers below a million each).
-void record(Exchange& e, Change change, int64_t first, int64_t second = 0);
-// The tickets the account paid for slots.
-int64_t ticketsPaid(const Exchange& e);
+// Adds the data files' chip stock to the account's equipment as it starts.
+void stockFrom(const Exchange& e, equipment::Account& a);
+// Plays the change on the account's equipment; a slot opened costs its tickets.
+void record(const Exchange& e, Change change, int64_t first, int64_t second = 0);
 
 }  // namespace practice::chips

@@ -11,7 +11,6 @@ namespace practice {
 
 namespace {
 
-using chips::Change;
 using engine::Dictionary;
 using engine::Ref;
 
@@ -50,7 +49,7 @@ uint16_t refusalToInsert(const Dictionary* piece, const equipment::Account& a, i
 
 void insert(Exchange& e) {
     const int64_t eid = e.request.int64Value("eid"), chipId = e.request.int64Value("chipId");
-    const equipment::Account account = equipment::accountOf(e);
+    const equipment::Account& account = equipment::accountOf(e);
     Ref<Dictionary> piece = pieceOf(account, eid);
     e.result = refusalToInsert(piece, account, chipId);
     if (e.result != 0) return;
@@ -60,7 +59,7 @@ void insert(Exchange& e) {
     auto list = engine::Array::create();
     list->add(inserted);
     e.reply->set("chipListInfos", list);
-    chips::record(e, Change::Insert, eid, chipId);
+    chips::record(e, chips::Change::Insert, eid, chipId);
 }
 
 void openSlot(Exchange& e) {
@@ -70,7 +69,8 @@ void openSlot(Exchange& e) {
     const int64_t opened = piece->int64Value("useSlot");
     if (opened >= piece->int64Value("maxSlot") || opened >= chips::kSlots)
         return void(e.result = kAllOpen);
-    chips::record(e, Change::OpenSlot, eid);
+    if (walletOf(e).ticket < chips::kSlotPrice) return void(e.result = kShortOfTickets);
+    chips::record(e, chips::Change::OpenSlot, eid);
     e.reply->setInt("eid", eid);
     e.reply->setInt("useSlot", opened + 1);
 }
@@ -80,7 +80,7 @@ void takeOut(Exchange& e) {
     Ref<Dictionary> piece = pieceOf(equipment::accountOf(e), eid);
     if (!piece) return void(e.result = kNoSuchPiece);
     if (chipId == 0 || chips::slotHolding(*piece, chipId) == 0) return void(e.result = kNotSet);
-    chips::record(e, Change::TakeOut, eid, chipId);
+    chips::record(e, chips::Change::TakeOut, eid, chipId);
     e.reply->setInt("eid", eid);
     e.reply->setInt("chipId", chipId);
 }
@@ -93,15 +93,11 @@ void compose(Exchange& e) {
     if (!next || composes < 1 ||
         held(equipment::accountOf(e), chipId) < composes * chips::kChipsPerCompose)
         return void(e.result = kTooFew);
-    chips::record(e, Change::Compose, chipId, composes);
+    chips::record(e, chips::Change::Compose, chipId, composes);
     e.reply->setInt("toChipId", next->int64Value("chip_Id"));
 }
 
 }  // namespace
-
-Wallet chipRecord(Exchange& e) {
-    return {.ticket = -chips::ticketsPaid(e)};
-}
 
 void addChipRules(RuleTable& rules) {
     rules[msg::EquipChipList] = stock;

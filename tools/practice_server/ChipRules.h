@@ -10,7 +10,5 @@
 namespace practice {
 
 void addChipRules(RuleTable& rules);
-// What the feature's record has changed in the manager's figures.
-Wallet chipRecord(Exchange& e);
 
 }  // namespace practice

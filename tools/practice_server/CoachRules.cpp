@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <set>
 #include <string>
 
 #include "ChatRules.h"
 #include "engine/core/Array.h"
 #include "engine/core/Format.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -39,48 +37,29 @@ constexpr std::array<Coach, 3> kCoaches{{
 // Each training's effects for the manager's three steps, in turn: 1 done, 2 excellent, 3 failed.
 constexpr std::array<std::array<int, 3>, 3> kEffects{{{1, 2, 1}, {2, 1, 3}, {1, 1, 2}}};
 
-// Each account's coaching, as marks: the exercises chosen (as order × 256 + id), the coach
-// changes and trainings bought (by order), the trainings started (as time × 1000 + order)
-// and the trainings the manager was ready for (by their order). The practice team trains
-// again at once, so the next training's time is always now.
-constexpr const char* kChosen = "coach exercises";
-constexpr const char* kChanges = "coach changes";
-constexpr const char* kBought = "coach trainings bought";
-constexpr const char* kTrainings = "coach trainings";
-constexpr const char* kReady = "coach ready";
-
-std::set<int64_t> marks(const Exchange& e, const char* name) {
-    return e.state.marks(e.session.token, name);
-}
-int64_t count(const Exchange& e, const char* name) {
-    return static_cast<int64_t>(marks(e, name).size());
-}
-void markNext(Exchange& e, const char* name, int64_t value) {
-    e.state.addMark(e.session.token, name, value);
-}
-
-Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : Dictionary::create();
+// Each account's coaching, in the account's coach part. The practice team trains again at
+// once, so the next training's time is always now.
+CoachPart& coaching(const Exchange& e) {
+    return clubOf(e).coach;
 }
 
 const Coach& coachOf(const Exchange& e) {
-    return kCoaches[static_cast<std::size_t>(count(e, kChanges)) % kCoaches.size()];
+    return kCoaches[static_cast<std::size_t>(coaching(e).changes) % kCoaches.size()];
 }
 int chosenExercise(const Exchange& e) {
-    const auto chosen = marks(e, kChosen);
-    return chosen.empty() ? 0 : static_cast<int>(*chosen.rbegin() & 0xff);
+    return coaching(e).exercise;
 }
 int exerciseLevel(int exercise) {
     return (exercise - 1) / 4 + 1;
 }
 int remainingTrainings(const Exchange& e) {
     const int base = dataReply(e, msg::GetMyCoachInfo)->intValue("remainTrainNums");
-    return std::max<int>(0, base + int(count(e, kBought)) - int(count(e, kTrainings)));
+    return static_cast<int>(
+        std::max<int64_t>(0, base + coaching(e).bought - coaching(e).trainings));
 }
 void coachInfo(Exchange& e) {
     const Coach& coach = coachOf(e);
-    e.reply->setInt("coachId", int(count(e, kChanges) % int64_t(kCoaches.size())) + 1);
+    e.reply->setInt("coachId", coaching(e).changes % int64_t(kCoaches.size()) + 1);
     e.reply->setText("coachIcon", coach.icon);
     e.reply->setText("coachName", coach.name);
     e.reply->setInt("coachLevel", coach.level);
@@ -115,15 +94,16 @@ void chooseExercise(Exchange& e) {
     if (exercise == 0) exercise = std::max(chosenExercise(e), 1);  // the choice stands
     if (exercise < 0 || exercise > kExercises || exerciseLevel(exercise) > coachOf(e).level)
         return void(e.result = kExerciseTooHigh);
-    if (exercise != chosenExercise(e))
-        markNext(e, kChosen, (count(e, kChosen) + 1) * 256 + exercise);
+    coaching(e).exercise = exercise;
     e.reply->setInt("useTicket", 0);
     e.reply->setInt("exerciseId", exercise);
     e.after.push_back({msg::PushCoachGroupInfo, groupInfo(e, exercise)});
 }
 
 void changeCoach(Exchange& e) {
-    markNext(e, kChanges, count(e, kChanges) + 1);
+    if (walletOf(e).ticket < kChangePrice) return void(e.result = kShortOfTickets);
+    ++coaching(e).changes;
+    changeFigures(e, {.ticket = -kChangePrice});
     e.reply->setInt("useTicket", kChangePrice);
     e.reply->setInt("useGlod", 0);
     e.reply->setInt("refreshCoachTicket", kChangePrice);
@@ -132,14 +112,16 @@ void changeCoach(Exchange& e) {
 void buyTraining(Exchange& e) {
     const int most = dataReply(e, msg::GetMyCoachInfo)->intValue("maxTrainNums");
     if (remainingTrainings(e) >= most) return void(e.result = kTrainingsFull);
-    markNext(e, kBought, count(e, kBought) + 1);
+    if (walletOf(e).ticket < kBuyPrice) return void(e.result = kShortOfTickets);
+    ++coaching(e).bought;
+    changeFigures(e, {.ticket = -kBuyPrice});
     e.reply->setInt("remainTrainNums", remainingTrainings(e));
     e.reply->setInt("useTicket", kBuyPrice);
     e.reply->setInt("addCoachTicket", kBuyPrice);
 }
 
 void friendTeam(Exchange& e) {
-    const bool ready = marks(e, kReady).count(count(e, kTrainings)) != 0;
+    const bool ready = coaching(e).readyFor == coaching(e).trainings;
     for (Dictionary& member : engine::dictionariesOf(e.reply->array("teamList")))
         if (member.intValue("managerId") == kPracticeManagerId) {
             member.setText("managerName", e.state.roleOf(e.session.token).value_or("练习经理"));
@@ -148,7 +130,7 @@ void friendTeam(Exchange& e) {
 }
 
 void memberReady(Exchange& e) {
-    markNext(e, kReady, count(e, kTrainings));
+    coaching(e).readyFor = coaching(e).trainings;
     e.reply->setInt("managerId", kPracticeManagerId);
 }
 
@@ -169,20 +151,25 @@ Ref<Dictionary> step(int num, int manager, int effect, int reward, const Coach& 
 // Every member trains three rounds; a friend's rounds stand between the manager's.
 void captainStart(Exchange& e) {
     if (remainingTrainings(e) <= 0) return void(e.result = kNoTrainingsLeft);
-    const int64_t order = count(e, kTrainings);
-    markNext(e, kTrainings, e.now * 1000 + order % 1000);
+    const int64_t order = coaching(e).trainings++;
     const int exercise = std::max(chosenExercise(e), 1);
     const int reward = kRewards[static_cast<std::size_t>(exerciseLevel(exercise) - 1)];
     const auto& effects = kEffects[static_cast<std::size_t>(order) % kEffects.size()];
     auto steps = Array::create();
+    int64_t earned = 0;
     for (int round = 0; round < 3; ++round) {
-        steps->add(
-            step(round + 1, kPracticeManagerId, effects[std::size_t(round)], reward, coachOf(e)));
+        Ref<Dictionary> own =
+            step(round + 1, kPracticeManagerId, effects[std::size_t(round)], reward, coachOf(e));
+        earned += own->int64Value("getTrainPoint");
+        steps->add(own);
         steps->add(step(round + 1, 2001, 1, reward, kCoaches[1]));
     }
     auto fields = Dictionary::create();
     fields->set("stepInfos", steps);
     e.after.push_back({msg::PushCoachTrainInfo, fields});
+    // The manager's rounds' training points are his; the hub's figures follow.
+    changeFigures(e, {.trainPoint = earned});
+    e.figuresChanged = true;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// What the draft keeps of one account for the server's run, on the server state's marks:
-// the refreshes (each pool is drawn again from its number), who left each pool, what the
-// manager paid, the players who joined the club and those bought with scout points.
+// What the draft keeps of one account for the server's run, in the account's draft part:
+// the refreshes (each pool is drawn again from its number), who left the pool, the signings,
+// the players who joined the club and those bought with scout points. Its prices leave the
+// manager's money as they are paid.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,7 @@ std::vector<engine::Ref<engine::Dictionary>> joinedPlayers(const Exchange& e);
 
 class DraftAccount {
   public:
-    explicit DraftAccount(Exchange& e) : e_(e) {}
+    explicit DraftAccount(Exchange& e);
 
     std::vector<int64_t> pool() const;
     bool inPool(int64_t npcId) const;
@@ -29,7 +30,6 @@ class DraftAccount {
     int64_t sign(int64_t npcId, int64_t price, bool joins);
 
     int64_t money() const;
-    int64_t spent() const;
     int64_t scoutPoints() const;
     int64_t managerLevel() const;
     bool owns(int64_t npcId) const;
@@ -39,15 +39,10 @@ class DraftAccount {
     int64_t scout(int64_t npcId);
 
   private:
-    std::set<int64_t> marks(const std::string& name) const;
-    void mark(const std::string& name, int64_t value);
-    int64_t refreshes() const;
-    std::string leftPool() const;
-    void charge(int64_t amount);
     int64_t join(int64_t npcId);
-    engine::Ref<engine::Dictionary> dataFields(uint16_t id) const;
 
     Exchange& e_;
+    DraftPart& part_;
 };
 
 }  // namespace practice

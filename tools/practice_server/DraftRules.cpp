@@ -18,8 +18,7 @@ using engine::Dictionary;
 using engine::Ref;
 
 constexpr int64_t kRefreshPrice = 20000;
-constexpr uint16_t kNoSuchPlayer = 10701, kNoMoney = 12001, kLevelTooLow = 12002,
-                   kNoScoutPoints = 12027;
+constexpr uint16_t kLevelTooLow = 12002, kNoScoutPoints = 12027;
 
 Ref<Array> idArray(const std::vector<int64_t>& ids) {
     auto array = Array::create();
@@ -33,7 +32,7 @@ void draftCache(Exchange& e) {
 
 void refreshDraft(Exchange& e) {
     DraftAccount account(e);
-    if (account.money() < kRefreshPrice) return void(e.result = kNoMoney);
+    if (account.money() < kRefreshPrice) return void(e.result = kShortOfMoney);
     account.refresh(kRefreshPrice);
     e.reply->set("players", idArray(account.pool()));
     e.reply->setInt("money", account.money());
@@ -45,8 +44,8 @@ void signPlayer(Exchange& e) {
     DraftAccount account(e);
     const int64_t npcId = e.request.int64Value("playerNpcId");
     const Dictionary* npc = account.inPool(npcId) ? npcTemplate(npcId) : nullptr;
-    if (!npc) return void(e.result = kNoSuchPlayer);
-    if (account.money() < npc->int64Value("npcPrice")) return void(e.result = kNoMoney);
+    if (!npc) return void(e.result = kNotAClubPlayer);
+    if (account.money() < npc->int64Value("npcPrice")) return void(e.result = kShortOfMoney);
     const bool owned = account.owns(npcId);
     const int64_t playerId = account.sign(npcId, npc->int64Value("npcPrice"), !owned);
     e.reply->setInt("playerId", owned ? 0 : playerId);
@@ -68,7 +67,7 @@ void scoutPlayer(Exchange& e) {
     const int64_t npcId = e.request.int64Value("playerNpcId");
     const Ref<Dictionary> offer = account.scoutOffer(npcId);
     if (!offer || account.scouted(npcId) || account.owns(npcId))
-        return void(e.result = kNoSuchPlayer);
+        return void(e.result = kNotAClubPlayer);
     if (account.managerLevel() < offer->int64Value("scoutLevel"))
         return void(e.result = kLevelTooLow);
     if (account.scoutPoints() < offer->int64Value("scoutPoint"))
@@ -78,12 +77,7 @@ void scoutPlayer(Exchange& e) {
     e.reply->setInt("scoutPoint", account.scoutPoints());
 }
 
-// What the draft cost is gone from the manager's money, at login and after.
 }  // namespace
-
-Wallet draftRecord(Exchange& e) {
-    return {.money = -DraftAccount(e).spent()};
-}
 
 void addDraftRules(RuleTable& rules) {
     rules[msg::PlayerDraftCache] = draftCache;

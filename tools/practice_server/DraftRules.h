@@ -12,7 +12,5 @@ namespace practice {
 
 // After the players' rules: the club's list takes the signed players through theirs.
 void addDraftRules(RuleTable& rules);
-// What the feature's record has changed in the manager's figures.
-Wallet draftRecord(Exchange& e);
 
 }  // namespace practice

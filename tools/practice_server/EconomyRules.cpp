@@ -1,6 +1,7 @@
 #include "EconomyRules.h"
 
 #include <ctime>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,24 +25,20 @@ std::tm localDate(long long now) {
     return date;
 }
 
-// Names of what the rules keep, per month or per day where the game starts afresh.
-std::string monthly(const char* what, long long now) {
-    const std::tm date = localDate(now);
-    return std::string(what) + ":" + std::to_string((date.tm_year + 1900) * 100 + date.tm_mon + 1);
+// What the rules keep, per month or per day where the game starts afresh.
+using Kept = std::map<int64_t, std::set<int64_t>> RewardsPart::*;
+std::set<int64_t>& monthly(Exchange& e, Kept kept) {
+    const std::tm date = localDate(e.now);
+    return (clubOf(e).rewards.*kept)[(date.tm_year + 1900) * 100 + date.tm_mon + 1];
 }
-std::string daily(const char* what, long long now) {
-    return monthly(what, now) + "-" + std::to_string(localDate(now).tm_mday);
-}
-
-std::set<int64_t> marks(Exchange& e, const std::string& name) {
-    return e.state.marks(e.session.token, name);
-}
-void mark(Exchange& e, const std::string& name, int64_t value) {
-    e.state.addMark(e.session.token, name, value);
+std::set<int64_t>& daily(Exchange& e, Kept kept) {
+    const std::tm date = localDate(e.now);
+    return (clubOf(e).rewards.*
+            kept)[((date.tm_year + 1900) * 100 + date.tm_mon + 1) * 100 + date.tm_mday];
 }
 
 std::set<int64_t> signedDays(Exchange& e) {
-    std::set<int64_t> days = marks(e, monthly("signin", e.now));
+    std::set<int64_t> days = monthly(e, &RewardsPart::signedIn);
     const int today = localDate(e.now).tm_mday;
     const std::optional<std::set<int64_t>> before = e.state.signedBefore();
     for (int day = 1; day < today; ++day)
@@ -61,9 +58,9 @@ void attendanceInfo(Exchange& e) {
     auto days = Array::create();
     for (const int64_t day : signedDays(e)) days->addText(std::to_string(day));
     e.reply->set("attendanceDate", days);
-    const std::size_t reattended = marks(e, monthly("reattend", e.now)).size();
+    const std::size_t reattended = monthly(e, &RewardsPart::reattended).size();
     e.reply->setInt("leftAttendanceTimes", static_cast<int64_t>(kReattendsAMonth - reattended));
-    markElements(*e.reply, {"awardList"}, "awardId", marks(e, monthly("award", e.now)), "accepted",
+    markElements(*e.reply, {"awardList"}, "awardId", monthly(e, &RewardsPart::awards), "accepted",
                  "1");
 }
 
@@ -73,7 +70,7 @@ void attend(Exchange& e) {
         e.result = kSignedInToday;
         return;
     }
-    mark(e, monthly("signin", e.now), today);
+    monthly(e, &RewardsPart::signedIn).insert(today);
     e.reply->setInt("date", today);
 }
 
@@ -82,39 +79,35 @@ void reattend(Exchange& e) {
     const std::set<int64_t> days = signedDays(e);
     int day = localDate(e.now).tm_mday - 1;
     while (day > 0 && days.count(day)) --day;
-    if (marks(e, monthly("reattend", e.now)).size() >= kReattendsAMonth) {
+    if (monthly(e, &RewardsPart::reattended).size() >= kReattendsAMonth) {
         e.result = kNoReattendLeft;
     } else if (day == 0) {
         e.result = kNothingToReattend;
     } else {
-        mark(e, monthly("signin", e.now), day);
-        mark(e, monthly("reattend", e.now), day);
+        monthly(e, &RewardsPart::signedIn).insert(day);
+        monthly(e, &RewardsPart::reattended).insert(day);
         e.reply->setInt("date", day);
     }
 }
 
 // Taken once: a second time answers the code. False then.
-bool takeOnce(Exchange& e, const std::string& name, const char* id, uint16_t takenCode) {
-    const int64_t which = e.request.int64Value(id);
-    if (marks(e, name).count(which)) {
-        e.result = takenCode;
-        return false;
-    }
-    mark(e, name, which);
-    return true;
+bool takeOnce(Exchange& e, std::set<int64_t>& taken, const char* id, uint16_t takenCode) {
+    if (taken.insert(e.request.int64Value(id)).second) return true;
+    e.result = takenCode;
+    return false;
 }
 
 void acceptAward(Exchange& e) {
-    if (takeOnce(e, monthly("award", e.now), "awardId", kAwardTaken))
+    if (takeOnce(e, monthly(e, &RewardsPart::awards), "awardId", kAwardTaken))
         e.reply->setInt("awardId", e.request.int64Value("awardId"));
 }
 void livenessReward(Exchange& e) {
-    if (takeOnce(e, daily("liveness", e.now), "rewardId", kLivenessRewardTaken))
+    if (takeOnce(e, daily(e, &RewardsPart::liveness), "rewardId", kLivenessRewardTaken))
         e.reply->setInt("rewardId", e.request.int64Value("rewardId"));
 }
 
 void livenessList(Exchange& e) {
-    markElements(*e.reply, {"livenessRewardInfo"}, "rewardId", marks(e, daily("liveness", e.now)),
+    markElements(*e.reply, {"livenessRewardInfo"}, "rewardId", daily(e, &RewardsPart::liveness),
                  "status", "2");
 }
 

@@ -9,16 +9,15 @@
 
 namespace practice {
 
+// The refusals of a mission's reward taken twice and of the day's liveness reward taken twice.
+inline constexpr uint16_t kMissionRewardTaken = 16002, kLivenessRewardTaken = 39002;
+// The sign-in's: signed in today, no re-attendance left this month, no earlier day left to
+// re-attend, and a monthly award taken.
+inline constexpr uint16_t kSignedInToday = 35001, kNoReattendLeft = 35003,
+                          kNothingToReattend = 35006, kAwardTaken = 35007;
+
 void addEconomyRules(RuleTable& rules);
 void addMissionRules(RuleTable& rules);
-
-// Result codes the rules answer with.
-inline constexpr uint16_t kMissionRewardTaken = 16002;
-inline constexpr uint16_t kSignedInToday = 35001;
-inline constexpr uint16_t kNoReattendLeft = 35003;
-inline constexpr uint16_t kNothingToReattend = 35006;
-inline constexpr uint16_t kAwardTaken = 35007;
-inline constexpr uint16_t kLivenessRewardTaken = 39002;
 
 // Whether the practice account signed in on that earlier day of the month without doing so
 // on this server.

@@ -1,12 +1,10 @@
 #include "EquipmentAccount.h"
 
-#include <set>
 #include <string>
 
 #include "ChipAccount.h"
 #include "StrengthenAccount.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "engine/io/PropertyList.h"
 #include "protocol/MessageIds.h"
 
@@ -17,18 +15,8 @@ using engine::Ref;
 
 namespace {
 
-// A change is kept as turn x kTurn + change x kChange + first x kFirst + second.
-constexpr int64_t kFirst = 1000000, kChange = kFirst * kFirst, kTurn = 10 * kChange;
-// Pieces that join the club during the server's run take the ids after this one.
-constexpr int64_t kFirstNewPiece = 5000;
-constexpr const char* kChanges = "equipment changes";
 // Fields of a kind that its pieces do not carry.
 constexpr const char* kPrices[] = {"buyMoney", "pointPrice"};
-
-Ref<Dictionary> dataOf(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-}
 
 // A piece of the data files: its kind's fields under its own.
 Ref<Dictionary> startingPiece(const Dictionary& own) {
@@ -48,17 +36,19 @@ void wear(Account& a, int64_t eid, int64_t playerId) {
     found->second->setInt("playerId", playerId);
 }
 
-void sell(Account& a, int64_t eid) {
+// Each change answers what it made (above 0) or cost (below 0) in money.
+int64_t sell(Account& a, int64_t eid) {
     auto found = a.pieces.find(eid);
-    if (found == a.pieces.end()) return;
+    if (found == a.pieces.end()) return 0;
     auto sale = Dictionary::create();
     sale->setInt("id", eid);
     sale->setInt("itemInfoId", found->second->int64Value("equipId"));
     sale->setInt("nums", 1);
-    sale->setInt("salePrice", found->second->int64Value("returnMoney"));
-    a.money += found->second->int64Value("returnMoney");
+    const int64_t money = found->second->int64Value("returnMoney");
+    sale->setInt("salePrice", money);
     a.sales[eid] = sale;
     a.pieces.erase(found);
+    return money;
 }
 
 void exchange(Account& a, int64_t commodityId, int64_t eid) {
@@ -69,38 +59,38 @@ void exchange(Account& a, int64_t commodityId, int64_t eid) {
     a.pieces[eid] = piece;
 }
 
-void quickBuy(Account& a, int64_t equipId, int64_t playerId, int64_t eid) {
+int64_t quickBuy(Account& a, int64_t equipId, int64_t playerId, int64_t eid) {
     Ref<Dictionary> piece = pieceOf(equipId, eid);
-    if (!piece) return;
-    a.money -= priceOf(equipId);
+    if (!piece) return 0;
     a.pieces[eid] = piece;
     wear(a, eid, playerId);
+    return -priceOf(equipId);
 }
 
-void buyBack(Account& a, int64_t saleId) {
+int64_t buyBack(Account& a, int64_t saleId) {
     auto found = a.sales.find(saleId);
-    if (found == a.sales.end()) return;
+    if (found == a.sales.end()) return 0;
     Ref<Dictionary> piece = pieceOf(found->second->int64Value("itemInfoId"), saleId);
-    a.money -= found->second->int64Value("salePrice");
+    const int64_t money = found->second->int64Value("salePrice");
     if (piece) a.pieces[saleId] = piece;
     a.sales.erase(found);
+    return -money;
 }
 
-void play(Account& a, int64_t mark) {
-    const int64_t turn = mark / kTurn, first = mark % kChange / kFirst, second = mark % kFirst;
-    switch (static_cast<Change>(mark % kTurn / kChange)) {
+int64_t play(Account& a, Change change, int64_t first, int64_t second) {
+    switch (change) {
         case Change::Wear:
-            return wear(a, first, second);
+            return wear(a, first, second), 0;
         case Change::TakeOff:
             if (auto found = a.pieces.find(first); found != a.pieces.end())
                 found->second->setInt("playerId", 0);
-            return;
+            return 0;
         case Change::Sell:
             return sell(a, first);
         case Change::Exchange:
-            return exchange(a, first, kFirstNewPiece + turn);
+            return exchange(a, first, ++a.lastPiece), 0;
         case Change::QuickBuy:
-            return quickBuy(a, first, second, kFirstNewPiece + turn);
+            return quickBuy(a, first, second, ++a.lastPiece);
         case Change::BuyBack:
             return buyBack(a, first);
         case Change::Strengthen:
@@ -108,6 +98,7 @@ void play(Account& a, int64_t mark) {
         case Change::UpStep:
             return upStep(a, first);
     }
+    return 0;
 }
 
 }  // namespace
@@ -139,26 +130,23 @@ Ref<Dictionary> pieceOf(int64_t equipId, int64_t eid) {
     return piece;
 }
 
-Account accountOf(const Exchange& e) {
-    Account a;
-    Ref<Dictionary> owned = dataOf(e, msg::EquipGetUserList);
+Account& accountOf(const Exchange& e) {
+    Account& a = clubOf(e).equipment;
+    if (a.started) return a;
+    a.started = true;
+    Ref<Dictionary> owned = dataReply(e, msg::EquipGetUserList);
     for (const Dictionary& own :
          engine::dictionariesOf(owned ? owned->array("equipListInfos") : nullptr))
         if (Ref<Dictionary> piece = startingPiece(own)) a.pieces[own.int64Value("eid")] = piece;
-    Ref<Dictionary> sold = dataOf(e, msg::CommonExchangeShopSaleList);
+    Ref<Dictionary> sold = dataReply(e, msg::CommonExchangeShopSaleList);
     for (Dictionary& sale : engine::dictionariesOf(sold ? sold->array("items") : nullptr))
         a.sales[sale.int64Value("id")] = Ref<Dictionary>(&sale);
-    const std::set<int64_t> changes = e.state.marks(e.session.token, kChanges);
-    for (const int64_t mark : changes) play(a, mark);
-    chips::playOn(e, a);
+    chips::stockFrom(e, a);
     return a;
 }
 
-void record(Exchange& e, Change change, int64_t first, int64_t second) {
-    const auto turn = static_cast<int64_t>(e.state.marks(e.session.token, kChanges).size()) + 1;
-    const int64_t mark =
-        turn * kTurn + static_cast<int64_t>(change) * kChange + first * kFirst + second;
-    e.state.addMark(e.session.token, kChanges, mark);
+void record(const Exchange& e, Change change, int64_t first, int64_t second) {
+    changeFigures(e, {.money = play(equipment::accountOf(e), change, first, second)});
 }
 
 }  // namespace practice::equipment

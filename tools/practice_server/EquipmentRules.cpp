@@ -34,7 +34,7 @@ bool hasChips(const Dictionary& piece) {
 void wornPieces(Exchange& e) {
     auto pieces = Array::create();
     const int64_t playerId = e.request.int64Value("playerId");
-    const equipment::Account account = equipment::accountOf(e);
+    const equipment::Account& account = equipment::accountOf(e);
     for (const auto& [eid, piece] : account.pieces)
         if (piece->int64Value("playerId") == playerId) pieces->add(piece);
     e.reply->set("equipListInfos", pieces);
@@ -46,7 +46,7 @@ void fittingPieces(Exchange& e) {
     const int64_t level = e.request.int64Value("equipLevel");
     const int64_t first = e.request.int64Value("equipJob1"),
                   second = e.request.int64Value("equipJob2");
-    const equipment::Account account = equipment::accountOf(e);
+    const equipment::Account& account = equipment::accountOf(e);
     for (const auto& [eid, piece] : account.pieces) {
         const int64_t job = piece->int64Value("equipJob");
         if (piece->int64Value("playerId") == 0 && piece->int64Value("equipLevel") <= level &&
@@ -114,6 +114,7 @@ void quickBuy(Exchange& e) {
     e.result = refusalToWear(piece, clubPlayer(e, static_cast<int>(playerId)));
     if (e.result == kNotOwned) e.result = kNoSuchGood;
     if (e.result != 0) return;
+    if (walletOf(e).money < equipment::priceOf(equipId)) return void(e.result = kShortOfMoney);
     equipment::record(e, Change::QuickBuy, equipId, playerId);
     e.reply->setInt("equipId", equipId);
     e.reply->setInt("useMoney", equipment::priceOf(equipId));
@@ -132,7 +133,7 @@ void exchangePiece(Exchange& e) {
 
 void saleList(Exchange& e) {
     auto items = Array::create();
-    const equipment::Account account = equipment::accountOf(e);
+    const equipment::Account& account = equipment::accountOf(e);
     for (const auto& [id, sale] : account.sales) items->add(sale);
     e.reply->set("items", items);
     e.reply->setInt("type", e.request.int64Value("type"));
@@ -142,11 +143,13 @@ void saleList(Exchange& e) {
 
 void buyBack(Exchange& e) {
     const int64_t id = e.request.int64Value("id");
-    const auto sales = equipment::accountOf(e).sales;
+    const auto& sales = equipment::accountOf(e).sales;
     auto found = sales.find(id);
     if (found == sales.end()) return void(e.result = kNoSuchSale);
     const Dictionary* kind =
         equipment::kinds()->dict(std::to_string(found->second->int64Value("itemInfoId")));
+    if (walletOf(e).money < found->second->int64Value("salePrice"))
+        return void(e.result = kShortOfMoney);
     equipment::record(e, Change::BuyBack, id);
     e.reply->setInt("id", id);
     e.reply->setInt("type", e.request.int64Value("type"));
@@ -154,10 +157,6 @@ void buyBack(Exchange& e) {
 }
 
 }  // namespace
-
-Wallet equipmentRecord(Exchange& e) {
-    return {.money = equipment::accountOf(e).money};
-}
 
 void addEquipmentRules(RuleTable& rules) {
     rules[msg::EquipGetUserSingle] = wornPieces;

@@ -10,7 +10,5 @@
 namespace practice {
 
 void addEquipmentRules(RuleTable& rules);
-// What the feature's record has changed in the manager's figures.
-Wallet equipmentRecord(Exchange& e);
 
 }  // namespace practice

@@ -60,4 +60,8 @@ using RuleTable = std::map<uint16_t, Rule>;
 // Every feature's rules, by request id.
 const RuleTable& allRules();
 
+// The data files' reply of the id, parsed afresh for the rule to change; empty when the files
+// have none.
+engine::Ref<engine::Dictionary> dataReply(const Exchange& e, uint16_t id);
+
 }  // namespace practice

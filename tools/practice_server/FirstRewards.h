@@ -1,7 +1,7 @@
 // What a new manager's first time at each of the club's basics gives, as the tutorial that
-// leads him there announces it: the first world challenge, training, star rise and manager
-// match. An account made before the server ran (a role added by a test or the data files) has
-// had them long ago.
+// leads him there announces it: the first world challenge, training, star rise, excitation
+// (two excitation potions into the bag) and manager match. An account made before the server
+// ran (a role added by a test or the data files) has had them long ago.
 #pragma once
 
 #include "Account.h"

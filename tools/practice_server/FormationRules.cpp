@@ -121,7 +121,6 @@ void addTacticPointRules(RuleTable& rules);
 
 void addFormationRules(RuleTable& rules) {
     rules[msg::FormList] = showForms;
-    rules[msg::PlayerList] = showLineupOfPlayers;
     rules[msg::FormExchangePlayer] = exchangePlayer;
     rules[msg::SavePresentsDrag] = registerPlayer;
     rules[msg::FormExchangeTatice] = exchangeTactic;

@@ -6,7 +6,6 @@
 
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -17,22 +16,13 @@ using engine::Array;
 using engine::Dictionary;
 using engine::Ref;
 
-// Each upgrade is kept as the player's id and the level it reached, with those paid in
-// tickets kept again; each exchange as its turn and the book's item id.
-constexpr const char* kUpgrades = "talent upgrades";
-constexpr const char* kTicketUpgrades = "talent upgrades paid in tickets";
-constexpr const char* kExchanges = "talent exchanges";
-constexpr const char* kBoughtBack = "talents bought back";
-constexpr int64_t kLevelSpan = 1000, kTurnSpan = 100000000;
-
 // What the practice club holds before it spends any: stones, essences and talent coins.
 constexpr int64_t kStones = 60, kEssences = 12, kCoins = 5000;
 constexpr int kStone = 30000003, kEssence = 30000004;
 constexpr int kTopLevel = 36;  // grade four at level nine
 constexpr int kTalents = 5;    // the rows of the talent table
 constexpr uint16_t kNoTalent = 34001, kTooFewItems = 34003, kAtTheTop = 34004;
-constexpr uint16_t kTooFewTickets = 10439, kTooFewCoins = 37002, kNoSuchGood = 37003,
-                   kNoSuchSale = 37004;
+constexpr uint16_t kTooFewCoins = 37002, kNoSuchGood = 37003, kNoSuchSale = 37004;
 
 // The price of each book in talent coins, as the shop's table shows it.
 const std::map<int64_t, int64_t> kBookPrices = {
@@ -50,65 +40,36 @@ int64_t ticketsFor(int64_t g) {
     return 20 * (g + 1);
 }
 
-Rule listRule = nullptr;
-
-std::set<int64_t> marks(const Exchange& e, const char* name) {
-    return e.state.marks(e.session.token, name);
+SquadPart& squad(const Exchange& e) {
+    return clubOf(e).squad;
 }
 
 int64_t upgradesOf(const Exchange& e, int64_t playerId) {
-    int64_t count = 0;
-    for (const int64_t mark : marks(e, kUpgrades)) count += mark / kLevelSpan == playerId;
-    return count;
+    const auto found = squad(e).talentUps.find(playerId);
+    return found == squad(e).talentUps.end() ? 0 : found->second;
 }
 
+// The talent items and coins used so far.
 struct Spent {
-    int64_t stones = 0, essences = 0, tickets = 0, coins = 0;
+    int64_t stones = 0, essences = 0, coins = 0;
 };
 
 Spent spent(const Exchange& e) {
-    Spent total;
-    const std::set<int64_t> paidInTickets = marks(e, kTicketUpgrades);
-    for (const int64_t mark : marks(e, kUpgrades)) {
-        const int64_t from = mark % kLevelSpan - 1;
-        if (paidInTickets.count(mark)) {
-            total.tickets += ticketsFor(from);
-        } else {
-            total.stones += stonesFor(from);
-            total.essences += essencesFor(from);
-        }
-    }
-    for (const int64_t mark : marks(e, kExchanges)) total.coins += kBookPrices.at(mark % kTurnSpan);
-    return total;
-}
-
-Ref<Dictionary> dataOf(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    return {squad(e).stonesUsed, squad(e).essencesUsed, squad(e).coinsUsed};
 }
 
 int64_t buyBackCost(const Dictionary& sale) {
     return sale.int64Value("salePrice") * sale.int64Value("nums");
 }
 
-// The sales of the data files not bought back yet, and the tickets those bought back cost.
-Ref<Array> salesLeft(const Exchange& e, int64_t* paid = nullptr) {
-    Ref<Dictionary> list = dataOf(e, msg::GeniusShopSaleList);
-    const std::set<int64_t> bought = marks(e, kBoughtBack);
+// The sales of the data files not bought back yet.
+Ref<Array> salesLeft(const Exchange& e) {
+    Ref<Dictionary> list = dataReply(e, msg::GeniusShopSaleList);
+    const std::set<int64_t>& bought = squad(e).talentsBoughtBack;
     auto left = Array::create();
-    for (Dictionary& sale : engine::dictionariesOf(list ? list->array("items") : nullptr)) {
-        if (!bought.count(sale.int64Value("id")))
-            left->add(Ref<engine::Object>(&sale));
-        else if (paid)
-            *paid += buyBackCost(sale);
-    }
+    for (Dictionary& sale : engine::dictionariesOf(list ? list->array("items") : nullptr))
+        if (!bought.count(sale.int64Value("id"))) left->add(Ref<engine::Object>(&sale));
     return left;
-}
-
-int64_t ticketsPaid(const Exchange& e) {
-    int64_t paid = spent(e).tickets;
-    salesLeft(e, &paid);
-    return paid;
 }
 
 int64_t ticketsLeft(const Exchange& e) {
@@ -144,7 +105,7 @@ std::string neededItems(const Spent& used, int64_t g) {
 // The club's players whose talent the items raise now.
 Ref<Array> upgradable(const Exchange& e, const Spent& used) {
     auto ids = Array::create();
-    Ref<Dictionary> list = dataOf(e, msg::PlayerList);
+    Ref<Dictionary> list = dataReply(e, msg::PlayerList);
     for (const char* group : {"managerPlayer", "players"})
         for (const Dictionary& player : engine::dictionariesOf(list ? list->array(group) : nullptr))
             if (clubPlayer(e, player.intValue("playerId")) && affordable(used, levelOf(e, player)))
@@ -177,22 +138,26 @@ void upgradeTalent(Exchange& e) {
     const int64_t g = levelOf(e, *player);
     if (g >= kTopLevel) return void(e.result = kAtTheTop);
     const bool withTickets = e.request.intValue("useTicket") == 1;
-    if (withTickets && ticketsLeft(e) < ticketsFor(g)) return void(e.result = kTooFewTickets);
+    if (withTickets && ticketsLeft(e) < ticketsFor(g)) return void(e.result = kShortOfTickets);
     if (!withTickets && !affordable(spent(e), g)) return void(e.result = kTooFewItems);
-    const int64_t mark = player->int64Value("playerId") * kLevelSpan + g + 1;
-    e.state.addMark(e.session.token, kUpgrades, mark);
-    if (withTickets) e.state.addMark(e.session.token, kTicketUpgrades, mark);
+    if (withTickets) {
+        changeFigures(e, {.ticket = -ticketsFor(g)});
+    } else {
+        squad(e).stonesUsed += stonesFor(g);
+        squad(e).essencesUsed += essencesFor(g);
+    }
+    ++squad(e).talentUps[player->int64Value("playerId")];
     describe(e, *player);
 }
 
-void listPlayers(Exchange& e) {
-    if (listRule) listRule(e);
-    for (const char* group : {"managerPlayer", "players"})
-        for (Dictionary& player : engine::dictionariesOf(e.reply->array(group))) {
-            player.setInt("geniusLevel", levelOf(e, player));
-            player.setInt("geniusId", talentOf(player));
-        }
+}  // namespace
+
+void showTalent(const Exchange& e, Dictionary& player) {
+    player.setInt("geniusLevel", levelOf(e, player));
+    player.setInt("geniusId", talentOf(player));
 }
+
+namespace {
 
 void shopInfo(Exchange& e) {
     e.reply->setInt("geniusCoin", kCoins - spent(e).coins);
@@ -203,8 +168,7 @@ void exchangeBook(Exchange& e) {
     const auto price = kBookPrices.find(book);
     if (price == kBookPrices.end()) return void(e.result = kNoSuchGood);
     if (kCoins - spent(e).coins < price->second) return void(e.result = kTooFewCoins);
-    const auto turn = static_cast<int64_t>(marks(e, kExchanges).size()) + 1;
-    e.state.addMark(e.session.token, kExchanges, turn * kTurnSpan + book);
+    squad(e).coinsUsed += price->second;
     e.reply->setInt("itemInfoId", book);
 }
 
@@ -217,8 +181,9 @@ void buyBack(Exchange& e) {
     Ref<Array> left = salesLeft(e);
     for (const Dictionary& sale : engine::dictionariesOf(left)) {
         if (sale.int64Value("id") != id) continue;
-        if (ticketsLeft(e) < buyBackCost(sale)) return void(e.result = kTooFewTickets);
-        e.state.addMark(e.session.token, kBoughtBack, id);
+        if (ticketsLeft(e) < buyBackCost(sale)) return void(e.result = kShortOfTickets);
+        squad(e).talentsBoughtBack.insert(id);
+        changeFigures(e, {.ticket = -buyBackCost(sale)});
         return e.reply->setInt("id", id);
     }
     e.result = kNoSuchSale;
@@ -226,13 +191,7 @@ void buyBack(Exchange& e) {
 
 }  // namespace
 
-Wallet geniusRecord(Exchange& e) {
-    return {.ticket = -ticketsPaid(e)};
-}
-
 void addGeniusRules(RuleTable& rules) {
-    listRule = rules[msg::PlayerList];
-    rules[msg::PlayerList] = listPlayers;
     rules[msg::GeniusInfo] = talentInfo;
     rules[msg::GeniusUp] = upgradeTalent;
     rules[msg::GeniusShopInfo] = shopInfo;

@@ -9,9 +9,8 @@
 
 namespace practice {
 
-// After the roster's rules: the club's list passes through theirs first.
 void addGeniusRules(RuleTable& rules);
-// What the feature's record has changed in the manager's figures.
-Wallet geniusRecord(Exchange& e);
+// The club's player with his talent and its level as raised here.
+void showTalent(const Exchange& e, engine::Dictionary& player);
 
 }  // namespace practice

@@ -1,58 +1,41 @@
 #include "GrowthRules.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "BagAccount.h"
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
 
 namespace {
 
-using engine::Array;
 using engine::Dictionary;
 using engine::Ref;
 
 constexpr int64_t kFirstTicketPrice = 20, kTicketPriceStep = 10, kSecondsADay = 86400;
 constexpr int kTopStarLevel = 9, kMostSkills = 4;
 constexpr int kFirstSkillIcon = 301, kLastSkillIcon = 306;
-// The answers to a player the club does not have, an excitation at its cap, too few
-// tickets, too few star cards and a star level at its top.
-constexpr uint16_t kNoSuchPlayer = 10701, kExcitationFull = 11201, kTooFewTickets = 10439,
-                   kTooFewCards = 15001, kTopStar = 15002;
+// The answers to an excitation at its cap, too few star cards and a star level at its top.
+constexpr uint16_t kExcitationFull = 11201, kTooFewCards = 15001, kTopStar = 15002;
 
-// The rules these extend, run first.
-Rule listRule = nullptr, singleRule = nullptr;
-
-std::set<int64_t> marks(const Exchange& e, const std::string& name) {
-    return e.state.marks(e.session.token, name);
+SquadPart& squad(const Exchange& e) {
+    return clubOf(e).squad;
 }
-std::size_t counted(const Exchange& e, const std::string& name) {
-    return marks(e, name).size();
+int64_t countOf(const std::map<int64_t, int64_t>& counts, int64_t key) {
+    const auto found = counts.find(key);
+    return found == counts.end() ? 0 : found->second;
 }
-// Counts kept as marks 1, 2, 3 ...: one more.
-void countOne(Exchange& e, const std::string& name) {
-    e.state.addMark(e.session.token, name, static_cast<int64_t>(counted(e, name)) + 1);
-}
-std::string perPlayer(const char* what, int64_t playerId) {
-    return std::string(what) + ":" + std::to_string(playerId);
-}
-std::string today(const char* what, const Exchange& e) {
-    return std::string(what) + ":" + std::to_string(e.now / kSecondsADay);
-}
-
-Ref<Dictionary> dataOf(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+int64_t today(const Exchange& e) {
+    return e.now / kSecondsADay;
 }
 
 int64_t templateCap(const Exchange& e, int64_t playerId) {
-    Ref<Dictionary> list = dataOf(e, msg::ExciteLyListPlayer);
+    Ref<Dictionary> list = dataReply(e, msg::ExciteLyListPlayer);
     for (const Dictionary& entry :
          engine::dictionariesOf(list ? list->array("playerList") : nullptr))
         if (entry.int64Value("playerId") == playerId) return entry.int64Value("maxComprehensive");
@@ -98,63 +81,52 @@ std::string skillsAfter(const std::string& text, std::size_t starUps) {
     return joined;
 }
 
-// The player as his excitations and star-ups left him.
-void grow(const Exchange& e, Dictionary& player) {
+}  // namespace
+
+void showGrowth(const Exchange& e, Dictionary& player) {
     const int64_t id = player.int64Value("playerId");
-    const auto excited = static_cast<int64_t>(counted(e, perPlayer("excitations", id)));
-    const std::size_t starUps = counted(e, perPlayer("star ups", id));
+    const int64_t excited = countOf(squad(e).excitations, id);
+    const auto starUps = static_cast<std::size_t>(countOf(squad(e).starUps, id));
     player.setInt("exciting", player.int64Value("exciting") + excited);
     player.setInt("excitingCount", player.int64Value("excitingCount") + excited);
     player.setInt("starLevel", player.int64Value("starLevel") + static_cast<int64_t>(starUps));
     player.setText("skill", skillsAfter(player.text("skill"), starUps));
 }
 
-void growAll(const Exchange& e, Array* players) {
-    for (Dictionary& player : engine::dictionariesOf(players)) grow(e, player);
-}
+namespace {
 
-void listPlayers(Exchange& e) {
-    if (listRule) listRule(e);
-    growAll(e, e.reply->array("players"));
-    growAll(e, e.reply->array("managerPlayer"));
-}
-
-void singlePlayer(Exchange& e) {
-    if (singleRule) singleRule(e);
-    for (Dictionary& player : engine::dictionariesOf(e.reply->array("players")))
-        if (clubPlayer(e, static_cast<int>(player.int64Value("playerId")))) grow(e, player);
-}
-
-int64_t ticketsSpent(const Exchange& e) {
-    const std::set<int64_t> spent = marks(e, "excitation tickets");
-    return spent.empty() ? 0 : *spent.rbegin();  // kept as running totals
+void grow(const Exchange& e, Dictionary& player) {
+    showGrowth(e, player);
 }
 
 // The day's counters: free excitations used and given, and the price of the next (0 while
-// a free one is left).
+// a free one or an excitation potion is left).
 void dayCounters(Exchange& e) {
-    const auto freeUsed = static_cast<int64_t>(counted(e, today("free excitations", e)));
+    const int64_t freeUsed = countOf(squad(e).freeExcitations, today(e));
     const int64_t freeAll = e.reply->int64Value("dayDoFreeNumsAll");
-    const auto paid = static_cast<int64_t>(counted(e, today("paid excitations", e)));
+    const int64_t paid = countOf(squad(e).paidExcitations, today(e));
+    const bool free = freeUsed < freeAll || bag::held(e, bag::kExcitationPotion) > 0;
     e.reply->setInt("dayDoFreeNumsUse", std::min(freeUsed, freeAll));
-    e.reply->setInt("nextExciteTicket",
-                    freeUsed < freeAll ? 0 : kFirstTicketPrice + kTicketPriceStep * paid);
+    e.reply->setInt("nextExciteTicket", free ? 0 : kFirstTicketPrice + kTicketPriceStep * paid);
 }
 
 int64_t managerTickets(const Exchange& e) {
     return walletOf(e).ticket;
 }
 
-// The day's free excitation, else its ticket price; false when neither is to be had.
+// The day's free excitation, else an excitation potion of the bag, else its ticket price;
+// false when none is to be had.
 bool payExcitation(Exchange& e) {
     dayCounters(e);
     const int64_t price = e.reply->int64Value("nextExciteTicket");
-    if (price == 0) {
-        countOne(e, today("free excitations", e));
+    if (squad(e).freeExcitations[today(e)] < e.reply->int64Value("dayDoFreeNumsAll")) {
+        ++squad(e).freeExcitations[today(e)];
+    } else if (price == 0) {
+        bag::change(e, bag::kExcitationPotion, -1);
     } else {
         if (managerTickets(e) < price) return false;
-        e.state.addMark(e.session.token, "excitation tickets", ticketsSpent(e) + price);
-        countOne(e, today("paid excitations", e));
+        changeFigures(e, {.ticket = -price});
+        ++squad(e).paidExcitations[today(e)];
     }
     dayCounters(e);
     return true;
@@ -179,28 +151,28 @@ Ref<Dictionary> excitedInfo(const Exchange& e, Dictionary& player, int64_t befor
 void excite(Exchange& e) {
     const int64_t id = e.request.int64Value("playerId");
     Ref<Dictionary> player = clubPlayer(e, static_cast<int>(id));
-    if (!player) return void(e.result = kNoSuchPlayer);
+    if (!player) return void(e.result = kNotAClubPlayer);
     grow(e, *player);
     const int64_t before = player->int64Value("exciting");
     if (before >= excitationCap(*player)) return void(e.result = kExcitationFull);
-    if (!payExcitation(e)) return void(e.result = kTooFewTickets);
-    countOne(e, perPlayer("excitations", id));
+    if (!payExcitation(e)) return void(e.result = kShortOfTickets);
+    ++squad(e).excitations[id];
     player = clubPlayer(e, static_cast<int>(id));
     grow(e, *player);
-    auto list = Array::create();
+    auto list = engine::Array::create();
     list->add(excitedInfo(e, *player, before));
     e.reply->set("playerInfo", list);
 }
 
 int64_t starCards(const Exchange& e) {
     const int64_t held = e.reply->int64Value("nums");
-    return std::max<int64_t>(0, held - static_cast<int64_t>(counted(e, "star cards used")));
+    return std::max<int64_t>(0, held - squad(e).starCardsUsed);
 }
 
 void starInfo(Exchange& e) {
     const int64_t id = e.request.int64Value("playerId");
     Ref<Dictionary> player = clubPlayer(e, static_cast<int>(id));
-    if (!player) return void(e.result = kNoSuchPlayer);
+    if (!player) return void(e.result = kNotAClubPlayer);
     grow(e, *player);
     e.reply->setInt("nums", starCards(e));
     e.reply->setInt("starPoint", player->int64Value("starPoint"));
@@ -212,16 +184,15 @@ void starInfo(Exchange& e) {
 void starUp(Exchange& e) {
     const int64_t id = e.request.int64Value("playerId");
     Ref<Dictionary> player = clubPlayer(e, static_cast<int>(id));
-    if (!player) return void(e.result = kNoSuchPlayer);
+    if (!player) return void(e.result = kNotAClubPlayer);
     grow(e, *player);
     const int64_t next = player->int64Value("starLevel") + 1;
     if (next > kTopStarLevel) return void(e.result = kTopStar);
-    Ref<Dictionary> cards = dataOf(e, msg::PlayerStarInfo);
-    const int64_t held = (cards ? cards->int64Value("nums") : 0) -
-                         static_cast<int64_t>(counted(e, "star cards used"));
+    Ref<Dictionary> cards = dataReply(e, msg::PlayerStarInfo);
+    const int64_t held = (cards ? cards->int64Value("nums") : 0) - squad(e).starCardsUsed;
     if (next > 1 && held <= 0) return void(e.result = kTooFewCards);
-    if (next > 1) countOne(e, "star cards used");
-    countOne(e, perPlayer("star ups", id));
+    if (next > 1) ++squad(e).starCardsUsed;
+    ++squad(e).starUps[id];
     player = clubPlayer(e, static_cast<int>(id));
     grow(e, *player);
     e.reply->setInt("starPoint", player->int64Value("starPoint"));
@@ -233,15 +204,7 @@ void starUp(Exchange& e) {
 
 }  // namespace
 
-Wallet growthRecord(Exchange& e) {
-    return {.ticket = -ticketsSpent(e)};
-}
-
 void addGrowthRules(RuleTable& rules) {
-    listRule = rules[msg::PlayerList];
-    singleRule = rules[msg::PlayerSingle];
-    rules[msg::PlayerList] = listPlayers;
-    rules[msg::PlayerSingle] = singlePlayer;
     rules[msg::ExciteLyListPlayer] = dayCounters;
     rules[msg::ExciteLyExcite] = excite;
     rules[msg::PlayerStarInfo] = starInfo;

@@ -1,7 +1,9 @@
 // The rules of a player's growth: an excitation raises his excitation by one toward the cap
 // of his level, paid with a free excitation of the day or, those used, with tickets at a
 // price that rises through the day; a star-up raises his star level by one, at the cost of
-// a star card for every level above the first, and enables or brings a skill. The club's
+// a star card for every level above the first, and enables or brings a skill. An
+// excitation potion in the bag pays for an excitation past the day's free ones before
+// tickets do. The club's
 // list, a single player's detail and the manager's tickets show it all afterwards. Kept per
 // account for the server's run.
 #pragma once
@@ -11,9 +13,8 @@
 
 namespace practice {
 
-// After the roster's rules: the club's list passes through theirs first.
 void addGrowthRules(RuleTable& rules);
-// What the feature's record has changed in the manager's figures.
-Wallet growthRecord(Exchange& e);
+// The club's player as his excitations and star-ups left him.
+void showGrowth(const Exchange& e, engine::Dictionary& player);
 
 }  // namespace practice

@@ -14,8 +14,7 @@ namespace {
 constexpr std::size_t kMaxNameBytes = 24;
 // A role made here starts the tutorial from its first chapter on its first role data; the
 // tutorial then runs in the client to its end.
-constexpr const char* kTutorialMark = "tutorial";
-constexpr int64_t kFirstCheckpoint = 9000, kTutorialTold = 0;
+constexpr int64_t kFirstCheckpoint = 9000;
 
 void pushServerTime(Exchange& exchange) {
     auto time = engine::Dictionary::create();
@@ -48,7 +47,7 @@ void createRole(Exchange& exchange) {
     } else {
         exchange.state.addRole(exchange.session.token, name);
         if (Account* account = accountOf(exchange)) account->newManager = true;
-        exchange.state.setOnlyMark(exchange.session.token, kTutorialMark, kFirstCheckpoint);
+        clubOf(exchange).profile.tutorialToTell = true;
         pushServerTime(exchange);
     }
 }
@@ -58,9 +57,9 @@ void createRole(Exchange& exchange) {
 void showRole(Exchange& exchange) {
     const std::string& token = exchange.session.token;
     if (auto name = exchange.state.roleOf(token)) exchange.reply->setText("managerName", *name);
-    if (exchange.state.marks(token, kTutorialMark).count(kFirstCheckpoint)) {
+    if (bool& toTell = clubOf(exchange).profile.tutorialToTell) {
         exchange.reply->setInt("isNewHand", kFirstCheckpoint);
-        exchange.state.setOnlyMark(token, kTutorialMark, kTutorialTold);
+        toTell = false;
     }
 }
 

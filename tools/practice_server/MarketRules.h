@@ -10,13 +10,11 @@
 
 namespace practice {
 
-void addMarketRules(RuleTable& rules);
-// What the feature's record has changed in the manager's figures.
-Wallet marketRecord(Exchange& e);
+// The refusals of a purchase: no such good on sale, fewer left than asked for, and too
+// little money.
+inline constexpr uint16_t kGoodNotOnSale = 11113, kGoodSoldOut = 11116,
+                          kMarketNoMoney = kShortOfMoney;
 
-// Result codes the rules answer with.
-inline constexpr uint16_t kGoodNotOnSale = 11113;
-inline constexpr uint16_t kGoodSoldOut = 11116;
-inline constexpr uint16_t kMarketNoMoney = 12001;
+void addMarketRules(RuleTable& rules);
 
 }  // namespace practice

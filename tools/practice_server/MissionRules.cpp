@@ -1,8 +1,8 @@
-// The missions' rules: a row is done once what it asks was played on this server (a world
-// challenge won, a manager match, the day's arena, world and manager fights counted), its
-// reward is taken once and pays its money into the wallet, and a main mission whose reward
-// was taken gives the head of the main line to the next one, so that the hub's task drawer
-// leads on while the mission window still shows the reward taken.
+// The missions' rules: a row is done once what it asks was played on this server (a rookie
+// signed in the draft, a world challenge won, a manager match, the day's arena, world and manager
+// fights counted), its reward is taken once and pays its money into the wallet, and a main mission
+// whose reward was taken gives the head of the main line to the next one, so that the hub's task
+// drawer leads on while the mission window still shows the reward taken.
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -20,20 +20,19 @@ using engine::Array;
 using engine::Dictionary;
 using engine::Ref;
 
-constexpr const char* kTaken = "mission";
 constexpr int64_t kDaySeconds = 86400;
-enum class Counts { worldFights, roomFights, arenaFights };
+enum class Counts { worldFights, roomFights, arenaFights, signings };
 struct Goal {
     int64_t missionId;
     Counts counts;
     bool daily;
     int64_t needed;
 };
-// 世界挑战, 经理赛出战; 竞技场练兵, 世界征程, 经理对决.
+// 签下新秀, 世界挑战, 经理赛出战; 竞技场练兵, 世界征程, 经理对决.
 constexpr Goal kGoals[] = {
-    {4, Counts::worldFights, false, 1}, {5, Counts::roomFights, false, 1},
-    {12, Counts::arenaFights, true, 3}, {13, Counts::worldFights, true, 5},
-    {14, Counts::roomFights, true, 1},
+    {3, Counts::signings, false, 1},    {4, Counts::worldFights, false, 1},
+    {5, Counts::roomFights, false, 1},  {12, Counts::arenaFights, true, 3},
+    {13, Counts::worldFights, true, 5}, {14, Counts::roomFights, true, 1},
 };
 // The main line: the mission that follows one whose reward was taken.
 constexpr std::pair<int64_t, int64_t> kNextMain[] = {{1, 3}};
@@ -41,6 +40,7 @@ constexpr std::pair<int64_t, int64_t> kNextMain[] = {{1, 3}};
 std::vector<int64_t> timesOf(const Account& account, Counts counts) {
     if (counts == Counts::worldFights) return account.worldFights;
     if (counts == Counts::roomFights) return account.roomFights;
+    if (counts == Counts::signings) return account.club.draft.signings;
     std::vector<int64_t> times;
     for (const ArenaFight& fight : account.arenaFights) times.push_back(fight.time);
     return times;
@@ -80,8 +80,9 @@ void leadOn(Array& main, const std::set<int64_t>& taken) {
 }
 
 void missionLists(Exchange& e) {
-    const std::set<int64_t> taken = e.state.marks(e.session.token, kTaken);
+    const std::set<int64_t>& taken = clubOf(e).rewards.missionsTaken;
     const Account* account = accountOf(e);
+    if (Array* main = e.reply->array("m1")) leadOn(*main, taken);
     for (const char* list : {"m1", "m2", "m3", "m4"})
         for (Dictionary& row : engine::dictionariesOf(e.reply->array(list))) {
             if (taken.count(row.int64Value("missionId")))
@@ -89,14 +90,12 @@ void missionLists(Exchange& e) {
             else if (account)
                 countPlayed(e, *account, row);
         }
-    if (Array* main = e.reply->array("m1")) leadOn(*main, taken);
 }
 
 void rewardMission(Exchange& e) {
     const int64_t which = e.request.int64Value("missionId");
-    if (e.state.marks(e.session.token, kTaken).count(which))
+    if (!clubOf(e).rewards.missionsTaken.insert(which).second)
         return void(e.result = kMissionRewardTaken);
-    e.state.addMark(e.session.token, kTaken, which);
     if (Account* account = accountOf(e))
         account->wallet.money += e.reply->int64Value("getTrainMoney");
 }

@@ -12,7 +12,7 @@
 namespace practice {
 
 void addPlanRules(RuleTable& rules);
-// What the feature's record has changed in the manager's figures.
-Wallet planRecord(Exchange& e);
+// The mall's purchase of a plan's commodity, answered here; false for any other good.
+bool buyPlan(Exchange& e);
 
 }  // namespace practice

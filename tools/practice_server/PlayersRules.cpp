@@ -5,8 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "FormationRules.h"
+#include "GeniusRules.h"
+#include "GrowthRules.h"
+#include "ProfileRules.h"
+#include "RebirthRules.h"
+#include "TrainingRules.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -17,25 +22,21 @@ using engine::Array;
 using engine::Dictionary;
 using engine::Ref;
 
-constexpr const char* kSold = "sold players";
-constexpr const char* kSeats = "bought seats";
 constexpr const char* kManagerGroup = "managerPlayer";
-// The answers to a sale of a player the club does not have, and of one in the line-up.
-constexpr uint16_t kNoSuchPlayer = 10701, kInTheLineup = 10713;
+// The answer to a sale of a player in the line-up.
+constexpr uint16_t kInTheLineup = 10713;
 constexpr const char* kPositions[] = {"pg", "sg", "sf", "pf", "c"};
 
-// The rules these extend, run first.
-Rule listRule = nullptr;
 JoinedPlayers joinedPlayers = nullptr;
 
-std::set<int64_t> marks(const Exchange& e, const char* name) {
-    return e.state.marks(e.session.token, name);
+const std::set<int64_t>& soldPlayers(const Exchange& e) {
+    return clubOf(e).squad.sold;
 }
 
 void dropSold(Exchange& e, Dictionary& reply, const char* key = "players") {
     Array* players = reply.array(key);
     if (!players) return;
-    const std::set<int64_t> sold = marks(e, kSold);
+    const std::set<int64_t>& sold = soldPlayers(e);
     auto kept = Array::create();
     for (const auto& item : *players) {
         const auto* player = dynamic_cast<const Dictionary*>(item.get());
@@ -44,19 +45,32 @@ void dropSold(Exchange& e, Dictionary& reply, const char* key = "players") {
     reply.set(key, kept);
 }
 
+// A club player as every feature left him: grown, reborn, trained, his talent raised.
+void showChanges(const Exchange& e, Dictionary& player) {
+    showGrowth(e, player);
+    showRebirth(e, player);
+    showTraining(e, player);
+    showTalent(e, player);
+}
+
+// The club's list: the line-up's, with the players signed here and without those sold, each
+// as the features changed him.
 void listPlayers(Exchange& e) {
-    if (listRule) listRule(e);
+    showLineupOfPlayers(e);
     Array* players = e.reply->array("players");
     const auto joined =
         players && joinedPlayers ? joinedPlayers(e) : std::vector<Ref<Dictionary>>{};
     for (const Ref<Dictionary>& player : joined) players->add(player);
     dropSold(e, *e.reply);
+    for (const char* group : {"players", kManagerGroup})
+        for (Dictionary& player : engine::dictionariesOf(e.reply->array(group)))
+            showChanges(e, player);
+    showPortrait(e, *e.reply);
 }
 
 // A player of the club's list in the data files (of its group), or null.
 Ref<Dictionary> ownPlayer(const Exchange& e, int playerId, const char* group) {
-    const std::string* fields = e.data ? e.data->fields(msg::PlayerList) : nullptr;
-    auto list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    auto list = dataReply(e, msg::PlayerList);
     for (Dictionary& player : engine::dictionariesOf(list ? list->array(group) : nullptr))
         if (player.intValue("playerId") == playerId) return Ref<Dictionary>(&player);
     if (std::string_view(group) == kManagerGroup || !joinedPlayers) return nullptr;
@@ -76,8 +90,7 @@ bool inTheLineup(Exchange& e, int playerId) {
     Array* forms = settingsOf(e).lineup.forms.get();
     Ref<Dictionary> list;
     if (!forms) {
-        const std::string* fields = e.data ? e.data->fields(msg::PlayerList) : nullptr;
-        list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+        list = dataReply(e, msg::PlayerList);
         forms = list ? list->array("forms") : nullptr;
     }
     for (const Dictionary& form : engine::dictionariesOf(forms))
@@ -89,24 +102,25 @@ bool inTheLineup(Exchange& e, int playerId) {
 // The manager's own players are not for sale, nor one already sold or in the line-up.
 void sellPlayer(Exchange& e) {
     const int id = e.request.intValue("playerId");
-    if (!ownPlayer(e, id, "players") || marks(e, kSold).count(id))
-        return void(e.result = kNoSuchPlayer);
+    if (!ownPlayer(e, id, "players") || soldPlayers(e).count(id))
+        return void(e.result = kNotAClubPlayer);
     if (inTheLineup(e, id)) return void(e.result = kInTheLineup);
-    e.state.addMark(e.session.token, kSold, id);
+    clubOf(e).squad.sold.insert(id);
     e.reply->setInt("playerId", id);
 }
 
 void buySeat(Exchange& e) {
-    const auto bought = static_cast<int64_t>(marks(e, kSeats).size());
-    e.state.addMark(e.session.token, kSeats, bought + 1);
-    e.reply->setInt("count", bought + 1);
+    const int64_t bought = ++clubOf(e).squad.seats;
+    changeFigures(e, {.seat = 1});
+    e.reply->setInt("count", bought);
 }
 
 // The club's own player as the list shows him; another club's stays as the data give him.
 void singlePlayer(Exchange& e) {
     const int id = e.request.intValue("playerId");
     Ref<Dictionary> player = ownPlayer(e, id);
-    if (!player || marks(e, kSold).count(id)) return;
+    if (!player || soldPlayers(e).count(id)) return;
+    player = clubPlayerAsShown(e, id);
     auto players = Array::create();
     players->add(player);
     e.reply->set("players", players);
@@ -133,7 +147,15 @@ void careers(Exchange& e) {
 }  // namespace
 
 Ref<Dictionary> clubPlayer(const Exchange& e, int playerId) {
-    return marks(e, kSold).count(playerId) ? nullptr : ownPlayer(e, playerId);
+    return soldPlayers(e).count(playerId) ? nullptr : ownPlayer(e, playerId);
+}
+
+Ref<Dictionary> clubPlayerAsShown(const Exchange& e, int playerId) {
+    Ref<Dictionary> player = clubPlayer(e, playerId);
+    if (!player) return nullptr;
+    player = player->shallowCopy();
+    showChanges(e, *player);
+    return player;
 }
 
 void setJoinedPlayers(JoinedPlayers joined) {
@@ -141,26 +163,20 @@ void setJoinedPlayers(JoinedPlayers joined) {
 }
 
 std::vector<Ref<Dictionary>> clubPlayers(const Exchange& e) {
-    const std::string* fields = e.data ? e.data->fields(msg::PlayerList) : nullptr;
-    auto list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    auto list = dataReply(e, msg::PlayerList);
     std::vector<Ref<Dictionary>> club;
     for (const char* group : {kManagerGroup, "players"})
         for (Dictionary& player : engine::dictionariesOf(list ? list->array(group) : nullptr))
             club.emplace_back(&player);
     const auto joined = joinedPlayers ? joinedPlayers(e) : std::vector<Ref<Dictionary>>{};
     club.insert(club.end(), joined.begin(), joined.end());
-    const std::set<int64_t> sold = marks(e, kSold);
+    const std::set<int64_t>& sold = soldPlayers(e);
     std::erase_if(club,
                   [&](const Ref<Dictionary>& p) { return sold.count(p->intValue("playerId")); });
     return club;
 }
 
-Wallet playersRecord(Exchange& e) {
-    return {.seat = static_cast<int64_t>(marks(e, kSeats).size())};
-}
-
 void addPlayersRules(RuleTable& rules) {
-    listRule = rules[msg::PlayerList];
     rules[msg::PlayerList] = listPlayers;
     rules[msg::PlayerSalePlayer] = sellPlayer;
     rules[msg::ExtendAudience] = buySeat;

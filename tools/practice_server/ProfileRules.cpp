@@ -1,11 +1,9 @@
 #include "ProfileRules.h"
 
 #include <cstdlib>
-#include <set>
 #include <string>
 
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -14,16 +12,11 @@ namespace {
 
 using engine::Dictionary;
 
-constexpr const char* kLogo = "team logo";
-constexpr const char* kPortrait = "manager portrait";
 constexpr uint16_t kBadChoice = 10001;  // "参数错误"
 constexpr int64_t kLogos = 20;
 constexpr struct {
     int64_t first, last;
 } kPortraits[] = {{31000006, 31000013}, {31000015, 31000019}, {22000001, 22000005}};
-
-// The rules these extend, run first.
-Rule playerListRule = nullptr;
 
 // The number a text of digits stands for, or 0 for anything else.
 int64_t idOf(const std::string& text) {
@@ -42,14 +35,8 @@ bool offeredPortrait(int64_t id) {
     return false;
 }
 
-// The account's kept choice under the name, or 0.
-int64_t keptChoice(const Exchange& e, const char* name) {
-    const std::set<int64_t> kept = e.state.marks(e.session.token, name);
-    return kept.empty() ? 0 : *kept.begin();
-}
-
 // The choice in the request is kept and echoed; none keeps the one before; another refuses.
-bool saveChoice(Exchange& e, const char* name, bool (*offered)(int64_t)) {
+bool saveChoice(Exchange& e, int64_t ProfilePart::*kept, bool (*offered)(int64_t)) {
     const std::string& icon = e.request.text("icon");
     e.reply->setText("icon", icon);
     if (icon.empty()) return true;
@@ -58,50 +45,42 @@ bool saveChoice(Exchange& e, const char* name, bool (*offered)(int64_t)) {
         e.result = kBadChoice;
         return false;
     }
-    e.state.setOnlyMark(e.session.token, name, id);
+    clubOf(e).profile.*kept = id;
     return true;
 }
 
 void saveClub(Exchange& e) {
-    if (!saveChoice(e, kLogo, offeredLogo)) return;
+    if (!saveChoice(e, &ProfilePart::logo, offeredLogo)) return;
     for (const char* key : {"teamName", "playerStarName", "teamDesc"})
         e.reply->setText(key, e.request.text(key));
 }
 
 void savePortrait(Exchange& e) {
-    saveChoice(e, kPortrait, offeredPortrait);
+    saveChoice(e, &ProfilePart::portrait, offeredPortrait);
 }
 
 }  // namespace
 
 std::string clubEmblem(const Exchange& e) {
-    if (const int64_t logo = keptChoice(e, kLogo)) return std::to_string(logo);
-    const std::string* fields = e.data ? e.data->fields(msg::PlayerGameData) : nullptr;
-    const auto role = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    if (const int64_t logo = clubOf(e).profile.logo) return std::to_string(logo);
+    const auto role = dataReply(e, msg::PlayerGameData);
     return role ? role->text("icon") : std::string();
 }
 
 void showChosenPictures(Exchange& e) {
-    if (const int64_t logo = keptChoice(e, kLogo)) e.reply->setText("icon", std::to_string(logo));
-    if (const int64_t portrait = keptChoice(e, kPortrait))
+    if (const int64_t logo = clubOf(e).profile.logo) e.reply->setText("icon", std::to_string(logo));
+    if (const int64_t portrait = clubOf(e).profile.portrait)
         e.reply->setText("icon2", std::to_string(portrait));
 }
 
-namespace {
-
-void playerList(Exchange& e) {
-    if (playerListRule) playerListRule(e);
-    const int64_t portrait = keptChoice(e, kPortrait);
-    engine::Array* managers = e.reply->array("managerPlayer");
+void showPortrait(const Exchange& e, Dictionary& reply) {
+    const int64_t portrait = clubOf(e).profile.portrait;
+    engine::Array* managers = reply.array("managerPlayer");
     Dictionary* first = managers && !managers->empty() ? managers->dictAt(0) : nullptr;
     if (portrait && first) first->setText("icon", std::to_string(portrait));
 }
 
-}  // namespace
-
 void addProfileRules(RuleTable& rules) {
-    playerListRule = rules[msg::PlayerList];
-    rules[msg::PlayerList] = playerList;
     rules[msg::managerSetInfo] = saveClub;
     rules[msg::managerSetInfoPlayerIcon] = savePortrait;
 }

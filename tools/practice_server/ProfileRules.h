@@ -10,8 +10,9 @@
 
 namespace practice {
 
-// After the roster's rules: the club's list passes through theirs first.
 void addProfileRules(RuleTable& rules);
+// The club's list with the chosen portrait on the manager's own first player.
+void showPortrait(const Exchange& e, engine::Dictionary& reply);
 // The role data's club emblem and portrait as the manager chose them.
 void showChosenPictures(Exchange& e);
 // The club's emblem as the manager chose it, else the role data's.

@@ -1,12 +1,10 @@
 #include "RebirthRules.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -16,7 +14,6 @@ namespace {
 using engine::Dictionary;
 using engine::Ref;
 
-constexpr const char* kReborn = "reborn players";
 constexpr int kRebirthGrade = 7, kTopGrade = 8;
 // The answers to a player who may not be reborn at all, and to each unmet condition.
 constexpr uint16_t kNotReborn = 30106, kTooWeak = 30101;
@@ -25,53 +22,28 @@ constexpr struct {
     uint16_t refusal;
 } kFlags[] = {{"isPresent", 30105}, {"isTrain", 30103}, {"isSkillV3", 30104}, {"isEquip", 30106}};
 
-// The rules these extend, run first.
-Rule listRule = nullptr, singleRule = nullptr;
-
-std::string npcMark(int64_t playerId) {
-    return "reborn npc of " + std::to_string(playerId);
-}
-
 bool wasReborn(const Exchange& e, int64_t playerId) {
-    return e.state.marks(e.session.token, kReborn).count(playerId) > 0;
+    return clubOf(e).squad.reborn.count(playerId) > 0;
 }
 
-Ref<Dictionary> dataOf(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    Ref<Dictionary> parsed = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-    return parsed ? parsed : Dictionary::create();
-}
+}  // namespace
 
-// A reborn player is his next grade's template.
-void showReborn(const Exchange& e, Dictionary& player) {
-    const int64_t id = player.int64Value("playerId");
-    if (!wasReborn(e, id)) return;
-    const std::set<int64_t> npc = e.state.marks(e.session.token, npcMark(id));
-    if (!npc.empty()) player.setInt("npcId", *npc.begin());
+void showRebirth(const Exchange& e, Dictionary& player) {
+    const auto& reborn = clubOf(e).squad.reborn;
+    const auto found = reborn.find(player.int64Value("playerId"));
+    if (found == reborn.end()) return;
+    if (found->second != 0) player.setInt("npcId", found->second);
     player.setInt("appraise", std::min(player.intValue("appraise") + 1, kTopGrade));
 }
 
-void showRebornIn(Exchange& e, const char* key) {
-    for (Dictionary& player : engine::dictionariesOf(e.reply->array(key))) showReborn(e, player);
-}
-
-void listPlayers(Exchange& e) {
-    if (listRule) listRule(e);
-    showRebornIn(e, "players");
-    showRebornIn(e, "managerPlayer");
-}
-
-void singlePlayer(Exchange& e) {
-    if (singleRule) singleRule(e);
-    showRebornIn(e, "players");
-}
+namespace {
 
 bool generalRebirth(uint16_t id) {
     return id == msg::StarbackInfo || id == msg::StarbackConfirm || id == msg::StarbackStart;
 }
 
 int managerPlayerId(const Exchange& e) {
-    Ref<Dictionary> list = dataOf(e, msg::PlayerList);
+    Ref<Dictionary> list = dataReply(e, msg::PlayerList);
     const engine::Array* managers = list->array("managerPlayer");
     const Dictionary* first = managers && !managers->empty() ? managers->dictAt(0) : nullptr;
     return first ? first->intValue("playerId") : 0;
@@ -91,7 +63,7 @@ Ref<Dictionary> candidate(const Exchange& e) {
 
 Ref<Dictionary> standingOf(const Exchange& e, const Dictionary& player) {
     Ref<Dictionary> standing =
-        dataOf(e, generalRebirth(e.id) ? msg::StarbackInfo : msg::StarbackInfoPlayer);
+        dataReply(e, generalRebirth(e.id) ? msg::StarbackInfo : msg::StarbackInfoPlayer);
     standing->setInt("playerId", player.int64Value("playerId"));
     standing->setInt("nowComprehensive", player.int64Value("comprehensive"));
     return standing;
@@ -127,18 +99,13 @@ void start(Exchange& e) {
     Ref<Dictionary> player = allowed(e);
     if (!player) return;
     const int64_t id = player->int64Value("playerId");
-    e.state.addMark(e.session.token, kReborn, id);
-    e.state.addMark(e.session.token, npcMark(id), e.reply->int64Value("npcId"));
+    clubOf(e).squad.reborn[id] = e.reply->int64Value("npcId");
     if (!generalRebirth(e.id)) e.reply->setInt("playerId", id);
 }
 
 }  // namespace
 
 void addRebirthRules(RuleTable& rules) {
-    listRule = rules[msg::PlayerList];
-    singleRule = rules[msg::PlayerSingle];
-    rules[msg::PlayerList] = listPlayers;
-    rules[msg::PlayerSingle] = singlePlayer;
     for (uint16_t id : {msg::StarbackInfo, msg::StarbackInfoPlayer}) rules[id] = standing;
     for (uint16_t id : {msg::StarbackConfirm, msg::StarbackConfirmPlayer}) rules[id] = confirm;
     for (uint16_t id : {msg::StarbackStart, msg::StarbackStartPlayer}) rules[id] = start;

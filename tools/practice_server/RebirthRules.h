@@ -8,7 +8,8 @@
 
 namespace practice {
 
-// After the roster's rules: the club's list and the single player pass through theirs first.
 void addRebirthRules(RuleTable& rules);
+// A reborn player as his next grade's template.
+void showRebirth(const Exchange& e, engine::Dictionary& player);
 
 }  // namespace practice

@@ -38,8 +38,16 @@
 #include "TrainingRules.h"
 #include "WarRules.h"
 #include "WelfareRules.h"
+#include "engine/io/JsonReader.h"
 
 namespace practice {
+
+engine::Ref<engine::Dictionary> dataReply(const Exchange& e, uint16_t id) {
+    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
+    engine::Ref<engine::Dictionary> parsed =
+        fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
+    return parsed ? parsed : engine::Dictionary::create();
+}
 
 // Never destroyed: a server still running while the process ends goes on reading it.
 const RuleTable& allRules() {
@@ -91,11 +99,7 @@ const RuleTable& allRules() {
 }
 
 const std::vector<Ledger>& allLedgers() {
-    static const std::vector<Ledger> ledgers = {
-        bagRecord,     chipRecord,       draftRecord,    equipmentRecord, geniusRecord,
-        growthRecord,  marketRecord,     planRecord,     playersRecord,   sponsorRecord,
-        staminaRecord, strengthenRecord, trainingRecord,
-    };
+    static const std::vector<Ledger> ledgers = {};
     return ledgers;
 }
 

@@ -1,7 +1,7 @@
 // The sponsorship's and the group purchase's rules. The sponsor gives the day's money once a
 // day: the take starts a wait to the next day ("freeCd") and a second take is refused. The
 // group purchase is joined once, with the club's money; the club then counts among those
-// joined. Both are kept as marks of the account, and the manager's money shows them.
+// joined. Both are kept in the account, and the manager's money shows them.
 #pragma once
 
 #include "Account.h"
@@ -10,8 +10,9 @@
 namespace practice {
 
 void addSponsorRules(RuleTable& rules);
-// What the feature's record has changed in the manager's figures.
-Wallet sponsorRecord(Exchange& e);
+// The mall's purchase of the group purchase's commodity, answered here; false for any other
+// good.
+bool joinGroupPurchase(Exchange& e);
 
 // Result codes the rules answer with.
 inline constexpr uint16_t kSponsorWaiting = 12013;

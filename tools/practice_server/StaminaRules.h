@@ -4,23 +4,17 @@
 // past the day's allowance or beyond the club's tickets is refused.
 #pragma once
 
-#include "Account.h"
 #include "Exchange.h"
 
 namespace practice {
 
+// The stamina's top, the points a day allows and those the club bought before each day here.
+inline constexpr int64_t kStaminaTop = 150, kStaminaAllowance = 100, kBoughtEarlierEachDay = 40;
+// The refusals of a purchase: stamina at its top, past it, past the day's allowance, and
+// too few tickets.
+inline constexpr uint16_t kStaminaFull = 12015, kStaminaOverCap = 12017,
+                          kStaminaOverAllowance = 12018, kTooFewTickets = 12009;
+
 void addStaminaRules(RuleTable& rules);
-// What the feature's record has changed in the manager's figures.
-Wallet staminaRecord(Exchange& e);
-
-// Result codes the rules answer with.
-inline constexpr uint16_t kStaminaFull = 12015;
-inline constexpr uint16_t kStaminaOverCap = 12017;
-inline constexpr uint16_t kStaminaOverAllowance = 12018;
-inline constexpr uint16_t kTooFewTickets = 12009;
-
-inline constexpr int64_t kStaminaAllowance = 100;  // points a day
-inline constexpr int64_t kBoughtEarlierEachDay = 40;
-inline constexpr int64_t kStaminaTop = 150;
 
 }  // namespace practice

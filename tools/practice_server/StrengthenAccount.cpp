@@ -29,25 +29,26 @@ const Dictionary* strengthenRow(int64_t level) {
     return levels->dictAt(static_cast<std::size_t>(level));
 }
 
-void strengthen(Account& a, int64_t eid) {
+int64_t strengthen(Account& a, int64_t eid) {
     auto found = a.pieces.find(eid);
-    if (found == a.pieces.end()) return;
+    if (found == a.pieces.end()) return 0;
     const int64_t level = found->second->int64Value("strengthenLevel") + 1;
     const Dictionary* row = strengthenRow(level);
-    if (!row) return;
-    a.money -= row->int64Value("money");
+    if (!row) return 0;
     found->second->setInt("strengthenLevel", level);
+    return -row->int64Value("money");
 }
 
-void upStep(Account& a, int64_t eid) {
+int64_t upStep(Account& a, int64_t eid) {
     auto found = a.pieces.find(eid);
-    if (found == a.pieces.end()) return;
+    if (found == a.pieces.end()) return 0;
     const Dictionary& old = *found->second;
     Ref<Dictionary> stepped = pieceOf(old.int64Value("upgradeId"), eid);
-    if (!stepped) return;
+    if (!stepped) return 0;
     for (const char* key : kKept) stepped->setInt(key, old.int64Value(key));
-    a.money -= old.int64Value("needMoney");
+    const int64_t money = old.int64Value("needMoney");
     found->second = stepped;
+    return -money;
 }
 
 }  // namespace practice::equipment

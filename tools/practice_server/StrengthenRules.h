@@ -11,7 +11,5 @@
 namespace practice {
 
 void addStrengthenRules(RuleTable& rules);
-// What the feature's record has changed in the manager's figures.
-Wallet strengthenRecord(Exchange& e);
 
 }  // namespace practice

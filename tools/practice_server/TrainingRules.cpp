@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
-#include <set>
+#include <map>
 #include <string>
 
+#include "PlayersRules.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/PropertyList.h"
@@ -23,21 +23,9 @@ constexpr std::array<const char*, 18> kAttributes = {
     "shotInside", "shotClose",    "shotMedium", "shot3Pt",   "freeThrow", "layUp",
     "dunk",       "standingDunk", "dribbling",  "pass",      "block",     "steal",
     "offRebound", "defRebound",   "speed",      "quickness", "strength",  "vertical"};
-// The game's answers: no such player, a broken request, below the saved value, above the
-// current limit, too few training points.
-constexpr uint16_t kNoSuchPlayer = 10701, kBroken = 2, kBelowSaved = 10702, kAboveLimit = 10703,
-                   kShortOfPoints = 10704;
-// A trained value is kept as type x kTypeStep + value; values only rise, so the largest
-// mark of a type is its value now.
-constexpr int64_t kTypeStep = 100000;
-constexpr const char* kSpent = "training points spent";
-constexpr const char* kSold = "sold players";
-
-Rule listRule = nullptr, singleRule = nullptr;
-
-std::string trainedName(int64_t playerId) {
-    return "trained " + std::to_string(playerId);
-}
+// The game's answers: a broken request, below the saved value, above the current limit,
+// too few training points.
+constexpr uint16_t kBroken = 2, kBelowSaved = 10702, kAboveLimit = 10703, kShortOfPoints = 10704;
 
 // The game's own templates: the limits a player may reach.
 const Dictionary* templates() {
@@ -46,52 +34,26 @@ const Dictionary* templates() {
     return table;
 }
 
-std::optional<int> trainedValue(const std::set<int64_t>& marks, int type) {
-    std::optional<int> value;
-    for (int64_t mark : marks)
-        if (mark / kTypeStep == type) value = static_cast<int>(mark % kTypeStep);
-    return value;
+}  // namespace
+
+void showTraining(const Exchange& e, Dictionary& player) {
+    const auto& trained = clubOf(e).squad.trained;
+    const auto found = trained.find(player.int64Value("playerId"));
+    if (found == trained.end()) return;
+    for (const auto& [type, value] : found->second)
+        player.setInt(kAttributes[static_cast<std::size_t>(type - 1)], value);
 }
 
-void showTrained(const Exchange& e, Dictionary& player) {
-    const auto marks = e.state.marks(e.session.token, trainedName(player.int64Value("playerId")));
-    for (std::size_t i = 0; i < kAttributes.size(); ++i)
-        if (auto value = trainedValue(marks, static_cast<int>(i + 1)))
-            player.setInt(kAttributes[i], *value);
-}
-
-int64_t spent(const Exchange& e) {
-    const auto marks = e.state.marks(e.session.token, kSpent);
-    return marks.empty() ? 0 : *marks.rbegin();
-}
-
-void showAllTrained(Exchange& e) {
-    for (const char* group : {"players", "managerPlayer"})
-        for (Dictionary& player : engine::dictionariesOf(e.reply->array(group)))
-            showTrained(e, player);
-}
-
-void listPlayers(Exchange& e) {
-    if (listRule) listRule(e);
-    showAllTrained(e);
-}
-
-void singlePlayer(Exchange& e) {
-    if (singleRule) singleRule(e);
-    showAllTrained(e);
-}
+namespace {
 
 int64_t pointsLeft(const Exchange& e) {
     return std::max<int64_t>(0, walletOf(e).trainPoint);
 }
 
+// The club's player as the list shows him (his excitation sets his limits), one signed here
+// among them; none sold.
 Ref<Dictionary> ownPlayer(const Exchange& e, int64_t playerId) {
-    const std::string* fields = e.data ? e.data->fields(msg::PlayerList) : nullptr;
-    auto list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-    for (const char* group : {"players", "managerPlayer"})
-        for (Dictionary& player : engine::dictionariesOf(list ? list->array(group) : nullptr))
-            if (player.int64Value("playerId") == playerId) return Ref<Dictionary>(&player);
-    return nullptr;
+    return clubPlayerAsShown(e, static_cast<int>(playerId));
 }
 
 // The game's price: per point by the value it raises, times the grade's multiplier.
@@ -116,7 +78,7 @@ int reachable(const Dictionary& row, const Dictionary& player, const char* attri
 
 struct Plan {
     int64_t cost = 0;
-    std::set<int64_t> marks;
+    std::map<int, int> values;  // the raised attributes, by type
 };
 
 // The save's totals against the player as he stands; the refusal when one is impossible.
@@ -131,7 +93,7 @@ uint16_t planOf(const Exchange& e, const Dictionary& player, const Dictionary& r
         if (total < saved) return kBelowSaved;
         if (total > std::max(saved, reachable(row, player, attribute))) return kAboveLimit;
         plan.cost += cost(saved, total, player.intValue("appraise"));
-        if (total > saved) plan.marks.insert(type * kTypeStep + total);
+        if (total > saved) plan.values[type] = total;
     }
     return 0;
 }
@@ -142,15 +104,13 @@ void train(Exchange& e) {
     const Dictionary* table = templates();
     const Dictionary* row =
         player && table ? table->dict(std::to_string(player->int64Value("npcId"))) : nullptr;
-    if (!row || e.state.marks(e.session.token, kSold).count(id))
-        return void(e.result = kNoSuchPlayer);
-    showTrained(e, *player);
+    if (!row) return void(e.result = kNotAClubPlayer);
     Plan plan;
     if (const uint16_t refusal = planOf(e, *player, *row, plan)) return void(e.result = refusal);
     const int64_t left = pointsLeft(e);
     if (plan.cost > left) return void(e.result = kShortOfPoints);
-    for (int64_t mark : plan.marks) e.state.addMark(e.session.token, trainedName(id), mark);
-    if (plan.cost > 0) e.state.addMark(e.session.token, kSpent, spent(e) + plan.cost);
+    for (const auto& [type, value] : plan.values) clubOf(e).squad.trained[id][type] = value;
+    changeFigures(e, {.trainPoint = -plan.cost});
     e.reply->setInt("playerId", id);
     e.reply->setInt("trainPoint", left - plan.cost);
     e.reply->setInt("comprehensive", player->int64Value("comprehensive"));
@@ -158,15 +118,7 @@ void train(Exchange& e) {
 
 }  // namespace
 
-Wallet trainingRecord(Exchange& e) {
-    return {.trainPoint = -spent(e)};
-}
-
 void addTrainingRules(RuleTable& rules) {
-    listRule = rules[msg::PlayerList];
-    singleRule = rules[msg::PlayerSingle];
-    rules[msg::PlayerList] = listPlayers;
-    rules[msg::PlayerSingle] = singlePlayer;
     rules[msg::PlayerTrainingPlayer] = train;
 }
 

@@ -10,9 +10,8 @@
 
 namespace practice {
 
-// After the roster's rules: the club's list passes through theirs first.
 void addTrainingRules(RuleTable& rules);
-// What the feature's record has changed in the manager's figures.
-Wallet trainingRecord(Exchange& e);
+// The club's player with the attribute values trained here.
+void showTraining(const Exchange& e, engine::Dictionary& player);
 
 }  // namespace practice

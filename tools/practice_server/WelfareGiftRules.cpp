@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -36,20 +35,12 @@ constexpr Code kCodes[] = {
 };
 constexpr std::string_view kCodeTakenElsewhere = "USED0001";
 
-std::set<int64_t> marks(const Exchange& e, const std::string& name) {
-    return e.state.marks(e.session.token, name);
-}
-void mark(Exchange& e, const std::string& name, int64_t value) {
-    e.state.addMark(e.session.token, name, value);
-}
-
-Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : Dictionary::create();
+RewardsPart& rewards(const Exchange& e) {
+    return clubOf(e).rewards;
 }
 
 void markWeekGifts(Exchange& e) {
-    const std::set<int64_t> taken = marks(e, "week gifts");
+    const std::set<int64_t>& taken = rewards(e).weekGifts;
     for (Dictionary& gift : engine::dictionariesOf(e.reply->array("giftList")))
         if (taken.count(gift.int64Value("day"))) gift.setInt("isGet", 1);
 }
@@ -58,14 +49,14 @@ void markWeekGifts(Exchange& e) {
 void takeWeekGift(Exchange& e) {
     const Ref<Dictionary> show = dataReply(e, msg::Gift7DayShow);
     const int64_t day = e.request.int64Value("day");
-    const std::set<int64_t> taken = marks(e, "week gifts");
+    const std::set<int64_t>& taken = rewards(e).weekGifts;
     for (const Dictionary& gift : engine::dictionariesOf(show->array("giftList"))) {
         if (gift.int64Value("day") != day) continue;
         if (gift.intValue("isGet") != 0 || taken.count(day)) return void(e.result = kWeekGiftTaken);
         if (day > show->int64Value("nowDay")) return void(e.result = kWeekDayNotReached);
         if (gift.intValue("isSuccess1") != 1 || gift.intValue("isSuccess2") != 1)
             return void(e.result = kWeekTargetsOpen);
-        mark(e, "week gifts", day);
+        rewards(e).weekGifts.insert(day);
         e.reply->setInt("day", day);
         e.reply->setInt("useMoney", gift.int64Value("useMoney"));
         return;
@@ -85,8 +76,8 @@ void exchangeCode(Exchange& e) {
                                     [&](const Code& known) { return known.code == code; });
     if (found == std::end(kCodes)) return void(e.result = kNoSuchCode);
     if (found->code == kCodeTakenElsewhere) return void(e.result = kCodeUsed);
-    if (marks(e, "gift codes").count(found->itemInfoId)) return void(e.result = kCodePackTaken);
-    mark(e, "gift codes", found->itemInfoId);
+    if (!rewards(e).giftCodes.insert(found->itemInfoId).second)
+        return void(e.result = kCodePackTaken);
     e.reply->setInt("itemInfoId", found->itemInfoId);
     e.reply->setText("itemInfoName", found->name);
     e.reply->setText("itemIcon", found->icon);

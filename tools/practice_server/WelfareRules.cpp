@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "Account.h"
 #include "engine/core/Array.h"
-#include "engine/io/JsonReader.h"
 #include "protocol/MessageIds.h"
 
 namespace practice {
@@ -22,20 +22,16 @@ using engine::Ref;
 constexpr int kFreeDraws = 1, kPaidDraws = 3, kDrawPrice = 20;
 constexpr int kManagerLevel = 62;
 
-std::set<int64_t> marks(const Exchange& e, const std::string& name) {
-    return e.state.marks(e.session.token, name);
-}
-void mark(Exchange& e, const std::string& name, int64_t value) {
-    e.state.addMark(e.session.token, name, value);
+RewardsPart& rewards(const Exchange& e) {
+    return clubOf(e).rewards;
 }
 
-// The draws of the day, one mark per draw.
-std::string drawsOfToday(const Exchange& e) {
+// The draws of the day, by the local date.
+std::set<int64_t>& drawsOfToday(const Exchange& e) {
     const auto time = static_cast<std::time_t>(e.now);
     std::tm date{};
     localtime_r(&time, &date);
-    return "lottery:" +
-           std::to_string((date.tm_year + 1900) * 10000 + (date.tm_mon + 1) * 100 + date.tm_mday);
+    return rewards(e).draws[(date.tm_year + 1900) * 10000 + (date.tm_mon + 1) * 100 + date.tm_mday];
 }
 
 void drawCounts(Exchange& e, int draws) {
@@ -47,20 +43,23 @@ void drawCounts(Exchange& e, int draws) {
 }
 
 void lotteryState(Exchange& e) {
-    drawCounts(e, static_cast<int>(marks(e, drawsOfToday(e)).size()));
+    drawCounts(e, static_cast<int>(drawsOfToday(e).size()));
 }
 
 void draw(Exchange& e) {
-    const int draws = static_cast<int>(marks(e, drawsOfToday(e)).size());
+    const int draws = static_cast<int>(drawsOfToday(e).size());
     if (draws >= kFreeDraws + kPaidDraws) return void(e.result = kDrawsUsedUp);
-    mark(e, drawsOfToday(e), draws + 1);
+    const int64_t price = draws >= kFreeDraws ? kDrawPrice : 0;
+    if (walletOf(e).ticket < price) return void(e.result = kShortOfTickets);
+    drawsOfToday(e).insert(draws + 1);
+    changeFigures(e, {.ticket = -price});
     e.reply->setInt("cell", kLotteryRound[std::size_t(draws) % std::size(kLotteryRound)]);
     drawCounts(e, draws + 1);
 }
 
 // The packs of the data file, those the account took marked so.
 Ref<Array> growthPacks(const Exchange& e, const Array* packs) {
-    const std::set<int64_t> taken = marks(e, "growth");
+    const std::set<int64_t>& taken = rewards(e).growthPacks;
     auto all = Array::create();
     for (const Dictionary& pack : engine::dictionariesOf(packs)) {
         Ref<Dictionary> copy = pack.shallowCopy();
@@ -90,11 +89,6 @@ void growthPage(Exchange& e) {
     e.reply->setInt("allPage", pages);
 }
 
-Ref<Dictionary> dataReply(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    return fields ? engine::JsonReader::parseDictionary(*fields) : Dictionary::create();
-}
-
 // The pack of the level, taken once, with its item as the reply.
 void takeGrowthPack(Exchange& e) {
     const Ref<Dictionary> show = dataReply(e, msg::GiftGrowthShow);
@@ -105,7 +99,7 @@ void takeGrowthPack(Exchange& e) {
         if (!pack || pack->int64Value("belongLevel") != level) continue;
         if (pack->intValue("isGet") != 0) return void(e.result = kGrowthPackTaken);
         if (level > kManagerLevel) return void(e.result = kGrowthLevelTooLow);
-        mark(e, "growth", level);
+        rewards(e).growthPacks.insert(level);
         e.reply->set("itemInfo", slice(show->array("itemInfo"), i, 1));
         return;
     }

@@ -1,8 +1,8 @@
 // The welfare rules: the day's login lottery (one free draw, then a few for tickets, each
 // won cell in turn from a fixed round), the growth packs by level and the seven-day gifts,
 // which stay taken, and the gift codes, each pack once per account. What an account did is
-// kept as marks for the server's run; the lottery's draws count per day of the engine's
-// wall clock, which tests freeze.
+// kept in it for the server's run (a paid draw's tickets leave its figures); the lottery's
+// draws count per day of the engine's wall clock, which tests freeze.
 #pragma once
 
 #include "Exchange.h"

@@ -1,13 +1,11 @@
 #include "engine/layout/ButtonLoader.h"
 
-#include <optional>
-
-#include "engine/controls/ControlButton.h"
 #include "engine/layout/PropertyNames.h"
 
 namespace engine {
 
 namespace {
+
 using K = PropertyKind;
 constexpr BuiltInAttribute kButtonAttributes[] = {
     {"background", prop::backgroundNormal, K::spriteFrame},
@@ -29,111 +27,59 @@ constexpr BuiltInAttribute kButtonAttributes[] = {
     {"zoom-on-touch", prop::zoomOnTouch, K::check},
 };
 
-// "title|2" is the title of the highlighted state.
-std::optional<ControlState> stateOf(std::string_view name, std::string_view stem) {
-    if (name.size() != stem.size() + 2 || !name.starts_with(stem) || name[stem.size()] != '|')
-        return std::nullopt;
-    switch (name.back()) {
-        case '1':
-            return ControlState::normal;
-        case '2':
-            return ControlState::highlighted;
-        case '3':
-            return ControlState::disabled;
-        default:
-            return std::nullopt;
-    }
+using B = ControlButton;
+using S = ControlState;
+
+template <S state>
+void setBackground(B& button, Texture* frame) {
+    button.setBackgroundForState(NineSliceSprite::createWithTexture(frame), state);
+}
+template <S state>
+void setTitle(B& button, std::string_view title) {
+    button.setTitleForState(title, state);
+}
+template <S state>
+void setTitleColour(B& button, Color3B colour) {
+    button.setTitleColorForState(colour, state);
 }
 
-constexpr ControlState kStates[] = {ControlState::normal, ControlState::highlighted,
-                                    ControlState::disabled};
-}  // namespace
-
-Ref<NodeLoader> ButtonLoader::loader() {
-    return Ref<NodeLoader>::adopt(new ButtonLoader);
-}
-
-Ref<Node> ButtonLoader::createNode(Node*, LayoutReader&) {
-    return ControlButton::create();
-}
-
-AttributeTable ButtonLoader::attributes() const {
-    static const auto all = join(kButtonAttributes, ControlLoader::attributes());
-    return all;
-}
-
-void ButtonLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, std::string_view name,
-                                               Texture* frame, LayoutReader& reader) {
-    auto* button = dynamic_cast<ControlButton*>(node);
-    const auto state = stateOf(name, "background");
-    if (!button || !state)
-        return ControlLoader::onHandlePropTypeSpriteFrame(node, parent, name, frame, reader);
-    button->setBackgroundForState(NineSliceSprite::createWithTexture(frame), *state);
-}
-
-// Border widths apply to every background the button has so far.
-void ButtonLoader::onHandlePropTypeFloat(Node* node, Node* parent, std::string_view name,
-                                         float value, LayoutReader& reader) {
-    auto* button = dynamic_cast<ControlButton*>(node);
-    if (!button || !name.starts_with("inset-"))
-        return ControlLoader::onHandlePropTypeFloat(node, parent, name, value, reader);
-    for (ControlState state : kStates) {
-        NineSliceSprite* background = button->backgroundForState(state);
+// A border width applies to every background the button has so far.
+template <float Insets::*side>
+void setInset(B& button, float width) {
+    for (S state : {S::normal, S::highlighted, S::disabled}) {
+        NineSliceSprite* background = button.backgroundForState(state);
         if (!background) continue;
         Insets insets = background->insets();
-        if (name == prop::insetLeft) insets.left = value;
-        if (name == prop::insetRight) insets.right = value;
-        if (name == prop::insetTop) insets.top = value;
-        if (name == prop::insetBottom) insets.bottom = value;
+        insets.*side = width;
         background->setInsets(insets);
     }
-    button->setPreferredSize(button->preferredSize());
+    button.setPreferredSize(button.preferredSize());
 }
 
-void ButtonLoader::onHandlePropTypeString(Node* node, Node* parent, std::string_view name,
-                                          std::string_view value, LayoutReader& reader) {
-    auto* button = dynamic_cast<ControlButton*>(node);
-    if (const auto state = stateOf(name, "title"); button && state)
-        return button->setTitleForState(value, *state);
-    ControlLoader::onHandlePropTypeString(node, parent, name, value, reader);
-}
+}  // namespace
 
-void ButtonLoader::onHandlePropTypeColour(Node* node, Node* parent, std::string_view name,
-                                          Color3B value, LayoutReader& reader) {
-    auto* button = dynamic_cast<ControlButton*>(node);
-    if (const auto state = stateOf(name, "titleColor"); button && state)
-        return button->setTitleColorForState(value, *state);
-    ControlLoader::onHandlePropTypeColour(node, parent, name, value, reader);
-}
-
-void ButtonLoader::onHandlePropTypeFontName(Node* node, Node* parent, std::string_view name,
-                                            std::string_view value, LayoutReader& reader) {
-    auto* button = dynamic_cast<ControlButton*>(node);
-    if (button && name == prop::font) return button->setTitleFont(value);
-    ControlLoader::onHandlePropTypeFontName(node, parent, name, value, reader);
-}
-
-void ButtonLoader::onHandlePropTypeScaledFloat(Node* node, Node* parent, std::string_view name,
-                                               float value, LayoutReader& reader) {
-    auto* button = dynamic_cast<ControlButton*>(node);
-    if (button && name == prop::fontSize)
-        return button->setTitleSizeForState(value, ControlState::normal);
-    ControlLoader::onHandlePropTypeScaledFloat(node, parent, name, value, reader);
-}
-
-void ButtonLoader::onHandlePropTypeSize(Node* node, Node* parent, std::string_view name, Size value,
-                                        LayoutReader& reader) {
-    auto* button = dynamic_cast<ControlButton*>(node);
-    if (button && (name == prop::preferredSize || name == prop::size))
-        return button->setPreferredSize(value);
-    ControlLoader::onHandlePropTypeSize(node, parent, name, value, reader);
-}
-
-void ButtonLoader::onHandlePropTypeCheck(Node* node, Node* parent, std::string_view name,
-                                         bool value, LayoutReader& reader) {
-    auto* button = dynamic_cast<ControlButton*>(node);
-    if (button && name == prop::zoomOnTouch) return button->setZoomOnTouchDown(value);
-    ControlLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
-}
+const LoaderTable<ControlButton> kButtonProperties{
+    .attributes = kButtonAttributes,
+    .sizes = {{prop::preferredSize, [](B& button, Size size) { button.setPreferredSize(size); }},
+              {prop::size, [](B& button, Size size) { button.setPreferredSize(size); }}},
+    .floats = {{prop::insetLeft, setInset<&Insets::left>},
+               {prop::insetRight, setInset<&Insets::right>},
+               {prop::insetTop, setInset<&Insets::top>},
+               {prop::insetBottom, setInset<&Insets::bottom>}},
+    .scaledFloats = {{prop::fontSize,
+                      [](B& button, float size) { button.setTitleSizeForState(size, S::normal); }}},
+    .checks = {{prop::zoomOnTouch, [](B& button, bool on) { button.setZoomOnTouchDown(on); }}},
+    .frames = {{prop::backgroundNormal, setBackground<S::normal>},
+               {prop::backgroundHighlighted, setBackground<S::highlighted>},
+               {prop::backgroundDisabled, setBackground<S::disabled>}},
+    .colours = {{prop::titleColourNormal, setTitleColour<S::normal>},
+                {prop::titleColourHighlighted, setTitleColour<S::highlighted>},
+                {prop::titleColourDisabled, setTitleColour<S::disabled>}},
+    .strings = {{prop::titleNormal, setTitle<S::normal>},
+                {prop::titleHighlighted, setTitle<S::highlighted>},
+                {prop::titleDisabled, setTitle<S::disabled>}},
+    .fontNames = {{prop::font,
+                   [](B& button, std::string_view font) { button.setTitleFont(font); }}},
+};
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/layout/ControlLoader.h"
 
-#include "engine/controls/Control.h"
 #include "engine/layout/PropertyNames.h"
 
 namespace engine {
@@ -18,21 +17,14 @@ constexpr BuiltInAttribute kControlAttributes[] = {
 };
 }  // namespace
 
+const LoaderTable<Control> kControlProperties{
+    .attributes = kControlAttributes,
+    .checks = {{prop::enabled, [](Control& control, bool on) { control.setEnabled(on); }},
+               {prop::selected, [](Control& control, bool on) { control.setSelected(on); }}},
+};
+
 Ref<Node> ControlLoader::createNode(Node*, LayoutReader&) {
     return nullptr;
-}
-
-AttributeTable ControlLoader::attributes() const {
-    static const auto all = join(kControlAttributes, LayerLoader::attributes());
-    return all;
-}
-
-void ControlLoader::onHandlePropTypeCheck(Node* node, Node* parent, std::string_view name,
-                                          bool value, LayoutReader& reader) {
-    auto* control = dynamic_cast<Control*>(node);
-    if (control && name == prop::enabled) return control->setEnabled(value);
-    if (control && name == prop::selected) return control->setSelected(value);
-    LayerLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
 }
 
 void ControlLoader::onHandlePropTypeBinding(Node* node, Node*, const ControlBinding& binding,

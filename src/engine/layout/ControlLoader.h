@@ -3,17 +3,17 @@
 // no node of its own: a control is always of a derived kind.
 #pragma once
 
+#include "engine/controls/Control.h"
 #include "engine/layout/LayerLoader.h"
+#include "engine/layout/TableLoader.h"
 
 namespace engine {
 
-class ControlLoader : public LayerLoader {
+extern const LoaderTable<Control> kControlProperties;
+
+class ControlLoader : public TableLoader<Control, LayerLoader, kControlProperties> {
   public:
     Ref<Node> createNode(Node* parent, LayoutReader& reader) override;
-    AttributeTable attributes() const override;
-
-    void onHandlePropTypeCheck(Node* node, Node* parent, std::string_view name, bool value,
-                               LayoutReader& reader) override;
     // Binds the handler, when the root gave one, and keeps the name for the driver.
     void onHandlePropTypeBinding(Node* node, Node* parent, const ControlBinding& binding,
                                  LayoutReader& reader) override;

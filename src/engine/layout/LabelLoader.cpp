@@ -1,7 +1,6 @@
 #include "engine/layout/LabelLoader.h"
 
 #include "engine/layout/PropertyNames.h"
-#include "engine/scene/Label.h"
 
 namespace engine {
 
@@ -19,53 +18,18 @@ constexpr BuiltInAttribute kLabelAttributes[] = {
 };
 }  // namespace
 
-Ref<NodeLoader> LabelLoader::loader() {
-    return Ref<NodeLoader>::adopt(new LabelLoader);
-}
-
-Ref<Node> LabelLoader::createNode(Node*, LayoutReader&) {
-    return Label::create("", "", kDefaultFontSize);
-}
-
-AttributeTable LabelLoader::attributes() const {
-    static const auto all = join(kLabelAttributes, NodeLoader::attributes());
-    return all;
-}
-
-void LabelLoader::onHandlePropTypeString(Node* node, Node* parent, std::string_view name,
-                                         std::string_view value, LayoutReader& reader) {
-    auto* label = dynamic_cast<Label*>(node);
-    if (label && name == prop::text) return label->setString(value);
-    NodeLoader::onHandlePropTypeString(node, parent, name, value, reader);
-}
-
-void LabelLoader::onHandlePropTypeFontName(Node* node, Node* parent, std::string_view name,
-                                           std::string_view value, LayoutReader& reader) {
-    auto* label = dynamic_cast<Label*>(node);
-    if (label && name == prop::font) return label->setFontName(value);
-    NodeLoader::onHandlePropTypeFontName(node, parent, name, value, reader);
-}
-
-void LabelLoader::onHandlePropTypeScaledFloat(Node* node, Node* parent, std::string_view name,
-                                              float value, LayoutReader& reader) {
-    auto* label = dynamic_cast<Label*>(node);
-    if (label && name == prop::fontSize) return label->setFontSize(value);
-    NodeLoader::onHandlePropTypeScaledFloat(node, parent, name, value, reader);
-}
-
-void LabelLoader::onHandlePropTypeSize(Node* node, Node* parent, std::string_view name, Size value,
-                                       LayoutReader& reader) {
-    auto* label = dynamic_cast<Label*>(node);
-    if (label && name == prop::dimensions) return label->setDimensions(value);
-    NodeLoader::onHandlePropTypeSize(node, parent, name, value, reader);
-}
-
-void LabelLoader::onHandlePropTypeInteger(Node* node, Node* parent, std::string_view name,
-                                          int value, LayoutReader& reader) {
-    auto* label = dynamic_cast<Label*>(node);
-    if (label && name == prop::align)
-        return label->setHorizontalAlignment(static_cast<TextAlign>(value));
-    NodeLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
-}
+const LoaderTable<Label> kLabelProperties{
+    .attributes = kLabelAttributes,
+    .make = [] { return Ref<Node>(Label::create("", "", kDefaultFontSize)); },
+    .sizes = {{prop::dimensions, [](Label& label, Size box) { label.setDimensions(box); }}},
+    .scaledFloats = {{prop::fontSize, [](Label& label, float size) { label.setFontSize(size); }}},
+    .integers = {{prop::align,
+                  [](Label& label, int align) {
+                      label.setHorizontalAlignment(static_cast<TextAlign>(align));
+                  }}},
+    .strings = {{prop::text, [](Label& label, std::string_view text) { label.setString(text); }}},
+    .fontNames = {{prop::font,
+                   [](Label& label, std::string_view font) { label.setFontName(font); }}},
+};
 
 }  // namespace engine

@@ -1,25 +1,14 @@
 // Loads nine-slice pictures: "image", the widths of the fixed borders ("inset-left",
-// "inset-right", "inset-top", "inset-bottom"), "color" and "opacity"; "size" stretches.
+// "inset-right", "inset-top", "inset-bottom"), "color" and "opacity"; "size" stretches. The
+// node starts as an empty nine-slice; "image" gives it its picture.
 #pragma once
 
-#include "engine/layout/NodeLoader.h"
+#include "engine/layout/TableLoader.h"
+#include "engine/scene/NineSliceSprite.h"
 
 namespace engine {
 
-class NineSliceLoader : public NodeLoader {
-  public:
-    static Ref<NodeLoader> loader();
-    // An empty nine-slice; "image" gives it its picture.
-    Ref<Node> createNode(Node* parent, LayoutReader& reader) override;
-    AttributeTable attributes() const override;
-
-    void onHandlePropTypeSpriteFrame(Node* node, Node* parent, std::string_view name,
-                                     Texture* frame, LayoutReader& reader) override;
-    void onHandlePropTypeFloat(Node* node, Node* parent, std::string_view name, float value,
-                               LayoutReader& reader) override;
-
-  protected:
-    NineSliceLoader() = default;
-};
+extern const LoaderTable<NineSliceSprite> kNineSliceProperties;
+using NineSliceLoader = TableLoader<NineSliceSprite, NodeLoader, kNineSliceProperties>;
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/PropertyNames.h"
+#include "engine/layout/TableLoader.h"
 
 namespace engine {
 
@@ -42,25 +43,48 @@ std::vector<BuiltInAttribute> NodeLoader::join(AttributeTable own, AttributeTabl
     return all;
 }
 
+namespace {
+
+// The plain node's names; what reaches the end of a chain untaken had no effect.
+const LoaderTable<Node> kNodeProperties{
+    .points = {{prop::position, [](Node& node, Vec2 at) { node.setPosition(at); }},
+               {prop::anchorPoint, [](Node& node, Vec2 anchor) { node.setAnchorPoint(anchor); }}},
+    .sizes = {{prop::size, [](Node& node, Size size) { node.setContentSize(size); }}},
+    .floats = {{prop::scale, [](Node& node, float scale) { node.setScale(scale); }},
+               {prop::scaleX, [](Node& node, float scale) { node.setScaleX(scale); }},
+               {prop::scaleY, [](Node& node, float scale) { node.setScaleY(scale); }}},
+    .integers = {{prop::tag, [](Node& node, int tag) { node.setTag(tag); }},
+                 {prop::opacity,
+                  [](Node& node, int opacity) {
+                      node.setOpacity(static_cast<uint8_t>(std::clamp(opacity, 0, 255)));
+                  }}},
+    .checks = {{prop::visible, [](Node& node, bool on) { node.setVisible(on); }},
+               {prop::ignoreAnchor,
+                [](Node& node, bool on) { node.setIgnoreAnchorPointForPosition(on); }}},
+    .colours = {{prop::colour, [](Node& node, Color3B colour) { node.setColor(colour); }}},
+};
+
+template <class Value>
+void applyOrReport(const PropertySetters<Node, Value>& setters, Node* node, std::string_view name,
+                   Value value, LayoutReader& reader) {
+    if (!setters.apply(node, name, value, reader)) reader.propertyNotTaken();
+}
+
+}  // namespace
+
 void NodeLoader::onHandlePropTypePoint(Node* node, Node*, std::string_view name, Vec2 value,
                                        LayoutReader& reader) {
-    if (name == prop::position) return node->setPosition(value);
-    if (name == prop::anchorPoint) return node->setAnchorPoint(value);
-    reader.propertyNotTaken();
+    applyOrReport(kNodeProperties.points, node, name, value, reader);
 }
 
 void NodeLoader::onHandlePropTypeSize(Node* node, Node*, std::string_view name, Size value,
                                       LayoutReader& reader) {
-    if (name == prop::size) return node->setContentSize(value);
-    reader.propertyNotTaken();
+    applyOrReport(kNodeProperties.sizes, node, name, value, reader);
 }
 
 void NodeLoader::onHandlePropTypeFloat(Node* node, Node*, std::string_view name, float value,
                                        LayoutReader& reader) {
-    if (name == prop::scale) return node->setScale(value);
-    if (name == prop::scaleX) return node->setScaleX(value);
-    if (name == prop::scaleY) return node->setScaleY(value);
-    reader.propertyNotTaken();
+    applyOrReport(kNodeProperties.floats, node, name, value, reader);
 }
 
 void NodeLoader::onHandlePropTypeScaledFloat(Node*, Node*, std::string_view, float,
@@ -70,17 +94,12 @@ void NodeLoader::onHandlePropTypeScaledFloat(Node*, Node*, std::string_view, flo
 
 void NodeLoader::onHandlePropTypeInteger(Node* node, Node*, std::string_view name, int value,
                                          LayoutReader& reader) {
-    if (name == prop::tag) return node->setTag(value);
-    if (name == prop::opacity)
-        return node->setOpacity(static_cast<uint8_t>(std::clamp(value, 0, 255)));
-    reader.propertyNotTaken();
+    applyOrReport(kNodeProperties.integers, node, name, value, reader);
 }
 
 void NodeLoader::onHandlePropTypeCheck(Node* node, Node*, std::string_view name, bool value,
                                        LayoutReader& reader) {
-    if (name == prop::visible) return node->setVisible(value);
-    if (name == prop::ignoreAnchor) return node->setIgnoreAnchorPointForPosition(value);
-    reader.propertyNotTaken();
+    applyOrReport(kNodeProperties.checks, node, name, value, reader);
 }
 
 void NodeLoader::onHandlePropTypeSpriteFrame(Node*, Node*, std::string_view, Texture*,
@@ -90,8 +109,7 @@ void NodeLoader::onHandlePropTypeSpriteFrame(Node*, Node*, std::string_view, Tex
 
 void NodeLoader::onHandlePropTypeColour(Node* node, Node*, std::string_view name, Color3B value,
                                         LayoutReader& reader) {
-    if (name == prop::colour) return node->setColor(value);
-    reader.propertyNotTaken();
+    applyOrReport(kNodeProperties.colours, node, name, value, reader);
 }
 
 void NodeLoader::onHandlePropTypeString(Node*, Node*, std::string_view, std::string_view,

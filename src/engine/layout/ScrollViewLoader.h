@@ -3,25 +3,13 @@
 // elements go into the content.
 #pragma once
 
+#include "engine/controls/ScrollView.h"
 #include "engine/layout/LayerLoader.h"
+#include "engine/layout/TableLoader.h"
 
 namespace engine {
 
-class ScrollViewLoader : public LayerLoader {
-  public:
-    static Ref<NodeLoader> loader();
-    Ref<Node> createNode(Node* parent, LayoutReader& reader) override;
-    AttributeTable attributes() const override;
-
-    void onHandlePropTypeInteger(Node* node, Node* parent, std::string_view name, int value,
-                                 LayoutReader& reader) override;
-    void onHandlePropTypeCheck(Node* node, Node* parent, std::string_view name, bool value,
-                               LayoutReader& reader) override;
-    void onHandlePropTypeSize(Node* node, Node* parent, std::string_view name, Size value,
-                              LayoutReader& reader) override;
-
-  protected:
-    ScrollViewLoader() = default;
-};
+extern const LoaderTable<ScrollView> kScrollViewProperties;
+using ScrollViewLoader = TableLoader<ScrollView, LayerLoader, kScrollViewProperties>;
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/layout/SpriteLoader.h"
 
 #include "engine/layout/PropertyNames.h"
-#include "engine/scene/Sprite.h"
 
 namespace engine {
 
@@ -14,32 +13,12 @@ constexpr BuiltInAttribute kSpriteAttributes[] = {
 };
 }  // namespace
 
-Ref<NodeLoader> SpriteLoader::loader() {
-    return Ref<NodeLoader>::adopt(new SpriteLoader);
-}
-
-Ref<Node> SpriteLoader::createNode(Node*, LayoutReader&) {
-    return Sprite::create();
-}
-
-AttributeTable SpriteLoader::attributes() const {
-    static const auto all = join(kSpriteAttributes, NodeLoader::attributes());
-    return all;
-}
-
-void SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, std::string_view name,
-                                               Texture* frame, LayoutReader& reader) {
-    auto* sprite = dynamic_cast<Sprite*>(node);
-    if (sprite && name == prop::image) return sprite->setDisplayTexture(frame);
-    NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, frame, reader);
-}
-
-void SpriteLoader::onHandlePropTypeCheck(Node* node, Node* parent, std::string_view name,
-                                         bool value, LayoutReader& reader) {
-    auto* sprite = dynamic_cast<Sprite*>(node);
-    if (sprite && name == "flip-x") return sprite->setFlipX(value);
-    if (sprite && name == "flip-y") return sprite->setFlipY(value);
-    NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
-}
+const LoaderTable<Sprite> kSpriteProperties{
+    .attributes = kSpriteAttributes,
+    .checks = {{"flip-x", [](Sprite& sprite, bool on) { sprite.setFlipX(on); }},
+               {"flip-y", [](Sprite& sprite, bool on) { sprite.setFlipY(on); }}},
+    .frames = {{prop::image,
+                [](Sprite& sprite, Texture* frame) { sprite.setDisplayTexture(frame); }}},
+};
 
 }  // namespace engine

@@ -2,23 +2,12 @@
 // top of a plain node's properties.
 #pragma once
 
-#include "engine/layout/NodeLoader.h"
+#include "engine/layout/TableLoader.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 
-class SpriteLoader : public NodeLoader {
-  public:
-    static Ref<NodeLoader> loader();
-    Ref<Node> createNode(Node* parent, LayoutReader& reader) override;
-    AttributeTable attributes() const override;
-
-    void onHandlePropTypeSpriteFrame(Node* node, Node* parent, std::string_view name,
-                                     Texture* frame, LayoutReader& reader) override;
-    void onHandlePropTypeCheck(Node* node, Node* parent, std::string_view name, bool value,
-                               LayoutReader& reader) override;
-
-  protected:
-    SpriteLoader() = default;
-};
+extern const LoaderTable<Sprite> kSpriteProperties;
+using SpriteLoader = TableLoader<Sprite, NodeLoader, kSpriteProperties>;
 
 }  // namespace engine

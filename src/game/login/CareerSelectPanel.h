@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/io/HttpClient.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -49,6 +50,8 @@ class CareerSelectPanel : public ui::PanelPage {
     bool checking_ = false;
     engine::WeakRef<engine::Object> loginPanel_;
 };
+
+using CareerSelectPanelLoader = ui::PageLoaderFor<CareerSelectPanel>;
 
 // "name"[r1] followed by "surname"[r2] of the "rand_names" table; empty when either list
 // is missing or empty.

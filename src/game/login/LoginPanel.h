@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/shell/PlatformObserver.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -46,6 +47,8 @@ class LoginPanel : public ui::PanelPage, public PlatformObserver {
     bool awaitingLogin_ = false;
     bool enteredHub_ = false;
 };
+
+using LoginPanelLoader = ui::PageLoaderFor<LoginPanel>;
 
 // The account token of the platform user ("uid"); of an empty id without a user.
 std::string accountTokenOf(const engine::Dictionary* user);

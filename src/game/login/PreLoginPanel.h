@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -51,5 +52,7 @@ class PreLoginPanel : public ui::PanelPage {
     int versionState_ = 1;
     std::string upgradeURL_;
 };
+
+using PreLoginPanelLoader = ui::PageLoaderFor<PreLoginPanel>;
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/login/ServerListPage.h"
+#include "ui/loaders/PanelPageLoader.h"
 
 namespace game {
 
@@ -31,5 +32,7 @@ class ServerChooser : public ServerListPage {
 
     engine::Ref<engine::Dictionary> selectServerDict_;
 };
+
+using ServerChooserLoader = ui::PageLoaderFor<ServerChooser>;
 
 }  // namespace game

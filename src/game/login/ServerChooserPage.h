@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/login/ServerListPage.h"
+#include "ui/loaders/PanelPageLoader.h"
 
 namespace game {
 
@@ -40,6 +41,8 @@ class ServerChooserPage : public ServerListPage {
 
     engine::Ref<engine::Dictionary> serversDict_, selectServerDict_;
 };
+
+using ServerChooserPageLoader = ui::PageLoaderFor<ServerChooserPage>;
 
 // Scales the picture to cover the whole screen, inside a holder of that scale.
 void coverScreen(engine::Node& picture, const engine::Node* holder);

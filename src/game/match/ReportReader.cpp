@@ -1,5 +1,7 @@
 #include "game/match/ReportReader.h"
 
+#include <utility>
+
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Log.h"
@@ -87,24 +89,29 @@ Form formOf(const Dictionary& item) {
     return form;
 }
 
+// A statistics row's figures by their keys in the report.
+constexpr std::pair<const char*, int StatRow::*> kStatFields[] = {
+    {"playerId", &StatRow::playerId},
+    {"mvp", &StatRow::mvp},
+    {"playTime", &StatRow::playTime},
+    {"shot1PointHit", &StatRow::shot1Hit},
+    {"shot1PointCount", &StatRow::shot1Count},
+    {"shot2PointHit", &StatRow::shot2Hit},
+    {"shot2PointCount", &StatRow::shot2Count},
+    {"shot3PointHit", &StatRow::shot3Hit},
+    {"shot3PointCount", &StatRow::shot3Count},
+    {"offenceRebound", &StatRow::offenceRebound},
+    {"defenceRebound", &StatRow::defenceRebound},
+    {"assist", &StatRow::assist},
+    {"steal", &StatRow::steal},
+    {"block", &StatRow::block},
+    {"foul", &StatRow::foul},
+    {"fault", &StatRow::fault},
+};
+
 StatRow statOf(const Dictionary& item) {
     StatRow row;
-    row.playerId = item.intValue("playerId");
-    row.mvp = item.intValue("mvp");
-    row.playTime = item.intValue("playTime");
-    row.shot1Hit = item.intValue("shot1PointHit");
-    row.shot1Count = item.intValue("shot1PointCount");
-    row.shot2Hit = item.intValue("shot2PointHit");
-    row.shot2Count = item.intValue("shot2PointCount");
-    row.shot3Hit = item.intValue("shot3PointHit");
-    row.shot3Count = item.intValue("shot3PointCount");
-    row.offenceRebound = item.intValue("offenceRebound");
-    row.defenceRebound = item.intValue("defenceRebound");
-    row.assist = item.intValue("assist");
-    row.steal = item.intValue("steal");
-    row.block = item.intValue("block");
-    row.foul = item.intValue("foul");
-    row.fault = item.intValue("fault");
+    for (const auto& [key, figure] : kStatFields) row.*figure = item.intValue(key);
     return row;
 }
 

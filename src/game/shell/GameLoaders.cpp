@@ -27,12 +27,6 @@ namespace game {
 
 namespace {
 
-using LoginPanelLoader = ui::PageLoaderFor<LoginPanel>;
-using CareerSelectPanelLoader = ui::PageLoaderFor<CareerSelectPanel>;
-using ServerChooserLoader = ui::PageLoaderFor<ServerChooser>;
-using ServerChooserPageLoader = ui::PageLoaderFor<ServerChooserPage>;
-using PreLoginPanelLoader = ui::PageLoaderFor<PreLoginPanel>;
-
 void registerShellLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("LoginPanel", LoginPanelLoader::loader());
     library.registerNodeLoader("CareerSelectPanel", CareerSelectPanelLoader::loader());

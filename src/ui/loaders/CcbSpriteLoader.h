@@ -1,83 +1,35 @@
 // The loaders of the data-bound pictures. CcbSpriteLoader: "jpg", "animation scheme",
 // "textures", "directory", "scale count" and "key" (which also shows the empty picture).
 // CustomCardLoader: "title" (the position), "ccb", "arr key", "selected image" and "name";
-// a card ignores every other string. ProgressBarLoader: "total", "horizontal", "texture",
-// "bar rect", "total key". DoubleProgressBarLoader: "show label", "show second bar",
-// "scale table"; it ignores "textures" and "directory".
+// a card takes no other string. ProgressBarLoader: "total", "horizontal", "texture", "bar
+// rect", "total key". DoubleProgressBarLoader: "show label", "show second bar", "scale
+// table"; it ignores "textures" and "directory". The bars' integers skip the configuration.
 #pragma once
 
 #include "engine/layout/NineSliceLoader.h"
 #include "engine/layout/SpriteLoader.h"
+#include "engine/layout/TableLoader.h"
 #include "ui/loaders/ConfigurableLoader.h"
+#include "ui/widgets/CcbSprite.h"
+#include "ui/widgets/CustomCard.h"
+#include "ui/widgets/DoubleProgressBar.h"
+#include "ui/widgets/ProgressBar.h"
 
 namespace ui {
 
-class CcbSpriteLoader : public ConfigurableLoader<engine::SpriteLoader> {
-  public:
-    static engine::Ref<engine::NodeLoader> loader();
-    engine::Ref<engine::Node> createNode(engine::Node* parent,
-                                         engine::LayoutReader& reader) override;
-    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, std::string_view name,
-                               bool value, engine::LayoutReader& reader) override;
-    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, std::string_view name,
-                                 int value, engine::LayoutReader& reader) override;
-    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, std::string_view name,
-                                std::string_view value, engine::LayoutReader& reader) override;
+extern const engine::LoaderTable<CcbSprite> kCcbSpriteProperties;
+extern const engine::LoaderTable<CustomCard> kCustomCardProperties;
+extern const engine::LoaderTable<ProgressBar> kProgressBarProperties;
+extern const engine::LoaderTable<DoubleProgressBar> kDoubleProgressBarProperties;
 
-  protected:
-    CcbSpriteLoader() = default;
-};
+using CcbSpriteLoader =
+    engine::TableLoader<CcbSprite, ConfigurableLoader<engine::SpriteLoader>, kCcbSpriteProperties>;
+using CustomCardLoader =
+    engine::TableLoader<CustomCard, engine::SpriteLoader, kCustomCardProperties>;
 
-class CustomCardLoader : public engine::SpriteLoader {
-  public:
-    static engine::Ref<engine::NodeLoader> loader();
-    engine::Ref<engine::Node> createNode(engine::Node* parent,
-                                         engine::LayoutReader& reader) override;
-    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, std::string_view name,
-                                std::string_view value, engine::LayoutReader& reader) override;
-
-  protected:
-    CustomCardLoader() = default;
-};
-
-// The bars' integers skip the configuration.
-class BarLoader : public ConfigurableLoader<engine::NineSliceLoader> {
-  public:
-    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, std::string_view name,
-                                 int value, engine::LayoutReader& reader) override;
-
-  protected:
-    BarLoader() = default;
-};
-
-class ProgressBarLoader : public BarLoader {
-  public:
-    static engine::Ref<engine::NodeLoader> loader();
-    engine::Ref<engine::Node> createNode(engine::Node* parent,
-                                         engine::LayoutReader& reader) override;
-    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, std::string_view name,
-                               float value, engine::LayoutReader& reader) override;
-    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, std::string_view name,
-                               bool value, engine::LayoutReader& reader) override;
-    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, std::string_view name,
-                                std::string_view value, engine::LayoutReader& reader) override;
-
-  protected:
-    ProgressBarLoader() = default;
-};
-
-class DoubleProgressBarLoader : public BarLoader {
-  public:
-    static engine::Ref<engine::NodeLoader> loader();
-    engine::Ref<engine::Node> createNode(engine::Node* parent,
-                                         engine::LayoutReader& reader) override;
-    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, std::string_view name,
-                               bool value, engine::LayoutReader& reader) override;
-    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, std::string_view name,
-                                std::string_view value, engine::LayoutReader& reader) override;
-
-  protected:
-    DoubleProgressBarLoader() = default;
-};
+using BarLoader = ConfigurableLoader<engine::NineSliceLoader, configStrings | configChecks>;
+using ProgressBarLoader = engine::TableLoader<ProgressBar, BarLoader, kProgressBarProperties>;
+using DoubleProgressBarLoader =
+    engine::TableLoader<DoubleProgressBar, BarLoader, kDoubleProgressBarProperties>;
 
 }  // namespace ui

@@ -1,43 +1,23 @@
 #include "ui/loaders/ListContainerLoader.h"
 
+#include <string>
+
 namespace ui {
 
-engine::Ref<engine::NodeLoader> ListContainerLoader::loader() {
-    return engine::Ref<engine::NodeLoader>::adopt(new ListContainerLoader());
-}
+using L = ListContainer;
+using V = std::string_view;
 
-engine::Ref<engine::Node> ListContainerLoader::createNode(engine::Node*, engine::LayoutReader&) {
-    return ListContainer::create();
-}
-
-void ListContainerLoader::onHandlePropTypeFloat(engine::Node* node, engine::Node* parent,
-                                                std::string_view name, float value,
-                                                engine::LayoutReader& reader) {
-    auto* list = dynamic_cast<ListContainer*>(node);
-    if (list && name == "cell height") return list->setCellHeight(value);
-    if (list && name == "cell width") return list->setWidth(value);
-    CcbControlLoader::onHandlePropTypeFloat(node, parent, name, value, reader);
-}
-
-void ListContainerLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node* parent,
-                                                std::string_view name, bool value,
-                                                engine::LayoutReader& reader) {
-    auto* list = dynamic_cast<ListContainer*>(node);
-    if (list && name == "auto select") return list->setAutoSelect(value);
-    if (list && name == "parent as delegate") return list->setParentAsDelegate(value);
-    if (list && name == "allow drag cell") return list->setAllowDragCell(value);
-    CcbControlLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
-}
-
-void ListContainerLoader::onHandlePropTypeString(engine::Node* node, engine::Node* parent,
-                                                 std::string_view name, std::string_view value,
-                                                 engine::LayoutReader& reader) {
-    auto* list = dynamic_cast<ListContainer*>(node);
-    if (list && name == "ccb") return list->setCcb(std::string(value));
-    if (list && name == "selected frame") return list->setSelectedFramePath(std::string(value));
-    if (list && name == "hide with tag") return list->setHideWithTag(std::string(value));
-    if (list && name == "empty text") return list->setEmptyText(std::string(value));
-    CcbControlLoader::onHandlePropTypeString(node, parent, name, value, reader);
-}
+const engine::LoaderTable<ListContainer> kListContainerProperties{
+    .floats = {{"cell height", [](L& list, float height) { list.setCellHeight(height); }},
+               {"cell width", [](L& list, float width) { list.setWidth(width); }}},
+    .checks = {{"auto select", [](L& list, bool on) { list.setAutoSelect(on); }},
+               {"parent as delegate", [](L& list, bool on) { list.setParentAsDelegate(on); }},
+               {"allow drag cell", [](L& list, bool on) { list.setAllowDragCell(on); }}},
+    .strings = {{"ccb", [](L& list, V layout) { list.setCcb(std::string(layout)); }},
+                {"selected frame",
+                 [](L& list, V file) { list.setSelectedFramePath(std::string(file)); }},
+                {"hide with tag", [](L& list, V tag) { list.setHideWithTag(std::string(tag)); }},
+                {"empty text", [](L& list, V text) { list.setEmptyText(std::string(text)); }}},
+};
 
 }  // namespace ui

@@ -5,28 +5,15 @@
 #pragma once
 
 #include "engine/layout/NodeLoader.h"
+#include "engine/layout/TableLoader.h"
 #include "ui/lists/LogList.h"
 #include "ui/loaders/ConfigurableLoader.h"
 
 namespace ui {
 
-class LogListLoader : public ConfigurableLoader<engine::NodeLoader> {
-  public:
-    static engine::Ref<engine::NodeLoader> loader();
-    engine::Ref<engine::Node> createNode(engine::Node* parent,
-                                         engine::LayoutReader& reader) override;
-
-    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, std::string_view name,
-                               float value, engine::LayoutReader& reader) override;
-    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, std::string_view name,
-                                std::string_view value, engine::LayoutReader& reader) override;
-    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, std::string_view name,
-                               bool value, engine::LayoutReader& reader) override;
-    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, std::string_view name,
-                                 int value, engine::LayoutReader& reader) override;
-
-  protected:
-    LogListLoader() = default;
-};
+extern const engine::LoaderTable<LogList> kLogListProperties;
+using LogListLoader =
+    engine::TableLoader<LogList, ConfigurableLoader<engine::NodeLoader, configStrings>,
+                        kLogListProperties>;
 
 }  // namespace ui

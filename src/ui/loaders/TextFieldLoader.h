@@ -5,38 +5,21 @@
 #pragma once
 
 #include "engine/layout/NodeLoader.h"
+#include "engine/layout/TableLoader.h"
 #include "ui/loaders/ConfigurableLoader.h"
+#include "ui/text/ChatLabel.h"
+#include "ui/widgets/TextField.h"
 
 namespace ui {
 
-class TextFieldLoader : public ConfigurableLoader<engine::NodeLoader> {
-  public:
-    static engine::Ref<engine::NodeLoader> loader();
-    engine::Ref<engine::Node> createNode(engine::Node* parent,
-                                         engine::LayoutReader& reader) override;
-    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, std::string_view name,
-                                std::string_view value, engine::LayoutReader& reader) override;
-    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, std::string_view name,
-                                 int value, engine::LayoutReader& reader) override;
-    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, std::string_view name,
-                               bool value, engine::LayoutReader& reader) override;
+extern const engine::LoaderTable<TextField> kTextFieldProperties;
+extern const engine::LoaderTable<ChatLabel> kChatLabelProperties;
 
-  protected:
-    TextFieldLoader() = default;
-};
-
-class ChatLabelLoader : public ConfigurableLoader<engine::NodeLoader> {
-  public:
-    static engine::Ref<engine::NodeLoader> loader();
-    engine::Ref<engine::Node> createNode(engine::Node* parent,
-                                         engine::LayoutReader& reader) override;
-    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, std::string_view name,
-                                std::string_view value, engine::LayoutReader& reader) override;
-    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, std::string_view name,
-                                 int value, engine::LayoutReader& reader) override;
-
-  protected:
-    ChatLabelLoader() = default;
-};
+using TextFieldLoader =
+    engine::TableLoader<TextField,
+                        ConfigurableLoader<engine::NodeLoader, configStrings | configIntegers>,
+                        kTextFieldProperties>;
+using ChatLabelLoader =
+    engine::TableLoader<ChatLabel, ConfigurableLoader<engine::NodeLoader>, kChatLabelProperties>;
 
 }  // namespace ui

@@ -11,24 +11,25 @@ engine::Ref<CustomCard> CustomCard::create() {
     return card->init() ? card : nullptr;
 }
 
-CustomCardDelegate* CustomCard::getDelegate() const {
-    return dynamic_cast<CustomCardDelegate*>(delegate_.get());
-}
-
-void CustomCard::setDelegate(CustomCardDelegate* delegate) {
-    delegate_ = dynamic_cast<engine::Object*>(delegate);
-}
-
 bool CustomCard::buildContent() {
     if (cellContent_) return true;
     const engine::Ref<engine::Node> root = nodeFromCcb(ccb_);
     auto* content = dynamic_cast<SubPage*>(root.get());
     if (!content) return false;
     cellContent_ = content;
-    cellContent_->setIgnoreAnchorPointForPosition(false);
-    cellContent_->setAnchorPoint({0, 0});
+    placeContent(*cellContent_);
     addChild(cellContent_);
     return true;
+}
+
+void CustomCard::placeContent(SubPage& content) {
+    content.setIgnoreAnchorPointForPosition(false);
+    content.setAnchorPoint({0, 0});
+}
+
+void CustomCard::show(engine::Dictionary* element) {
+    cellContent_->reloadData(element);
+    dict_ = element;
 }
 
 // A negative position is past the end.
@@ -37,10 +38,8 @@ void CustomCard::reloadData(engine::Dictionary* data) {
     const engine::Ref<engine::Array> elements = arrayForKey(data, arrKey_);
     const auto index = static_cast<uint32_t>(engine::parseInt(pos_));
     if (!elements || index >= elements->count()) return setVisible(false);
-    engine::Dictionary* element = elements->dictAt(index);
     setVisible(true);
-    cellContent_->reloadData(element);
-    dict_ = element;
+    show(elements->dictAt(index));
 }
 
 }  // namespace ui

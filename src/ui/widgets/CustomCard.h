@@ -1,5 +1,7 @@
 // A card that shows one element of an array of the page data through a sub-page built from
-// its own layout file: the element at its position ("title") in the array at its key.
+// its own layout file: the element at its position ("title") in the array at its key. The
+// cards of the screens derive from it: they keep its content, attributes and element, and
+// say where the content stands and which element they show.
 #pragma once
 
 #include <string>
@@ -22,8 +24,8 @@ class CustomCard : public engine::Sprite, public ControlConfigure {
     static engine::Ref<CustomCard> create();
 
     // Held weakly, for the card's owners; the card itself does not call it.
-    CustomCardDelegate* getDelegate() const;
-    void setDelegate(CustomCardDelegate* delegate);
+    CustomCardDelegate* getDelegate() const { return delegateAs<CustomCardDelegate>(); }
+    void setDelegate(CustomCardDelegate* delegate) { keepDelegate(delegate); }
     SubPage* getCellContent() const { return cellContent_; }
     engine::Dictionary* getAttributes() const { return attributes_; }
     void setAttributes(engine::Ref<engine::Dictionary> data) { attributes_ = std::move(data); }
@@ -46,9 +48,24 @@ class CustomCard : public engine::Sprite, public ControlConfigure {
   protected:
     CustomCard() = default;
 
-  private:
+    // Builds the content from the card's layout once; false when that gives no sub-page.
     bool buildContent();
+    // Where new content stands: its lower left corner on the card's.
+    virtual void placeContent(SubPage& content);
+    // The content shows the element, which the card keeps.
+    void show(engine::Dictionary* element);
+    void setDict(engine::Ref<engine::Dictionary> element) { dict_ = std::move(element); }
 
+    template <class Delegate>
+    Delegate* delegateAs() const {
+        return dynamic_cast<Delegate*>(delegate_.get());
+    }
+    template <class Delegate>
+    void keepDelegate(Delegate* delegate) {
+        delegate_ = dynamic_cast<engine::Object*>(delegate);
+    }
+
+  private:
     engine::WeakRef<engine::Object> delegate_;
     engine::Ref<SubPage> cellContent_;
     engine::Ref<engine::Dictionary> attributes_, dict_;

@@ -107,4 +107,30 @@ TEST_F(DraftServerTest, ScoutPointsBuyUnlockedPlayersOnly) {
     EXPECT_TRUE(lists(*ask(*client, msg::PlayerList), "players", "npcId", "43"));
 }
 
+TEST_F(DraftServerTest, APlayerWhoJoinedTrainsLikeTheClubsOwn) {
+    auto client = loggedIn("qelmor505");
+    const std::string id = ask(*client, msg::PlayerMakeContractScout, npc("43"))->text("playerId");
+    ASSERT_EQ(id, "1000");
+    const auto shotInside = [&] {
+        const auto list = ask(*client, msg::PlayerList);
+        for (const engine::Dictionary& player : engine::dictionariesOf(list->array("players")))
+            if (player.text("playerId") == id) return player.intValue("shotInside");
+        return -1;
+    };
+    const int before = shotInside();
+    ASSERT_GT(before, 0);
+    // A rookie stands at what his excitation allows: one excitation more lets him rise.
+    ASSERT_TRUE(ask(*client, msg::ExciteLyExcite, textDictionary({{"playerId", id.c_str()}})));
+    const int64_t points = ask(*client, msg::AutoManagerInfo)->int64Value("trainPoint");
+
+    auto node = textDictionary({{"type", "1"}, {"num", std::to_string(before + 1).c_str()}});
+    auto nodes = engine::Array::create();
+    nodes->add(node);
+    auto training = textDictionary({{"playerId", id.c_str()}});
+    training->set("trainingNodes", nodes);
+    ASSERT_TRUE(ask(*client, msg::PlayerTrainingPlayer, training));
+    EXPECT_EQ(shotInside(), before + 1);
+    EXPECT_LT(ask(*client, msg::AutoManagerInfo)->int64Value("trainPoint"), points);
+}
+
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(EquipmentServerTest, PointsAndMoneyGoWithExchangesSalesAndPurchases) {
                             textDictionary({{"equipId", "50012"}, {"playerId", "102"}}));
     ASSERT_EQ(result, 0);
     EXPECT_EQ(bought->text("useMoney"), "30000");
-    EXPECT_EQ(wornBy(*client, "102"), "5006") << "its id after the account's six changes";
+    EXPECT_EQ(wornBy(*client, "102"), "5005") << "the fifth piece that joined the club";
     const auto figures = ask(*client, msg::AutoManagerInfo, result);
     EXPECT_EQ(figures->int64Value("money"), kMoney + 6000 - 30000);
 

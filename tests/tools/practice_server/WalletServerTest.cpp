@@ -1,6 +1,7 @@
 // One account's figures across its features: what one window spends is gone from what
 // another window's price is checked against, the role data and the hub's refresh show the
-// same figures, and what the mall sells lands in the bag.
+// same figures, what each feature charges or gives reaches them, and what the mall sells
+// lands in the bag.
 #include <gtest/gtest.h>
 
 #include "AccountServerTest.h"
@@ -38,8 +39,113 @@ class WalletServerTest : public practice_test::AccountServerTest {
         return {"0", ""};
     }
 
+    // The hub's money and tickets.
+    std::pair<int64_t, int64_t> moneyAndTickets(GameClient& client) {
+        uint16_t result = 0;
+        const auto figures = ask(client, msg::AutoManagerInfo, result);
+        return {figures->int64Value("money"), figures->int64Value("ticket")};
+    }
+
+    // A client of a manager whose role is made on this server, as a new player's is.
+    std::unique_ptr<GameClient> newManager(const std::string& token) {
+        auto client = std::make_unique<GameClient>(server->gamePort());
+        client->login(token);
+        EXPECT_TRUE(client->readId(msg::PlayerLogin));
+        client->send(msg::CreateRole, textDictionary({{"managerName", "新来经理"}}));
+        EXPECT_TRUE(client->readId(msg::CreateRole));
+        return client;
+    }
+    // The mission of that id in the reply's lists: whether it is done, or "" for none.
+    std::string missionDone(GameClient& client, int64_t missionId) {
+        uint16_t result = 0;
+        const auto lists = ask(client, msg::ListMission, result);
+        for (const char* list : {"m1", "m2", "m3"})
+            for (engine::Dictionary& row : engine::dictionariesOf(lists->array(list)))
+                if (row.int64Value("missionId") == missionId) return row.text("isComplete");
+        return "";
+    }
+
     support::FrozenDay day{{2026, 3, 14}};
 };
+
+TEST_F(WalletServerTest, TheFirstExcitationsPotionsPayForExcitationsBeforeTickets) {
+    auto client = newManager("qelmor905");
+    const auto excite = [&] {
+        return resultOf(*client, msg::ExciteLyExcite, textDictionary({{"playerId", "100"}}));
+    };
+    const auto nextPrice = [&] {
+        return figure(*client, msg::ExciteLyListPlayer, "nextExciteTicket");
+    };
+    ASSERT_EQ(held(*client, 30000009).first, "0");
+    ASSERT_EQ(excite(), 0);
+    EXPECT_EQ(held(*client, 30000009), std::make_pair(std::string("2"), std::string("激发药剂")))
+        << "the tutorial's 激发奖励";
+    ASSERT_EQ(excite(), 0);
+    ASSERT_EQ(excite(), 0);  // the day's three free ones
+    const int64_t tickets = moneyAndTickets(*client).second;
+    for (const char* left : {"1", "0"}) {
+        EXPECT_EQ(nextPrice(), "0") << "a potion pays";
+        ASSERT_EQ(excite(), 0);
+        EXPECT_EQ(held(*client, 30000009).first, left);
+        EXPECT_EQ(moneyAndTickets(*client).second, tickets);
+    }
+    EXPECT_EQ(nextPrice(), "20");
+    ASSERT_EQ(excite(), 0);
+    EXPECT_EQ(moneyAndTickets(*client).second, tickets - 20) << "tickets pay once none is left";
+}
+
+TEST_F(WalletServerTest, TheMainLinesRookieSigningIsDoneOnceTheDraftSignsOne) {
+    auto client = loggedIn("qelmor906");
+    ASSERT_EQ(resultOf(*client, msg::RewardMission, textDictionary({{"missionId", "1"}})), 0);
+    EXPECT_EQ(missionDone(*client, 3), "0") << "签下新秀 leads the main line, not yet done";
+    uint16_t result = 0;
+    const auto pool = ask(*client, msg::PlayerDraftCache, result);
+    ASSERT_TRUE(pool->array("players") && !pool->array("players")->empty());
+    const std::string first = pool->array("players")->textAt(0);
+    ASSERT_EQ(resultOf(*client, msg::PlayerMakeContract,
+                       textDictionary({{"playerNpcId", first.c_str()}})),
+              0);
+    EXPECT_EQ(missionDone(*client, 3), "1");
+}
+
+TEST_F(WalletServerTest, EachFeaturesPriceLeavesTheFiguresTheHubShows) {
+    struct Step {
+        const char* what;
+        uint16_t id;
+        std::initializer_list<std::pair<const char*, const char*>> fields;
+        int64_t money, tickets;  // the change each step makes
+    };
+    const Step steps[] = {
+        {"a camp cell", msg::BuyCell, {}, -100000, 0},
+        {"a camp training", msg::StartTrain, {{"playerId", "101"}, {"hour", "8"}}, -300, 0},
+        {"a coaching with a guide card", msg::SelfGuide, {{"playerId", "101"}}, 0, 0},
+        {"the coaching's cool-down, a ticket a minute", msg::TrainRemoveCd, {}, 0, -10},
+        {"another coach", msg::ChangeMyCoach, {}, 0, -20},
+        {"a coach training", msg::AddMyCoachTrainNums, {}, 0, -10},
+        {"the day's free draw", msg::GiftEveryDayLoginGet, {}, 0, 0},
+        {"a paid draw", msg::GiftEveryDayLoginGet, {}, 0, -20},
+        {"a chip slot", msg::EquipChipOpenSlot, {{"eid", "1001"}}, 0, -20},
+    };
+    auto client = loggedIn("qelmor903");
+    auto [money, tickets] = moneyAndTickets(*client);
+    for (const Step& step : steps) {
+        ASSERT_EQ(resultOf(*client, step.id, textDictionary(step.fields)), 0) << step.what;
+        const auto [moneyNow, ticketsNow] = moneyAndTickets(*client);
+        EXPECT_EQ(moneyNow - money, step.money) << step.what;
+        EXPECT_EQ(ticketsNow - tickets, step.tickets) << step.what;
+        money = moneyNow, tickets = ticketsNow;
+    }
+}
+
+TEST_F(WalletServerTest, ATrainingCardGivesItsPointsWhenUsedAndNoneWhenSold) {
+    auto client = loggedIn("qelmor904");
+    const auto points = [&] { return figure(*client, msg::AutoManagerInfo, "trainPoint"); };
+    ASSERT_EQ(points(), "8600");
+    EXPECT_EQ(resultOf(*client, msg::ItemSale, textDictionary({{"itemId", "7"}})), 0);
+    EXPECT_EQ(points(), "8600") << "five 100-point cards sold";
+    EXPECT_EQ(resultOf(*client, msg::ItemUse, textDictionary({{"itemId", "1"}, {"nums", "2"}})), 0);
+    EXPECT_EQ(points(), "9000") << "two 200-point cards used";
+}
 
 TEST_F(WalletServerTest, MoneySpentInTheMallIsGoneFromWhatTheGroupPurchaseMayTake) {
     auto client = loggedIn("qelmor901");

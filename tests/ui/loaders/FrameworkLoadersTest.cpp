@@ -164,4 +164,29 @@ TEST_F(FrameworkLoadersTest, APropertyWithoutEffectIsReportedAndTheReadGoesOn) {
     }
 }
 
+// Each loader offers its configuration only some kinds: what it does not offer goes
+// straight to the engine, which has no "command" or "close when finish" of its own.
+TEST_F(FrameworkLoadersTest, TheConfigurationSeesOnlyTheKindsItsLoaderOffers) {
+    const struct {
+        const char* name;
+        bool integers, checks;
+    } cases[] = {
+        {"ListContainer", false, true},   {"GridControl", true, true},
+        {"ProgressBar", false, true},     {"TextField", true, false},
+        {"LogList", false, false},        {"CcbLabelAtlas", false, false},
+        {"GridScrollView", false, false}, {"CcbSprite", true, true},
+        {"ChatLabel", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* node = read(std::string("<") + c.name +
+                          R"( int:command="7" check:close-when-finish="true"/>)");
+        const ui::ControlConfigure* config = ui::configureOf(node);
+        ASSERT_TRUE(config);
+        EXPECT_EQ(config->getCommand() == 7, c.integers);
+        EXPECT_EQ(config->getCloseWhenFinish(), c.checks);
+        EXPECT_EQ(logged.size(), std::size_t{!c.integers} + std::size_t{!c.checks});
+    }
+}
+
 }  // namespace

@@ -39,6 +39,6 @@ class CaddyListControl : public ui::CcbControl {
 // The ordinary slots that hold caddies at a manager level.
 int caddyCapacity(int level);
 
-using CaddyListControlLoader = engine::LoaderFor<CaddyListControl, ui::CcbControlLoader>;
+using CaddyListControlLoader = engine::LoaderFor<CaddyListControl, ui::CcbControlLoader<>>;
 
 }  // namespace game

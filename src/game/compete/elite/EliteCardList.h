@@ -40,5 +40,5 @@ class EliteCardList : public ui::CcbControl {
 }  // namespace game
 
 namespace game {
-using EliteCardListLoader = engine::LoaderFor<EliteCardList, ui::CcbControlLoader>;
+using EliteCardListLoader = engine::LoaderFor<EliteCardList, ui::CcbControlLoader<>>;
 }  // namespace game

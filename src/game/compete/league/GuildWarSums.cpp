@@ -7,9 +7,6 @@
 
 namespace game::guild_war {
 
-namespace {
-
-// One or two decimal digits.
 std::optional<int> clockPart(std::string_view text) {
     if (text.empty() || text.size() > 2) return std::nullopt;
     int value = 0;
@@ -19,6 +16,8 @@ std::optional<int> clockPart(std::string_view text) {
     }
     return value;
 }
+
+namespace {
 
 bool isContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;

@@ -19,6 +19,9 @@ inline constexpr int kWarEnd = 21 * 3600 + 15 * 60;
 inline constexpr std::size_t kLogBytes = 1023;
 inline constexpr int kPathRow = 5;
 
+// An hour or a minute of a clock text: one or two decimal digits, nothing else.
+std::optional<int> clockPart(std::string_view text);
+
 // Seconds since the local midnight of that moment.
 int secondOfDay(std::time_t at);
 

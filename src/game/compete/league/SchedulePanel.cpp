@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/layout/SelectorTable.h"
+#include "game/compete/league/GuildWarSums.h"
 #include "game/data/JsonData.h"
 #include "game/shell/GuildWarEntry.h"
 #include "protocol/MessageIds.h"
@@ -36,17 +37,6 @@ std::time_t now() {
     return static_cast<std::time_t>(engine::wallSeconds());
 }
 
-// One or two decimal digits, nothing else.
-std::optional<int> smallNumber(std::string_view text) {
-    if (text.empty() || text.size() > 2) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 // Monday, Wednesday and Friday (and 7, another name of Sunday's number in the table) hold
 // the guild war; the other days the third event.
 constexpr const char* secondRowOf(int weekday) {
@@ -59,8 +49,8 @@ constexpr const char* secondRowOf(int weekday) {
 std::optional<SignUpDeadline> signUpDeadlineOf(std::string_view text) {
     const auto colon = text.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
-    const auto hour = smallNumber(text.substr(0, colon));
-    const auto minute = smallNumber(text.substr(colon + 1));
+    const auto hour = guild_war::clockPart(text.substr(0, colon));
+    const auto minute = guild_war::clockPart(text.substr(colon + 1));
     if (!hour || !minute || *hour > 23 || *minute > 59) return std::nullopt;
     return SignUpDeadline{*hour, *minute};
 }

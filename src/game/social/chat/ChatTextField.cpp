@@ -5,7 +5,6 @@
 
 #include "engine/scene/NineSliceSprite.h"
 #include "ui/config/DictionaryHelpers.h"
-#include "ui/loaders/PropertySetters.h"
 #include "ui/text/CBaseHtmlParser.h"
 #include "ui/text/LimitCharCount.h"
 
@@ -24,14 +23,6 @@ bool continuesCharacter(char byte) {
     const auto value = static_cast<unsigned char>(byte);
     return value >= 0x80 && value <= 0xBF;
 }
-
-const ui::PropertySetters<ChatTextField, std::string_view> kStrings{
-    {"bg", [](ChatTextField& field, std::string_view image) { field.initWithFile(image); }},
-};
-const ui::PropertySetters<ChatTextField, int> kIntegers{
-    {"font size", [](ChatTextField& field, int size) { field.set_font_size(size); }},
-    {"length", [](ChatTextField& field, int characters) { field.set_limit_length(characters); }},
-};
 
 }  // namespace
 
@@ -146,26 +137,12 @@ void ChatTextField::reloadData(engine::Dictionary* data) {
     if (!getKey().empty()) setText(ui::textForKeyPath(data, getKey()), kPreview);
 }
 
-engine::Ref<engine::NodeLoader> ChatTextFieldLoader::loader() {
-    return engine::Ref<engine::NodeLoader>::adopt(new ChatTextFieldLoader);
-}
-
-engine::Ref<engine::Node> ChatTextFieldLoader::createNode(engine::Node*, engine::LayoutReader&) {
-    return ChatTextField::create();
-}
-
-void ChatTextFieldLoader::onHandlePropTypeString(engine::Node* node, engine::Node* parent,
-                                                 std::string_view name, std::string_view value,
-                                                 engine::LayoutReader& reader) {
-    if (kStrings.apply(node, name, value)) return;
-    CcbButtonLoader::onHandlePropTypeString(node, parent, name, value, reader);
-}
-
-void ChatTextFieldLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node* parent,
-                                                  std::string_view name, int value,
-                                                  engine::LayoutReader& reader) {
-    if (kIntegers.apply(node, name, value)) return;
-    CcbButtonLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
-}
+const engine::LoaderTable<ChatTextField> kChatTextFieldProperties{
+    .integers = {{"font size", [](ChatTextField& field, int size) { field.set_font_size(size); }},
+                 {"length", [](ChatTextField& field,
+                               int characters) { field.set_limit_length(characters); }}},
+    .strings = {{"bg",
+                 [](ChatTextField& field, std::string_view image) { field.initWithFile(image); }}},
+};
 
 }  // namespace game

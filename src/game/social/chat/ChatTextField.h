@@ -9,6 +9,7 @@
 
 #include "engine/controls/EditBox.h"
 #include "engine/core/Ref.h"
+#include "engine/layout/TableLoader.h"
 #include "ui/loaders/CcbButtonLoader.h"
 #include "ui/text/ChatLabel.h"
 #include "ui/widgets/CcbButton.h"
@@ -58,19 +59,9 @@ class ChatTextField : public ui::CcbButton, public engine::EditBoxDelegate {
 };
 
 // "bg", "font size" and "length"; every other name as any configurable button.
-class ChatTextFieldLoader : public ui::CcbButtonLoader {
-  public:
-    static engine::Ref<engine::NodeLoader> loader();
-    engine::Ref<engine::Node> createNode(engine::Node* parent,
-                                         engine::LayoutReader& reader) override;
-    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, std::string_view name,
-                                std::string_view value, engine::LayoutReader& reader) override;
-    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, std::string_view name,
-                                 int value, engine::LayoutReader& reader) override;
-
-  private:
-    ChatTextFieldLoader() = default;
-};
+extern const engine::LoaderTable<ChatTextField> kChatTextFieldProperties;
+using ChatTextFieldLoader =
+    engine::TableLoader<ChatTextField, ui::CcbButtonLoader, kChatTextFieldProperties>;
 
 // The bytes of at most `limit` characters of the text, never more than `maxBytes` and never
 // ending inside a character.

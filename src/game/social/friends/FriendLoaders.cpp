@@ -6,18 +6,8 @@
 #include "game/social/friends/FriendTeamPanel.h"
 #include "game/social/friends/FriendsTabPanel.h"
 #include "game/social/friends/QuickFriendMenu.h"
-#include "ui/loaders/PanelPageLoader.h"
 
 namespace game {
-
-namespace {
-
-using FriendPanelLoader = ui::PageLoaderFor<FriendPanel>;
-using FriendMenuPanelLoader = ui::PageLoaderFor<FriendMenuPanel>;
-using QuickFriendMenuLoader = ui::PageLoaderFor<QuickFriendMenu>;
-using FriendTeamPanelLoader = ui::PageLoaderFor<FriendTeamPanel>;
-
-}  // namespace
 
 void registerFriendLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("FriendPanel", FriendPanelLoader::loader());

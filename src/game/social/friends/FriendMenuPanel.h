@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/controls/Control.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -20,5 +21,7 @@ class FriendMenuPanel : public ui::PanelPage {
     void sendMail(engine::Control* sender);
     void showManagerDetail(engine::Control* sender);
 };
+
+using FriendMenuPanelLoader = ui::PageLoaderFor<FriendMenuPanel>;
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/controls/Control.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -17,5 +18,7 @@ class FriendPanel : public ui::PanelPage {
     // A row's delete button: the question names the row's friend, escaped for the markup.
     void askToDelete(engine::Control* sender);
 };
+
+using FriendPanelLoader = ui::PageLoaderFor<FriendPanel>;
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/controls/Control.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -26,5 +27,7 @@ class FriendTeamPanel : public ui::PanelPage {
     // A seat's team command whose question names the seat's manager, escaped for the markup.
     void askAboutMember(engine::Control* sender);
 };
+
+using FriendTeamPanelLoader = ui::PageLoaderFor<FriendTeamPanel>;
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/controls/Control.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -40,5 +41,7 @@ class QuickFriendMenu : public ui::PanelPage {
     int quickFriendMenuType_ = 0;
     int isPrivateChat_ = 0;
 };
+
+using QuickFriendMenuLoader = ui::PageLoaderFor<QuickFriendMenu>;
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/controls/Control.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -23,5 +24,7 @@ class MailInfoPart : public ui::PanelPage {
     // "GetItems": asks for the mail's attachment.
     void btn_GetItems(engine::Control* button);
 };
+
+using MailInfoPartLoader = ui::PageLoaderFor<MailInfoPart>;
 
 }  // namespace game

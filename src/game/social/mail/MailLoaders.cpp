@@ -5,17 +5,8 @@
 #include "game/social/mail/MailPage.h"
 #include "game/social/mail/MailTabPanel.h"
 #include "game/social/mail/MailWritePart.h"
-#include "ui/loaders/PanelPageLoader.h"
 
 namespace game {
-
-namespace {
-
-using MailPageLoader = ui::PageLoaderFor<MailPage>;
-using MailInfoPartLoader = ui::PageLoaderFor<MailInfoPart>;
-using MailWritePartLoader = ui::PageLoaderFor<MailWritePart>;
-
-}  // namespace
 
 void registerMailLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("MailPage", MailPageLoader::loader());

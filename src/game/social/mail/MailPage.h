@@ -8,6 +8,7 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -38,5 +39,7 @@ class MailPage : public ui::PanelPage {
 
     int mailType_ = 0;
 };
+
+using MailPageLoader = ui::PageLoaderFor<MailPage>;
 
 }  // namespace game

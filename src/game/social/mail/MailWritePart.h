@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/controls/Control.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -32,5 +33,7 @@ class MailWritePart : public ui::PanelPage {
     // Drops the picked friend when the recipient no longer reads his name.
     void forgetFriendRenamed();
 };
+
+using MailWritePartLoader = ui::PageLoaderFor<MailWritePart>;
 
 }  // namespace game

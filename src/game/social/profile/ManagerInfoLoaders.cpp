@@ -9,7 +9,6 @@ namespace game {
 
 namespace {
 
-using ManagerInfoPanelLoader = ui::PageLoaderFor<ManagerInfoPanel>;
 // Another manager's card, as the chat shows a role reply that reached it: the page base,
 // with nothing of its own.
 using ManagerCardPanelLoader = ui::PageLoaderFor<ui::PanelPage>;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/controls/Control.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -32,5 +33,7 @@ class ManagerInfoPanel : public ui::PanelPage {
     void showTeamPanel(engine::Control* sender);
     void sendMail(engine::Control* sender);
 };
+
+using ManagerInfoPanelLoader = ui::PageLoaderFor<ManagerInfoPanel>;
 
 }  // namespace game

@@ -13,9 +13,6 @@ namespace {
 
 // The bag's own tab shows the items as its layout says; the window feeds it.
 using InventoryPanelLoader = ui::PageLoaderFor<ui::PanelPage>;
-using InventoryUsePanelLoader = ui::PageLoaderFor<InventoryUsePanel>;
-using InventorySpeakerLoader = ui::PageLoaderFor<InventorySpeaker>;
-using InventoryStarPanelLoader = ui::PageLoaderFor<InventoryStarPanel>;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -22,5 +23,7 @@ class InventorySpeaker : public ui::PanelPage {
 
     void onSend(engine::Control* sender);
 };
+
+using InventorySpeakerLoader = ui::PageLoaderFor<InventorySpeaker>;
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/controls/Control.h"
 #include "engine/controls/EditBox.h"
 #include "engine/core/Dictionary.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -48,5 +49,7 @@ class InventoryStarPanel : public ui::PanelPage, public engine::EditBoxDelegate 
     int curTab_ = 1;
     int maxCount_ = 0;
 };
+
+using InventoryStarPanelLoader = ui::PageLoaderFor<InventoryStarPanel>;
 
 }  // namespace game

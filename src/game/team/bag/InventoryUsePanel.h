@@ -9,6 +9,7 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -47,5 +48,7 @@ class InventoryUsePanel : public ui::PanelPage {
     int trainPointPerItem_ = 0;
     int selectCount_ = 0;
 };
+
+using InventoryUsePanelLoader = ui::PageLoaderFor<InventoryUsePanel>;
 
 }  // namespace game

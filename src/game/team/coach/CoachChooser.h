@@ -5,6 +5,7 @@
 // answer of its own closes it too.
 #pragma once
 
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -16,5 +17,7 @@ class CoachChooser : public ui::PanelPage {
     void reloadControls(engine::Dictionary* data) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
 };
+
+using CoachChooserLoader = ui::PageLoaderFor<CoachChooser>;
 
 }  // namespace game

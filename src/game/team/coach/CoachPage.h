@@ -13,6 +13,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -89,5 +90,7 @@ class CoachPage : public ui::PanelPage {
     bool takeNextTime_ = true;
     bool stepAnimationRunning_ = false;
 };
+
+using CoachPageLoader = ui::PageLoaderFor<CoachPage>;
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // when a reload passes over it. The manager's own slot carries the ready button.
 #pragma once
 
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -27,5 +28,7 @@ class CoachTeamPlayer : public ui::PanelPage {
 
     bool canBeVisible_ = false;
 };
+
+using CoachTeamPlayerLoader = ui::PageLoaderFor<CoachTeamPlayer>;
 
 }  // namespace game

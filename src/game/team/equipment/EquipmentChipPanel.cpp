@@ -18,10 +18,6 @@ using engine::Ref;
 
 namespace {
 
-const Dictionary* chipTable() {
-    return JsonData::curDataJson()->dictionary(equipment::kChipTable);
-}
-
 Dictionary* dataOf(engine::Object* sender) {
     const ui::ControlConfigure* config = ui::configureOf(dynamic_cast<engine::Node*>(sender));
     return config ? config->getDictValue() : nullptr;
@@ -31,7 +27,8 @@ Dictionary* dataOf(engine::Object* sender) {
 
 void EquipmentChipPanel::reloadControls(Dictionary* data) {
     if (data) {
-        data->set("slotInfo", equipment::slotEntries(*data, chipTable()));
+        data->set("slotInfo", equipment::slotEntries(*data, JsonData::curDataJson()->dictionary(
+                                                                equipment::kChipTable)));
         const engine::Array* stock = data->array("chipInfos");
         data->setInt("chipCount", stock ? static_cast<int64_t>(stock->count()) : 0);
     }

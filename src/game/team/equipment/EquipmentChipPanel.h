@@ -15,6 +15,7 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -55,5 +56,7 @@ class EquipmentChipPanel : public ui::PanelPage {
 
     int removingSlot_ = 0;
 };
+
+using EquipmentChipPanelLoader = ui::PageLoaderFor<EquipmentChipPanel>;
 
 }  // namespace game

@@ -18,10 +18,6 @@ using engine::Ref;
 
 namespace {
 
-const Dictionary* chipTable() {
-    return JsonData::curDataJson()->dictionary(equipment::kChipTable);
-}
-
 std::string slotKey(int64_t slot) {
     return "slot" + std::to_string(slot);
 }
@@ -84,8 +80,10 @@ void EquipmentChipPanel::onRemoved(const Dictionary& reply) {
 
 void EquipmentChipPanel::onStock(const Dictionary& reply) {
     Dictionary* root = getRootDict();
-    root->set("chipInfos", equipment::stockWithDetails(reply.array("chipInfos"), chipTable(),
-                                                       equipment::kStockChip));
+    root->set("chipInfos", equipment::stockWithDetails(
+                               reply.array("chipInfos"),
+                               JsonData::curDataJson()->dictionary(equipment::kChipTable),
+                               equipment::kStockChip));
     reloadControls(root);
 }
 

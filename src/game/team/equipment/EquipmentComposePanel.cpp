@@ -23,10 +23,6 @@ using engine::Ref;
 
 namespace {
 
-const Dictionary* chipTable() {
-    return JsonData::curDataJson()->dictionary(equipment::kChipTable);
-}
-
 void toast(const std::string& text, const char* colour) {
     if (auto message = ui::SoonMessage::create())
         message->Show(text, ui::SoonMessage::GetColor(colour), 0);
@@ -79,7 +75,7 @@ void EquipmentComposePanel::chooseQuality(Dictionary& choice) {
 
 // The chip gets the fields of the chip three of it make, with the suffix "_2".
 void EquipmentComposePanel::chooseChip(Dictionary& chip) {
-    const Dictionary* table = chipTable();
+    const Dictionary* table = JsonData::curDataJson()->dictionary(equipment::kChipTable);
     if (const Dictionary* next = table ? table->dict(chip.text("superiorID")) : nullptr)
         for (const auto& [key, value] : *next) chip.set(key.text + "_2", value);
     maxNum_ = static_cast<int>(chip.int64Value("nums") / equipment::kChipsPerCompose);
@@ -151,7 +147,9 @@ int EquipmentComposePanel::Callback(int tag, Dictionary* reply, int result) {
 // The reply is the listeners' common copy: the page keeps one of its own.
 void EquipmentComposePanel::onStock(const Dictionary& reply) {
     Ref<Dictionary> root = reply.shallowCopy();
-    root->set("chipInfos", equipment::stockWithDetails(reply.array("chipInfos"), chipTable()));
+    root->set("chipInfos", equipment::stockWithDetails(
+                               reply.array("chipInfos"),
+                               JsonData::curDataJson()->dictionary(equipment::kChipTable)));
     root->set("selectArr", equipment::qualityChoices());
     reloadControls(root);
 }

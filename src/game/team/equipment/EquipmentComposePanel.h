@@ -14,6 +14,7 @@
 #include "engine/controls/Control.h"
 #include "engine/controls/EditBox.h"
 #include "engine/core/Dictionary.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -53,5 +54,7 @@ class EquipmentComposePanel : public ui::PanelPage, public engine::EditBoxDelega
 
     int maxNum_ = 0;
 };
+
+using EquipmentComposePanelLoader = ui::PageLoaderFor<EquipmentComposePanel>;
 
 }  // namespace game

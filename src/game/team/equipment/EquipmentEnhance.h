@@ -20,6 +20,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -64,5 +65,7 @@ class EquipmentEnhance : public ui::PanelPage {
     engine::Ref<engine::Array> levels_;
     engine::Ref<engine::Dictionary> kinds_, items_;
 };
+
+using EquipmentEnhanceLoader = ui::PageLoaderFor<EquipmentEnhance>;
 
 }  // namespace game

@@ -13,6 +13,7 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -49,5 +50,7 @@ class EquipmentEquipPanel : public ui::PanelPage {
 
     std::string saleEid_;
 };
+
+using EquipmentEquipPanelLoader = ui::PageLoaderFor<EquipmentEquipPanel>;
 
 }  // namespace game

@@ -6,21 +6,9 @@
 #include "game/team/equipment/EquipmentEquipPanel.h"
 #include "game/team/equipment/EquipmentPage.h"
 #include "game/team/equipment/EquipmentShopPanel.h"
-#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/Panel.h"
 
 namespace game {
-
-namespace {
-
-using EquipmentPageLoader = ui::PageLoaderFor<EquipmentPage>;
-using EquipmentEquipPanelLoader = ui::PageLoaderFor<EquipmentEquipPanel>;
-using EquipmentShopPanelLoader = ui::PageLoaderFor<EquipmentShopPanel>;
-using EquipmentEnhanceLoader = ui::PageLoaderFor<EquipmentEnhance>;
-using EquipmentChipPanelLoader = ui::PageLoaderFor<EquipmentChipPanel>;
-using EquipmentComposePanelLoader = ui::PageLoaderFor<EquipmentComposePanel>;
-
-}  // namespace
 
 void registerEquipmentLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("EquipmentPage", EquipmentPageLoader::loader());

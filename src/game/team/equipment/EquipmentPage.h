@@ -17,6 +17,7 @@
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -77,5 +78,7 @@ class EquipmentPage : public ui::PanelPage {
     engine::Ref<engine::Dictionary> userSingle_;
     engine::Ref<engine::Dictionary> userList_;
 };
+
+using EquipmentPageLoader = ui::PageLoaderFor<EquipmentPage>;
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -33,5 +34,7 @@ class EquipmentShopPanel : public ui::PanelPage {
     void showSales(const engine::Dictionary& reply);
     void askSales();
 };
+
+using EquipmentShopPanelLoader = ui::PageLoaderFor<EquipmentShopPanel>;
 
 }  // namespace game

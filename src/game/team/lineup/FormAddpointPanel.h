@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
 
@@ -34,5 +35,7 @@ class FormAddpointPanel : public ui::PanelPage {
     bool firstLoad_ = true;
     bool saved_ = false;
 };
+
+using FormAddpointPanelLoader = ui::PageLoaderFor<FormAddpointPanel>;
 
 }  // namespace game

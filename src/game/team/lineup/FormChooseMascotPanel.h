@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
 
@@ -43,5 +44,7 @@ class FormChooseMascotPanel : public ui::PanelPage {
 
     bool close_ = true;
 };
+
+using FormChooseMascotPanelLoader = ui::PageLoaderFor<FormChooseMascotPanel>;
 
 }  // namespace game

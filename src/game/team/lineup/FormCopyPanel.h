@@ -5,6 +5,7 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
 
@@ -42,5 +43,7 @@ class FormCopyPanel : public ui::PanelPage {
     // The line-up refresh of this round has been sent.
     bool send_ = false;
 };
+
+using FormCopyPanelLoader = ui::PageLoaderFor<FormCopyPanel>;
 
 }  // namespace game

@@ -9,10 +9,9 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/layout/SpriteLoader.h"
-#include "engine/scene/Sprite.h"
-#include "ui/config/ControlConfigure.h"
+#include "engine/layout/TableLoader.h"
 #include "ui/loaders/ConfigurableLoader.h"
-#include "ui/page/SubPage.h"
+#include "ui/widgets/CustomCard.h"
 
 namespace game {
 
@@ -26,7 +25,7 @@ class FormPlayerCardDelegate {
     virtual void addCard(FormPlayerCard* card) = 0;
 };
 
-class FormPlayerCard : public engine::Sprite, public ui::ControlConfigure {
+class FormPlayerCard : public ui::CustomCard {
   public:
     static constexpr float kContentScale = 0.85f;
     static constexpr const char* kContentLayout = "common_player_card";
@@ -35,49 +34,36 @@ class FormPlayerCard : public engine::Sprite, public ui::ControlConfigure {
 
     // Held weakly; found as the window around the card's page when none is set.
     FormPlayerCardDelegate* getDelegate() const;
-    void setDelegate(FormPlayerCardDelegate* delegate);
-    ui::SubPage* getCellContent() const { return cellContent_; }
-    engine::Dictionary* getAttributes() const { return attributes_; }
-    void setAttributes(engine::Ref<engine::Dictionary> data) { attributes_ = std::move(data); }
-    engine::Dictionary* getDict() const { return dict_; }
-    void setDict(engine::Ref<engine::Dictionary> player) { dict_ = std::move(player); }
+    void setDelegate(FormPlayerCardDelegate* delegate) { keepDelegate(delegate); }
+    using ui::CustomCard::setDict;
     const std::string& getSuit() const { return suit_; }
     void setSuit(std::string suit) { suit_ = std::move(suit); }
     engine::Vec2 getSavePoint() const { return savePoint_; }
     void setSavePoint(engine::Vec2 point) { savePoint_ = point; }
 
     // The page's reload: the slot's player from the root, or the empty slot.
-    using ControlConfigure::reloadData;
+    using ui::CustomCard::reloadData;
     void reloadData(engine::Dictionary* root) override;
     // A floating copy of the list's row.
     void myReloadData(engine::Array* items, int row);
 
   protected:
-    FormPlayerCard() = default;
+    FormPlayerCard() { setCcb(kContentLayout); }
+    // The card is as large as its scaled content, centred on its place, so that a finger
+    // finds it by its box.
+    void placeContent(ui::SubPage& content) override;
 
   private:
-    bool loadContent();
     engine::Dictionary* playerOfSlot(engine::Dictionary* root) const;
-    void show(engine::Dictionary* player);
 
-    engine::WeakRef<engine::Object> delegate_;
-    engine::Ref<ui::SubPage> cellContent_;
-    engine::Ref<engine::Dictionary> attributes_, dict_;
     std::string suit_;
     engine::Vec2 savePoint_;
 };
 
 // "title" sets the suit; every other property is the configuration's.
-class FormPlayerCardLoader : public ui::ConfigurableLoader<engine::SpriteLoader> {
-  public:
-    static engine::Ref<engine::NodeLoader> loader();
-    engine::Ref<engine::Node> createNode(engine::Node* parent,
-                                         engine::LayoutReader& reader) override;
-    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, std::string_view name,
-                                std::string_view value, engine::LayoutReader& reader) override;
-
-  protected:
-    FormPlayerCardLoader() = default;
-};
+extern const engine::LoaderTable<FormPlayerCard> kFormPlayerCardProperties;
+using FormPlayerCardLoader =
+    engine::TableLoader<FormPlayerCard, ui::ConfigurableLoader<engine::SpriteLoader>,
+                        kFormPlayerCardProperties>;
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/team/lineup/FormTacticsCard.h"
 
 #include "ui/config/DictionaryHelpers.h"
-#include "ui/page/LayoutFile.h"
 
 namespace game {
 
@@ -19,25 +18,9 @@ Ref<FormTacticsCard> FormTacticsCard::create() {
     return card->init() ? card : nullptr;
 }
 
-FormTacticsCardDelegate* FormTacticsCard::getDelegate() const {
-    return dynamic_cast<FormTacticsCardDelegate*>(delegate_.get());
-}
-
-void FormTacticsCard::setDelegate(FormTacticsCardDelegate* delegate) {
-    delegate_ = dynamic_cast<engine::Object*>(delegate);
-}
-
-bool FormTacticsCard::loadContent() {
-    if (cellContent_) return true;
-    const Ref<engine::Node> root = ui::nodeFromCcb(kContentLayout);
-    auto* content = dynamic_cast<ui::SubPage*>(root.get());
-    if (!content) return false;
-    cellContent_ = content;
-    cellContent_->setIgnoreAnchorPointForPosition(false);
-    cellContent_->setAnchorPoint({0, 0});
-    setContentSize(cellContent_->contentSize());
-    addChild(cellContent_);
-    return true;
+void FormTacticsCard::placeContent(ui::SubPage& content) {
+    CustomCard::placeContent(content);
+    setContentSize(content.contentSize());
 }
 
 // Null when the title names no quarter of the line-up.
@@ -61,37 +44,21 @@ Ref<Dictionary> FormTacticsCard::cardData(Dictionary* root) const {
 }
 
 void FormTacticsCard::reloadData(Dictionary* root) {
-    if (!loadContent()) return;
+    if (!buildContent()) return;
     const Ref<Dictionary> data = cardData(root);
     setVisible(data != nullptr);
-    if (!data) return;
-    cellContent_->reloadData(data);
-    dict_ = data;
+    if (data) show(data);
 }
 
 void FormTacticsCard::myReloadData(engine::Array* items, int row) {
-    if (cellContent_ || !loadContent()) return;
+    if (getCellContent() || !buildContent()) return;
     if (!items || row < 0 || static_cast<std::size_t>(row) >= items->count()) return;
-    if (Dictionary* item = items->dictAt(static_cast<std::size_t>(row))) {
-        cellContent_->reloadData(item);
-        dict_ = item;
-    }
+    if (Dictionary* item = items->dictAt(static_cast<std::size_t>(row))) show(item);
 }
 
-Ref<engine::NodeLoader> FormTacticsCardLoader::loader() {
-    return Ref<engine::NodeLoader>::adopt(new FormTacticsCardLoader);
-}
-
-Ref<engine::Node> FormTacticsCardLoader::createNode(engine::Node*, engine::LayoutReader&) {
-    return FormTacticsCard::create();
-}
-
-void FormTacticsCardLoader::onHandlePropTypeString(engine::Node* node, engine::Node* parent,
-                                                   std::string_view name, std::string_view value,
-                                                   engine::LayoutReader& reader) {
-    auto* card = dynamic_cast<FormTacticsCard*>(node);
-    if (card && name == "title") return card->setTactics(std::string(value));
-    ConfigurableLoader::onHandlePropTypeString(node, parent, name, value, reader);
-}
+const engine::LoaderTable<FormTacticsCard> kFormTacticsCardProperties{
+    .strings = {{"title", [](FormTacticsCard& card,
+                             std::string_view title) { card.setTactics(std::string(title)); }}},
+};
 
 }  // namespace game

@@ -8,10 +8,9 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/layout/SpriteLoader.h"
-#include "engine/scene/Sprite.h"
-#include "ui/config/ControlConfigure.h"
+#include "engine/layout/TableLoader.h"
 #include "ui/loaders/ConfigurableLoader.h"
-#include "ui/page/SubPage.h"
+#include "ui/widgets/CustomCard.h"
 
 namespace game {
 
@@ -21,48 +20,37 @@ class FormTacticsCardDelegate {
     virtual ~FormTacticsCardDelegate() = default;
 };
 
-class FormTacticsCard : public engine::Sprite, public ui::ControlConfigure {
+class FormTacticsCard : public ui::CustomCard {
   public:
     static constexpr const char* kContentLayout = "squad_part_tracticcard";
 
     static engine::Ref<FormTacticsCard> create();
 
-    FormTacticsCardDelegate* getDelegate() const;
-    void setDelegate(FormTacticsCardDelegate* delegate);
-    ui::SubPage* getCellContent() const { return cellContent_; }
-    engine::Dictionary* getAttributes() const { return attributes_; }
-    void setAttributes(engine::Ref<engine::Dictionary> data) { attributes_ = std::move(data); }
-    engine::Dictionary* getDict() const { return dict_; }
+    FormTacticsCardDelegate* getDelegate() const { return delegateAs<FormTacticsCardDelegate>(); }
+    void setDelegate(FormTacticsCardDelegate* delegate) { keepDelegate(delegate); }
     const std::string& getTactics() const { return tactics_; }
     void setTactics(std::string title) { tactics_ = std::move(title); }
 
-    using ControlConfigure::reloadData;
+    // The quarter's tactic from the line-up's forms; hides when the title names none.
+    using ui::CustomCard::reloadData;
     void reloadData(engine::Dictionary* root) override;
     void myReloadData(engine::Array* items, int row);
 
   protected:
-    FormTacticsCard() = default;
+    FormTacticsCard() { setCcb(kContentLayout); }
+    // The card is as large as its content.
+    void placeContent(ui::SubPage& content) override;
 
   private:
-    bool loadContent();
     engine::Ref<engine::Dictionary> cardData(engine::Dictionary* root) const;
 
-    engine::WeakRef<engine::Object> delegate_;
-    engine::Ref<ui::SubPage> cellContent_;
-    engine::Ref<engine::Dictionary> attributes_, dict_;
     std::string tactics_;
 };
 
-class FormTacticsCardLoader : public ui::ConfigurableLoader<engine::SpriteLoader> {
-  public:
-    static engine::Ref<engine::NodeLoader> loader();
-    engine::Ref<engine::Node> createNode(engine::Node* parent,
-                                         engine::LayoutReader& reader) override;
-    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, std::string_view name,
-                                std::string_view value, engine::LayoutReader& reader) override;
-
-  protected:
-    FormTacticsCardLoader() = default;
-};
+// "title" sets the tactic; every other property is the configuration's.
+extern const engine::LoaderTable<FormTacticsCard> kFormTacticsCardProperties;
+using FormTacticsCardLoader =
+    engine::TableLoader<FormTacticsCard, ui::ConfigurableLoader<engine::SpriteLoader>,
+                        kFormTacticsCardProperties>;
 
 }  // namespace game

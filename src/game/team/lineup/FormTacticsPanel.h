@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
 
@@ -61,5 +62,7 @@ class FormTacticsPanel : public ui::PanelPage {
     std::vector<int> oldArr_;
     int mode_ = 1;
 };
+
+using FormTacticsPanelLoader = ui::PageLoaderFor<FormTacticsPanel>;
 
 }  // namespace game

@@ -6,18 +6,8 @@
 #include "game/team/lineup/FormPlayerCard.h"
 #include "game/team/lineup/FormTacticsCard.h"
 #include "game/team/lineup/FormTacticsPanel.h"
-#include "ui/loaders/PanelPageLoader.h"
 
 namespace game {
-
-namespace {
-
-using FormChooseMascotPanelLoader = ui::PageLoaderFor<FormChooseMascotPanel>;
-using FormCopyPanelLoader = ui::PageLoaderFor<FormCopyPanel>;
-using FormTacticsPanelLoader = ui::PageLoaderFor<FormTacticsPanel>;
-using FormAddpointPanelLoader = ui::PageLoaderFor<FormAddpointPanel>;
-
-}  // namespace
 
 void registerLineupLoaders(engine::NodeLoaderLibrary& library) {
     library.registerNodeLoader("FormPlayerCard", FormPlayerCardLoader::loader());

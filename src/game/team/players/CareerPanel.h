@@ -8,6 +8,7 @@
 
 #include "engine/controls/ScrollView.h"
 #include "engine/core/Dictionary.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -33,5 +34,7 @@ class CareerPanel : public ui::PanelPage, public engine::ScrollViewDelegate {
   private:
     void follow(int tag, engine::Vec2 offset, bool sideways);
 };
+
+using CareerPanelLoader = ui::PageLoaderFor<CareerPanel>;
 
 }  // namespace game

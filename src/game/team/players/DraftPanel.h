@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/controls/Control.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -37,5 +38,7 @@ class DraftPanel : public ui::PanelPage {
     void showPool(const engine::Dictionary& reply);
     void showScoutPoints(const engine::Dictionary& reply);
 };
+
+using DraftPanelLoader = ui::PageLoaderFor<DraftPanel>;
 
 }  // namespace game

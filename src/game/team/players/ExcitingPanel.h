@@ -12,6 +12,7 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Ref.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -42,5 +43,7 @@ class ExcitingPanel : public ui::PanelPage {
     // What the page's replies brought, kept over a fresh list of the club's players.
     engine::Ref<engine::Dictionary> ownFields_ = engine::Dictionary::create();
 };
+
+using ExcitingPanelLoader = ui::PageLoaderFor<ExcitingPanel>;
 
 }  // namespace game

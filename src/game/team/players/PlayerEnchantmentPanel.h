@@ -6,6 +6,7 @@
 
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -31,5 +32,7 @@ class PlayerEnchantmentPanel : public ui::PanelPage {
   private:
     engine::Ref<engine::Dictionary> currentPlayer_;
 };
+
+using PlayerEnchantmentPanelLoader = ui::PageLoaderFor<PlayerEnchantmentPanel>;
 
 }  // namespace game

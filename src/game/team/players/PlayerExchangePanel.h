@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/controls/Control.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -23,5 +24,7 @@ class PlayerExchangePanel : public ui::PanelPage {
 
     void showSkillDetail(engine::Control* sender);
 };
+
+using PlayerExchangePanelLoader = ui::PageLoaderFor<PlayerExchangePanel>;
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
 #include "ui/lists/ListContainer.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -68,5 +69,7 @@ class PlayerTrainPanel : public ui::PanelPage {
     // The last list of the players in cells, marked again on a fresh player list.
     engine::Ref<engine::Array> trainingList_;
 };
+
+using PlayerTrainPanelLoader = ui::PageLoaderFor<PlayerTrainPanel>;
 
 }  // namespace game

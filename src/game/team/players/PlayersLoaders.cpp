@@ -22,21 +22,8 @@ namespace game {
 
 namespace {
 
-using TeamMainPanelLoader = ui::PageLoaderFor<TeamMainPanel>;
-using TeamDetailPanelLoader = ui::PageLoaderFor<TeamDetailPanel>;
-using CareerPanelLoader = ui::PageLoaderFor<CareerPanel>;
-using ExcitingPanelLoader = ui::PageLoaderFor<ExcitingPanel>;
-using StarLevelPanelLoader = ui::PageLoaderFor<StarLevelPanel>;
-using RebornPanelLoader = ui::PageLoaderFor<RebornPanel>;
-using PlayerEnchantmentPanelLoader = ui::PageLoaderFor<PlayerEnchantmentPanel>;
-using SkillEnchantmentPanelLoader = ui::PageLoaderFor<SkillEnchantmentPanel>;
-using PlayerTrainPanelLoader = ui::PageLoaderFor<PlayerTrainPanel>;
-using TalentMainPanelLoader = ui::PageLoaderFor<TalentMainPanel>;
-using TalentShopPanelLoader = ui::PageLoaderFor<TalentShopPanel>;
 // The team-setting page shows its layout as it stands: the page base, with nothing of its own.
 using TeamSettingPanelLoader = ui::PageLoaderFor<ui::PanelPage>;
-using DraftPanelLoader = ui::PageLoaderFor<DraftPanel>;
-using PlayerExchangePanelLoader = ui::PageLoaderFor<PlayerExchangePanel>;
 // A page of the player database shows its tab's players as its layout says.
 using PlayerDatabasePanelLoader = ui::PageLoaderFor<ui::PanelPage>;
 

@@ -11,6 +11,7 @@
 // list, asked for again as the start succeeds, brings him in any case.
 #pragma once
 
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -41,5 +42,7 @@ class RebornPanel : public ui::PanelPage {
 
     bool rebirthDone_ = false;
 };
+
+using RebornPanelLoader = ui::PageLoaderFor<RebornPanel>;
 
 }  // namespace game

@@ -11,10 +11,9 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
 #include "engine/layout/SpriteLoader.h"
-#include "engine/scene/Sprite.h"
-#include "ui/config/ControlConfigure.h"
+#include "engine/layout/TableLoader.h"
 #include "ui/loaders/ConfigurableLoader.h"
-#include "ui/page/SubPage.h"
+#include "ui/widgets/CustomCard.h"
 
 namespace game {
 
@@ -28,7 +27,7 @@ class SkillEnchantmentCellDelegate {
     }
 };
 
-class SkillEnchantmentCell : public engine::Sprite, public ui::ControlConfigure {
+class SkillEnchantmentCell : public ui::CustomCard {
   public:
     static constexpr const char* kContentLayout = "team_part_card";
     // The content's children.
@@ -40,15 +39,15 @@ class SkillEnchantmentCell : public engine::Sprite, public ui::ControlConfigure 
     static engine::Ref<SkillEnchantmentCell> create();
 
     // Held weakly.
-    SkillEnchantmentCellDelegate* getDelegate() const;
-    void setDelegate(SkillEnchantmentCellDelegate* delegate);
-    ui::SubPage* getContent() const { return content_; }
+    SkillEnchantmentCellDelegate* getDelegate() const {
+        return delegateAs<SkillEnchantmentCellDelegate>();
+    }
+    void setDelegate(SkillEnchantmentCellDelegate* delegate) { keepDelegate(delegate); }
     // What the layout said of the row ("title", "key"), until the content is built.
-    engine::Dictionary* getAttributes() const { return attributes_; }
     engine::Dictionary& attributes();
-    engine::Dictionary* getPlayer() const { return player_; }
 
-    using ControlConfigure::reloadData;
+    // The player's row; the content is built at the first reload after the layout's.
+    using ui::CustomCard::reloadData;
     void reloadData(engine::Dictionary* player) override;
     void pointDidAdd(engine::Control* sender);
     int addedPoint() const;
@@ -58,30 +57,20 @@ class SkillEnchantmentCell : public engine::Sprite, public ui::ControlConfigure 
     void addPointToMax();
 
   protected:
-    SkillEnchantmentCell() = default;
+    SkillEnchantmentCell() { setCcb(kContentLayout); }
+    // The row is as large as its content, whose labels and bar take their keys from the row.
+    void placeContent(ui::SubPage& content) override;
 
   private:
-    void buildContent();
     void setAdded(int points);
     void showState(bool canAdd);
     int currentMax() const;
-
-    engine::WeakRef<engine::Object> delegate_;
-    engine::Ref<ui::SubPage> content_;
-    engine::Ref<engine::Dictionary> attributes_, player_;
 };
 
 // "title" and "key" fill the row's attributes; the key is also the row's own.
-class SkillEnchantmentCellLoader : public ui::ConfigurableLoader<engine::SpriteLoader> {
-  public:
-    static engine::Ref<engine::NodeLoader> loader();
-    engine::Ref<engine::Node> createNode(engine::Node* parent,
-                                         engine::LayoutReader& reader) override;
-    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, std::string_view name,
-                                std::string_view value, engine::LayoutReader& reader) override;
-
-  protected:
-    SkillEnchantmentCellLoader() = default;
-};
+extern const engine::LoaderTable<SkillEnchantmentCell> kSkillEnchantmentCellProperties;
+using SkillEnchantmentCellLoader =
+    engine::TableLoader<SkillEnchantmentCell, ui::ConfigurableLoader<engine::SpriteLoader>,
+                        kSkillEnchantmentCellProperties>;
 
 }  // namespace game

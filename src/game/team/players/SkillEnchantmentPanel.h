@@ -12,6 +12,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
 #include "game/team/players/SkillEnchantmentCell.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 #include "ui/widgets/CcbLabelTTF.h"
 
@@ -52,5 +53,7 @@ class SkillEnchantmentPanel : public ui::PanelPage, public SkillEnchantmentCellD
     engine::Ref<engine::Array> sent_;
     int64_t savedPoints_ = 0, remainingPoints_ = 0, remainingAtSave_ = 0;
 };
+
+using SkillEnchantmentPanelLoader = ui::PageLoaderFor<SkillEnchantmentPanel>;
 
 }  // namespace game

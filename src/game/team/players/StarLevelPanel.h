@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/controls/Control.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -26,5 +27,7 @@ class StarLevelPanel : public ui::PanelPage {
   private:
     void onStarUp(engine::Dictionary& root, const engine::Dictionary& reply);
 };
+
+using StarLevelPanelLoader = ui::PageLoaderFor<StarLevelPanel>;
 
 }  // namespace game

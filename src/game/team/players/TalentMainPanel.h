@@ -13,6 +13,7 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -60,5 +61,7 @@ class TalentMainPanel : public ui::PanelPage {
     bool selected_ = false;
     int selectCount_ = 0;
 };
+
+using TalentMainPanelLoader = ui::PageLoaderFor<TalentMainPanel>;
 
 }  // namespace game

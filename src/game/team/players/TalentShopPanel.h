@@ -10,6 +10,7 @@
 #include "engine/controls/Control.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -38,5 +39,7 @@ class TalentShopPanel : public ui::PanelPage {
 
     int selectCount_ = 0;
 };
+
+using TalentShopPanelLoader = ui::PageLoaderFor<TalentShopPanel>;
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/controls/Control.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -24,5 +25,7 @@ class TeamDetailPanel : public ui::PanelPage {
   private:
     bool showsOtherClub_ = false;
 };
+
+using TeamDetailPanelLoader = ui::PageLoaderFor<TeamDetailPanel>;
 
 }  // namespace game

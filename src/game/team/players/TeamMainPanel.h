@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/controls/Control.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -42,5 +43,7 @@ class TeamMainPanel : public ui::PanelPage {
     // one he was; the club's list is asked for again, so that the other tabs agree.
     void takeRebornPlayer(const RebornPanel& rebirth);
 };
+
+using TeamMainPanelLoader = ui::PageLoaderFor<TeamMainPanel>;
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
+#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/PanelPage.h"
 
 namespace game {
@@ -49,5 +50,7 @@ class SetInfoPanel : public ui::PanelPage {
     int cmdCound_ = 0;
     int selectCount_ = 0;
 };
+
+using SetInfoPanelLoader = ui::PageLoaderFor<SetInfoPanel>;
 
 }  // namespace game

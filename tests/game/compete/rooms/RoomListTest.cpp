@@ -185,7 +185,7 @@ TEST_F(RoomsTest, ACardEntersDirectlyOrAsksFirstWhenThePlayerIsInAnotherRoom) {
     leaveRoomWindow();
     auto* second = dynamic_cast<game::ManagerRoomCard*>(findFirst([](engine::Node* node) {
         auto* card = dynamic_cast<game::ManagerRoomCard*>(node);
-        return card && card->getPositionKey() == "2";
+        return card && card->getPos() == "2";
     }));
     ASSERT_TRUE(second);
     tap(second->getCellContent()->getChildByTag(game::ManagerRoomCard::kEnterButton));

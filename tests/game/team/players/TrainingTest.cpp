@@ -72,7 +72,7 @@ class Training : public RosterTest {
         return nullptr;
     }
     engine::Node* addButton(std::string_view attribute) {
-        return row(attribute)->getContent()->getChildByTag(game::SkillEnchantmentCell::kAddTag);
+        return row(attribute)->getCellContent()->getChildByTag(game::SkillEnchantmentCell::kAddTag);
     }
     std::string shownPoints() {
         return dynamic_cast<engine::Label*>(training()->getChildByTag(100))->string();
