@@ -80,7 +80,8 @@ TEST_F(RoomsJourney, PagingBuyingMatchesAndAnAutoBattleToItsRewards) {
     ASSERT_TRUE(until([&] { return shows("获得经理经验189和球员经验189"); }));
     ASSERT_TRUE(
         until([] { return game::ManagerAutoBattlePanel::curManagerAutoBattlePanel() == nullptr; }));
-    ASSERT_TRUE(until([&] { return shows("第 1 页") && shows("8/10"); }));
+    // The three matches the auto battle played are gone from the day's.
+    ASSERT_TRUE(until([&] { return shows("第 1 页") && shows("5/10"); }));
 }
 
 TEST_F(RoomsJourney, TheSchedulesJoinAsksForTheWarsStateAndOpensTheSignUpOrTheWar) {

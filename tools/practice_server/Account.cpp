@@ -78,4 +78,14 @@ void showFigures(const Wallet& wallet, Exchange& e) {
         if (e.reply->has(figure.name)) e.reply->setInt(figure.name, wallet.*figure.value);
 }
 
+CompeteParts& competeOf(const Exchange& e) {
+    if (Account* account = accountOf(e)) return account->compete;
+    return e.state.account("", [] { return Account{}; }).compete;
+}
+
+SettingsParts& settingsOf(const Exchange& e) {
+    if (Account* account = accountOf(e)) return account->settings;
+    return e.state.account("", [] { return Account{}; }).settings;
+}
+
 }  // namespace practice

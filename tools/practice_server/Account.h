@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,164 @@ struct Wallet {
     friend Wallet operator-(Wallet a, const Wallet& b);
     friend bool operator==(const Wallet&, const Wallet&) = default;
 };
+
+// ---- The compete and social side, each feature's part of the account ----
+
+// The line-up as the player set it: each quarter's players and tactics ("forms", none before
+// the first reply that shows them), who is registered (player id to "present"), the tactic
+// points (none before the point list was first shown) and each mascot's quarter.
+struct LineupPart {
+    engine::Ref<engine::Array> forms;
+    std::map<int64_t, std::string> present;
+    bool pointsShown = false;
+    int64_t freePoints = 0;
+    std::vector<int64_t> tacticPoints;  // by tactic id, from 1
+    bool mascotsShown = false;
+    std::map<int64_t, int64_t> mascotSections;  // by mascot id; 0 for none
+};
+
+// The account's standing in the leagues of the shared world: the league it belongs to, those
+// it applied to, its own merit, flags and exchanges, the members its rescue fights freed, and
+// its shops: the general goods bought, the senior goods taken since the last refresh, the
+// refreshes made (free ones, then refresh cards) and the exchange log, newest first.
+struct LeaguePart {
+    bool started = false;
+    int64_t mine = 0;  // the league's id, 0 outside any
+    std::vector<int64_t> applied;
+    int64_t merit = 0, meritAll = 0, flags = 0, moneyExchangesLeft = 0, ticketExchanges = 0;
+    int64_t mailsSent = 0;
+    std::set<int64_t> rescued;
+    std::set<int64_t> generalBought;
+    std::map<int64_t, int64_t> seniorTaken;
+    int64_t refreshes = 0, freeRefreshesUsed = 0, cardsUsed = 0;
+    engine::Ref<engine::Array> shopLog = engine::Array::create();
+};
+
+// The mail written to and by the account, and what it did to each mail, by id.
+struct MailPart {
+    engine::Ref<engine::Array> received = engine::Array::create();
+    engine::Ref<engine::Array> sent = engine::Array::create();
+    int64_t nextId = 5001;
+    std::set<int64_t> read, taken, answered, deleted;
+};
+
+// The friends and blacklist (told apart by "type") and the friend team's members, from the
+// data files at first (null before).
+struct FriendPart {
+    engine::Ref<engine::Array> friends, team;
+};
+
+// The arena beyond its fights: the last cool-down cleared and the awards claimed (by type).
+struct ArenaPart {
+    int64_t lastClear = 0;
+    std::set<int64_t> awards;
+};
+
+// The caddies: those the manager holds (in the order he caught them), his master (0: he is
+// free) and whether he pleased him since he was caught, the caddies he scolded and the
+// captures he bought.
+struct CaddyPart {
+    std::vector<int64_t> caddies;
+    int64_t master = 0;
+    bool pleasedMaster = false;
+    std::vector<int64_t> scolded;
+    int64_t huntsBought = 0;
+};
+
+// One robbery of another manager's escort, and whether it was won.
+struct Robbery {
+    int64_t victim;
+    bool won;
+};
+
+// A mascot as fed and opened here; none where the data files' stands.
+struct MascotState {
+    std::optional<int64_t> open, level, exp;
+};
+
+// The mascot escort: the run under way (its start, 0 for none, and its mascot), the runs made
+// today (none: the files' count) and those bought, the robberies bought and made, the
+// mascot offered (none: the files') with the refreshes made, the gem stock (from the mascot
+// list at first) and the mascots as fed.
+struct EscortPart {
+    bool started = false;
+    int64_t runStart = 0, runMascot = 1;
+    std::optional<int64_t> runs, offeredMascot;
+    int64_t runsBought = 0, robsBought = 0, refreshes = 0, feedings = 0;
+    std::vector<Robbery> robberies;
+    std::map<std::string, int64_t> gems;
+    std::map<int64_t, MascotState> mascots;
+};
+
+// The king challenge: the clubs beaten since the last reset, the highest reached and the
+// resets bought; the training under way (its clubs, start and matches finished at once); the
+// rewards won (round × 100 + club) and those drawn, the draw under way (0: none) and its picks.
+struct KingPart {
+    bool started = false;
+    std::set<int64_t> beaten, won, drawn;
+    int64_t highest = 0, resets = 0;
+    std::vector<int> training;
+    int64_t trainingStart = 0, trainingQuick = 0;
+    int64_t draw = 0, picks = 0;
+};
+
+// The one sweep of the elite instances: its instance (0: none), times and swept places (a bit
+// for each).
+struct EliteSweep {
+    int instance = 0;
+    int64_t start = 0, end = 0;
+    int places = 0;
+    bool ended = false;
+};
+
+// Each elite instance's teams beaten (none: the files'), places fought since its reset and
+// resets, and the sweep.
+struct EliteInstancePart {
+    std::map<int, int> beaten, fought, resets;
+    EliteSweep sweep;
+};
+
+// The manager room the account stands in (0: none), its stage and wins; the matches bought;
+// the auto battle (its start, -1 for none, matches given and collected, and where it was
+// stopped, -1 for not) and the matches the auto battles that are over played.
+struct RoomPart {
+    int room = 0, stage = 0, wins = 0, bought = 0;
+    int64_t autoStart = -1;
+    int autoMatches = 0, autoCollected = 0, autoStopped = -1, autoPlayed = 0;
+};
+
+// The world challenge's clubs beaten here, and the elite match's fights (when each was).
+struct CompeteParts {
+    ArenaPart arena;
+    CaddyPart caddy;
+    std::set<int64_t> worldBeaten;
+    std::vector<int64_t> eliteFights;
+    EscortPart escort;
+    KingPart king;
+    EliteInstancePart eliteInstances;
+    RoomPart room;
+};
+
+// What the player's own settings and messages are: forgotten with the answers a test put in
+// place as well as with the accounts.
+struct SettingsParts {
+    LineupPart lineup;
+    LeaguePart league;
+    MailPart mail;
+    FriendPart friends;
+};
+
+// What the accounts on one server share: the leagues (each with "members" and "applicants"),
+// the group mail each member was sent (by member id), each league's guild war (by league id)
+// and the member id each account goes by.
+struct SharedWorld {
+    engine::Ref<engine::Array> leagues;  // null before the first look
+    std::map<int64_t, std::vector<engine::Ref<engine::Dictionary>>> groupMail;
+    std::map<int64_t, engine::Ref<engine::Dictionary>> wars;
+    std::map<std::string, int64_t> memberIds;
+};
+
+// ---- end of the compete and social parts ----
 
 // One fight of the arena: when, with whom, and whether the manager won.
 struct ArenaFight {
@@ -141,6 +300,8 @@ struct Account {
     Wallet wallet;
     bool newManager = false;          // the role was made on this server
     std::set<uint16_t> firstRewards;  // the first-time rewards had, by request
+    CompeteParts compete;
+    SettingsParts settings;
     std::vector<ArenaFight> arenaFights;
     // When the world challenge and manager-room fights were played, quick ones among them.
     std::vector<int64_t> worldFights, roomFights;
@@ -172,5 +333,10 @@ Wallet recordedChanges(Exchange& e);
 
 // Writes the figures into the reply's fields of those names that it has.
 void showFigures(const Wallet& wallet, Exchange& e);
+
+// The account's compete parts; before a login, those kept for no login.
+CompeteParts& competeOf(const Exchange& e);
+// The player's settings and messages; before a login, those kept for no login.
+SettingsParts& settingsOf(const Exchange& e);
 
 }  // namespace practice

@@ -10,6 +10,7 @@
 #include "CaddyRules.h"
 #include "ClubMatch.h"
 #include "CompeteRules.h"
+#include "LeagueRules.h"
 #include "ReportGenerator.h"
 #include "ReportRules.h"
 #include "engine/core/Array.h"
@@ -20,20 +21,11 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 constexpr int kArenaCoolDown = 600;
 constexpr int64_t kDaySeconds = 86400;
 constexpr uint16_t kNoFightsLeft = 2;  // shown as the arena's cool-down refusal
-constexpr const char* kFights = "arena fights";
-constexpr const char* kClears = "arena cool-down clears";
-constexpr const char* kAwards = "arena awards";
-
-int64_t latest(const std::set<int64_t>& times) {
-    return times.empty() ? 0 : *times.rbegin();
-}
+// The fights of the arena's request by their type; the others are the caddy window's.
+constexpr int kArenaFight = 1, kRescueFight = 3;
 
 Ref<Dictionary> coolDown(long long seconds) {
     auto buffer = Dictionary::create();
@@ -66,12 +58,12 @@ void showStanding(Exchange& e, const Account& account) {
 
 // The last fight's cool-down, unless it was cleared since.
 void arenaLogin(Exchange& e) {
-    if (const Account* account = accountOf(e)) showStanding(e, *account);
-    const int64_t fought = latest(e.state.marks(e.session.token, kFights));
-    if (fought == 0) return;
-    const int64_t left = latest(e.state.marks(e.session.token, kClears)) >= fought
-                             ? 0
-                             : fought + kArenaCoolDown - e.now;
+    const Account* account = accountOf(e);
+    if (!account || account->arenaFights.empty()) return;
+    showStanding(e, *account);
+    const int64_t fought = account->arenaFights.back().time;
+    const int64_t left =
+        account->compete.arena.lastClear >= fought ? 0 : fought + kArenaCoolDown - e.now;
     e.reply->set("buffers", left > 0 ? oneElement(coolDown(left)) : Array::create());
 }
 
@@ -111,7 +103,6 @@ void arenaFight(Exchange& e) {
                                        std::to_string(played.score[0]) + ":" +
                                        std::to_string(played.score[1]),
                                    e.now, name));
-    e.state.addMark(e.session.token, kFights, e.now);
     auto report = Dictionary::create();
     report->setInt("fightId", opponent);
     report->set("buffers", oneElement(coolDown(kArenaCoolDown)));
@@ -130,16 +121,27 @@ void arenaLog(Exchange& e) {
     for (const auto& line : *account->arenaLog) lines->add(line);
 }
 
+void fight(Exchange& e) {
+    switch (e.request.intValue("type")) {
+        case kArenaFight:
+            return arenaFight(e);
+        case kRescueFight:
+            return rescueFight(e);
+        default:
+            return caddyFight(e);
+    }
+}
+
 void arenaClearCoolDown(Exchange& e) {
-    e.state.addMark(e.session.token, kClears, e.now);
+    competeOf(e).arena.lastClear = e.now;
 }
 
 void arenaAward(Exchange& e) {
-    e.state.addMark(e.session.token, kAwards, e.request.intValue("type"));
+    competeOf(e).arena.awards.insert(e.request.intValue("type"));
 }
 
 void arenaAwardList(Exchange& e) {
-    const std::set<int64_t> claimed = e.state.marks(e.session.token, kAwards);
+    const std::set<int64_t>& claimed = competeOf(e).arena.awards;
     for (Dictionary& award : engine::dictionariesOf(e.reply->array("awardList")))
         if (claimed.count(award.intValue("type"))) award.setInt("isGet", 1);
 }
@@ -148,7 +150,7 @@ void arenaAwardList(Exchange& e) {
 
 void addArenaRules(RuleTable& rules) {
     rules[msg::ArenaLogin] = arenaLogin;
-    rules[msg::ArenaFight] = arenaFight;
+    rules[msg::ArenaFight] = fight;
     rules[msg::ArenaGetReport] = arenaLog;
     rules[msg::ArenaRemovecd] = arenaClearCoolDown;
     rules[msg::ArenaAward] = arenaAward;

@@ -12,17 +12,9 @@ namespace practice {
 
 namespace {
 
-using caddy::Event;
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
-constexpr int kArenaFight = 1;
 constexpr int kFreedomTickets = 20;
 constexpr int kReleaseMoney = 5000, kReleasePoints = 20;
 constexpr int kNotEnslaved = 1;
-
-Rule arenaFightRule = nullptr;
 
 // A manager of the data files' target lists, by id; null for one they do not name.
 Ref<Dictionary> knownManager(const Exchange& e, int64_t id) {
@@ -39,7 +31,7 @@ Ref<Dictionary> knownManager(const Exchange& e, int64_t id) {
     return nullptr;
 }
 
-Ref<Dictionary> caddyRow(const Exchange& e, const caddy::Standing& s, int64_t id) {
+Ref<Dictionary> caddyRow(const Exchange& e, const CaddyPart& s, int64_t id) {
     auto row = Dictionary::create();
     const Ref<Dictionary> known = knownManager(e, id);
     row->setInt("managerId", id);
@@ -58,7 +50,7 @@ Ref<Dictionary> caddyRow(const Exchange& e, const caddy::Standing& s, int64_t id
 
 // The targets the manager does not hold already.
 void leaveOutCaddies(Exchange& e, const char* key) {
-    const caddy::Standing s = caddy::standingOf(e);
+    const CaddyPart& s = caddy::standingOf(e);
     auto kept = Array::create();
     for (Dictionary& target : engine::dictionariesOf(e.reply->array(key)))
         if (!caddy::holds(s, target.int64Value("managerId"))) kept->add(Ref<Dictionary>(&target));
@@ -66,7 +58,7 @@ void leaveOutCaddies(Exchange& e, const char* key) {
 }
 
 void listCaddies(Exchange& e) {
-    const caddy::Standing s = caddy::standingOf(e);
+    const CaddyPart& s = caddy::standingOf(e);
     auto caddies = Array::create();
     for (const int64_t id : s.caddies) caddies->add(caddyRow(e, s, id));
     e.reply->set("slaveList", caddies);
@@ -74,36 +66,25 @@ void listCaddies(Exchange& e) {
     e.reply->setInt("showType", e.request.intValue("showType"));
 }
 
-void fight(Exchange& e) {
-    if (e.request.intValue("type") == kArenaFight) {
-        if (arenaFightRule) arenaFightRule(e);
-        return;
-    }
-    const int64_t target = e.request.int64Value("objectId");
-    const caddy::Standing before = caddy::standingOf(e);
-    if (target == 0 || caddy::holds(before, target)) return;
-    caddy::record(e, Event::captured, target);
-    if (before.master == 0 && target != kCaddyHunter && !caddy::holds(before, kCaddyHunter))
-        caddy::record(e, Event::enslaved, kCaddyHunter);
-}
-
 void release(Exchange& e) {
     const int64_t id = e.request.int64Value("objectId");
-    if (caddy::holds(caddy::standingOf(e), id)) caddy::record(e, Event::released, id);
+    std::erase(caddy::standingOf(e).caddies, id);
     e.reply->setInt("getManagerId", id);
     e.reply->setInt("getMoney", kReleaseMoney);
     e.reply->setInt("getPoint", kReleasePoints);
 }
 
 void interact(Exchange& e) {
-    const bool scold = e.request.intValue("type") == 1;
-    caddy::record(e, scold ? Event::scolded : Event::pleased,
-                  scold ? e.request.int64Value("slaveId") : e.request.int64Value("masterId"));
+    CaddyPart& s = caddy::standingOf(e);
+    if (e.request.intValue("type") == 1)
+        s.scolded.push_back(e.request.int64Value("slaveId"));
+    else
+        s.pleasedMaster = true;
     e.reply->setInt("type", e.request.intValue("type"));
 }
 
 void showMaster(Exchange& e) {
-    const caddy::Standing s = caddy::standingOf(e);
+    const CaddyPart& s = caddy::standingOf(e);
     const Ref<Dictionary> master = s.master ? knownManager(e, s.master) : nullptr;
     if (!master) {
         e.reply = Dictionary::create();
@@ -116,25 +97,25 @@ void showMaster(Exchange& e) {
 }
 
 void showMyInfo(Exchange& e) {
-    const caddy::Standing s = caddy::standingOf(e);
+    const CaddyPart& s = caddy::standingOf(e);
     e.reply->setInt("enslavedState", caddy::caddyState(s));
     e.reply->setInt("slaveCount", static_cast<int64_t>(s.caddies.size()));
     e.reply->setInt("buyHuntCount", s.huntsBought);
 }
 
 void buyFreedom(Exchange& e) {
-    const caddy::Standing s = caddy::standingOf(e);
+    CaddyPart& s = caddy::standingOf(e);
     if (s.master == 0) {
         e.result = kNotEnslaved;
         return;
     }
-    caddy::record(e, Event::freed, s.master);
+    s.master = 0;
     e.reply->setInt("ticket", kFreedomTickets);
 }
 
 void buyHunts(Exchange& e) {
-    caddy::record(e, Event::huntsBought, 0);
-    const caddy::Standing s = caddy::standingOf(e);
+    CaddyPart& s = caddy::standingOf(e);
+    ++s.huntsBought;
     e.reply->setInt("buyHuntNums", s.huntsBought);
     e.reply->setInt("allHuntNums", e.reply->int64Value("allHuntNums") + s.huntsBought);
 }
@@ -150,8 +131,20 @@ Ref<Dictionary> logLine(const std::string& message, long long at) {
 
 }  // namespace
 
+void caddyFight(Exchange& e) {
+    const int64_t target = e.request.int64Value("objectId");
+    CaddyPart& s = caddy::standingOf(e);
+    if (target == 0 || caddy::holds(s, target)) return;
+    const bool hunted = s.master == 0 && target != kCaddyHunter && !caddy::holds(s, kCaddyHunter);
+    s.caddies.push_back(target);
+    if (hunted) {
+        s.master = kCaddyHunter;
+        s.pleasedMaster = false;
+    }
+}
+
 void showCaddyLog(Exchange& e) {
-    const caddy::Standing s = caddy::standingOf(e);
+    const CaddyPart& s = caddy::standingOf(e);
     auto lines = Array::create();
     if (const Ref<Dictionary> master = s.master ? knownManager(e, s.master) : nullptr)
         lines->add(logLine(master->text("managerName") + "抓走了你，你成了他的球童", e.now));
@@ -166,8 +159,6 @@ void showCaddyState(Exchange& e) {
 }
 
 void addCaddyRules(RuleTable& rules) {
-    arenaFightRule = rules[msg::ArenaFight];
-    rules[msg::ArenaFight] = fight;
     rules[msg::ArenaShowSlave] = listCaddies;
     rules[msg::ArenaShowLost] = [](Exchange& e) { leaveOutCaddies(e, "lostList"); };
     rules[msg::ArenaCompetitor] = [](Exchange& e) { leaveOutCaddies(e, "competitorList"); };

@@ -15,6 +15,8 @@ namespace practice {
 inline constexpr int64_t kCaddyHunter = 2301;
 
 void addCaddyRules(RuleTable& rules);
+// An arena fight with a target of the caddy window.
+void caddyFight(Exchange& e);
 // The role data's caddy state.
 void showCaddyState(Exchange& e);
 // The caddy log: the account's own story of captures.

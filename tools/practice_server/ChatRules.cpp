@@ -19,9 +19,6 @@ constexpr Manager kManagers[] = {
     {9001, "赤岩猛犸"}, {9002, "银湾海燕"}, {9003, "墨谷山猫"},
     {9004, "金沙旋风"}, {9005, "翠岭角鹿"},
 };
-// On the practice manager's blacklist: their lines never show.
-constexpr int kBlacklisted = 9005;
-
 struct Line {
     int sender;  // 0: the server itself
     int channel;
@@ -86,16 +83,10 @@ void answerPrivately(Exchange& exchange) {
     exchange.reply->setText("content", "收到！打完这场比赛就回你。");
 }
 
-// The blacklist request is the chat's first: the managers' talk follows it.
+}  // namespace
+
 void startTalking(Exchange& exchange) {
     if (exchange.request.intValue("type") != 1) return;
-    auto blacklisted = engine::Dictionary::create();
-    blacklisted->setInt("friendId", kBlacklisted);
-    blacklisted->setText("friendName", std::string(managerOf(kBlacklisted)->name));
-    auto friends = engine::Array::create();
-    friends->add(blacklisted);
-    exchange.reply->set("friends", friends);
-    exchange.reply->setInt("type", 1);
     for (const Line& line : kOpeningLines) {
         const Manager* sender = managerOf(line.sender);
         exchange.after.push_back(
@@ -104,13 +95,10 @@ void startTalking(Exchange& exchange) {
     }
 }
 
-}  // namespace
-
 void addChatRules(RuleTable& rules) {
     rules[msg::PlayerChat] = echoLine;
     rules[msg::PhpChat] = echoLoudspeaker;
     rules[msg::PlayerPrivateChat] = answerPrivately;
-    rules[msg::FriendList] = startTalking;
 }
 
 }  // namespace practice

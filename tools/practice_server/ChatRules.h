@@ -8,6 +8,8 @@
 namespace practice {
 
 void addChatRules(RuleTable& rules);
+// The blacklist request ("type" 1) is the chat's first: the managers' talk follows it.
+void startTalking(Exchange& exchange);
 
 // The practice manager's id, as the manager data gives it.
 inline constexpr int kPracticeManagerId = 1;

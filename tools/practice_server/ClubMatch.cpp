@@ -12,9 +12,6 @@ namespace practice {
 
 namespace {
 
-using engine::Dictionary;
-using engine::Ref;
-
 constexpr const char* kPositions[] = {"pg", "sg", "sf", "pf", "c"};
 
 std::string clubName(const Exchange& e) {

@@ -19,27 +19,14 @@ namespace practice {
 
 namespace {
 
-using engine::Dictionary;
-
 constexpr int kTeamsPerStage = 3;
 // The stages a club can ask for; one beyond them is the last one.
 constexpr int kLastStage = 1000;
 constexpr int kWorldReportType = 1;
 constexpr int kTrainPointsPerWin = 25;
 
-// Each account remembers the world challenge clubs it beat, as marks.
-constexpr const char* kBeaten = "world challenge beaten";
-
-std::set<int64_t> marks(const Exchange& exchange, const char* name) {
-    return exchange.state.marks(exchange.session.token, name);
-}
-
-void mark(Exchange& exchange, const char* name, int64_t value) {
-    exchange.state.addMark(exchange.session.token, name, value);
-}
-
 bool beaten(const Exchange& exchange, int team) {
-    return marks(exchange, kBeaten).count(team) > 0;
+    return competeOf(exchange).worldBeaten.contains(team);
 }
 
 // The stage the club has reached is the data files'; those before it are beaten, in it the
@@ -69,7 +56,7 @@ void challengeList(Exchange& exchange) {
 
 void challengeFight(Exchange& exchange) {
     const int team = exchange.request.intValue("teamId");
-    mark(exchange, kBeaten, team);
+    competeOf(exchange).worldBeaten.insert(team);
     if (Account* account = accountOf(exchange)) account->worldFights.push_back(exchange.now);
     const std::string name = "world-" + std::to_string(team);
     auto report = Dictionary::create();

@@ -8,7 +8,7 @@
 namespace practice {
 
 void addCompeteRules(RuleTable& rules);
-// Before the caddies' and the league's rules: theirs pass the arena's own fights on.
+// The arena's, whose fight request also carries the caddy window's and the league's rescue.
 void addArenaRules(RuleTable& rules);
 
 }  // namespace practice

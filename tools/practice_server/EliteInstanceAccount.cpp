@@ -9,11 +9,9 @@ namespace practice::elite {
 
 namespace {
 
-using engine::Dictionary;
-using engine::Ref;
-
-std::string named(const char* what, int instance) {
-    return std::string("elite ") + what + " " + std::to_string(instance);
+// The manager's tickets change by that much, in his account's wallet.
+void changeTickets(const Exchange& e, int64_t by) {
+    if (practice::Account* account = accountOf(e)) account->wallet.ticket += by;
 }
 
 Ref<Dictionary> dataFields(const Exchange& e, uint16_t id) {
@@ -43,40 +41,33 @@ int Sweep::finished(int64_t now) const {
     return static_cast<int>(std::clamp<int64_t>((upTo - start) / kSecondsPerTeam, 0, count()));
 }
 
-int64_t Account::single(const std::string& name) const {
-    const auto values = e_.state.marks(e_.session.token, name);
-    return values.empty() ? -1 : *values.rbegin();
-}
-
-void Account::setSingle(const std::string& name, int64_t value) {
-    e_.state.setOnlyMark(e_.session.token, name, value);
-}
-
 int Account::beaten(int instance) const {
-    if (const int64_t kept = single(named("beaten", instance)); kept >= 0)
-        return static_cast<int>(kept);
+    if (const auto kept = part_.beaten.find(instance); kept != part_.beaten.end())
+        return kept->second;
     const Ref<Dictionary> given = dataFields(e_, msg::EliteList);
     return given && given->intValue("eliteId") == instance ? given->intValue("progress") : 0;
 }
 
 void Account::setBeaten(int instance, int count) {
-    setSingle(named("beaten", instance), count);
+    part_.beaten[instance] = count;
 }
 
 int Account::fought(int instance) const {
-    return static_cast<int>(std::max<int64_t>(0, single(named("fought", instance))));
+    const auto kept = part_.fought.find(instance);
+    return kept == part_.fought.end() ? 0 : kept->second;
 }
 
 void Account::setFought(int instance, int places) {
-    setSingle(named("fought", instance), places);
+    part_.fought[instance] = places;
 }
 
 int Account::resets(int instance) const {
-    return static_cast<int>(std::max<int64_t>(0, single(named("resets", instance))));
+    const auto kept = part_.resets.find(instance);
+    return kept == part_.resets.end() ? 0 : kept->second;
 }
 
 void Account::setResets(int instance, int count) {
-    setSingle(named("resets", instance), count);
+    part_.resets[instance] = count;
 }
 
 int Account::state(int instance, int place) const {
@@ -88,12 +79,8 @@ int64_t Account::tickets() const {
     return walletOf(e_).ticket;
 }
 
-int64_t Account::ticketsSpent() const {
-    return std::max<int64_t>(0, single("elite tickets spent"));
-}
-
 void Account::spend(int64_t tickets) {
-    setSingle("elite tickets spent", std::max<int64_t>(0, single("elite tickets spent")) + tickets);
+    changeTickets(e_, -tickets);
 }
 
 engine::Ref<engine::Array> Account::rewardOf(int times) const {
@@ -109,21 +96,12 @@ engine::Ref<engine::Array> Account::rewardOf(int times) const {
 }
 
 Sweep Account::sweep() const {
-    Sweep sweep;
-    sweep.instance = static_cast<int>(std::max<int64_t>(0, single("elite sweep instance")));
-    sweep.start = single("elite sweep start");
-    sweep.end = single("elite sweep end");
-    sweep.places = static_cast<int>(std::max<int64_t>(0, single("elite sweep places")));
-    sweep.ended = single("elite sweep ended") == 1;
-    return sweep;
+    const EliteSweep& kept = part_.sweep;
+    return {kept.instance, kept.start, kept.end, kept.places, kept.ended};
 }
 
 void Account::keep(const Sweep& sweep) {
-    setSingle("elite sweep instance", sweep.instance);
-    setSingle("elite sweep start", sweep.start);
-    setSingle("elite sweep end", sweep.end);
-    setSingle("elite sweep places", sweep.places);
-    setSingle("elite sweep ended", sweep.ended ? 1 : 0);
+    part_.sweep = {sweep.instance, sweep.start, sweep.end, sweep.places, sweep.ended};
 }
 
 }  // namespace practice::elite

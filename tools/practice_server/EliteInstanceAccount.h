@@ -1,12 +1,13 @@
-// What the elite instances keep of one account, each as one mark that the next change
-// replaces: every instance's beaten teams, the teams fought since its last reset and its
-// resets, the tickets spent, and the one sweep with its teams and times.
+// What the elite instances keep of one account, in its EliteInstancePart: every instance's
+// beaten teams, the teams fought since its last reset and its resets, and the one sweep with
+// its teams and times. The tickets they cost are paid from the account's wallet.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Account.h"
 #include "Exchange.h"
 #include "engine/core/Array.h"
 
@@ -34,7 +35,7 @@ struct Sweep {
 
 class Account {
   public:
-    explicit Account(Exchange& e) : e_(e) {}
+    explicit Account(Exchange& e) : e_(e), part_(competeOf(e).eliteInstances) {}
 
     // Teams beaten so far, in order; the data files' instance starts where they say.
     int beaten(int instance) const;
@@ -46,9 +47,8 @@ class Account {
     void setResets(int instance, int count);
     int state(int instance, int place) const;
 
-    // The manager's tickets now, and what the instances' resets have cost in all.
+    // The manager's tickets now; paying some.
     int64_t tickets() const;
-    int64_t ticketsSpent() const;
     void spend(int64_t tickets);
 
     // What one won fight gives (the data files' fight reward), `times` over; empty for 0.
@@ -58,10 +58,8 @@ class Account {
     void keep(const Sweep& sweep);
 
   private:
-    int64_t single(const std::string& name) const;
-    void setSingle(const std::string& name, int64_t value);
-
     Exchange& e_;
+    EliteInstancePart& part_;
 };
 
 }  // namespace practice::elite

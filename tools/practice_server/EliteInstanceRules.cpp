@@ -18,7 +18,6 @@ namespace {
 using elite::Account;
 using elite::kInstances;
 using elite::kTeamsPerInstance;
-using engine::Dictionary;
 
 constexpr uint16_t kSweeping = 30502, kFoughtSinceReset = 30507, kAllFought = 30509,
                    kSweepInTheWay = 30510, kNoMoreResets = 30512, kTooFewTickets = 12009;
@@ -126,10 +125,6 @@ void eliteReset(Exchange& e) {
 }
 
 }  // namespace
-
-Wallet eliteInstanceRecord(Exchange& e) {
-    return {.ticket = -elite::Account(e).ticketsSpent()};
-}
 
 void addEliteInstanceRules(RuleTable& rules) {
     rules[msg::EliteList] = eliteList;

@@ -12,7 +12,5 @@ namespace practice {
 void addEliteInstanceRules(RuleTable& rules);
 // The sweep's part (EliteSweepRules.cpp).
 void addEliteSweepRules(RuleTable& rules);
-// What the instances' resets have cost in the manager's figures.
-Wallet eliteInstanceRecord(Exchange& e);
 
 }  // namespace practice

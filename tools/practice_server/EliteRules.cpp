@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "Account.h"
 #include "engine/core/Array.h"
 #include "protocol/ids/battle_report.h"
 #include "protocol/ids/classic_boss.h"
@@ -11,9 +13,6 @@ namespace practice {
 
 namespace {
 
-using engine::Dictionary;
-
-constexpr const char* kFights = "elite fights";
 constexpr long long kEventLength = 3600;
 constexpr long long kFightLength = 30;  // the seconds a fight's report plays
 constexpr int kBossId = 30;
@@ -25,12 +24,12 @@ constexpr int kQuarters = 4;
 constexpr int kStepsPerQuarter = 38;  // five steps a second over a 30-second fight
 
 long long lastFight(const Exchange& exchange) {
-    const auto fights = exchange.state.marks(exchange.session.token, kFights);
-    return fights.empty() ? 0 : *fights.rbegin();
+    const std::vector<int64_t>& fights = competeOf(exchange).eliteFights;
+    return fights.empty() ? 0 : fights.back();
 }
 
 engine::Ref<Dictionary> boss(const Exchange& exchange) {
-    const auto fights = exchange.state.marks(exchange.session.token, kFights);
+    const std::vector<int64_t>& fights = competeOf(exchange).eliteFights;
     auto d = Dictionary::create();
     d->setInt("bossId", kBossId);
     d->setInt("bossHP", std::max<long long>(0, kBossHealth - kDamagePerFight * fights.size()));
@@ -61,8 +60,9 @@ void join(Exchange& exchange) {
 }
 
 void fight(Exchange& exchange) {
-    const auto count = exchange.state.marks(exchange.session.token, kFights).size();
-    exchange.state.addMark(exchange.session.token, kFights, exchange.now);
+    std::vector<int64_t>& fights = competeOf(exchange).eliteFights;
+    const auto count = fights.size();
+    fights.push_back(exchange.now);
     exchange.reply->setInt("curScore", kDamagePerFight / 100);
     exchange.reply->setInt("totalScore", static_cast<long long>(count + 1) * kDamagePerFight / 100);
     auto report = Dictionary::create();

@@ -9,13 +9,10 @@
 #include "EliteInstanceRules.h"
 #include "protocol/ids/elite.h"
 
-namespace practice {
+// The sweep's rules live beside the instances' account and its sweep.
+namespace practice::elite {
 
 namespace {
-
-using elite::Account;
-using elite::kSecondsPerTeam;
-using elite::Sweep;
 
 constexpr uint16_t kSweeping = 30502, kUnclaimed = 30503, kNothingToSweep = 30504, kNoSweep = 30505,
                    kSweepOver = 30506, kNothingSwept = 30508, kTooFewTickets = 12009;
@@ -117,12 +114,12 @@ void eliteAutoGetReward(Exchange& e) {
 
 }  // namespace
 
-void addEliteSweepRules(RuleTable& rules) {
-    rules[msg::EliteTrain] = eliteTrain;
-    rules[msg::EliteAutoInfo] = eliteAutoInfo;
-    rules[msg::EliteTrainQuick] = eliteTrainQuick;
-    rules[msg::EliteTrainEnd] = eliteTrainEnd;
-    rules[msg::EliteAutoGetReward] = eliteAutoGetReward;
-}
+}  // namespace practice::elite
 
-}  // namespace practice
+void practice::addEliteSweepRules(RuleTable& rules) {
+    rules[msg::EliteTrain] = elite::eliteTrain;
+    rules[msg::EliteAutoInfo] = elite::eliteAutoInfo;
+    rules[msg::EliteTrainQuick] = elite::eliteTrainQuick;
+    rules[msg::EliteTrainEnd] = elite::eliteTrainEnd;
+    rules[msg::EliteAutoGetReward] = elite::eliteAutoGetReward;
+}

@@ -11,31 +11,13 @@ namespace practice {
 
 namespace {
 
-constexpr const char* kSeeded = "escort seeded";
-constexpr const char* kRunStart = "escort run start";
-constexpr const char* kRunMascot = "escort run mascot";
-// A robbery is kept as its turn, its victim and its outcome in one number.
-constexpr const char* kRobbed = "escort robbed";
-constexpr int64_t kTurn = 1'000'000'000, kVictim = 10;
 constexpr const char* kGains[] = {"getBlueGem", "getPurpleGem", "getRedGem", "getDiamond"};
-
-std::string gemMark(const char* gem) {
-    return std::string("escort gem ") + gem;
-}
 
 }  // namespace
 
-EscortAccount::EscortAccount(Exchange& exchange) : exchange_(exchange) {
-    if (get(kSeeded) == 0) seed();
-}
-
-int64_t EscortAccount::get(const char* name, int64_t none) const {
-    const auto values = exchange_.state.marks(exchange_.session.token, name);
-    return values.empty() ? none : *values.rbegin();
-}
-
-void EscortAccount::set(const char* name, int64_t value) {
-    exchange_.state.setOnlyMark(exchange_.session.token, name, value);
+EscortAccount::EscortAccount(Exchange& exchange)
+    : exchange_(exchange), part_(competeOf(exchange).escort) {
+    if (!part_.started) seed();
 }
 
 engine::Ref<engine::Dictionary> EscortAccount::fileAnswer(uint16_t id) const {
@@ -45,21 +27,18 @@ engine::Ref<engine::Dictionary> EscortAccount::fileAnswer(uint16_t id) const {
 
 // The gem stock as the mascot list answers it.
 void EscortAccount::seed() {
-    set(kSeeded, 1);
+    part_.started = true;
     const auto list = fileAnswer(msg::MascotList);
-    for (const char* gem : kGemNames)
-        exchange_.state.setOnlyMark(exchange_.session.token, gemMark(gem),
-                                    list ? list->intValue(gem) : 0);
+    for (const char* gem : kGemNames) part_.gems[gem] = list ? list->int64Value(gem) : 0;
 }
 
 int64_t EscortAccount::runTime() const {
-    const int64_t start = get(kRunStart);
-    return start == 0 ? -1 : exchange_.now - start;
+    return part_.runStart == 0 ? -1 : exchange_.now - part_.runStart;
 }
 
 void EscortAccount::startRun(int mascot) {
-    set(kRunStart, exchange_.now);
-    set(kRunMascot, mascot);
+    part_.runStart = exchange_.now;
+    part_.runMascot = mascot;
 }
 
 // A run brings home what its mascot's offer says.
@@ -69,21 +48,14 @@ bool EscortAccount::endRun(engine::Dictionary& gains) {
     const engine::Dictionary* mascot = nullptr;
     for (const engine::Dictionary& cfg :
          engine::dictionariesOf(offer ? offer->array("mascotList") : nullptr))
-        if (cfg.intValue("mascotId") == get(kRunMascot)) mascot = &cfg;
+        if (cfg.intValue("mascotId") == part_.runMascot) mascot = &cfg;
     for (std::size_t i = 0; i < std::size(kGains); ++i) {
         const int64_t gained = mascot ? mascot->intValue("getRes" + std::to_string(i + 1)) : 0;
         gains.setInt(kGains[i], gained);
         addGem(kGemNames[i], gained);
     }
-    set(kRunStart, 0);
+    part_.runStart = 0;
     return true;
-}
-
-std::vector<Robbery> EscortAccount::robberies() const {
-    std::vector<Robbery> all;
-    for (int64_t value : exchange_.state.marks(exchange_.session.token, kRobbed))
-        all.push_back({(value % kTurn) / kVictim, value % kVictim == 1});
-    return all;
 }
 
 int EscortAccount::timesRobbed(int64_t victim) const {
@@ -93,18 +65,16 @@ int EscortAccount::timesRobbed(int64_t victim) const {
 }
 
 void EscortAccount::rob(int64_t victim, bool won) {
-    const auto turn = static_cast<int64_t>(robberies().size()) + 1;
-    exchange_.state.addMark(exchange_.session.token, kRobbed,
-                            turn * kTurn + victim * kVictim + (won ? 1 : 0));
+    part_.robberies.push_back({victim, won});
 }
 
 int64_t EscortAccount::gem(const char* gem) const {
-    const auto values = exchange_.state.marks(exchange_.session.token, gemMark(gem));
-    return values.empty() ? 0 : *values.rbegin();
+    const auto found = part_.gems.find(gem);
+    return found == part_.gems.end() ? 0 : found->second;
 }
 
 void EscortAccount::addGem(const char* gem, int64_t by) {
-    exchange_.state.setOnlyMark(exchange_.session.token, gemMark(gem), this->gem(gem) + by);
+    part_.gems[gem] += by;
 }
 
 }  // namespace practice

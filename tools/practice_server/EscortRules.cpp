@@ -14,18 +14,12 @@ namespace practice {
 
 namespace {
 
-using engine::Dictionary;
-using engine::Ref;
-
 constexpr int kRobReportType = 400;
 constexpr int kHalfRun = 300, kMostRobbed = 2, kMostBought = 5;
 // Refusals.
 constexpr uint16_t kNoRunsLeft = 24101, kStillRunning = 24103, kNotRunning = 24105,
                    kTooManyBought = 24118, kNotEscorting = 24119, kNoRobsLeft = 24120,
                    kRobbedEnough = 24128, kOwnMascot = 24130;
-constexpr const char* kRuns = "escort runs";
-constexpr const char* kRunsBought = "escort runs bought";
-constexpr const char* kRobsBought = "escort robs bought";
 
 // The run's end, told after the answer that noticed it.
 void pushRunEnd(Exchange& e, EscortAccount& escort) {
@@ -43,11 +37,11 @@ void enter(Exchange& e) {
     reply.setInt("managerId", ownManagerId(e));
     reply.setInt("status", run >= 0 ? 1 : 0);
     reply.setInt("cdTime", run >= 0 ? kEscortSeconds - run : 0);
-    reply.setInt("runNum", escort.get(kRuns, reply.intValue("runNum")));
-    reply.setInt("runNumMax", reply.intValue("runNumMax") + escort.get(kRunsBought));
+    reply.setInt("runNum", escort.part().runs.value_or(reply.intValue("runNum")));
+    reply.setInt("runNumMax", reply.intValue("runNumMax") + escort.part().runsBought);
     reply.setInt("grabNum",
                  reply.intValue("grabNum") + static_cast<int64_t>(escort.robberies().size()));
-    reply.setInt("grabNumMax", reply.intValue("grabNumMax") + escort.get(kRobsBought));
+    reply.setInt("grabNumMax", reply.intValue("grabNumMax") + escort.part().robsBought);
 }
 
 void runners(Exchange& e) {
@@ -61,14 +55,14 @@ void history(Exchange& e) {
 void startRun(Exchange& e) {
     EscortAccount escort(e);
     const auto entry = escort.fileAnswer(msg::EnterShipDart);
-    const int64_t used = escort.get(kRuns, entry ? entry->intValue("runNum") : 0);
-    const int64_t most = (entry ? entry->intValue("runNumMax") : 0) + escort.get(kRunsBought);
+    const int64_t used = escort.part().runs.value_or(entry ? entry->intValue("runNum") : 0);
+    const int64_t most = (entry ? entry->intValue("runNumMax") : 0) + escort.part().runsBought;
     if (escort.runTime() >= 0) {
         e.result = kStillRunning;
     } else if (used >= most) {
         e.result = kNoRunsLeft;
     } else {
-        escort.set(kRuns, used + 1);
+        escort.part().runs = used + 1;
         escort.startRun(offeredMascot(escort));
         e.reply->set("data", runningMascots(e));
     }
@@ -80,7 +74,7 @@ void rob(Exchange& e) {
     const Ref<Dictionary> target = runnerById(e, victim);
     const auto entry = escort.fileAnswer(msg::EnterShipDart);
     const int64_t robs = (entry ? entry->intValue("grabNum") : 0) + escort.robberies().size();
-    const int64_t most = (entry ? entry->intValue("grabNumMax") : 0) + escort.get(kRobsBought);
+    const int64_t most = (entry ? entry->intValue("grabNumMax") : 0) + escort.part().robsBought;
     if (victim == ownManagerId(e)) return void(e.result = kOwnMascot);
     if (!target) return void(e.result = kNotEscorting);
     if (target->intValue("robbedNum") >= kMostRobbed) return void(e.result = kRobbedEnough);
@@ -103,7 +97,7 @@ void speedUp(Exchange& e) {
     if (escort.runTime() < 0) return void(e.result = kNotRunning);
     const bool whole = e.request.intValue("speedUpType") == 2;
     const int seconds = whole ? kEscortSeconds : kHalfRun;
-    escort.add("escort run start", -seconds);
+    escort.part().runStart -= seconds;
     auto notice = Dictionary::create();
     notice->setInt("managerId", ownManagerId(e));
     notice->setInt("moneyTime", seconds);
@@ -115,17 +109,17 @@ void speedUp(Exchange& e) {
 
 void buyRun(Exchange& e) {
     EscortAccount escort(e);
-    if (escort.get(kRunsBought) >= kMostBought) return void(e.result = kTooManyBought);
-    escort.add(kRunsBought, 1);
+    if (escort.part().runsBought >= kMostBought) return void(e.result = kTooManyBought);
+    ++escort.part().runsBought;
     const auto entry = escort.fileAnswer(msg::EnterShipDart);
     e.reply->setInt("runNumMax",
-                    (entry ? entry->intValue("runNumMax") : 0) + escort.get(kRunsBought));
+                    (entry ? entry->intValue("runNumMax") : 0) + escort.part().runsBought);
 }
 
 void buyRob(Exchange& e) {
     EscortAccount escort(e);
-    if (escort.get(kRobsBought) >= kMostBought) return void(e.result = kTooManyBought);
-    escort.add(kRobsBought, 1);
+    if (escort.part().robsBought >= kMostBought) return void(e.result = kTooManyBought);
+    ++escort.part().robsBought;
 }
 
 }  // namespace

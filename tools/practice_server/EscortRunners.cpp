@@ -8,9 +8,6 @@ namespace practice {
 
 namespace {
 
-using engine::Dictionary;
-using engine::Ref;
-
 Ref<Dictionary> roleData(const Exchange& e) {
     const std::string* fields = e.data ? e.data->fields(msg::PlayerGameData) : nullptr;
     return fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
@@ -58,7 +55,7 @@ Ref<engine::Array> runningMascots(Exchange& e) {
         own->setInt("managerId", ownManagerId(e));
         own->setText("managerName", ownName(e));
         own->setInt("level", ownLevel(e));
-        own->setInt("mascotId", escort.get("escort run mascot", 1));
+        own->setInt("mascotId", escort.part().runMascot);
         own->setInt("status", 1);
         own->setInt("isRunTime", run);
         list->add(own);
@@ -107,7 +104,7 @@ Ref<engine::Array> robHistory(Exchange& e, const engine::Array* fromFile) {
 int offeredMascot(const EscortAccount& escort) {
     const auto offer = escort.fileAnswer(msg::RegInit);
     return static_cast<int>(
-        escort.get(kOfferedMascot, offer ? offer->intValue("checkMascotId") : 1));
+        escort.part().offeredMascot.value_or(offer ? offer->intValue("checkMascotId") : 1));
 }
 
 }  // namespace practice

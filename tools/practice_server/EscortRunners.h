@@ -29,7 +29,6 @@ engine::Ref<engine::Dictionary> robEvent(const Exchange& e, const engine::Dictio
 // The player's robberies, newest first, then the file's entries.
 engine::Ref<engine::Array> robHistory(Exchange& e, const engine::Array* fromFile);
 
-inline constexpr const char* kOfferedMascot = "escort offer";
 int offeredMascot(const EscortAccount& escort);
 
 }  // namespace practice

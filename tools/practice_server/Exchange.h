@@ -12,10 +12,16 @@
 
 #include "PracticeData.h"
 #include "ServerState.h"
+#include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
 
 namespace practice {
+
+// The engine's values that every rule reads and writes.
+using engine::Array;
+using engine::Dictionary;
+using engine::Ref;
 
 // One connection's standing with the server.
 struct Session {

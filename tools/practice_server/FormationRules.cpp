@@ -1,8 +1,10 @@
 #include "FormationRules.h"
 
+#include <map>
 #include <string>
 #include <utility>
 
+#include "Account.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
 #include "protocol/ids/formation.h"
@@ -12,22 +14,21 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 constexpr const char* kPositions[] = {"pg", "sg", "sf", "pf", "c"};
 
-Dictionary& lineup(Exchange& exchange) {
-    return exchange.state.kept("lineup");
+LineupPart& lineup(Exchange& exchange) {
+    return settingsOf(exchange).lineup;
 }
 
-// The kept line-up; the first reply that carries one starts it.
+// The account's line-up; the first reply that carries one starts it, as a copy of its own.
 Array* forms(Exchange& exchange) {
-    Dictionary& kept = lineup(exchange);
-    if (!kept.array("forms") && exchange.reply->array("forms"))
-        kept.set("forms", Ref<Array>(exchange.reply->array("forms")));
-    return kept.array("forms");
+    LineupPart& kept = lineup(exchange);
+    if (!kept.forms && exchange.reply->array("forms")) {
+        kept.forms = Array::create();
+        for (const Dictionary& form : engine::dictionariesOf(exchange.reply->array("forms")))
+            kept.forms->add(form.shallowCopy());
+    }
+    return kept.forms.get();
 }
 
 Dictionary* quarter(Exchange& exchange, int section) {
@@ -48,24 +49,14 @@ void showForms(Exchange& exchange) {
     exchange.reply->set("forms", Ref<Array>(all));
 }
 
-// The data files' numbers are JSON numbers, the rules' own changes texts: ids compare as
-// numbers.
-std::string idText(const Dictionary& dict, const char* key) {
-    return std::to_string(dict.intValue(key));
-}
-
 }  // namespace
 
 void showLineupOfPlayers(Exchange& exchange) {
     showForms(exchange);
-    const Dictionary* present = lineup(exchange).dict("present");
-    Array* players = exchange.reply->array("players");
-    if (!present || !players) return;
-    for (const auto& item : *players) {
-        auto* player = dynamic_cast<Dictionary*>(item.get());
-        const std::string id = player ? idText(*player, "playerId") : std::string();
-        if (player && present->has(id)) player->setText("present", present->text(id));
-    }
+    const std::map<int64_t, std::string>& present = lineup(exchange).present;
+    for (Dictionary& player : engine::dictionariesOf(exchange.reply->array("players")))
+        if (const auto found = present.find(player.int64Value("playerId")); found != present.end())
+            player.setText("present", found->second);
 }
 
 namespace {
@@ -82,12 +73,6 @@ void exchangePlayer(Exchange& exchange) {
     form->setInt(at, player);
 }
 
-void markPresent(Exchange& exchange, const std::string& id, const char* present) {
-    Dictionary& kept = lineup(exchange);
-    if (!kept.dict("present")) kept.set("present", Dictionary::create());
-    kept.dict("present")->setText(id, present);
-}
-
 // The registered player takes the place of the one who leaves, in every quarter.
 void registerPlayer(Exchange& exchange) {
     const Array* presented = exchange.request.array("presentPlayers");
@@ -95,8 +80,8 @@ void registerPlayer(Exchange& exchange) {
     if (!presented || !cleared || presented->empty() || cleared->empty())
         return void(exchange.result = 1);
     const int in = numberAt(*presented, 0), out = numberAt(*cleared, 0);
-    markPresent(exchange, std::to_string(in), "1");
-    markPresent(exchange, std::to_string(out), "3");
+    lineup(exchange).present[in] = "1";
+    lineup(exchange).present[out] = "3";
     for (Dictionary& form : engine::dictionariesOf(forms(exchange)))
         for (const char* at : kPositions)
             if (form.intValue(at) == out) form.setInt(at, in);
@@ -127,14 +112,13 @@ void copySection(Exchange& exchange) {
 }  // namespace
 
 engine::Ref<Array> lineupForms(Exchange& exchange) {
-    if (Array* kept = lineup(exchange).array("forms")) return Ref<Array>(kept);
+    if (const Ref<Array>& kept = lineup(exchange).forms) return kept;
     const std::string* fields = exchange.data ? exchange.data->fields(msg::FormList) : nullptr;
     const Ref<Dictionary> list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
     return list && list->array("forms") ? Ref<Array>(list->array("forms")) : Array::create();
 }
 
 void addTacticPointRules(RuleTable& rules);
-void addMascotSectionRules(RuleTable& rules);
 
 void addFormationRules(RuleTable& rules) {
     rules[msg::FormList] = showForms;
@@ -143,7 +127,6 @@ void addFormationRules(RuleTable& rules) {
     rules[msg::FormExchangeTatice] = exchangeTactic;
     rules[msg::FormCopySection] = copySection;
     addTacticPointRules(rules);
-    addMascotSectionRules(rules);
 }
 
 }  // namespace practice

@@ -23,6 +23,10 @@ engine::Ref<engine::Array> lineupForms(Exchange& exchange);
 // the line-up's point list was first asked for, or for no such tactic.
 int tacticPoints(Exchange& exchange, int tacticId);
 
+// Each mascot of the list shows the quarter it is equipped on in the account's line-up; the
+// first list the account is shown gives the quarters it starts from.
+void showMascotSections(Exchange& exchange, engine::Array* mascots);
+
 // An element of a list as a number, whether the data files wrote it as JSON or a rule as text.
 inline int numberAt(const engine::Array& list, std::size_t index) {
     const engine::Object* item = list.at(index);

@@ -1,13 +1,13 @@
 #include "FriendAccount.h"
 
+#include <string_view>
+
+#include "Account.h"
+
 #include "engine/io/JsonReader.h"
 #include "protocol/ids/friends.h"
 
 namespace practice::friends {
-
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
 
 namespace {
 
@@ -22,20 +22,14 @@ Ref<Array> fileList(const Exchange& e, uint16_t id, const char* key) {
 
 }  // namespace
 
-// This account's "friends" (both lists, by their "type") and "team", from the file at first.
-Dictionary& account(Exchange& e) {
-    Dictionary& kept = e.state.kept("friends");
-    if (!kept.dict(e.session.token)) {
-        auto own = Dictionary::create();
-        own->set("friends", fileList(e, msg::FriendList, "friends"));
-        own->set("team", fileList(e, msg::FriendTeam, "teamList"));
-        kept.set(e.session.token, own);
-    }
-    return *kept.dict(e.session.token);
-}
-
+// This account's lists, from the file at first.
 Array& listOf(Exchange& e, const char* name) {
-    return *account(e).array(name);
+    FriendPart& mine = settingsOf(e).friends;
+    if (!mine.friends) {
+        mine.friends = fileList(e, msg::FriendList, "friends");
+        mine.team = fileList(e, msg::FriendTeam, "teamList");
+    }
+    return std::string_view(name) == "team" ? *mine.team : *mine.friends;
 }
 
 Dictionary* find(Array& list, const char* key, int id) {

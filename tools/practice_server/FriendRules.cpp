@@ -10,20 +10,13 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 using namespace friends;
 
 constexpr uint16_t kNoSuchRole = 13001, kNotOnline = 13012, kAlreadyFriend = 13015,
                    kAlreadyBlocked = 13018, kAddSelf = 13021;
 
-// The chat's own rule for the list (its first request starts the managers' talk).
-Rule chatsFriendList = nullptr;
-
 void friendList(Exchange& e) {
-    if (chatsFriendList) chatsFriendList(e);
+    startTalking(e);
     const int type = e.request.intValue("type");
     auto shown = Array::create();
     for (const Dictionary& item : engine::dictionariesOf(&listOf(e, "friends")))
@@ -69,10 +62,7 @@ void deleteFriend(Exchange& e) {
 
 }  // namespace
 
-// After the chat's rules, whose answer to the friend list this one completes.
 void addFriendRules(RuleTable& rules) {
-    if (auto chat = rules.find(msg::FriendList); chat != rules.end())
-        chatsFriendList = chat->second;
     rules[msg::FriendList] = friendList;
     rules[msg::AddFriend] = addFriend;
     rules[msg::DelFriend] = deleteFriend;

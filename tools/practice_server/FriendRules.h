@@ -9,7 +9,7 @@
 
 namespace practice {
 
-// After the chat's rules: the chat's first friend list still starts the managers' talk.
+// The blacklist's list also starts the chat's talk.
 void addFriendRules(RuleTable& rules);
 // The friend team part of them, which addFriendRules adds.
 void addFriendTeamRules(RuleTable& rules);

@@ -10,8 +10,6 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
 using namespace friends;
 
 constexpr uint16_t kNoSuchRole = 13001, kOnlyTheLeader = 13004, kTeamFull = 13005,

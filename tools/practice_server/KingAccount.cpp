@@ -1,7 +1,6 @@
 #include "KingAccount.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
@@ -14,19 +13,8 @@ namespace {
 // Every club's reward deals the same five items, as the static table "king_match" lists them.
 constexpr int kRewardItems[kRewardCards] = {30000006, 30000007, 60000001, 60000010, 30000000};
 
-constexpr const char* kSeeded = "king seeded";
-constexpr const char* kBeaten = "king beaten";  // club ids; 0 stands for none
-constexpr const char* kHighest = "king highest";
-constexpr const char* kResets = "king resets";
-constexpr const char* kTraining = "king training";  // club ids; 0 stands for none
-constexpr const char* kTrainingStart = "king training start";
-constexpr const char* kTrainingQuick = "king training quick";
 // A won fight's reward is known by the round (resets bought then) and the club, so that a
 // club beaten again after a reset leaves another.
-constexpr const char* kWon = "king won";
-constexpr const char* kDrawn = "king drawn";
-constexpr const char* kDraw = "king draw";
-constexpr const char* kPicks = "king picks";
 constexpr int64_t kRound = 100;
 
 }  // namespace
@@ -35,53 +23,33 @@ int rewardItem(int index) {
     return kRewardItems[((index % kRewardCards) + kRewardCards) % kRewardCards];
 }
 
-KingAccount::KingAccount(Exchange& exchange) : exchange_(exchange) {
-    if (one(kSeeded) == 0) seed();
-}
-
-std::vector<int64_t> KingAccount::all(const char* name) const {
-    std::vector<int64_t> values;
-    for (int64_t value : exchange_.state.marks(exchange_.session.token, name))
-        if (value != 0) values.push_back(value);
-    return values;
-}
-
-int64_t KingAccount::one(const char* name) const {
-    const auto values = all(name);
-    return values.empty() ? 0 : values.back();
-}
-
-void KingAccount::setOne(const char* name, int64_t value) {
-    exchange_.state.setOnlyMark(exchange_.session.token, name, value);
-}
-
-void KingAccount::add(const char* name, int64_t value) {
-    exchange_.state.addMark(exchange_.session.token, name, value);
+KingAccount::KingAccount(Exchange& exchange)
+    : exchange_(exchange), part_(competeOf(exchange).king) {
+    if (!part_.started) seed();
 }
 
 // The ladder as the data file answers it: its beaten clubs, highest and resets, and the
 // draw of the last club beaten waiting when it says a reward waits.
 void KingAccount::seed() {
-    setOne(kSeeded, 1);
+    part_.started = true;
     const std::string* fields =
         exchange_.data ? exchange_.data->fields(msg::KingMatchMain) : nullptr;
     const auto main = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
     if (!main) return;
     int last = 0;
     for (const engine::Dictionary& team : engine::dictionariesOf(main->array("kingMatchTeams")))
-        if (team.intValue("isPass") == 1) add(kBeaten, last = team.intValue("kingMatchId"));
-    setOne(kHighest, main->intValue("kingMatchIdMax"));
-    setOne(kResets, main->intValue("buyKingMatchResetNums"));
-    if (last > 0 && main->intValue("allRewardNums") > 0) add(kWon, resets() * kRound + last);
+        if (team.intValue("isPass") == 1) part_.beaten.insert(last = team.intValue("kingMatchId"));
+    part_.highest = main->intValue("kingMatchIdMax");
+    part_.resets = main->intValue("buyKingMatchResetNums");
+    if (last > 0 && main->intValue("allRewardNums") > 0) part_.won.insert(resets() * kRound + last);
 }
 
 bool KingAccount::beaten(int team) const {
-    const auto ids = all(kBeaten);
-    const auto training = trainingIds();
+    const std::vector<int>& training = part_.training;
     const int done = trained();
     const bool trainedNow =
         std::find(training.begin(), training.begin() + done, team) != training.begin() + done;
-    return trainedNow || std::find(ids.begin(), ids.end(), team) != ids.end();
+    return trainedNow || part_.beaten.contains(team);
 }
 
 int KingAccount::current() const {
@@ -91,18 +59,17 @@ int KingAccount::current() const {
 }
 
 int KingAccount::highest() const {
-    return static_cast<int>(one(kHighest));
+    return static_cast<int>(part_.highest);
 }
 
 int KingAccount::resets() const {
-    return static_cast<int>(one(kResets));
+    return static_cast<int>(part_.resets);
 }
 
 std::vector<int64_t> KingAccount::waiting() const {
-    const auto drawn = all(kDrawn);
     std::vector<int64_t> left;
-    for (int64_t won : all(kWon))
-        if (std::find(drawn.begin(), drawn.end(), won) == drawn.end()) left.push_back(won);
+    for (int64_t won : part_.won)
+        if (!part_.drawn.contains(won)) left.push_back(won);
     return left;
 }
 
@@ -114,78 +81,77 @@ int KingAccount::rewardsWaiting(int team) const {
 }
 
 std::vector<int> KingAccount::trainingIds() const {
-    std::vector<int> ids;
-    for (int64_t id : all(kTraining)) ids.push_back(static_cast<int>(id));
-    return ids;
+    return part_.training;
 }
 
 int KingAccount::trained() const {
     const auto count = static_cast<int64_t>(trainingIds().size());
     if (count == 0) return 0;
-    const int64_t played = (exchange_.now - one(kTrainingStart)) / kSecondsPerTraining;
-    return static_cast<int>(std::clamp<int64_t>(played + one(kTrainingQuick), 0, count));
+    const int64_t played = (exchange_.now - part_.trainingStart) / kSecondsPerTraining;
+    return static_cast<int>(std::clamp<int64_t>(played + part_.trainingQuick, 0, count));
 }
 
 int KingAccount::trainingTimeLeft() const {
     const auto count = static_cast<int64_t>(trainingIds().size());
     if (count == 0) return 0;
-    const int64_t end = one(kTrainingStart) + (count - one(kTrainingQuick)) * kSecondsPerTraining;
+    const int64_t end = part_.trainingStart + (count - part_.trainingQuick) * kSecondsPerTraining;
     return static_cast<int>(std::max<int64_t>(0, end - exchange_.now));
 }
 
 void KingAccount::beat(int team) {
-    add(kBeaten, team);
-    add(kWon, resets() * kRound + team);
-    setOne(kHighest, std::max(highest(), std::min(team + 1, kKingClubs)));
+    part_.beaten.insert(team);
+    part_.won.insert(resets() * kRound + team);
+    part_.highest = std::max(highest(), std::min(team + 1, kKingClubs));
 }
 
 void KingAccount::startTraining(int count) {
     const int first = current();
-    setOne(kTraining, 0);
-    for (int team = first; team < first + count && team <= kKingClubs; ++team) add(kTraining, team);
-    setOne(kTrainingStart, exchange_.now);
-    setOne(kTrainingQuick, 0);
+    part_.training.clear();
+    for (int team = first; team < first + count && team <= kKingClubs; ++team)
+        part_.training.push_back(team);
+    part_.trainingStart = exchange_.now;
+    part_.trainingQuick = 0;
 }
 
 void KingAccount::finishAtOnce(int count) {
-    setOne(kTrainingQuick, one(kTrainingQuick) + count);
+    part_.trainingQuick += count;
 }
 
 void KingAccount::endTraining() {
     const auto ids = trainingIds();
     const int done = trained();
-    for (int i = 0; i < done; ++i) add(kBeaten, ids[static_cast<std::size_t>(i)]);
-    setOne(kTraining, 0);
-    setOne(kTrainingStart, 0);
-    setOne(kTrainingQuick, 0);
+    for (int i = 0; i < done; ++i) part_.beaten.insert(ids[static_cast<std::size_t>(i)]);
+    part_.training.clear();
+    part_.trainingStart = 0;
+    part_.trainingQuick = 0;
 }
 
 int KingAccount::startDraw() {
     const auto left = waiting();
     if (left.empty()) return 0;
-    setOne(kDraw, left.front());
-    setOne(kPicks, 0);
+    part_.draw = left.front();
+    part_.picks = 0;
     return static_cast<int>(left.front() % kRound);
 }
 
 bool KingAccount::drawing() const {
-    return one(kDraw) != 0;
+    return part_.draw != 0;
 }
 
 int KingAccount::picks() const {
-    return static_cast<int>(one(kPicks));
+    return static_cast<int>(part_.picks);
 }
 
 // The first pick takes the reward: the draw no longer waits, though it can be picked again.
 void KingAccount::pick() {
-    if (picks() == 0) add(kDrawn, one(kDraw));
-    setOne(kPicks, picks() + 1);
+    if (picks() == 0) part_.drawn.insert(part_.draw);
+    ++part_.picks;
 }
 
 void KingAccount::reset() {
-    setOne(kResets, resets() + 1);
-    setOne(kBeaten, 0);
-    setOne(kDraw, 0);
+    ++part_.resets;
+    part_.beaten.clear();
+    part_.draw = 0;
 }
 
 }  // namespace practice

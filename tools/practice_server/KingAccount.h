@@ -1,4 +1,4 @@
-// One account's king challenge on the practice server, kept as marks in ServerState: the
+// One account's king challenge on the practice server, kept in its KingPart: the
 // clubs beaten since the last reset, the highest reached, the resets bought, the training
 // in progress (its clubs, its start on the server's clock, the matches finished at once),
 // the rewards that won fights left waiting and the draw in progress. The first look seeds
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Account.h"
 #include "Exchange.h"
 
 namespace practice {
@@ -49,14 +50,11 @@ class KingAccount {
     void reset();
 
   private:
-    std::vector<int64_t> all(const char* name) const;
-    int64_t one(const char* name) const;
-    void setOne(const char* name, int64_t value);
-    void add(const char* name, int64_t value);
     void seed();
     std::vector<int64_t> waiting() const;
 
     Exchange& exchange_;
+    KingPart& part_;
 };
 
 }  // namespace practice

@@ -17,8 +17,6 @@ namespace practice {
 
 namespace {
 
-using engine::Dictionary;
-
 constexpr int kKingReportType = 1;
 constexpr int kTicketsPerReset = 50, kTicketsPerQuickMatch = 5, kFirstPickPrice = 10;
 // Refusals.

@@ -1,5 +1,8 @@
 #include "LeagueRules.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "LeagueWorld.h"
 #include "engine/core/Array.h"
 #include "protocol/ids/guild.h"
@@ -8,9 +11,6 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
 using namespace league;
 
 constexpr uint16_t kInALeague = 10401, kNoSuchLeague = 10402, kNoLeague = 10403;
@@ -24,29 +24,25 @@ Array& rows(Dictionary& league, const char* key) {
 }
 
 bool applied(Exchange& e, int64_t groupId) {
-    for (std::size_t i = 0; i < world(e).array("applied")->count(); ++i)
-        if (world(e).array("applied")->intAt(i) == groupId) return true;
-    return false;
+    const std::vector<int64_t>& ids = standing(e).applied;
+    return std::find(ids.begin(), ids.end(), groupId) != ids.end();
 }
 
 void setApplied(Exchange& e, int64_t groupId, bool on) {
-    Array& list = *world(e).array("applied");
-    auto kept = Array::create();
-    for (std::size_t i = 0; i < list.count(); ++i)
-        if (list.intAt(i) != groupId) kept->addText(list.textAt(i));
-    if (on) kept->addText(std::to_string(groupId));
-    world(e).set("applied", kept);
+    std::vector<int64_t>& ids = standing(e).applied;
+    std::erase(ids, groupId);
+    if (on) ids.push_back(groupId);
 }
 
 void join(Exchange& e, Dictionary& league, int position) {
     rows(league, "members").add(playerRow(e, position));
-    world(e).setInt("mine", league.int64Value("groupId"));
-    world(e).set("applied", Array::create());
+    standing(e).mine = league.int64Value("groupId");
+    standing(e).applied.clear();
 }
 
 void groupList(Exchange& e) {
     auto groups = Array::create();
-    for (const Dictionary& league : engine::dictionariesOf(world(e).array("leagues"))) {
+    for (const Dictionary& league : engine::dictionariesOf(&leagues(e))) {
         Ref<Dictionary> row = league.shallowCopy();
         row->remove("members");
         row->remove("applicants");
@@ -54,7 +50,7 @@ void groupList(Exchange& e) {
         const Array* members = league.array("members");
         if (members && members->count() > 0)
             row->setInt("groupCount", static_cast<int64_t>(members->count()));
-        row->setInt("myGroup", league.int64Value("groupId") == world(e).int64Value("mine"));
+        row->setInt("myGroup", league.int64Value("groupId") == standing(e).mine);
         row->setInt("apply", applied(e, league.int64Value("groupId")));
         groups->add(row);
     }
@@ -71,18 +67,21 @@ void myGroupInfo(Exchange& e) {
     e.reply->set("members", Ref<Array>(&rows(*league, "members")));
     e.reply->setInt("myGroupPos", myPosition(e));
     e.reply->setInt("myGroup", league->int64Value("groupId"));
-    e.reply->setInt("meritoriousAll", world(e).int64Value("meritoriousAll"));
+    e.reply->setInt("meritoriousAll", standing(e).meritAll);
 }
 
 void createLeague(Exchange& e) {
     const std::string name = e.request.text("groupName"), shortName = e.request.text("groupShort");
     if (myLeague(e)) return void(e.result = kInALeague);
     if (name.empty() || shortName.empty()) return void(e.result = kBadName);
-    for (const Dictionary& other : engine::dictionariesOf(world(e).array("leagues")))
+    for (const Dictionary& other : engine::dictionariesOf(&leagues(e)))
         if (other.text("groupName") == name || other.text("groupShort") == shortName)
             return void(e.result = kNameTaken);
     auto league = Dictionary::create();
-    const int64_t id = kFirstNewLeague + static_cast<int64_t>(world(e).array("leagues")->count());
+    // After every league there is: one left empty and gone never gives its id to another.
+    int64_t id = kFirstNewLeague;
+    for (const Dictionary& other : engine::dictionariesOf(&leagues(e)))
+        id = std::max(id, other.int64Value("groupId") + 1);
     league->setInt("groupId", id);
     league->setInt("groupLevel", 1);
     league->setText("groupName", name);
@@ -93,7 +92,7 @@ void createLeague(Exchange& e) {
     const Ref<Dictionary> applicants = fileReply(e, msg::GroupApplyList);
     Array* waiting = applicants->array("groupApplys");
     league->set("applicants", waiting ? Ref<Array>(waiting) : Array::create());
-    world(e).array("leagues")->add(league);
+    leagues(e).add(league);
     join(e, *league, kLeader);
     e.reply->setInt("groupId", id);
 }
@@ -157,8 +156,8 @@ void leave(Exchange& e, bool dismiss) {
     if (dismiss && (myPosition(e) != kLeader || !alone)) return void(e.result = kNotAlone);
     if (!dismiss && myPosition(e) == kLeader && !alone) return void(e.result = kNotAlone);
     removeRow(rows(*league, "members"), playerId(e));
-    if (rows(*league, "members").empty()) world(e).array("leagues")->remove(league);
-    world(e).setInt("mine", 0);
+    if (rows(*league, "members").empty()) leagues(e).remove(league);
+    standing(e).mine = 0;
     if (dismiss) e.reply->setInt("dismissTime", e.now);
 }
 

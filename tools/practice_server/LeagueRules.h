@@ -13,5 +13,7 @@ void addLeagueRules(RuleTable& rules);
 // Parts of it, beside their rules.
 void addLeagueShopRules(RuleTable& rules);
 void addLeagueMeritRules(RuleTable& rules);
+// The arena fight that rescues a member held as a caddy: he stays free.
+void rescueFight(Exchange& e);
 
 }  // namespace practice

@@ -1,47 +1,58 @@
 #include "LeagueWorld.h"
 
+#include <map>
+
 #include "engine/io/JsonReader.h"
 #include "protocol/ids/guild.h"
 #include "protocol/ids/login.h"
 
 namespace practice::league {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 namespace {
 
-// The player's place before he plays: outside every league, with the merit figures the
-// files give.
-void seed(Exchange& e, Dictionary& kept) {
-    auto leagues = Array::create();
+// A member id of its own for every account after the first, far from the files' ids.
+constexpr int64_t kOtherMemberIds = 1000000;
+
+// The leagues before anyone plays: those of the files' list, the described one with its
+// members.
+Ref<Array> seeded(Exchange& e) {
+    auto all = Array::create();
     const Ref<Dictionary> list = fileReply(e, msg::GroupList);
     const Ref<Dictionary> detail = fileReply(e, msg::MyGroupInfo);
     for (const Dictionary& group : engine::dictionariesOf(list->array("groups"))) {
         Ref<Dictionary> league = group.shallowCopy();
         const bool described = group.int64Value("groupId") == kAcceptingLeague;
-        Array* members = described ? detail->array("members") : nullptr;
-        league->set("members", members ? Ref<Array>(members) : Array::create());
+        auto members = Array::create();
+        for (const Dictionary& member :
+             engine::dictionariesOf(described ? detail->array("members") : nullptr))
+            members->add(member.shallowCopy());
+        league->set("members", members);
         league->set("applicants", Array::create());
-        leagues->add(league);
+        all->add(league);
     }
-    kept.set("leagues", leagues);
-    kept.setInt("mine", 0);
-    kept.set("applied", Array::create());
-    const Ref<Dictionary> merit = fileReply(e, msg::GroupMeritorious);
-    for (const char* key : {"meritorious", "meritoriousAll", "flagNums",
-                            "exchangeUseMoneyLeftTimes", "exchangeUseTicket"})
-        kept.setInt(key, merit->int64Value(key));
-    kept.setInt("seeded", 1);
+    return all;
 }
 
 }  // namespace
 
-Dictionary& world(Exchange& e) {
-    Dictionary& kept = e.state.kept("league");
-    if (kept.intValue("seeded") == 0) seed(e, kept);
-    return kept;
+Array& leagues(Exchange& e) {
+    SharedWorld& shared = e.state.world();
+    if (!shared.leagues) shared.leagues = seeded(e);
+    return *shared.leagues;
+}
+
+// Outside every league, with the merit figures the files give.
+LeaguePart& standing(Exchange& e) {
+    LeaguePart& mine = settingsOf(e).league;
+    if (mine.started) return mine;
+    mine.started = true;
+    const Ref<Dictionary> merit = fileReply(e, msg::GroupMeritorious);
+    mine.merit = merit->int64Value("meritorious");
+    mine.meritAll = merit->int64Value("meritoriousAll");
+    mine.flags = merit->int64Value("flagNums");
+    mine.moneyExchangesLeft = merit->int64Value("exchangeUseMoneyLeftTimes");
+    mine.ticketExchanges = merit->int64Value("exchangeUseTicket");
+    return mine;
 }
 
 Ref<Dictionary> fileReply(const Exchange& e, uint16_t id) {
@@ -51,19 +62,23 @@ Ref<Dictionary> fileReply(const Exchange& e, uint16_t id) {
 }
 
 Dictionary* leagueById(Exchange& e, int64_t groupId) {
-    for (Dictionary& league : engine::dictionariesOf(world(e).array("leagues")))
+    for (Dictionary& league : engine::dictionariesOf(&leagues(e)))
         if (league.int64Value("groupId") == groupId) return &league;
     return nullptr;
 }
 
 Dictionary* myLeague(Exchange& e) {
-    const int64_t mine = world(e).int64Value("mine");
+    const int64_t mine = standing(e).mine;
     return mine == 0 ? nullptr : leagueById(e, mine);
 }
 
 int64_t playerId(const Exchange& e) {
-    const int64_t id = fileReply(e, msg::PlayerGameData)->int64Value("managerId");
-    return id != 0 ? id : 1;
+    std::map<std::string, int64_t>& ids = e.state.world().memberIds;
+    if (const auto found = ids.find(e.session.token); found != ids.end()) return found->second;
+    const int64_t files = fileReply(e, msg::PlayerGameData)->int64Value("managerId");
+    const int64_t first = files != 0 ? files : 1;
+    const auto others = static_cast<int64_t>(ids.size());
+    return ids[e.session.token] = others == 0 ? first : kOtherMemberIds + others;
 }
 
 Dictionary* memberRow(Dictionary& league, int64_t managerId) {

@@ -11,23 +11,8 @@ namespace practice::mail {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
-constexpr int64_t kFirstWrittenId = 5001;
-
-// What this account was written and wrote: "received", "sent", and the last id given.
-Dictionary& account(Exchange& e) {
-    Dictionary& kept = e.state.kept("mail");
-    if (!kept.dict(e.session.token)) {
-        auto box = Dictionary::create();
-        box->set("received", Array::create());
-        box->set("sent", Array::create());
-        box->setInt("next id", kFirstWrittenId);
-        kept.set(e.session.token, box);
-    }
-    return *kept.dict(e.session.token);
+MailPart& box(const Exchange& e) {
+    return settingsOf(e).mail;
 }
 
 void addCopies(Mails& into, const Array* mails) {
@@ -66,15 +51,16 @@ Mails received(Exchange& e) {
     Mails mails;
     addCopies(mails, league::fileReply(e, msg::PlayerGetMailList)->array("mails"));
     dateFromNow(e, mails);
-    if (const Dictionary* boxes = league::world(e).dict("mailboxes"))
-        addCopies(mails, boxes->array(std::to_string(league::playerId(e))));
-    addCopies(mails, account(e).array("received"));
+    const auto& groupMail = e.state.world().groupMail;
+    if (const auto mine = groupMail.find(league::playerId(e)); mine != groupMail.end())
+        for (const Ref<Dictionary>& mail : mine->second) mails.push_back(mail->shallowCopy());
+    addCopies(mails, box(e).received.get());
     return shown(e, std::move(mails));
 }
 
 Mails sent(Exchange& e) {
     Mails mails;
-    addCopies(mails, account(e).array("sent"));
+    addCopies(mails, box(e).sent.get());
     return shown(e, std::move(mails));
 }
 
@@ -85,19 +71,17 @@ Ref<Dictionary> findMail(Exchange& e, int64_t mailId) {
     return nullptr;
 }
 
-void mark(Exchange& e, const char* what, int64_t mailId) {
-    e.state.addMark(e.session.token, what, mailId);
+void mark(Exchange& e, Done what, int64_t mailId) {
+    (box(e).*what).insert(mailId);
 }
 
-bool marked(const Exchange& e, const char* what, int64_t mailId) {
-    return e.state.marks(e.session.token, what).contains(mailId);
+bool marked(const Exchange& e, Done what, int64_t mailId) {
+    return (box(e).*what).contains(mailId);
 }
 
 Ref<Dictionary> compose(Exchange& e, int kind, const std::string& title,
                         const std::string& content) {
-    Dictionary& box = account(e);
-    const int64_t id = box.int64Value("next id");
-    box.setInt("next id", id + 1);
+    const int64_t id = box(e).nextId++;
     auto mail = Dictionary::create();
     mail->setInt("mailId", id);
     mail->setInt("type", kind);
@@ -111,7 +95,7 @@ Ref<Dictionary> compose(Exchange& e, int kind, const std::string& title,
 }
 
 void deliver(Exchange& e, Ref<Dictionary> mail, bool sentBox) {
-    account(e).array(sentBox ? "sent" : "received")->add(std::move(mail));
+    (sentBox ? box(e).sent : box(e).received)->add(std::move(mail));
 }
 
 std::string base64(std::string_view text) {

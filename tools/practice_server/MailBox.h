@@ -1,15 +1,17 @@
 // The player's mail as the practice server keeps it: the mail of the data files, the
 // league's group mail and what other players wrote him, with what he did to each (read,
-// attachment taken, invitation answered, deleted) kept per account under the marks below;
+// attachment taken, invitation answered, deleted) kept in the account's part;
 // and the mail he wrote himself. Texts travel Base64-encoded; the data files date their
 // mail in seconds before now.
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Account.h"
 #include "Exchange.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
@@ -18,8 +20,10 @@ namespace practice::mail {
 
 // The kinds of mail; the list asks for one of them, or 0 for all that came in.
 inline constexpr int kAll = 0, kSystem = 1, kPrivate = 2, kNews = 3, kSent = 4;
-inline constexpr const char *kRead = "mail read", *kTaken = "mail taken",
-                            *kAnswered = "mail answered", *kDeleted = "mail deleted";
+// What the player did to a mail, as its part of the account keeps it.
+using Done = std::set<int64_t> MailPart::*;
+inline constexpr Done kRead = &MailPart::read, kTaken = &MailPart::taken,
+                      kAnswered = &MailPart::answered, kDeleted = &MailPart::deleted;
 
 using Mails = std::vector<engine::Ref<engine::Dictionary>>;
 
@@ -29,8 +33,8 @@ Mails sent(Exchange& e);
 // The received or sent mail of that id, or null.
 engine::Ref<engine::Dictionary> findMail(Exchange& e, int64_t mailId);
 
-void mark(Exchange& e, const char* what, int64_t mailId);
-bool marked(const Exchange& e, const char* what, int64_t mailId);
+void mark(Exchange& e, Done what, int64_t mailId);
+bool marked(const Exchange& e, Done what, int64_t mailId);
 
 // A new mail of the kind, its texts encoded, stamped now with a fresh id.
 engine::Ref<engine::Dictionary> compose(Exchange& e, int kind, const std::string& title,

@@ -16,9 +16,6 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
 using namespace mail;
 
 constexpr uint16_t kItemsLeft = 10201, kNoRecipient = 10202, kSystemMail = 10203,

@@ -13,10 +13,6 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 constexpr uint16_t kNoSuchRole = 13001;  // "角色ID错误"
 constexpr const char* kNoLeague = "未加入";
 constexpr PracticeManager kManagers[] = {
@@ -29,11 +25,7 @@ constexpr std::string_view kOtherPlayers[] = {"高天佑", "白景行", "罗子�
                                               "陆星河", "顾北辰", "沈听澜", "秦朗",   "宋知远"};
 constexpr int kPlayersEach = 5;
 
-Ref<Dictionary> fileReply(const Exchange& e, uint16_t id) {
-    const std::string* fields = e.data ? e.data->fields(id) : nullptr;
-    Ref<Dictionary> parsed = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
-    return parsed ? parsed : Dictionary::create();
-}
+using league::fileReply;
 
 // The manager's own card: his name on it.
 Ref<Array> managerCard(int managerId, std::string_view name, int level) {

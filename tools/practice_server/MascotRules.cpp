@@ -1,9 +1,12 @@
 #include "MascotRules.h"
 
+#include <optional>
 #include <string>
 
+#include "Account.h"
 #include "EscortAccount.h"
 #include "EscortRunners.h"
+#include "FormationRules.h"
 #include "engine/core/Array.h"
 #include "protocol/ids/mascot.h"
 #include "protocol/ids/mascot_escort.h"
@@ -12,11 +15,7 @@ namespace practice {
 
 namespace {
 
-using engine::Dictionary;
-using engine::Ref;
-
 constexpr int kBestMascot = 4, kFreeRefreshes = 2, kRefreshPrice = 10;
-constexpr const char* kRefreshes = "escort refreshes";
 // Refreshes offer these in turn.
 constexpr int kRefreshTurns[] = {2, 3, 1, 4};
 // The mascots beyond the escort's four, closed until opened: id, name, icon.
@@ -34,35 +33,34 @@ constexpr int kGemsPerFeeding[] = {0, 100, 100, 50, 20};
 constexpr uint16_t kAlreadyOpen = 38001, kNotOpen = 38004, kTooFewGems = 38005,
                    kNoFreeRefresh = 24116, kBestAlready = 24114;
 
-std::string mark(const char* what, int mascot) {
-    return std::string("mascot ") + what + " " + std::to_string(mascot);
+using Figure = std::optional<int64_t> MascotState::*;
+
+int64_t kept(const Exchange& e, int64_t mascot, Figure figure, int64_t none) {
+    const auto& mascots = competeOf(e).escort.mascots;
+    const auto found = mascots.find(mascot);
+    return found == mascots.end() ? none : (found->second.*figure).value_or(none);
 }
 
-int64_t kept(const Exchange& e, const std::string& name, int64_t none) {
-    const auto values = e.state.marks(e.session.token, name);
-    return values.empty() ? none : *values.rbegin();
-}
-
-void keep(Exchange& e, const std::string& name, int64_t value) {
-    e.state.setOnlyMark(e.session.token, name, value);
+void keep(Exchange& e, int64_t mascot, Figure figure, int64_t value) {
+    competeOf(e).escort.mascots[mascot].*figure = value;
 }
 
 void regInit(Exchange& e) {
     EscortAccount escort(e);
     e.reply->setInt("checkMascotId", offeredMascot(escort));
-    e.reply->setInt("freeRefreshNum", escort.get(kRefreshes));
+    e.reply->setInt("freeRefreshNum", escort.part().refreshes);
 }
 
 void refresh(Exchange& e) {
     EscortAccount escort(e);
     const bool pay = e.request.intValue("pay") == 1;
     const bool buy = pay && e.request.intValue("mascotId") == kBestMascot;
-    const int64_t made = escort.get(kRefreshes);
+    const int64_t made = escort.part().refreshes;
     if (!buy && offeredMascot(escort) == kBestMascot) return void(e.result = kBestAlready);
     if (!pay && made >= kFreeRefreshes) return void(e.result = kNoFreeRefresh);
     const int next = buy ? kBestMascot : kRefreshTurns[made % std::size(kRefreshTurns)];
-    escort.set(kOfferedMascot, next);
-    escort.set(kRefreshes, made + 1);
+    escort.part().offeredMascot = next;
+    escort.part().refreshes = made + 1;
     e.reply->setInt("mascotId", next);
     e.reply->setInt("useTicket", pay ? kRefreshPrice : 0);
     e.reply->setInt("freeRefreshNum", made + 1);
@@ -84,9 +82,9 @@ Ref<engine::Array> mascots(Exchange& e, const engine::Array* fromFile) {
     for (const auto& item : *list) {
         auto* mascot = dynamic_cast<Dictionary*>(item.get());
         const int id = mascot->intValue("mascotId");
-        mascot->setInt("isOpen", kept(e, mark("open", id), mascot->intValue("isOpen")));
-        mascot->setInt("level", kept(e, mark("level", id), mascot->intValue("level")));
-        mascot->setInt("exp", kept(e, mark("exp", id), mascot->intValue("exp")));
+        mascot->setInt("isOpen", kept(e, id, &MascotState::open, mascot->intValue("isOpen")));
+        mascot->setInt("level", kept(e, id, &MascotState::level, mascot->intValue("level")));
+        mascot->setInt("exp", kept(e, id, &MascotState::exp, mascot->intValue("exp")));
     }
     return list;
 }
@@ -96,20 +94,17 @@ void stock(Exchange& e) {
     for (const char* gem : kGemNames) e.reply->setInt(gem, escort.gem(gem));
 }
 
-// The line-up's rule for the list, which keeps the quarters' mascots, runs on it too.
-Rule sectionsRule = nullptr;
-
 void mascotList(Exchange& e) {
     e.reply->set("mascotBaseInfo", mascots(e, e.reply->array("mascotBaseInfo")));
-    if (sectionsRule) sectionsRule(e);
+    showMascotSections(e, e.reply->array("mascotBaseInfo"));
     stock(e);
 }
 
 void mascotOpen(Exchange& e) {
     const int id = e.request.intValue("mascotId");
-    if (kept(e, mark("open", id), id <= kBestMascot ? 1 : 0) == 1)
+    if (kept(e, id, &MascotState::open, id <= kBestMascot ? 1 : 0) == 1)
         return void(e.result = kAlreadyOpen);
-    keep(e, mark("open", id), 1);
+    keep(e, id, &MascotState::open, 1);
     e.reply->setInt("mascotId", id);
     stock(e);
 }
@@ -128,15 +123,14 @@ void mascotUp(Exchange& e) {
     const int price = id <= kBestMascot ? kGemsPerFeeding[id] : 0;
     if (gem && escort.gem(gem) < price) return void(e.result = kTooFewGems);
     if (gem) escort.addGem(gem, -price);
-    const int feedings = static_cast<int>(kept(e, mark("feedings", 0), 0));
-    keep(e, mark("feedings", 0), feedings + 1);
+    const int feedings = static_cast<int>(escort.part().feedings++);
     const int position = feedings % 5 + 1;
     int level = mascot->intValue("level");
     int exp = mascot->intValue("exp") + kFeedExp[position];
     const int before = level;
     while (level < kTopLevel && exp >= kLevelExp[level + 1]) ++level;
-    keep(e, mark("level", id), level);
-    keep(e, mark("exp", id), exp);
+    keep(e, id, &MascotState::level, level);
+    keep(e, id, &MascotState::exp, exp);
     mascot->setInt("level", level);
     mascot->setInt("exp", exp);
     auto fed = engine::Array::create();
@@ -154,7 +148,6 @@ void mascotUp(Exchange& e) {
 void addMascotRules(RuleTable& rules) {
     rules[msg::RegInit] = regInit;
     rules[msg::Refresh] = refresh;
-    sectionsRule = rules[msg::MascotList];
     rules[msg::MascotList] = mascotList;
     rules[msg::MascotOpen] = mascotOpen;
     rules[msg::MascotUp] = mascotUp;

@@ -87,7 +87,7 @@ Ref<Dictionary> ownPlayer(const Exchange& e, int playerId) {
 
 // The quarters as the line-up keeps them, else as the data files give them.
 bool inTheLineup(Exchange& e, int playerId) {
-    Array* forms = e.state.kept("lineup").array("forms");
+    Array* forms = settingsOf(e).lineup.forms.get();
     Ref<Dictionary> list;
     if (!forms) {
         list = dataReply(e, msg::PlayerList);

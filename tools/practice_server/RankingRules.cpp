@@ -12,10 +12,6 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 constexpr int kRowsPerPage = 8;
 
 struct RankingList {

@@ -1,8 +1,9 @@
 // The auto battle of an account: when it began, how many matches it was given and how many
-// of their rewards were collected, as marks.
+// of their rewards were collected, in its RoomPart.
 #include <algorithm>
 #include <cstdint>
 
+#include "Account.h"
 #include "RoomRules.h"
 #include "engine/core/Array.h"
 #include "protocol/ids/match_room.h"
@@ -11,26 +12,10 @@ namespace practice {
 
 namespace {
 
-using engine::Dictionary;
-
 constexpr int kMatchSeconds = 300;
 constexpr int kExpPerMatch = 63;
 constexpr int kAlreadyRunning = 11043, kNoReward = 11044, kNotRunning = 11045;
-constexpr const char* kStart = "auto battle start";
-constexpr const char* kCount = "auto battle matches";
-constexpr const char* kCollected = "auto battle collected";
-// Set when the battle was stopped: the matches it came to.
-constexpr const char* kStopped = "auto battle stopped";
-
-int64_t only(const Exchange& e, const char* name) {
-    const auto marks = e.state.marks(e.session.token, name);
-    return marks.empty() ? -1 : *marks.rbegin();
-}
-
-void keep(Exchange& e, const char* name, int64_t value) {
-    e.state.setOnlyMark(e.session.token, name, value);
-}
-
+constexpr int kNoMatchesLeft = 11006;
 struct Battle {
     int64_t start = -1;
     int matches = 0, played = 0, collected = 0;
@@ -38,20 +23,26 @@ struct Battle {
 };
 
 Battle battleOf(const Exchange& e) {
+    const RoomPart& room = competeOf(e).room;
     Battle battle;
-    battle.start = only(e, kStart);
+    battle.start = room.autoStart;
     if (!battle.running()) return battle;
-    battle.matches = static_cast<int>(only(e, kCount));
-    const int64_t stopped = only(e, kStopped);
+    battle.matches = room.autoMatches;
     const int64_t played =
         std::clamp<int64_t>((e.now - battle.start) / kMatchSeconds, 0, battle.matches);
-    battle.played = static_cast<int>(stopped >= 0 ? stopped : played);
-    battle.collected = static_cast<int>(std::max<int64_t>(0, only(e, kCollected)));
+    battle.played = room.autoStopped >= 0 ? room.autoStopped : static_cast<int>(played);
+    battle.collected = room.autoCollected;
     return battle;
 }
 
+// The battle is over: the matches it came to stay played.
 void forget(Exchange& e) {
-    for (const char* name : {kStart, kCount, kCollected, kStopped}) keep(e, name, -1);
+    RoomPart& room = competeOf(e).room;
+    if (room.autoStart >= 0)
+        room.autoPlayed += room.autoStopped >= 0 ? room.autoStopped : room.autoMatches;
+    room.autoStart = -1;
+    room.autoMatches = room.autoCollected = 0;
+    room.autoStopped = -1;
 }
 
 void describe(Exchange& e, const Battle& battle) {
@@ -74,22 +65,24 @@ void autoInfo(Exchange& e) {
 void autoStart(Exchange& e) {
     if (battleOf(e).running()) return void(e.result = kAlreadyRunning);
     const int matches = std::max(1, e.request.intValue("matchNums"));
+    if (matches > roomMatchesLeft(e)) return void(e.result = kNoMatchesLeft);
     forget(e);
-    keep(e, kStart, e.now);
-    keep(e, kCount, matches);
+    competeOf(e).room.autoStart = e.now;
+    competeOf(e).room.autoMatches = matches;
     describe(e, battleOf(e));
-    e.reply->setInt("matchNums", std::max(0, e.reply->intValue("matchNums") - matches));
+    showRoomMatches(e);
 }
 
 // A stop keeps what was played for collection; with nothing to collect the battle is over.
 void autoEnd(Exchange& e) {
     Battle battle = battleOf(e);
     if (!battle.running()) return void(e.result = kNotRunning);
-    keep(e, kStopped, battle.played);
+    competeOf(e).room.autoStopped = battle.played;
     battle.matches = battle.played;
     describe(e, battle);
     e.reply->setInt("isEnd", 1);
     if (battle.played == battle.collected) forget(e);
+    showRoomMatches(e);
 }
 
 void autoReward(Exchange& e) {
@@ -98,12 +91,12 @@ void autoReward(Exchange& e) {
     const int earned = (battle.played - battle.collected) * kExpPerMatch;
     e.reply->setInt("rewardExp", earned);
     e.reply->setInt("rewardPlayerExp", earned);
-    const bool over = only(e, kStopped) >= 0 || battle.played == battle.matches;
+    const bool over = competeOf(e).room.autoStopped >= 0 || battle.played == battle.matches;
     e.reply->setInt("isEnd", over ? 1 : 0);
     if (over)
         forget(e);
     else
-        keep(e, kCollected, battle.played);
+        competeOf(e).room.autoCollected = battle.played;
 }
 
 }  // namespace

@@ -18,11 +18,6 @@ namespace practice {
 
 namespace {
 
-using engine::Dictionary;
-
-constexpr const char* kRoom = "room entered";
-constexpr const char* kStage = "room stage";
-constexpr const char* kWins = "room wins";
 constexpr int kTeams = 7, kStages = 11, kFirstClub = 20001;
 constexpr int kNotInRoom = 11011, kNotThisTeam = 11008, kTryLater = 1;
 constexpr int kRoomTime = 1500, kRecovery = 600;
@@ -30,13 +25,8 @@ constexpr int kSeedsPerStage = 10;
 constexpr int kNoMatchesLeft = 11006, kTooFewTickets = 10439;
 constexpr int64_t kQuickFightTickets = 2;  // the price the quick fight's question names
 
-int markOf(const Exchange& e, const char* name) {
-    const auto marks = e.state.marks(e.session.token, name);
-    return marks.empty() ? 0 : static_cast<int>(*marks.rbegin());
-}
-
-void setMark(Exchange& e, const char* name, int value) {
-    e.state.setOnlyMark(e.session.token, name, value);
+RoomPart& roomOf(const Exchange& e) {
+    return competeOf(e).room;
 }
 
 engine::Ref<Dictionary> opponent(int stage, int current) {
@@ -51,7 +41,7 @@ engine::Ref<Dictionary> opponent(int stage, int current) {
 }
 
 void describeRoom(Exchange& e, int roomId) {
-    const int stage = markOf(e, kStage);
+    const int stage = roomOf(e).stage;
     auto teams = engine::Array::create(), bosses = engine::Array::create();
     for (int i = 0; i < kStages; ++i) (i < kTeams ? teams : bosses)->add(opponent(i, stage));
     auto& r = *e.reply;
@@ -69,12 +59,13 @@ void describeRoom(Exchange& e, int roomId) {
 
 void enter(Exchange& e) {
     const int asked = e.request.intValue("roomId");
-    const int roomId = asked != 0 ? asked : markOf(e, kRoom);
+    RoomPart& room = roomOf(e);
+    const int roomId = asked != 0 ? asked : room.room;
     if (roomId == 0) return void(e.result = kNotInRoom);
-    if (roomId != markOf(e, kRoom)) {
-        setMark(e, kRoom, roomId);
-        setMark(e, kStage, 0);
-        setMark(e, kWins, 0);
+    if (roomId != room.room) {
+        room.room = roomId;
+        room.stage = 0;
+        room.wins = 0;
     }
     describeRoom(e, roomId);
     showRoomMatches(e);
@@ -94,8 +85,9 @@ bool finalScoreWon(const std::string& text) {
 
 // The stage's opponent plays.
 bool play(Exchange& e, bool withReport) {
-    const int stage = markOf(e, kStage);
-    if (markOf(e, kRoom) == 0 || e.request.intValue("roomId") != markOf(e, kRoom))
+    RoomPart& room = roomOf(e);
+    const int stage = room.stage;
+    if (room.room == 0 || e.request.intValue("roomId") != room.room)
         return e.result = kNotInRoom, false;
     if (e.request.intValue("teamId") != kFirstClub + stage) return e.result = kNotThisTeam, false;
     Account* account = accountOf(e);
@@ -112,7 +104,7 @@ bool play(Exchange& e, bool withReport) {
         text = compactReport(e.now, club, seed);
         won = finalScoreWon(text);
     }
-    if (won) setMark(e, kStage, stage + 1), setMark(e, kWins, markOf(e, kWins) + 1);
+    if (won) ++room.stage, ++room.wins;
     auto reward = Dictionary::create();
     reward->setInt("teamId", club);
     reward->setInt("success", won ? 1 : 0);
@@ -142,25 +134,27 @@ void quickFight(Exchange& e) {
 }
 
 void roomReward(Exchange& e) {
-    if (markOf(e, kRoom) == 0) return void(e.result = kNotInRoom);
-    if (markOf(e, kStage) < kStages) return void(e.result = kTryLater);
-    e.reply->setInt("roomId", markOf(e, kRoom));
-    e.reply->setInt("successed", markOf(e, kWins));
+    const RoomPart& room = roomOf(e);
+    if (room.room == 0) return void(e.result = kNotInRoom);
+    if (room.stage < kStages) return void(e.result = kTryLater);
+    e.reply->setInt("roomId", room.room);
+    e.reply->setInt("successed", room.wins);
     e.reply->setInt("rewardMoney", 30000);
 }
 
 void finishAll(Exchange& e) {
-    if (markOf(e, kRoom) == 0) return void(e.result = kNotInRoom);
-    e.reply->setInt("nums", kStages - markOf(e, kStage));
+    RoomPart& room = roomOf(e);
+    if (room.room == 0) return void(e.result = kNotInRoom);
+    e.reply->setInt("nums", kStages - room.stage);
     e.reply->setInt("rewardExp", 900);
     e.reply->setInt("rewardPlayerExp", 900);
     e.reply->setInt("rewardMoney", 30000);
-    setMark(e, kStage, kStages);
+    room.stage = kStages;
 }
 
 void leave(Exchange& e) {
-    setMark(e, kRoom, 0);
-    setMark(e, kStage, 0);
+    roomOf(e).room = 0;
+    roomOf(e).stage = 0;
 }
 
 }  // namespace

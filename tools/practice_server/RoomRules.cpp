@@ -7,6 +7,7 @@
 #include "Account.h"
 #include "engine/core/Array.h"
 #include "engine/io/JsonReader.h"
+#include "protocol/ids/auto_manager.h"
 #include "protocol/ids/consume.h"
 #include "protocol/ids/match_room.h"
 
@@ -14,14 +15,11 @@ namespace practice {
 
 namespace {
 
-using engine::Dictionary;
-
 constexpr int kRoomsPerPage = 12;
 constexpr int kMostBought = 25;
 constexpr int kBuyLimitReached = 10309;  // the matches would pass their cap
 // The tutorial's rooms, which only quick join reaches.
 constexpr int kTutorialType = 3;
-constexpr const char* kBought = "room matches bought";
 
 struct RoomType {
     int type;
@@ -41,8 +39,7 @@ const RoomType* typeOf(int type) {
 }
 
 int bought(const Exchange& e) {
-    const auto marks = e.state.marks(e.session.token, kBought);
-    return marks.empty() ? 0 : static_cast<int>(*marks.rbegin());
+    return competeOf(e).room.bought;
 }
 
 engine::Ref<Dictionary> room(const RoomType& type, int index) {
@@ -65,7 +62,13 @@ int roomMatchesLeft(Exchange& e) {
     const std::string* fields = e.data ? e.data->fields(msg::MatchList) : nullptr;
     const auto list = fields ? engine::JsonReader::parseDictionary(*fields) : nullptr;
     const Account* account = accountOf(e);
-    const int played = account ? static_cast<int>(account->roomFights.size()) : 0;
+    const int fought = account ? static_cast<int>(account->roomFights.size()) : 0;
+    // An auto battle under way holds the matches it was given, or those it came to if stopped.
+    const RoomPart& room = competeOf(e).room;
+    const int held = room.autoStart < 0      ? 0
+                     : room.autoStopped >= 0 ? room.autoStopped
+                                             : room.autoMatches;
+    const int played = fought + room.autoPlayed + held;
     return std::max(0, (list ? list->intValue("matchNums") : 0) + bought(e) - played);
 }
 
@@ -94,7 +97,7 @@ void buyMatches(Exchange& e) {
     const int wanted = e.request.intValue("num");
     const int already = bought(e);
     if (wanted < 1 || already + wanted > kMostBought) return void(e.result = kBuyLimitReached);
-    e.state.setOnlyMark(e.session.token, kBought, already + wanted);
+    competeOf(e).room.bought = already + wanted;
 }
 
 void quickJoin(Exchange& e) {
@@ -107,10 +110,17 @@ void quickJoin(Exchange& e) {
 
 }  // namespace
 
+// The auto battle's part (RoomAutoRules.cpp) and the fights inside a room (RoomFightRules.cpp).
+void addRoomAutoRules(RuleTable& rules);
+void addRoomFightRules(RuleTable& rules);
+
 void addRoomRules(RuleTable& rules) {
     rules[msg::MatchList] = matchList;
     rules[msg::ConsumeBuyMatchNum] = buyMatches;
     rules[msg::MatchRoomIntoQuick] = quickJoin;
+    // The hub's rows show the same matches left as the rooms do.
+    rules[msg::AutoMatchInfo] = showRoomMatches;
+    rules[msg::AutoManagerAllLoginInfo] = showRoomMatches;
     addRoomAutoRules(rules);
     addRoomFightRules(rules);
 }

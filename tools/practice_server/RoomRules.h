@@ -10,15 +10,10 @@
 namespace practice {
 
 void addRoomRules(RuleTable& rules);
-// The matches the account has left: the data files' less those played here, with the bought.
+// The matches the account has left: the data files' with the bought, less those played here
+// (fights and auto battles) and those an auto battle under way holds.
 int roomMatchesLeft(Exchange& e);
 // Writes them into the reply's "matchNums".
 void showRoomMatches(Exchange& e);
-
-// The auto battle's part (RoomAutoRules.cpp).
-void addRoomAutoRules(RuleTable& rules);
-
-// The fights inside a room (RoomFightRules.cpp).
-void addRoomFightRules(RuleTable& rules);
 
 }  // namespace practice

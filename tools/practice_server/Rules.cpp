@@ -99,7 +99,7 @@ const RuleTable& allRules() {
 }
 
 const std::vector<Ledger>& allLedgers() {
-    static const std::vector<Ledger> ledgers = {eliteInstanceRecord};
+    static const std::vector<Ledger> ledgers = {};
     return ledgers;
 }
 

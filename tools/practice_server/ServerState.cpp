@@ -27,18 +27,20 @@ void ServerState::forgetAll() {
 // while a rule holds some of it.
 void ServerState::startExchange() {
     Lock lock(mutex_);
-    if (accountsForgotten_) accounts_.clear();
+    if (accountsForgotten_) {
+        accounts_.clear();
+        world_ = {};
+    }
     accountsForgotten_ = false;
     if (keptClearedAt_ == keptGeneration_) return;
-    kept_.clear();
+    world_ = {};
+    for (auto& [token, account] : accounts_) account.settings = {};
     keptClearedAt_ = keptGeneration_;
 }
 
-engine::Dictionary& ServerState::kept(const std::string& feature) {
+SharedWorld& ServerState::world() {
     Lock lock(mutex_);
-    engine::Ref<engine::Dictionary>& held = kept_[feature];
-    if (!held) held = engine::Dictionary::create();
-    return *held;
+    return world_;
 }
 
 void ServerState::setResponder(Responder responder) {

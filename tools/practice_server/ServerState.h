@@ -19,8 +19,6 @@
 #include "Answer.h"
 #include "Frames.h"
 #include "Received.h"
-#include "engine/core/Dictionary.h"
-#include "engine/core/Ref.h"
 
 namespace practice {
 
@@ -43,10 +41,10 @@ class ServerState {
     bool waitFor(uint16_t id, std::size_t count, std::chrono::milliseconds timeout) const;
     void clearReceived();
 
-    // What a feature's rules keep of the players' changes (a line-up, a tactic), made empty
-    // on first use and forgotten with the answers, before the next exchange starts. Only
-    // the server's thread calls them.
-    engine::Dictionary& kept(const std::string& feature);
+    // What the accounts share (the leagues and their wars), made empty on first use; it and
+    // every account's settings are forgotten with the answers, before the next exchange
+    // starts. Only the server's thread calls them.
+    SharedWorld& world();
     void startExchange();
 
     // The account of the login token, made by `fresh` the first time; forgotten with the
@@ -89,7 +87,7 @@ class ServerState {
     Responder responder_;
     std::vector<ReceivedRequest> received_;
     std::map<std::string, std::string> roles_;
-    std::map<std::string, engine::Ref<engine::Dictionary>> kept_;
+    SharedWorld world_;
     uint64_t keptGeneration_ = 0, keptClearedAt_ = 0;
     std::map<std::pair<std::string, std::string>, std::set<int64_t>> marks_;
     std::map<std::string, Account> accounts_;

@@ -14,10 +14,6 @@ namespace practice::war {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 constexpr int kWarReport = 501;
 
 // The first report whose final score agrees with the fight's result.

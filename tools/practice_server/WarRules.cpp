@@ -12,15 +12,10 @@ namespace practice {
 
 namespace {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
 constexpr int kWarRunning = 5;
 constexpr int kCards = 3;
 constexpr int kStamina = 10;
 using war::flagsOf;
-using war::keyOf;
 using war::kNoLeague;
 using war::kNoSuchFighter;
 using war::numberPath;
@@ -63,7 +58,7 @@ void signUp(Exchange& e) {
     war->set("path", path);
     war->setInt("flags", 0);
     war->setInt("card", 1);
-    e.state.kept("war").set(keyOf(*league), war);
+    e.state.world().wars[league->int64Value("groupId")] = war;
 }
 
 void check(Exchange& e) {

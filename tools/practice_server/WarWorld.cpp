@@ -5,18 +5,12 @@
 
 namespace practice::war {
 
-using engine::Array;
-using engine::Dictionary;
-using engine::Ref;
-
-std::string keyOf(const Dictionary& league) {
-    return std::to_string(league.int64Value("groupId"));
-}
-
 Dictionary* warOf(Exchange& e) {
     Dictionary* league = league::myLeague(e);
     if (!league) return nullptr;
-    return e.state.kept("war").dict(keyOf(*league));
+    const auto& wars = e.state.world().wars;
+    const auto found = wars.find(league->int64Value("groupId"));
+    return found == wars.end() ? nullptr : found->second.get();
 }
 
 void numberPath(Array& path) {

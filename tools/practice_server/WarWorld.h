@@ -1,5 +1,6 @@
-// The guild war as the war rules keep it, per league: the league's path of fighters in
-// ranking order ("path"), its flags and the number of the card it is dealt next.
+// The guild war as the war rules keep it, per league in the world the accounts share: the league's
+// path of fighters in ranking order ("path"), its flags and the number of the card it is dealt
+// next.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +15,6 @@ namespace practice::war {
 
 inline constexpr uint16_t kNoLeague = 10403, kNotYourself = 10819, kNoSuchFighter = 2;
 
-// The key of the league's war among the kept wars.
-std::string keyOf(const engine::Dictionary& league);
 // The war of the player's league, or null before it signed up or outside any league.
 engine::Dictionary* warOf(Exchange& e);
 // Every fighter's "ranking" is his place on the path, from 1.

@@ -94,7 +94,7 @@ TEST_F(HubTest, TheCoolDownListAsksForItsRowsWhenItOpens) {
     EXPECT_TRUE(arrived(msg::AutoMatchInfo));
     EXPECT_TRUE(arrived(msg::AutoClassicInfo));
     EXPECT_TRUE(findText("3/10"));
-    EXPECT_TRUE(findText("4/10"));
+    EXPECT_TRUE(findText("7/10")) << "the matches left, as the manager rooms show them";
 
     auto* window = dynamic_cast<ui::Panel*>(scene->getChildByTag(MainPanel::kCoolDownList));
     ASSERT_TRUE(window);
