@@ -58,19 +58,11 @@ ClubParts& clubOf(const Exchange& e) {
 Wallet walletOf(const Exchange& e) {
     const Account* account = accountOf(e);
     if (!account) return startingWallet(e);
-    Wallet now = account->wallet;
-    if (e.recordedAtStart) now += recordedChanges(const_cast<Exchange&>(e)) - *e.recordedAtStart;
-    return now;
+    return account->wallet;
 }
 
 void changeFigures(const Exchange& e, const Wallet& change) {
     if (Account* account = accountOf(e)) account->wallet += change;
-}
-
-Wallet recordedChanges(Exchange& e) {
-    Wallet total;
-    for (const Ledger ledger : allLedgers()) total += ledger(e);
-    return total;
 }
 
 void showFigures(const Wallet& wallet, Exchange& e) {

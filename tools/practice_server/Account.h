@@ -317,19 +317,11 @@ Account* accountOf(const Exchange& e);
 // The club's parts of the exchange's account; before a login, those kept for no login (which
 // no figure shows).
 ClubParts& clubOf(const Exchange& e);
-// The figures as the account holds them now, with what the action under way has cost so far
-// (the files' before any login).
+// The figures as the account holds them now (the files' before any login).
 Wallet walletOf(const Exchange& e);
 // The action's gain (above 0) or price (below 0) in the account's figures; nothing before a
 // login.
 void changeFigures(const Exchange& e, const Wallet& change);
-
-// What a feature's own record of the player's actions has changed in the figures, for the
-// features that price what was done from what they keep (a purchase, a slot opened). Each
-// request's change in them goes to the wallet as the request's action runs.
-using Ledger = Wallet (*)(Exchange&);
-const std::vector<Ledger>& allLedgers();
-Wallet recordedChanges(Exchange& e);
 
 // Writes the figures into the reply's fields of those names that it has.
 void showFigures(const Wallet& wallet, Exchange& e);

@@ -49,9 +49,6 @@ struct Exchange {
     // The manager's figures changed other than by a price his window knows: they follow
     // the answer, as the hub's refresh shows them.
     bool figuresChanged = false;
-    // What the features' own records had cost when the action began: what they cost beyond
-    // it is this action's, not yet in the wallet.
-    std::optional<Wallet> recordedAtStart = std::nullopt;
 };
 
 using Rule = void (*)(Exchange&);

@@ -107,8 +107,8 @@ void PracticeServer::addRole(const std::string& token, std::string managerName) 
     state_->addRole(token, std::move(managerName));
 }
 
-void PracticeServer::forgetMarks() {
-    state_->forgetMarks();
+void PracticeServer::forgetAccounts() {
+    state_->forgetAccounts();
 }
 
 void PracticeServer::setSignedBefore(std::set<int64_t> days) {

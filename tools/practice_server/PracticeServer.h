@@ -73,7 +73,7 @@ class PracticeServer {
     void addRole(const std::string& token, std::string managerName);
     // What the accounts have changed (days signed in, rewards taken, their figures) is
     // forgotten.
-    void forgetMarks();
+    void forgetAccounts();
     // The days of this month that every account signed in on before the server ran, in place
     // of every earlier day but each fourth; days from today on do not count.
     void setSignedBefore(std::set<int64_t> days);

@@ -24,15 +24,11 @@ Ref<Dictionary> parsed(const std::string* json) {
     return fields;
 }
 
-// The action's rule, and what it changed in its feature's own record of prices paid goes to
-// the account's wallet, where every reply reads the figures.
-void runCharged(const Rule& rule, Exchange& exchange) {
-    Account* account = accountOf(exchange);
-    if (account) exchange.recordedAtStart = recordedChanges(exchange);
+// The action's rule, then the first-time reward the request earns, if any.
+void runWithFirstReward(const Rule& rule, Exchange& exchange) {
     rule(exchange);
+    Account* account = accountOf(exchange);
     if (!account) return;
-    account->wallet += recordedChanges(exchange) - *exchange.recordedAtStart;
-    exchange.recordedAtStart.reset();
     if (giveFirstReward(exchange, *account)) exchange.figuresChanged = true;
 }
 
@@ -95,7 +91,7 @@ Outcome RequestHandler::fromData(Session& session, uint16_t id, const Dictionary
         0,  {},      &data_};
     const auto rule = allRules().find(id);
     state_.startExchange();
-    if (rule != allRules().end()) runCharged(rule->second, exchange);
+    if (rule != allRules().end()) runWithFirstReward(rule->second, exchange);
     if (exchange.figuresChanged) exchange.after.push_back(figuresPush(exchange, data_));
     Outcome outcome;
     if (auto frame = build(id, exchange.reply, exchange.result)) outcome.frames.push_back(*frame);

@@ -98,9 +98,4 @@ const RuleTable& allRules() {
     return *rules;
 }
 
-const std::vector<Ledger>& allLedgers() {
-    static const std::vector<Ledger> ledgers = {};
-    return ledgers;
-}
-
 }  // namespace practice

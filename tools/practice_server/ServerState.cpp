@@ -107,22 +107,6 @@ void ServerState::addRole(const std::string& token, std::string managerName) {
     roles_[token] = std::move(managerName);
 }
 
-std::set<int64_t> ServerState::marks(const std::string& token, const std::string& name) const {
-    Lock lock(mutex_);
-    const auto found = marks_.find({token, name});
-    return found == marks_.end() ? std::set<int64_t>{} : found->second;
-}
-
-void ServerState::addMark(const std::string& token, const std::string& name, int64_t value) {
-    Lock lock(mutex_);
-    marks_[{token, name}].insert(value);
-}
-
-void ServerState::setOnlyMark(const std::string& token, const std::string& name, int64_t value) {
-    Lock lock(mutex_);
-    marks_[{token, name}] = {value};
-}
-
 Account& ServerState::account(const std::string& token, const std::function<Account()>& fresh) {
     Lock lock(mutex_);
     const auto found = accounts_.find(token);
@@ -130,9 +114,8 @@ Account& ServerState::account(const std::string& token, const std::function<Acco
     return accounts_.emplace(token, fresh()).first->second;
 }
 
-void ServerState::forgetMarks() {
+void ServerState::forgetAccounts() {
     Lock lock(mutex_);
-    marks_.clear();
     accountsForgotten_ = true;
 }
 

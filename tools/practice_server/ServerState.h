@@ -1,6 +1,6 @@
 // What the practice server's threads share with each other and with the test that runs
 // it: the answers a test put in place, the log of what arrived, the roles created so far,
-// what the feature rules keep, and the stop mark. Every operation takes the one lock; the
+// the accounts and the world they share, and the stop mark. Every operation takes the one lock; the
 // responder runs outside it.
 #pragma once
 
@@ -47,21 +47,15 @@ class ServerState {
     SharedWorld& world();
     void startExchange();
 
-    // The account of the login token, made by `fresh` the first time; forgotten with the
-    // marks, before the next exchange starts. Only the server's thread calls it.
+    // The account of the login token, made by `fresh` the first time; forgotten with
+    // forgetAccounts, before the next exchange starts. Only the server's thread calls it.
     Account& account(const std::string& token, const std::function<Account()>& fresh);
 
     std::optional<std::string> roleOf(const std::string& token) const;
     void addRole(const std::string& token, std::string managerName);
 
-    // Numbers that a feature keeps for an account under a name (days signed in, rewards
-    // taken), so that the change is still there when the screen asks again.
-    std::set<int64_t> marks(const std::string& token, const std::string& name) const;
-    void addMark(const std::string& token, const std::string& name, int64_t value);
-    // The one number kept under the name from now on, in place of any before (a choice that
-    // the next one replaces).
-    void setOnlyMark(const std::string& token, const std::string& name, int64_t value);
-    void forgetMarks();
+    // Every account starts again from the data files at the next exchange.
+    void forgetAccounts();
     // The days of the month every account signed in on before this server ran (those before
     // the day count); none set, the sign-in rules' own.
     std::optional<std::set<int64_t>> signedBefore() const;
@@ -89,7 +83,6 @@ class ServerState {
     std::map<std::string, std::string> roles_;
     SharedWorld world_;
     uint64_t keptGeneration_ = 0, keptClearedAt_ = 0;
-    std::map<std::pair<std::string, std::string>, std::set<int64_t>> marks_;
     std::map<std::string, Account> accounts_;
     bool accountsForgotten_ = false;  // cleared at the next exchange's start, as kept_ is
     std::optional<std::set<int64_t>> signedBefore_;

@@ -28,8 +28,8 @@ class CompeteTest : public hub_test::HubTest {
     // At the hub on a screen of that many pixels.
     void begin(int width, int height) {
         start(width, height);
-        server->forgetMarks();  // every test starts where the practice files do
-        game::loadJsonData();   // the opponents, tactics, stages and arena rewards
+        server->forgetAccounts();  // every test starts where the practice files do
+        game::loadJsonData();      // the opponents, tactics, stages and arena rewards
         ui::ScreenHost::install(&reports);
         ASSERT_TRUE(openHub());
     }

@@ -24,7 +24,7 @@ class EconomyTest : public hub_test::HubTest {
         start(width, height);
         game::StaticGameData::sharedInstance()->setMissionDetail(
             game::JsonData::readDictionaryTable("mission_info"));
-        server->forgetMarks();
+        server->forgetAccounts();
     }
 
     // The sign-in window as the hub opens it, once its month shows.

@@ -18,7 +18,7 @@ void MailTest::SetUp() {
     game::registerMailLoaders();
     game::registerManagerInfoLoaders();
     game::registerFriendLoaders();
-    server->forgetMarks();
+    server->forgetAccounts();
     ASSERT_TRUE(openHub());
 }
 

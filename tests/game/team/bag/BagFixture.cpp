@@ -21,7 +21,7 @@ void BagTest::startAt(int width, int height) {
 
 void BagTest::TearDown() {
     game::ChattingPanel::Destroy();
-    if (server) server->forgetMarks();
+    if (server) server->forgetAccounts();
     HubTest::TearDown();
 }
 

@@ -166,7 +166,7 @@ TEST_F(RebirthTest, AnEarlyCloseLeavesTheRosterAsItWasAndAFailedReloadStillBring
         rebirth()->close(false);
         EXPECT_TRUE(until([&] { return rosterPlayer("103")->text("appraise") == "8"; })) << result;
         // The practice rebirth is undone for the next round, and the window opened again.
-        server->forgetMarks();
+        server->forgetAccounts();
         hub->onTeam(nullptr);
         frames();
         hub->onTeam(nullptr);

@@ -23,7 +23,7 @@ void RosterTest::startAt(int width, int height) {
 
 void RosterTest::TearDown() {
     game::ChattingPanel::Destroy();
-    if (server) server->forgetMarks();
+    if (server) server->forgetAccounts();
     HubTest::TearDown();
 }
 

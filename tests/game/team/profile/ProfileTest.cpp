@@ -26,7 +26,7 @@ constexpr uint16_t kBadChoice = 10001;  // "参数错误"
 class ProfileTest : public hub_test::HubTest {
   protected:
     void TearDown() override {
-        server->forgetMarks();
+        server->forgetAccounts();
         HubTest::TearDown();
     }
     // From the hub's settings corner to the page, as a player taps his way there.
@@ -183,7 +183,7 @@ TEST_F(ProfileTest, ARefusalShowsAndKeepsThePageOpenAndEverySaveCountsItsOwnAnsw
         EXPECT_TRUE(until([&] { return page() == nullptr; })) << "the next good save closes it";
         EXPECT_EQ(hubShows("icon"), "5");
         EXPECT_EQ(hubShows("icon2"), "22000001");
-        server->forgetMarks();
+        server->forgetAccounts();
         frames(30);  // the error floats away
     }
 }
