@@ -194,9 +194,11 @@ struct ArenaFight {
 
 // ---- The club's team and economy, each feature's part of the account ----
 
-// The bag: how many of each item kind came (above 0) or went (below 0) since the data files.
+// The bag: how many of each item kind came (above 0) or went (below 0) since the data files,
+// and the kinds no table names as the answer that gave them described them (gift packs).
 struct BagPart {
     std::map<int64_t, int64_t> changed;
+    std::map<int64_t, engine::Ref<engine::Dictionary>> described;
 };
 
 // The club's pieces of equipment and chips, taken from the data files on first use.

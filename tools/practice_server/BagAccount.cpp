@@ -52,6 +52,12 @@ Ref<Dictionary> newStack(const Exchange& e, int64_t kind, int64_t count) {
         stack->setText("itemIcon", known->text("itemIcon"));
         stack->setInt("type", known->int64Value("type"));
     }
+    const auto& described = clubOf(e).bag.described;
+    if (const auto found = described.find(kind); found != described.end()) {  // a gift pack
+        for (const char* key : {"itemInfoName", "desc", "itemIcon"})
+            stack->setText(key, found->second->text(key));
+        stack->setInt("type", kBoughtType);
+    }
     if (const Ref<Dictionary> good = goodOf(e, kind)) {  // bought in the mall
         stack->setText("itemInfoName", good->text("name"));
         stack->setText("desc", good->text("desc"));
@@ -82,6 +88,15 @@ std::map<int64_t, int64_t> changedCounts(const Exchange& e) {
 
 void change(const Exchange& e, int64_t kind, int64_t delta) {
     clubOf(e).bag.changed[kind] += delta;
+}
+
+void receive(const Exchange& e, const Dictionary& item, int64_t count) {
+    const int64_t kind = item.int64Value("itemInfoId");
+    auto description = Dictionary::create();
+    for (const char* key : {"itemInfoName", "desc", "itemIcon"})
+        description->setText(key, item.text(key));
+    clubOf(e).bag.described[kind] = description;
+    change(e, kind, count);
 }
 
 Ref<Array> stacksOf(const Exchange& e) {

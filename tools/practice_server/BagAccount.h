@@ -26,6 +26,9 @@ inline constexpr int64_t kExcitationPotion = 30000009;
 std::map<int64_t, int64_t> changedCounts(const Exchange& e);
 // Keeps that `delta` items of the kind came or went.
 void change(const Exchange& e, int64_t kind, int64_t delta);
+// Keeps that `count` items of the kind the record describes ("itemInfoId", "itemInfoName",
+// "itemIcon", "desc") came, so that a kind no table names shows as the record says.
+void receive(const Exchange& e, const engine::Dictionary& item, int64_t count);
 // The account's items: the data files' with the changes; a stack used up leaves the list.
 engine::Ref<engine::Array> stacksOf(const Exchange& e);
 // The account's stack whose field holds the value, or null.

@@ -1,6 +1,9 @@
 // The seven-day gifts and the gift codes of the welfare rules.
 #include "WelfareRules.h"
 
+#include "Account.h"
+#include "BagAccount.h"
+
 #include <algorithm>
 #include <cctype>
 #include <iterator>
@@ -57,6 +60,12 @@ void takeWeekGift(Exchange& e) {
         if (day > show->int64Value("nowDay")) return void(e.result = kWeekDayNotReached);
         if (gift.intValue("isSuccess1") != 1 || gift.intValue("isSuccess2") != 1)
             return void(e.result = kWeekTargetsOpen);
+        const int64_t price = gift.int64Value("useMoney");
+        if (walletOf(e).money < price) return void(e.result = kShortOfMoney);
+        changeFigures(e, {.money = -price});
+        for (const Dictionary& item : engine::dictionariesOf(show->array("itemInfo")))
+            if (item.int64Value("itemInfoId") == gift.int64Value("itemId"))
+                bag::receive(e, item, std::max<int64_t>(1, item.int64Value("num")));
         rewards(e).weekGifts.insert(day);
         e.reply->setInt("day", day);
         e.reply->setInt("useMoney", gift.int64Value("useMoney"));
@@ -84,6 +93,7 @@ void exchangeCode(Exchange& e) {
     e.reply->setText("itemIcon", found->icon);
     e.reply->setText("desc", found->desc);
     e.reply->setText("mark", "");
+    bag::receive(e, *e.reply, 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "protocol/ids/coach.h"
 #include "protocol/ids/equipment.h"
 #include "protocol/ids/excite_ly.h"
+#include "protocol/ids/exchange_codes.h"
 #include "protocol/ids/gifts.h"
 #include "protocol/ids/items.h"
 #include "protocol/ids/login.h"
@@ -184,6 +185,32 @@ TEST_F(WalletServerTest, WhatTheMallSellsIsInTheBag) {
     EXPECT_EQ(buy(*client, "21000001", "2"), 0);
     EXPECT_EQ(held(*client, 60000020), std::make_pair(std::string("2"), std::string("体力药水")))
         << "a kind the bag did not hold comes with its name";
+}
+
+TEST_F(WalletServerTest, AGiftCodesPackAndADaysGiftReachTheBagAndTheGiftsPriceLeavesTheWallet) {
+    struct Gift {
+        const char* what;
+        uint16_t id;
+        std::initializer_list<std::pair<const char*, const char*>> fields;
+        int64_t kind;
+        const char* name;
+        int64_t money;  // the change it makes
+    };
+    const Gift gifts[] = {
+        {"a gift code", msg::CodeExchange, {{"code", "TIPOFF2026"}}, 31000001, "新秀礼包", 0},
+        {"the second day's gift", msg::Gift7DayGet, {{"day", "2"}}, 34000002, "第二天礼包", -20000},
+    };
+    auto client = loggedIn("qelmor905");
+    for (const Gift& gift : gifts) {
+        ASSERT_EQ(held(*client, gift.kind).first, "0") << gift.what;
+        const int64_t money = moneyAndTickets(*client).first;
+        ASSERT_EQ(resultOf(*client, gift.id, textDictionary(gift.fields)), 0) << gift.what;
+        EXPECT_EQ(held(*client, gift.kind), std::make_pair(std::string("1"), std::string(gift.name)))
+            << gift.what;
+        EXPECT_EQ(moneyAndTickets(*client).first - money, gift.money) << gift.what;
+        EXPECT_NE(resultOf(*client, gift.id, textDictionary(gift.fields)), 0) << gift.what;
+        EXPECT_EQ(held(*client, gift.kind).first, "1") << gift.what << " is taken once";
+    }
 }
 
 }  // namespace
