@@ -12,8 +12,8 @@
 #include "protocol/ids/auto_manager.h"
 #include "protocol/ids/coach.h"
 #include "protocol/ids/equipment.h"
-#include "protocol/ids/excite_ly.h"
 #include "protocol/ids/exchange_codes.h"
+#include "protocol/ids/excite_ly.h"
 #include "protocol/ids/gifts.h"
 #include "protocol/ids/items.h"
 #include "protocol/ids/login.h"
@@ -205,7 +205,8 @@ TEST_F(WalletServerTest, AGiftCodesPackAndADaysGiftReachTheBagAndTheGiftsPriceLe
         ASSERT_EQ(held(*client, gift.kind).first, "0") << gift.what;
         const int64_t money = moneyAndTickets(*client).first;
         ASSERT_EQ(resultOf(*client, gift.id, textDictionary(gift.fields)), 0) << gift.what;
-        EXPECT_EQ(held(*client, gift.kind), std::make_pair(std::string("1"), std::string(gift.name)))
+        EXPECT_EQ(held(*client, gift.kind),
+                  std::make_pair(std::string("1"), std::string(gift.name)))
             << gift.what;
         EXPECT_EQ(moneyAndTickets(*client).first - money, gift.money) << gift.what;
         EXPECT_NE(resultOf(*client, gift.id, textDictionary(gift.fields)), 0) << gift.what;
