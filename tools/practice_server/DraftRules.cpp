@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BagAccount.h"
 #include "DraftAccount.h"
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
@@ -39,7 +40,25 @@ void refreshDraft(Exchange& e) {
     e.reply->setInt("scoutPoint", account.scoutPoints());
 }
 
-// One the club has already comes as his star card instead.
+// The grade cards' kinds, by grade ("appraise" 1 to 8): a player's own card shows as his
+// grade's.
+constexpr int64_t kGradeCards[] = {60000001, 60000002, 60000003, 60000008,
+                                   60000004, 60000005, 60000006, 60001001};
+
+// The player's own star card as the bag lists it.
+Ref<Dictionary> starCard(const Dictionary& npc, int64_t kind) {
+    const std::string name = npc.text("npcFirstName") + npc.text("npcLastName");
+    const int64_t grade = npc.int64Value("appraise");
+    auto card = Dictionary::create();
+    card->setInt("itemInfoId", kind);
+    card->setText("itemInfoName", name + "球星卡");
+    card->setText("desc", name + "的球星卡，用于他的升星。");
+    card->setText("itemIcon", std::to_string(grade >= 1 && grade <= 8 ? kGradeCards[grade - 1]
+                                                                      : kGradeCards[0]));
+    return card;
+}
+
+// One the club has already comes as his star card instead, into the bag.
 void signPlayer(Exchange& e) {
     DraftAccount account(e);
     const int64_t npcId = e.request.int64Value("playerNpcId");
@@ -51,6 +70,7 @@ void signPlayer(Exchange& e) {
     e.reply->setInt("playerId", owned ? 0 : playerId);
     e.reply->setInt("playerNpcId", npcId);
     e.reply->setInt("itemId", owned ? kStarCardBase + npcId : 0);
+    if (owned) bag::receive(e, *starCard(*npc, kStarCardBase + npcId), 1);
     e.reply->setInt("money", account.money());
     e.reply->setInt("scoutPoint", account.scoutPoints());
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Array.h"
 #include "protocol/ids/auto_manager.h"
 #include "protocol/ids/excite_ly.h"
+#include "protocol/ids/items.h"
 #include "protocol/ids/players.h"
 #include "support/TextDictionary.h"
 
@@ -88,6 +89,15 @@ TEST_F(DraftServerTest, APlayerTheClubHasComesAsHisStarCard) {
     EXPECT_EQ(card->text("itemId"), "20009");
     EXPECT_EQ(card->int64Value("money"), kMoney - 400000);
     EXPECT_EQ(ask(*client, msg::PlayerList)->array("players")->count(), 14u) << "nobody joined";
+
+    const auto cardInTheBag = [&]() -> std::string {
+        const auto bag = ask(*client, msg::ItemList);
+        for (const engine::Dictionary& item : engine::dictionariesOf(bag->array("items")))
+            if (item.text("itemInfoId") == "20009")
+                return item.text("nums") + " " + item.text("itemInfoName");
+        return "none";
+    };
+    EXPECT_EQ(cardInTheBag(), "1 冯思远球星卡");
 }
 
 TEST_F(DraftServerTest, ScoutPointsBuyUnlockedPlayersOnly) {
