@@ -103,13 +103,14 @@ struct MascotState {
 };
 
 // The mascot escort: the run under way (its start, 0 for none, and its mascot), the runs made
-// today (none: the files' count) and those bought, the robberies bought and made, the
-// mascot offered (none: the files') with the refreshes made, the gem stock (from the mascot
-// list at first) and the mascots as fed.
+// on the day counted (none: the files' count; -1 before the first look) and those bought, the
+// robberies bought and made, the mascot offered (none: the files') with the refreshes made, the gem
+// stock (from the mascot list at first) and the mascots as fed.
 struct EscortPart {
     bool started = false;
     int64_t runStart = 0, runMascot = 1;
     std::optional<int64_t> runs, offeredMascot;
+    int64_t runsDay = -1;
     int64_t runsBought = 0, robsBought = 0, refreshes = 0, feedings = 0;
     std::vector<Robbery> robberies;
     std::map<std::string, int64_t> gems;

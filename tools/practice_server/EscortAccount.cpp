@@ -12,12 +12,17 @@ namespace practice {
 namespace {
 
 constexpr const char* kGains[] = {"getBlueGem", "getPurpleGem", "getRedGem", "getDiamond"};
+constexpr int64_t kSecondsADay = 86400;
 
 }  // namespace
 
 EscortAccount::EscortAccount(Exchange& exchange)
     : exchange_(exchange), part_(competeOf(exchange).escort) {
     if (!part_.started) seed();
+    // A new day starts with no runs made.
+    const int64_t today = exchange.now / kSecondsADay;
+    if (part_.runsDay >= 0 && part_.runsDay != today) part_.runs = 0;
+    part_.runsDay = today;
 }
 
 engine::Ref<engine::Dictionary> EscortAccount::fileAnswer(uint16_t id) const {

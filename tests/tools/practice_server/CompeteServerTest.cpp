@@ -2,16 +2,20 @@
 // sets or plays is shown to it in every window that shows it, and to no other account.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <set>
 #include <string>
 
 #include "AccountServerTest.h"
 #include "GameClient.h"
 #include "engine/core/Array.h"
+#include "engine/core/Clock.h"
 #include "protocol/ids/arena.h"
 #include "protocol/ids/auto_manager.h"
 #include "protocol/ids/formation.h"
 #include "protocol/ids/guild.h"
+#include "protocol/ids/mascot_escort.h"
 #include "protocol/ids/match_room.h"
 #include "support/TextDictionary.h"
 
@@ -216,4 +220,18 @@ TEST_F(CompeteServerTest, TheRoomsRewardIsNoAnswerBeforeTheRoomIsDone) {
         ASSERT_TRUE(next);
         EXPECT_EQ(next->id, msg::MatchRoomInto) << "after request " << fight;
     }
+}
+
+// The escort's runs are the day's: a run made today counts until the day changes.
+TEST_F(CompeteServerTest, TheEscortsRunsMadeStartAfreshEachDay) {
+    auto client = loggedIn("qelmor962");
+    const auto runs = [&] { return reply(*client, msg::EnterShipDart)->text("runNum"); };
+    ASSERT_EQ(runs(), "1");
+    reply(*client, msg::Reg);
+    reply(*client, msg::SpeedUp, textDictionary({{"speedUpType", "2"}}));
+    EXPECT_EQ(runs(), "2");
+    engine::testclock::advance(std::chrono::hours(24));
+    EXPECT_EQ(runs(), "0") << "the next day";
+    reply(*client, msg::Reg);
+    EXPECT_EQ(runs(), "1");
 }
