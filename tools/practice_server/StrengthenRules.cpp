@@ -1,7 +1,6 @@
 #include "StrengthenRules.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 
 #include "BagAccount.h"
@@ -23,19 +22,8 @@ using engine::Ref;
 constexpr int64_t kCoolDownALevel = 600, kCoolDownLimit = 1800, kSecondsATicket = 60;
 constexpr uint16_t kNoSuchPiece = 30316, kNoStep = 30308, kTooFewMaterials = 30311,
                    kAboveLevel = 30312, kCoolingDown = 30313;
-// The design drawings the club holds before any step: enough for a jersey, short for shoes.
-const std::map<int64_t, int64_t> kDrawings = {{30000021, 3}, {30000022, 1}, {30000023, 3}};
-
 int64_t coolDownLeft(const Exchange& e) {
     return std::max<int64_t>(equipment::accountOf(e).coolDownEnd - e.now, 0);
-}
-
-int64_t owned(const Exchange& e, int64_t kind) {
-    const auto start = kDrawings.find(kind);
-    if (start == kDrawings.end()) return bag::held(e, kind);
-    const auto changed = bag::changedCounts(e);
-    const auto found = changed.find(kind);
-    return start->second + (found == changed.end() ? 0 : found->second);
 }
 
 Ref<Dictionary> pieceOf(const Exchange& e, int64_t eid) {
@@ -104,7 +92,7 @@ void upStep(Exchange& e) {
     const int64_t into = piece->int64Value("upgradeId");
     if (!equipment::kinds()->dict(std::to_string(into))) return void(e.result = kNoStep);
     const int64_t material = piece->int64Value("material1"), needed = piece->int64Value("number1");
-    if (owned(e, material) < needed) return void(e.result = kTooFewMaterials);
+    if (bag::held(e, material) < needed) return void(e.result = kTooFewMaterials);
     if (walletOf(e).money < piece->int64Value("needMoney")) return void(e.result = kShortOfMoney);
     equipment::record(e, equipment::Change::UpStep, eid);
     bag::change(e, material, -needed);
@@ -113,9 +101,9 @@ void upStep(Exchange& e) {
     e.reply->set("items", Array::create());
 }
 
-// The design drawings count with those the club holds before any step.
+// The design drawings, as the bag counts them.
 void itemCount(Exchange& e) {
-    bag::answerCount(e, "num", owned);
+    bag::answerCount(e, "num", bag::held);
 }
 
 }  // namespace

@@ -99,9 +99,19 @@ TEST_F(StrengthenServerTest, AStepTakesItsDrawingsAndKeepsTheWearerAndTheLevel) 
             ask(*client, msg::ItemNum, result, textDictionary({{"itemInfoId", kind}}));
         return reply ? reply->text("num") : "";
     };
+    // The bag's own stack of the kind, as its window lists it ("0" for none).
+    const auto inTheBag = [&](const char* kind) -> std::string {
+        uint16_t result = 0;
+        const auto bag = ask(*client, msg::ItemList, result);
+        for (const engine::Dictionary& item : engine::dictionariesOf(bag->array("items")))
+            if (item.text("itemInfoId") == kind) return item.text("nums");
+        return "0";
+    };
     EXPECT_EQ(count("30000021"), "3");
     EXPECT_EQ(count("30000022"), "1");
     EXPECT_EQ(count("60000001"), "8") << "other items as the bag holds them";
+    for (const char* drawing : {"30000021", "30000022", "30000023"})
+        EXPECT_EQ(inTheBag(drawing), count(drawing)) << "the bag lists the drawings " << drawing;
 
     ASSERT_EQ(
         resultOf(*client, msg::EquipHave, textDictionary({{"playerId", "103"}, {"eid", "1004"}})),
@@ -115,6 +125,7 @@ TEST_F(StrengthenServerTest, AStepTakesItsDrawingsAndKeepsTheWearerAndTheLevel) 
                   step.result)
             << step.eid;
     EXPECT_EQ(count("30000021"), "0");
+    EXPECT_EQ(inTheBag("30000021"), "0") << "the step took the bag's drawings";
     EXPECT_EQ(figure(*client, "money"), kMoney - 50000);
 
     const auto stepped = piece(*loggedIn("qelmor704"), "103", "1004");
