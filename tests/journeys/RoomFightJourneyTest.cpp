@@ -75,8 +75,6 @@ TEST_F(RoomFightJourney, AFightAQuickFightAFailedReportAndLeaving) {
     ASSERT_TRUE(until([&] { return server->count(msg::MatchRoomFightQuick) == 1; }));
     EXPECT_EQ(lastField(msg::MatchRoomFightQuick, "teamId"), "20002");
     ASSERT_TRUE(until([&] { return shows("经理经验 +125"); }));
-    settle();
-    EXPECT_FALSE(shows("请稍后再试")) << "the quick fight's result shows alone";
     ASSERT_TRUE(tap("确 定"));
     ASSERT_TRUE(until([&] { return shows("已击败 97:82"); }));
 

@@ -49,8 +49,6 @@ struct Exchange {
     // The manager's figures changed other than by a price his window knows: they follow
     // the answer, as the hub's refresh shows them.
     bool figuresChanged = false;
-    // The request has no answer of its own: only the pushes go out.
-    bool unanswered = false;
 };
 
 using Rule = void (*)(Exchange&);

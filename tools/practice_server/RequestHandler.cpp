@@ -94,9 +94,7 @@ Outcome RequestHandler::fromData(Session& session, uint16_t id, const Dictionary
     if (rule != allRules().end()) runWithFirstReward(rule->second, exchange);
     if (exchange.figuresChanged) exchange.after.push_back(figuresPush(exchange, data_));
     Outcome outcome;
-    if (!exchange.unanswered)
-        if (auto frame = build(id, exchange.reply, exchange.result))
-            outcome.frames.push_back(*frame);
+    if (auto frame = build(id, exchange.reply, exchange.result)) outcome.frames.push_back(*frame);
     for (const auto& push : exchange.after)
         if (auto frame = build(push.id, push.fields, 0)) outcome.frames.push_back(*frame);
     return outcome;

@@ -2,9 +2,8 @@
 // seven teams, then four bosses. A fight plays the stage's opponent (the report follows the
 // answer, then the fight's reward) and uses one of the day's matches; a quick fight also
 // costs its tickets; a win moves the stage on. The room's own reward is there
-// once all eleven stages are won. The client asks for it after every fight, won or lost;
-// before the room is done that question has no answer, so the fight's own result shows
-// alone. Asked for out of any room, it is refused.
+// once all eleven stages are won; asked for before, the server says to try later (1), the
+// one refusal that keeps the player in the room.
 #include <string>
 
 #include "Account.h"
@@ -20,7 +19,7 @@ namespace practice {
 namespace {
 
 constexpr int kTeams = 7, kStages = 11, kFirstClub = 20001;
-constexpr int kNotInRoom = 11011, kNotThisTeam = 11008;
+constexpr int kNotInRoom = 11011, kNotThisTeam = 11008, kTryLater = 1;
 constexpr int kRoomTime = 1500, kRecovery = 600;
 constexpr int kSeedsPerStage = 10;
 constexpr int kNoMatchesLeft = 11006, kTooFewTickets = 10439;
@@ -137,7 +136,7 @@ void quickFight(Exchange& e) {
 void roomReward(Exchange& e) {
     const RoomPart& room = roomOf(e);
     if (room.room == 0) return void(e.result = kNotInRoom);
-    if (room.stage < kStages) return void(e.unanswered = true);
+    if (room.stage < kStages) return void(e.result = kTryLater);
     e.reply->setInt("roomId", room.room);
     e.reply->setInt("successed", room.wins);
     e.reply->setInt("rewardMoney", 30000);

@@ -202,26 +202,6 @@ TEST_F(CompeteServerTest, TheArenaFightOfOneAccountIsInItsStandingAndLogAlone) {
 
 }  // namespace
 
-// The client asks for the room's reward after each fight: before the room is done that has no
-// answer (a refusal would cover the fight's result), and the next request is answered first.
-TEST_F(CompeteServerTest, TheRoomsRewardIsNoAnswerBeforeTheRoomIsDone) {
-    auto client = loggedIn("qelmor961");
-    reply(*client, msg::MatchRoomInto, textDictionary({{"roomId", "1001"}}));
-    for (const uint16_t fight : {msg::MatchRoomFightQuick, msg::MatchRoomFight}) {
-        const std::string team = reply(*client, msg::MatchRoomInto)->text("roomProcess");
-        const std::string teamId = std::to_string(20001 + std::stoi(team));
-        reply(*client, fight, textDictionary({{"roomId", "1001"}, {"teamId", teamId.c_str()}}));
-        client->send(msg::MatchRoomReward);
-        client->send(msg::MatchRoomInto, textDictionary({{"roomId", "1001"}}));
-        // The report and the fight's reward may come first.
-        auto next = client->read();
-        while (next && next->id != msg::MatchRoomInto && next->id != msg::MatchRoomReward)
-            next = client->read();
-        ASSERT_TRUE(next);
-        EXPECT_EQ(next->id, msg::MatchRoomInto) << "after request " << fight;
-    }
-}
-
 // The escort's runs are the day's: a run made today counts until the day changes.
 TEST_F(CompeteServerTest, TheEscortsRunsMadeStartAfreshEachDay) {
     auto client = loggedIn("qelmor962");
