@@ -46,9 +46,11 @@ void GridControl::reloadData(engine::Dictionary* data) {
         if (autoSelect_) sendActionsForControlEvents(ControlEvent::valueChanged);
     } else if (currentSelectedIndex_ >= 0 &&
                static_cast<std::size_t>(currentSelectedIndex_) >= count && getDictValue()) {
-        // The selected element is gone: its data must not go on standing for it.
+        // The selected element is gone: its data must not go on standing for it. A grid
+        // that cannot select hears of a change only from a tap, so it is told nothing:
+        // its on-change acts on a tapped element, and there is none.
         setDictValue(nullptr);
-        sendActionsForControlEvents(ControlEvent::valueChanged);
+        if (canSelect_) sendActionsForControlEvents(ControlEvent::valueChanged);
     }
 }
 

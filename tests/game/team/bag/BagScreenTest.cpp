@@ -160,5 +160,24 @@ TEST_F(BagTest, GoingToUseAnItemOpensWhereItIsUsed) {
     EXPECT_TRUE(until([&] { return bag() == nullptr; })) << "the bag closes for the team";
 }
 
+// The last stack used up leaves the grid shorter than the cell that was tapped: no item page
+// opens on its own for the cell gone, and the bag's close button closes the bag.
+TEST_F(BagTest, UsingUpTheLastStackLeavesNoItemPageAndTheBagCloses) {
+    ASSERT_TRUE(openBag());
+    ASSERT_EQ(itemsShown()->dictAt(itemsShown()->count() - 1)->text("itemInfoId"), "20003");
+    for (std::size_t used = 1; used <= 4; ++used) {
+        ASSERT_TRUE(tapItem("20003"));
+        tap(findText("使用"));
+        ASSERT_TRUE(bagReloaded(used));
+        ASSERT_TRUE(comesToShow("20003", 4 - static_cast<long long>(used)));
+        ASSERT_TRUE(until([&] { return !usePage(); })) << used;
+    }
+    frames(10);
+    EXPECT_FALSE(usePage()) << "no page for an item that is gone";
+    tap(bag()->getChildByTag(ui::kCloseButtonTag));
+    EXPECT_TRUE(until([&] { return bag() == nullptr; }));
+    EXPECT_FALSE(usePage());
+}
+
 }  // namespace
 }  // namespace bag_test
