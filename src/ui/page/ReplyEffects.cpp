@@ -39,6 +39,7 @@ constexpr std::array kSpendingReplies{
     msg::ConsumeBuyStamina,
     msg::RewardMission,
     msg::FoundationAccept,
+    msg::Gift7DayGet,
     msg::GiftEveryDayLoginGet,
     msg::GiftNextDayGet,
     msg::ChangeMyCoach,

@@ -5,6 +5,7 @@
 #include "engine/io/JsonReader.h"
 #include "game/economy/activities/WeekTargetsPanel.h"
 #include "game/economy/activities/WelfareFixture.h"
+#include "protocol/ids/auto_manager.h"
 #include "protocol/ids/exchange_codes.h"
 #include "protocol/ids/gifts.h"
 #include "ui/widgets/TextField.h"
@@ -47,7 +48,17 @@ TEST(WeekGifts, EachGiftTakesTheNextItemLeft) {
     }
 }
 
-TEST_F(WelfareTest, ADayGiftIsTakenOnceItsTargetsAreMet) {
+// With the shell's answer to a purchase: the hub asks for its top bar's figures again.
+class WeekTargetsTest : public WelfareTest {
+  protected:
+    void SetUp() override {
+        WelfareTest::SetUp();
+        ui::ScreenHost::install(&spending);
+    }
+    hub_test::SpendingHost spending;
+};
+
+TEST_F(WeekTargetsTest, ADayGiftIsTakenOnceItsTargetsAreMet) {
     ASSERT_TRUE(openHub());
     game::openScreen("activity_7daytarget");
     ASSERT_TRUE(arrived(msg::Gift7DayShow));
@@ -55,14 +66,17 @@ TEST_F(WelfareTest, ADayGiftIsTakenOnceItsTargetsAreMet) {
     EXPECT_TRUE(findText("创建球队第 3 天"));
     EXPECT_TRUE(inRowOf("第1天", "已领取"));
 
+    const std::size_t figures = server->count(msg::AutoManagerInfo);
     tap(inRowOf("第2天", "领 取"));
     ASSERT_TRUE(arrived(msg::Gift7DayGet));
     EXPECT_EQ(lastField(msg::Gift7DayGet, "day"), "2");
     ASSERT_TRUE(arrived(msg::Gift7DayShow, 2)) << "the list asked again";
     EXPECT_TRUE(until([&] { return inRowOf("第2天", "已领取"); }));
+    EXPECT_TRUE(arrived(msg::AutoManagerInfo, figures + 1)) << "the money paid, in the top bar";
 
     tap(inRowOf("第3天", "领 取"));
     EXPECT_TRUE(until([&] { return findText("未完成领取礼包需达到的目标"); }));
+    EXPECT_EQ(server->count(msg::AutoManagerInfo), figures + 1) << "nothing paid for a refusal";
     tap(inRowOf("第4天", "领 取"));
     EXPECT_TRUE(until([&] { return findText("还没有到领取的时间"); }));
     EXPECT_TRUE(inRowOf("第4天", "领 取")->isVisible());
