@@ -10,6 +10,7 @@
 #include "engine/io/JsonReader.h"
 #include "protocol/ids/auto_manager.h"
 #include "protocol/ids/login.h"
+#include "protocol/ids/mall.h"
 #include "protocol/ids/players.h"
 #include "protocol/ids/system.h"
 #include "support/TempDir.h"
@@ -29,6 +30,25 @@ TEST(PracticeData, TheShippedFilesHoldOnlyRealClassesAndFields) {
     EXPECT_EQ(data.problems(), std::vector<std::string>{});
     EXPECT_TRUE(data.http("/ws/gslist.php"));
     EXPECT_TRUE(data.http("/ajax.php"));
+}
+
+// A good's description says what the purchase puts in the bag: a training card it names is
+// the card sold.
+TEST(PracticeData, TheMarketsGoodsNameTheCardTheySell) {
+    const auto data = PracticeData::load(PracticeServer::defaultDataDirectory());
+    const struct {
+        const char* name;
+        int64_t itemInfoId;
+    } cards[] = {{"初级训练卡", 30000006}, {"中级训练卡", 30000007}, {"高级训练卡", 30000008}};
+    for (const uint16_t list : {msg::MallcList, msg::MallTLCList}) {
+        const auto reply = entry(data, list);
+        ASSERT_TRUE(reply && reply->array("data"));
+        for (const engine::Dictionary& good : engine::dictionariesOf(reply->array("data")))
+            for (const auto& card : cards)
+                if (good.text("desc").find(card.name) != std::string::npos)
+                    EXPECT_EQ(good.int64Value("itemInfoId"), card.itemInfoId)
+                        << good.text("name") << ": " << good.text("desc");
+    }
 }
 
 // The level gates of the modes and rooms go up to 60; the tutorial must not start.
