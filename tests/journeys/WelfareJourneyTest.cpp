@@ -119,11 +119,22 @@ TEST_F(WelfareJourney, ADrawAPackAndADayGiftStayTakenAfterLoggingInAgain) {
 
     // The packs in the bag open into what they list: the starter pack first (its cards join
     // their stack), then the growth pack taken; the top bar under the bag shows the figures.
+    // The growth pack came to the bag after the draw's prize, at its end under the first
+    // screen: the player scrolls the bag up to it.
     const long money = topBar("_money"), tickets = topBar("_ticket");
     ASSERT_TRUE(tap(named("package")));
     ASSERT_TRUE(until([&] { return inTheBag("新手礼包") != nullptr; }));
-    for (const char* pack : {"新手礼包", "20级成长礼包"}) {
+    const struct {
+        const char* pack;
+        bool belowTheFirstScreen;
+    } packs[] = {{"新手礼包", false}, {"20级成长礼包", true}};
+    for (const auto& step : packs) {
+        const char* pack = step.pack;
         settle();
+        if (step.belowTheFirstScreen) {
+            ASSERT_TRUE(drag(named("items", window("inventory")), inTheBag("我的道具")));
+            settle(1.0);  // the grid's glide and bounce
+        }
         ASSERT_TRUE(tap(inTheBag(pack))) << pack << " is in the bag";
         ASSERT_TRUE(until([&] { return shows("拥有 1 个"); })) << pack;
         ASSERT_TRUE(tap("使用"));
@@ -133,6 +144,7 @@ TEST_F(WelfareJourney, ADrawAPackAndADayGiftStayTakenAfterLoggingInAgain) {
     }
     EXPECT_EQ(heldInTheBag("初级训练卡"), "×7") << "the bag's five and the starter pack's two";
     EXPECT_EQ(heldInTheBag("中级训练卡"), "×8") << "the bag's three and the growth pack's five";
+    EXPECT_EQ(heldInTheBag("高级训练卡"), "×1") << "the draw's prize";
     shot("welfare_growth_pack_opened");
     EXPECT_TRUE(until([&] { return topBar("_money") == money + 2; }))
         << "资金×20000 on " << money << "W: " << topBar("_money") << "W";

@@ -47,6 +47,36 @@ void lotteryState(Exchange& e) {
     drawCounts(e, static_cast<int>(drawsOfToday(e).size()));
 }
 
+// The wheel's prizes that are figures rather than items: the figure each one adds to.
+struct FigurePrize {
+    int64_t itemInfoId;
+    int64_t Wallet::*figure;
+};
+constexpr FigurePrize kFigurePrizes[] = {
+    {32000001, &Wallet::ticket},
+    {32000002, &Wallet::money},
+    {32000003, &Wallet::stamina},
+    {32000004, &Wallet::ticket},
+};
+
+// The prize on the won cell (the wheel's items, cell 1 first) goes into the account: a
+// figure's amount into the wallet, an item into the bag.
+void givePrize(const Exchange& e, int cell) {
+    const Ref<Dictionary> wheel = dataReply(e, msg::GiftEveryDayLoginShow);
+    const Array* prizes = wheel ? wheel->array("itemInfo") : nullptr;
+    const Dictionary* prize =
+        prizes && cell >= 1 ? prizes->dictAt(static_cast<std::size_t>(cell - 1)) : nullptr;
+    if (!prize) return;
+    const int64_t count = std::max<int64_t>(1, prize->int64Value("num"));
+    for (const FigurePrize& figure : kFigurePrizes) {
+        if (figure.itemInfoId != prize->int64Value("itemInfoId")) continue;
+        Wallet gain;
+        gain.*figure.figure = count;
+        return changeFigures(e, gain);
+    }
+    bag::receive(e, *prize, count);
+}
+
 void draw(Exchange& e) {
     const int draws = static_cast<int>(drawsOfToday(e).size());
     if (draws >= kFreeDraws + kPaidDraws) return void(e.result = kDrawsUsedUp);
@@ -54,7 +84,9 @@ void draw(Exchange& e) {
     if (walletOf(e).ticket < price) return void(e.result = kShortOfTickets);
     drawsOfToday(e).insert(draws + 1);
     changeFigures(e, {.ticket = -price});
-    e.reply->setInt("cell", kLotteryRound[std::size_t(draws) % std::size(kLotteryRound)]);
+    const int cell = kLotteryRound[std::size_t(draws) % std::size(kLotteryRound)];
+    e.reply->setInt("cell", cell);
+    givePrize(e, cell);
     drawCounts(e, draws + 1);
 }
 

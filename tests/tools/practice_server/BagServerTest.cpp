@@ -10,6 +10,7 @@
 #include "GameClient.h"
 #include "engine/core/Array.h"
 #include "protocol/ids/chat.h"
+#include "protocol/ids/gifts.h"
 #include "protocol/ids/items.h"
 #include "protocol/ids/players.h"
 #include "support/TextDictionary.h"
@@ -46,6 +47,22 @@ class BagServerTest : public practice_test::AccountServerTest {
 
     std::unique_ptr<GameClient> client;
 };
+
+// The day's four draws land on cells 7, 3, 9 and 5 of the wheel: each prize joins the bag
+// once, and a refused fifth draw gives nothing.
+TEST_F(BagServerTest, EachDrawOfTheLoginWheelPutsItsPrizeInTheBagOnce) {
+    const char* prizes[] = {"30000008", "30000007", "60000003", "60000002"};
+    for (const char* prize : prizes) {
+        const int64_t before = held(*client, prize);
+        ASSERT_EQ(ask(*client, msg::GiftEveryDayLoginGet, nullptr), 0) << prize;
+        EXPECT_EQ(held(*client, prize), before + 1) << prize;
+    }
+    int64_t counts[std::size(prizes)];
+    for (std::size_t i = 0; i < std::size(prizes); ++i) counts[i] = held(*client, prizes[i]);
+    EXPECT_NE(ask(*client, msg::GiftEveryDayLoginGet, nullptr), 0) << "the day's draws are used";
+    for (std::size_t i = 0; i < std::size(prizes); ++i)
+        EXPECT_EQ(held(*client, prizes[i]), counts[i]) << prizes[i];
+}
 
 TEST_F(BagServerTest, AUseOrASaleTakesOnlyWhatTheBagHolds) {
     EXPECT_EQ(ask(*client, msg::ItemUse, textDictionary({{"itemId", "1"}, {"nums", "4"}})),
