@@ -72,16 +72,7 @@ const LoaderTable<Node> kNodeProperties{
                                             LayoutReader& reader) {                                \
         if (!kNodeProperties.setters.apply(node, name, value, reader)) reader.propertyNotTaken();  \
     }
-TIPOFF_NODE_HANDLER(Point, Vec2, points)
-TIPOFF_NODE_HANDLER(Size, Size, sizes)
-TIPOFF_NODE_HANDLER(Float, float, floats)
-TIPOFF_NODE_HANDLER(ScaledFloat, float, scaledFloats)
-TIPOFF_NODE_HANDLER(Integer, int, integers)
-TIPOFF_NODE_HANDLER(Check, bool, checks)
-TIPOFF_NODE_HANDLER(SpriteFrame, Texture*, frames)
-TIPOFF_NODE_HANDLER(Colour, Color3B, colours)
-TIPOFF_NODE_HANDLER(String, std::string_view, strings)
-TIPOFF_NODE_HANDLER(FontName, std::string_view, fontNames)
+TIPOFF_TABLE_KINDS(TIPOFF_NODE_HANDLER)
 #undef TIPOFF_NODE_HANDLER
 
 void NodeLoader::onHandlePropTypeBinding(Node*, Node*, const ControlBinding&,

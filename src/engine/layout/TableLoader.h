@@ -37,6 +37,20 @@ struct LoaderTable {
     PropertySetters<Widget, std::string_view> fontNames;
 };
 
+// The kinds of the table, each as X(Kind, Value, setters): the handler onHandlePropTypeKind,
+// the type of its value and the table's setters of the kind.
+#define TIPOFF_TABLE_KINDS(X)            \
+    X(Point, Vec2, points)               \
+    X(Size, Size, sizes)                 \
+    X(Float, float, floats)              \
+    X(ScaledFloat, float, scaledFloats)  \
+    X(Integer, int, integers)            \
+    X(Check, bool, checks)               \
+    X(SpriteFrame, Texture*, frames)     \
+    X(Colour, Color3B, colours)          \
+    X(String, std::string_view, strings) \
+    X(FontName, std::string_view, fontNames)
+
 template <class Widget, class BaseLoader, const LoaderTable<Widget>& table>
 class TableLoader : public BaseLoader {
   public:
@@ -63,16 +77,7 @@ class TableLoader : public BaseLoader {
         if (!table.setters.apply(node, name, value, reader))                                  \
             BaseLoader::onHandlePropType##Kind(node, parent, name, value, reader);            \
     }
-    TIPOFF_TABLE_HANDLER(Point, Vec2, points)
-    TIPOFF_TABLE_HANDLER(Size, Size, sizes)
-    TIPOFF_TABLE_HANDLER(Float, float, floats)
-    TIPOFF_TABLE_HANDLER(ScaledFloat, float, scaledFloats)
-    TIPOFF_TABLE_HANDLER(Integer, int, integers)
-    TIPOFF_TABLE_HANDLER(Check, bool, checks)
-    TIPOFF_TABLE_HANDLER(SpriteFrame, Texture*, frames)
-    TIPOFF_TABLE_HANDLER(Colour, Color3B, colours)
-    TIPOFF_TABLE_HANDLER(String, std::string_view, strings)
-    TIPOFF_TABLE_HANDLER(FontName, std::string_view, fontNames)
+    TIPOFF_TABLE_KINDS(TIPOFF_TABLE_HANDLER)
 #undef TIPOFF_TABLE_HANDLER
 };
 
