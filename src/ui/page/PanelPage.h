@@ -225,12 +225,12 @@ class PanelPage : public engine::Layer,
   protected:
     PanelPage() = default;
     ~PanelPage() override;
+    // The list of the data command stands at the page, as the screen's server names it.
+    void setPageIndex(int index) { pages_.standAt(index); }
 
     // A screen clears it in its init to show its page without the window's background and
     // close button.
     bool showsWindow_ = true;
-    // The list stands at the page, as the screen's server names it.
-    void setPageIndex(int index) { pages_.standAt(index); }
     // Paging of the data command: the page asks by page index (pageKey_) or by item range
     // (beginKey_, endKey_, pageSize_ items a page); the reply's array at itemKey_ grows page
     // by page, its total is at totalKey_. The first page is never awaited: only a further
