@@ -129,6 +129,8 @@ void MainPanel::show() {
         if (engine::Node* close = window->getChildByTag(ui::kCloseButtonTag))
             close->setVisible(false);
         window->setUnderWindows(true);
+        for (const int tag : {kTopLeft, kTopRight, kBottomRight, kBottomBar})
+            if (engine::Node* piece = getChildByTag(tag)) window->keepPieceWhole(*piece);
         window->show();
     }
     // After the hub is on screen: the chat puts its strip and line on it.
@@ -235,6 +237,7 @@ void MainPanel::openCoolDownList() {
     if (!list) return;
     window->setLoadsPageOnShow(false);
     window->setUnderWindows(true);  // the hub's edge tab, under every window
+    window->keepPieceWhole(*list);
     window->show();
     const engine::Rect shown = screenRect();
     window->setAnchorPoint({0, 0.5f});
@@ -251,6 +254,7 @@ void MainPanel::openTaskList() {
     if (!list) return;
     window->setLoadsPageOnShow(false);
     window->setUnderWindows(true);  // the hub's edge tab, under every window
+    window->keepPieceWhole(*list);
     window->show();
     const engine::Rect shown = screenRect();
     window->setAnchorPoint({1, 0.5f});

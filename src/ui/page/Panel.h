@@ -80,6 +80,12 @@ class Panel : public engine::Layer, public engine::SelectorResolver, public engi
     // Set before show.
     bool isUnderWindows() const { return underWindows_; }
     void setUnderWindows(bool under) { underWindows_ = under; }
+    // A piece of such a window that shows whole or not at all (the hub's corner groups and
+    // its bar): it hides while the frame of a window above meets it (WindowStack.h).
+    void keepPieceWhole(engine::Node& piece) { wholePieces_.emplace_back(&piece); }
+    const std::vector<engine::WeakRef<engine::Node>>& piecesKeptWhole() const {
+        return wholePieces_;
+    }
     // What the window draws as its frame: its background while it shows, else its page.
     virtual const engine::Node* frameNode() const;
     // The window picture under its header rule: the framed window's background, or the frame
@@ -131,6 +137,7 @@ class Panel : public engine::Layer, public engine::SelectorResolver, public engi
     bool loadsPageOnShow_ = true;
     bool underWindows_ = false, framedWindow_ = false;
     std::vector<engine::WeakRef<engine::ControlButton>> coveredCloses_;
+    std::vector<engine::WeakRef<engine::Node>> wholePieces_;
     std::string layoutName_, noticeKey_;
 };
 

@@ -207,6 +207,32 @@ TEST_F(WindowStackTest, AHubLineGivesWayToTheWindowsThatMeetItWhileItIsOnShow) {
     small->close(false);
 }
 
+TEST_F(WindowStackTest, APieceTheHubKeepsWholeHidesWhileAWindowMeetsIt) {
+    // A name card in the corner, whose frame a big window's edge would cut.
+    writeLayout("hub", R"(<PanelPage size="960 640" check:show-frame="false">
+      <SubPage tag="7" size="300 84" anchor="0 0" at="12 544"/>
+    </PanelPage>)");
+    writeLayout("big", R"(<PanelPage size="900 576"/>)");
+    writeLayout("small", R"(<PanelPage size="400 300"/>)");
+    auto hub = ui::Panel::create("hub");
+    hub->setUnderWindows(true);
+    engine::Node* card = hub->getPage()->getChildByTag(7);
+    ASSERT_TRUE(card);
+    hub->keepPieceWhole(*card);
+    hub->show();
+    frames();
+    EXPECT_TRUE(card->isVisible());
+
+    auto small = shown("small");
+    EXPECT_TRUE(card->isVisible()) << "a window in the middle leaves it be";
+    auto big = shown("big");
+    EXPECT_FALSE(card->isVisible()) << "no sliver of it beside the big window";
+    big->close(false);
+    frames();
+    EXPECT_TRUE(card->isVisible()) << "back once the big window goes";
+    small->close(false);
+}
+
 TEST_F(WindowStackTest, AToastLiesInsideOrOutsideTheNoticeUnderIt) {
     // A notice whose title and buttons leave no room inside it low on the screen.
     writeLayout("notice", R"(<PanelPage size="480 300">
