@@ -191,10 +191,18 @@ void letPassingLinesGiveWay(Node& root) {
         if (auto* panel = dynamic_cast<Panel*>(child.get());
             panel && panel->isVisible() && panel->isUnderWindows()) {
             eachPassingLine(*panel, [](PassingLine& line) { line.giveWay(windowMeets(line)); });
-            for (const auto& piece : panel->piecesKeptWhole())
-                if (Node* node = piece.get())
-                    node->setVisible(!windowAboveMeets(
-                        *panel, lineExtent(*node, root).intersection(screen), root));
+            for (Panel::PieceKeptWhole& piece : panel->piecesKeptWhole()) {
+                Node* node = piece.node.get();
+                if (!node) continue;
+                // Measured at its own size.
+                if (piece.yielding)
+                    node->setScale(piece.scaleX, piece.scaleY);
+                else
+                    piece.scaleX = node->scaleX(), piece.scaleY = node->scaleY();
+                piece.yielding = windowAboveMeets(
+                    *panel, lineExtent(*node, root).intersection(screen), root);
+                if (piece.yielding) node->setScale(0);
+            }
         }
 }
 
