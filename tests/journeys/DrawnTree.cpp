@@ -355,15 +355,13 @@ class Faults {
         }
     }
 
-    // The hub's corner groups and its bar, pictures and all: covered or whole, no sliver of
-    // a frame or a pill beside the window.
+    // The hub's top bar, pictures and all: covered or whole, no sliver of a frame or a pill
+    // beside the window.
     void hubPiecesCut() {
         if (isHubPart(*window_)) return;
         using game::MainPanel;
         const std::pair<int, const char*> pieces[] = {{MainPanel::kTopLeft, "name card"},
-                                                      {MainPanel::kTopRight, "figures"},
-                                                      {MainPanel::kBottomRight, "schedule"},
-                                                      {MainPanel::kBottomBar, "bottom bar"}};
+                                                      {MainPanel::kTopRight, "figures"}};
         for (std::size_t i = 0; i < at_ && i < stack_.size(); ++i) {
             auto* panel = dynamic_cast<ui::Panel*>(stack_[i].get());
             if (!panel || !panel->isVisible() || !panel->getPage()) continue;
@@ -374,8 +372,6 @@ class Faults {
                     !coveredBetween(box, i, at_))
                     add("the window's edge cuts " + name);
             };
-            if (panel->tag() == MainPanel::kCoolDownList || panel->tag() == MainPanel::kTaskList)
-                check(panel->getPage(), nameOf(*panel));
             if (!dynamic_cast<MainPanel*>(panel->getPage())) continue;
             for (const auto& [tag, name] : pieces)
                 check(panel->getPage()->getChildByTag(tag), std::string("the hub's ") + name);

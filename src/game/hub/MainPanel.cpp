@@ -129,7 +129,9 @@ void MainPanel::show() {
         if (engine::Node* close = window->getChildByTag(ui::kCloseButtonTag))
             close->setVisible(false);
         window->setUnderWindows(true);
-        for (const int tag : {kTopLeft, kTopRight, kBottomRight, kBottomBar})
+        // The top bar; the bottom bar and the edge tabs stay, for they open screens while a
+        // window is up.
+        for (const int tag : {kTopLeft, kTopRight})
             if (engine::Node* piece = getChildByTag(tag)) window->keepPieceWhole(*piece);
         window->show();
     }
@@ -237,7 +239,6 @@ void MainPanel::openCoolDownList() {
     if (!list) return;
     window->setLoadsPageOnShow(false);
     window->setUnderWindows(true);  // the hub's edge tab, under every window
-    window->keepPieceWhole(*list);
     window->show();
     const engine::Rect shown = screenRect();
     window->setAnchorPoint({0, 0.5f});
@@ -254,7 +255,6 @@ void MainPanel::openTaskList() {
     if (!list) return;
     window->setLoadsPageOnShow(false);
     window->setUnderWindows(true);  // the hub's edge tab, under every window
-    window->keepPieceWhole(*list);
     window->show();
     const engine::Rect shown = screenRect();
     window->setAnchorPoint({1, 0.5f});

@@ -80,8 +80,8 @@ class Panel : public engine::Layer, public engine::SelectorResolver, public engi
     // Set before show.
     bool isUnderWindows() const { return underWindows_; }
     void setUnderWindows(bool under) { underWindows_ = under; }
-    // A piece of such a window that shows whole or not at all (the hub's corner groups and
-    // its bar): it gives way while the frame of a window above meets it (WindowStack.h).
+    // A piece of such a window that shows whole or not at all (the hub's top bar): it gives
+    // way while the frame of a window above meets it (WindowStack.h).
     // It gives way drawn at no size, not hidden, for a hidden block leaves its controls as
     // they were and its figures would be stale when it came back.
     struct PieceKeptWhole {

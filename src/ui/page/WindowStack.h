@@ -7,7 +7,7 @@
 //   moves up or down, by the least that covers the label or clears it, within the screen;
 //   the lines those windows show for a while (PassingLine.h) give way instead, for they
 //   come and go while a window stands, and so do the pieces they keep whole (the hub's
-//   corner groups and bar), which no window can both cover and leave whole at every size.
+//   top bar), which no window can both cover and leave whole at every size.
 #pragma once
 
 #include "engine/scene/Geometry.h"
