@@ -2,7 +2,7 @@
 // benchmark's own (Xvfb): the client logged in on the practice server in this process, a
 // window opened as a player's tap opens it, then the desktop host's loop in real time, a
 // frame every 1/60 s, for some seconds with no input. The process's CPU time over that
-// span, as a share of one core, and the frames shown a second; each window against the hub.
+// span, as a share of one core, and the frames drawn a second; each window against the hub.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -17,7 +17,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderBackend.h"
 #include "game/hub/MainPanel.h"
+#include "game/match/views/MatchScene.h"
 #include "host/desktop/DesktopHost.h"
+#include "network/ConnectorProxy.h"
+#include "protocol/ids/battle_report.h"
+#include "support/TextDictionary.h"
 #include "support/VirtualDisplay.h"
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
@@ -52,20 +56,21 @@ void standInRealTime(benchmark::State& state) {
     const auto frame = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<float>(engine::Director::kFrameInterval));
     session->play(1);  // what opening started has settled
-    const unsigned shownBefore = backend->stats().framesShown;
     const uint64_t repaintedBefore = backend->stats().pixelsRepainted;
+    unsigned shown = 0;
     const double cpuBefore = cpuSeconds();
     const auto begin = Clock::now();
     auto next = begin;
     while (Clock::now() - begin < std::chrono::duration<double>(kStandSeconds)) {
+        const unsigned quads = backend->stats().quadsDrawn;
         session->desktop().step();
+        shown += backend->stats().quadsDrawn != quads;
         next += frame;
         if (next < Clock::now()) next = Clock::now();
         std::this_thread::sleep_until(next);
     }
     const double wall = std::chrono::duration<double>(Clock::now() - begin).count();
     state.counters["cpu_%"] = 100 * (cpuSeconds() - cpuBefore) / wall;
-    const unsigned shown = backend->stats().framesShown - shownBefore;
     state.counters["frames/s"] = shown / wall;
     const engine::Size size = director.surfaceSize();
     state.counters["repainted_%"] =
@@ -120,6 +125,26 @@ void signIn(benchmark::State& state) {
     standAt(state, [] { return session->window("activity_signin") != nullptr; });
 }
 
+// A match report as a page asks for one, playing on the court; the court is left by its
+// 退出 afterwards.
+void court(benchmark::State& state) {
+    if (!session || !session->reachedHub) return state.SkipWithError("the hub was not reached");
+    auto* const hub = game::MainPanel::curMainPanel();
+    ConnectorProxy::Instance()->SendCommand(
+        hub, msg::BattleReport,
+        support::textDictionary({{"reportType", "1"}, {"fresh", "0"}, {"reportName", "arena-1-2"}}),
+        msg::BattleReport);
+    for (int wait = 0; wait < 100 && !game::match::MatchScene::curMatchScene(); ++wait)
+        session->play(0.1);
+    if (!game::match::MatchScene::curMatchScene())
+        return state.SkipWithError("the match did not start");
+    for (auto _ : state) {
+        session->play(3);  // the match under way
+        standInRealTime(state);
+    }
+    session->tap("退出");
+}
+
 }  // namespace
 
 BENCHMARK(signIn)->Iterations(1)->Unit(benchmark::kSecond);
@@ -128,6 +153,7 @@ BENCHMARK(activityHub)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(market)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(lineUp)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(arena)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(court)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -42,7 +42,6 @@ struct Quad {
 // Counts of the expensive operations, so tests can show that a quiet frame does none.
 struct BackendStats {
     unsigned filesRead = 0, textsRasterised = 0, texturesUploaded = 0, quadsDrawn = 0;
-    unsigned framesShown = 0;      // presented in a window
     uint64_t pixelsRepainted = 0;  // of the frame, those drawn again
 };
 

@@ -169,7 +169,6 @@ bool SdlBackend::writeFramePng(const std::string& path, std::string& error) {
 void SdlBackend::present() {
     finishFrame();
     if (!window_) return;
-    ++stats_.framesShown;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
