@@ -36,11 +36,15 @@ class ChatJourney : public ClientJourney {
         ASSERT_TRUE(closeTheSignIn());
         play(3);  // the first start's toast has gone
     }
+    // Opens the chat from the hub's dock. A failed check ends only this helper: callers wrap it
+    // (and startAtTheHub) in ASSERT_NO_FATAL_FAILURE, so that no test goes on without them.
     void openChat() {
+        ASSERT_NE(hub(), nullptr) << "the chat opens from the hub, which is not up";
         engine::Node* dock = hub()->getChildByTag(game::MainPanel::kBottomBar);
         ASSERT_TRUE(
             tap(hub()->getControlByName("chat", dock ? dock->getChildByTag(103) : nullptr)));
         ASSERT_TRUE(until([&] { return chatShown(); }));
+        ASSERT_NE(chat(), nullptr) << "the chat window shows its page";
     }
     bool says(std::string_view words) {
         return until([&] { return findContaining(words); });
@@ -61,8 +65,8 @@ class ChatJourney : public ClientJourney {
 
 // As a new player writes: the line typed, then straight to the button, no return key.
 TEST_F(ChatJourney, ALineTypedAndSentWithoutAReturnGoesAsTyped) {
-    startAtTheHub();
-    openChat();
+    ASSERT_NO_FATAL_FAILURE(startAtTheHub());
+    ASSERT_NO_FATAL_FAILURE(openChat());
     ASSERT_TRUE(tap(chat()->getChildByTag(game::ChatPanel::kInput)));
     typeOnly("周末联赛约吗");
     ASSERT_TRUE(tap("发 送"));
@@ -74,9 +78,9 @@ TEST_F(ChatJourney, ALineTypedAndSentWithoutAReturnGoesAsTyped) {
 // With the connection gone, the private line is not drawn as said and the field keeps it;
 // sent again once the player has reconnected, it goes.
 TEST_F(ChatJourney, APrivateLineWithTheConnectionGoneStaysInTheFieldAndSaysSo) {
-    startAtTheHub();
-    openChat();
-    talkPrivatelyToTheMammoth();
+    ASSERT_NO_FATAL_FAILURE(startAtTheHub());
+    ASSERT_NO_FATAL_FAILURE(openChat());
+    ASSERT_NO_FATAL_FAILURE(talkPrivatelyToTheMammoth());
     const std::size_t before = linesShown(2);
     server->disconnectAll();
     ASSERT_TRUE(tap("取 消")) << "the reconnect is offered; the player says no for now";
@@ -101,7 +105,7 @@ TEST_F(ChatJourney, APrivateLineWithTheConnectionGoneStaysInTheFieldAndSaysSo) {
 }
 
 TEST_F(ChatJourney, ThePlayerJoinsTheTalkAndHasAPrivateWord) {
-    startAtTheHub();
+    ASSERT_NO_FATAL_FAILURE(startAtTheHub());
     ASSERT_TRUE(until([&] {
         game::ChatLoudSpeaker* strip = chat() ? chat()->getLoudSpeaker() : nullptr;
         return strip && strip->isVisible() && strip->shown().text &&
@@ -110,7 +114,7 @@ TEST_F(ChatJourney, ThePlayerJoinsTheTalkAndHasAPrivateWord) {
     })) << "a loudspeaker message on the hub";
     shot("chat_hub_strip");
 
-    openChat();
+    ASSERT_NO_FATAL_FAILURE(openChat());
     ASSERT_TRUE(says("今晚竞技场谁来切磋"));
     EXPECT_TRUE(findContaining("联盟赛今晚八点开打"));
     EXPECT_FALSE(findContaining("低价出售金币")) << "the blacklisted manager's line";
@@ -138,7 +142,7 @@ TEST_F(ChatJourney, ThePlayerJoinsTheTalkAndHasAPrivateWord) {
 
     ASSERT_TRUE(tap(chat()->getControlByName("close")));
     ASSERT_TRUE(until([&] { return !chatShown(); }));
-    openChat();
+    ASSERT_NO_FATAL_FAILURE(openChat());
     ASSERT_TRUE(tap("综合"));
     EXPECT_TRUE(says("八点竞技场见")) << "still there when opened again";
     EXPECT_TRUE(findContaining("今晚竞技场谁来切磋"));

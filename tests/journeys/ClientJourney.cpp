@@ -67,6 +67,13 @@ engine::Node* findIn(engine::Node& node, std::string_view text) {
 }  // namespace
 
 void ClientJourney::SetUp() {
+    // The game's network side and many of its tables are made once a process and outlive the
+    // director, whose end takes the network's reply dispatcher with it: a second journey in
+    // the same process would play on what the first left behind. ctest runs each test in a
+    // process of its own.
+    static int journeys = 0;
+    ASSERT_EQ(++journeys, 1) << "a journey needs a process of its own: run one test at a time "
+                                "(ctest does; by hand, with --gtest_filter)";
     Traffic::reset();  // this test's server counts from nothing, and so must the client
     server = practice::PracticeServer::start({});
     ASSERT_TRUE(server);

@@ -20,6 +20,7 @@
 #include "network/ConnectorProxy.h"
 #include "protocol/ids/login.h"
 #include "protocol/ids/system.h"
+#include "support/HeldPort.h"
 #include "ui/page/Panel.h"
 
 namespace journeys {
@@ -325,16 +326,20 @@ TEST_F(LoginJourney, ASecondStartTakesTheRememberedServerWithoutATap) {
 }
 
 // Runs of the practice server in turn, as each start of the game makes one: the zone picked
-// in the first is still matched in the list of the next, so 开始游戏 alone enters.
+// in the first is still matched in the list of the next, so 开始游戏 alone enters. The test
+// keeps both ports from the rest of the machine between the runs.
 TEST_F(LoginJourney, TheZonePickedInOneRunIsTheZoneOfTheNext) {
+    const support::HeldPort gamePort, httpPort;  // this test's own, in place of the game's
     practice::PracticeServer::Options playing;
-    playing.gamePort = server->gamePort();  // this test's own, in place of the game's
-    playing.httpPort = server->httpPort();
+    playing.gamePort = gamePort.port();
+    playing.httpPort = httpPort.port();
     playing.anyPortIfTaken = true;
     const auto runOfTheServer = [&] {
         server.reset();
         server = practice::PracticeServer::start(playing);
         ASSERT_TRUE(server);
+        ASSERT_EQ(server->gamePort(), playing.gamePort) << "each run listens where the last did";
+        ASSERT_EQ(server->httpPort(), playing.httpPort);
         server->addRole("qelmor10001", "老经理");
     };
     runOfTheServer();
@@ -348,7 +353,6 @@ TEST_F(LoginJourney, TheZonePickedInOneRunIsTheZoneOfTheNext) {
     logOut();
 
     runOfTheServer();
-    ASSERT_EQ(server->gamePort(), playing.gamePort) << "the next run listens where this one did";
     logIn();
     ASSERT_TRUE(closeTheSignIn());
     ASSERT_TRUE(until([&] { return !toastShown(); }));

@@ -58,6 +58,13 @@ void ClientTest::SetUp() {
 }
 
 void ClientTest::TearDown() {
+    // The network module and the proxy live as long as the process: what this test left
+    // (its connection, the token it logged in with, a reconnect prompt still up) goes, so
+    // that the next test in the program starts as the first did.
+    if (host.promptUp()) host.pressCancel();
+    connector().Close();
+    connector().SetToken("");
+    frames(2);
     proxy().SetHost(nullptr);
     engine::setLogSink(nullptr);
 }

@@ -41,6 +41,7 @@ class RecordingHost : public ProxyHost {
 
     void pressOk();
     void pressCancel();
+    bool promptUp() const { return cancel_ != nullptr; }
 
     int prompts = 0;
     std::string promptText;

@@ -14,6 +14,7 @@
 #include "protocol/ids/friends.h"
 #include "protocol/ids/login.h"
 #include "protocol/ids/system.h"
+#include "support/HeldPort.h"
 #include "support/TextDictionary.h"
 
 namespace {
@@ -267,15 +268,14 @@ TEST_F(PracticeServerTest, ABattleReportByNameIsTheSameMatchEachTime) {
 }
 
 // As two starts of the game in turn would: the second has the ports of the first, and a
-// start while they are held takes others in place of failing.
+// start while another listens on them takes others in place of failing. The test keeps both
+// numbers from the rest of the machine throughout, so that a port the first start gave up is
+// still free for the next, however busy the machine.
 TEST(PracticeServerPorts, AStartTakesTheSamePortsAgainAndOthersOnlyWhileTheyAreHeld) {
+    const support::HeldPort gamePort, httpPort;
     PracticeServer::Options wanted;
-    {
-        const auto probe = PracticeServer::start({});
-        ASSERT_TRUE(probe);
-        wanted.gamePort = probe->gamePort();
-        wanted.httpPort = probe->httpPort();
-    }
+    wanted.gamePort = gamePort.port();
+    wanted.httpPort = httpPort.port();
     wanted.anyPortIfTaken = true;
     auto first = PracticeServer::start(wanted);
     ASSERT_TRUE(first);
