@@ -153,73 +153,25 @@ static int read_le(ac_buffer* buffer, uint64_t* value, int width) {
     return 1;
 }
 
-#define AC_SCALAR(name, type, width)                         \
-    int buffer_read_##name(ac_buffer* buffer, type* value) { \
-        uint64_t raw;                                        \
-        if (!read_le(buffer, &raw, width)) return 0;         \
-        *value = (type)raw;                                  \
-        return 1;                                            \
+/* A value goes through the unsigned image of its width, so that a signed or floating value
+ * keeps its bits and a wider argument gives only its low bytes. */
+#define AC_SCALAR(name, type, arg, image)                                              \
+    _Static_assert(sizeof(type) == sizeof(image), #name " has an image of its width"); \
+    int buffer_read_##name(ac_buffer* buffer, type* value) {                           \
+        uint64_t raw;                                                                  \
+        if (!read_le(buffer, &raw, (int)sizeof(image))) return 0;                      \
+        const image bits = (image)raw;                                                 \
+        memcpy(value, &bits, sizeof bits);                                             \
+        return 1;                                                                      \
+    }                                                                                  \
+    int buffer_write_##name(ac_buffer* buffer, arg value) {                            \
+        const type typed = (type)value;                                                \
+        image bits;                                                                    \
+        memcpy(&bits, &typed, sizeof bits);                                            \
+        return write_le(buffer, bits, (int)sizeof bits);                               \
     }
 
-AC_SCALAR(char, char, 1)
-AC_SCALAR(byte, uint8_t, 1)
-AC_SCALAR(short, int16_t, 2)
-AC_SCALAR(ushort, uint16_t, 2)
-AC_SCALAR(int, int32_t, 4)
-AC_SCALAR(uint, uint32_t, 4)
-AC_SCALAR(int64, int64_t, 8)
-AC_SCALAR(uint64, uint64_t, 8)
-
-int buffer_write_char(ac_buffer* buffer, int value) {
-    return write_le(buffer, (uint8_t)value, 1);
-}
-int buffer_write_byte(ac_buffer* buffer, int value) {
-    return write_le(buffer, (uint8_t)value, 1);
-}
-int buffer_write_short(ac_buffer* buffer, int value) {
-    return write_le(buffer, (uint16_t)value, 2);
-}
-int buffer_write_ushort(ac_buffer* buffer, int value) {
-    return write_le(buffer, (uint16_t)value, 2);
-}
-int buffer_write_int(ac_buffer* buffer, int32_t value) {
-    return write_le(buffer, (uint32_t)value, 4);
-}
-int buffer_write_uint(ac_buffer* buffer, uint32_t value) {
-    return write_le(buffer, value, 4);
-}
-int buffer_write_int64(ac_buffer* buffer, int64_t value) {
-    return write_le(buffer, (uint64_t)value, 8);
-}
-int buffer_write_uint64(ac_buffer* buffer, uint64_t value) {
-    return write_le(buffer, value, 8);
-}
-
-int buffer_read_float(ac_buffer* buffer, float* value) {
-    uint32_t bits;
-    if (!buffer_read_uint(buffer, &bits)) return 0;
-    memcpy(value, &bits, sizeof bits);
-    return 1;
-}
-
-int buffer_write_float(ac_buffer* buffer, float value) {
-    uint32_t bits;
-    memcpy(&bits, &value, sizeof bits);
-    return buffer_write_uint(buffer, bits);
-}
-
-int buffer_read_double(ac_buffer* buffer, double* value) {
-    uint64_t bits;
-    if (!buffer_read_uint64(buffer, &bits)) return 0;
-    memcpy(value, &bits, sizeof bits);
-    return 1;
-}
-
-int buffer_write_double(ac_buffer* buffer, double value) {
-    uint64_t bits;
-    memcpy(&bits, &value, sizeof bits);
-    return buffer_write_uint64(buffer, bits);
-}
+AC_BUFFER_SCALARS(AC_SCALAR)
 
 /* Counted arrays. Both hosts we run on are little-endian, so an element's memory image
  * is its wire form (64-bit values low word first). */
@@ -247,14 +199,4 @@ static int read_counted(ac_buffer* buffer, void* destination, int* count, int wi
         return write_counted(buffer, source, count, (int)sizeof(type));         \
     }
 
-AC_ARRAY(char_array, char)
-AC_ARRAY(byte_array, uint8_t)
-AC_ARRAY(string, char)
-AC_ARRAY(short_array, int16_t)
-AC_ARRAY(ushort_array, uint16_t)
-AC_ARRAY(int_array, int32_t)
-AC_ARRAY(uint_array, uint32_t)
-AC_ARRAY(float_array, float)
-AC_ARRAY(int64_array, int64_t)
-AC_ARRAY(uint64_array, uint64_t)
-AC_ARRAY(double_array, double)
+AC_BUFFER_ARRAYS(AC_ARRAY)

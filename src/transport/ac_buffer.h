@@ -43,51 +43,49 @@ char* buffer_write_content(ac_buffer* buffer, int* room, int limit);
 int is_buffer_read_complete(const ac_buffer* buffer, int target);
 int is_buffer_write_complete(const ac_buffer* buffer, int target);
 
-int buffer_read_char(ac_buffer* buffer, char* value);
-int buffer_write_char(ac_buffer* buffer, int value);
-int buffer_read_byte(ac_buffer* buffer, uint8_t* value);
-int buffer_write_byte(ac_buffer* buffer, int value);
-int buffer_read_short(ac_buffer* buffer, int16_t* value);
-int buffer_write_short(ac_buffer* buffer, int value);
-int buffer_read_ushort(ac_buffer* buffer, uint16_t* value);
-int buffer_write_ushort(ac_buffer* buffer, int value);
-int buffer_read_int(ac_buffer* buffer, int32_t* value);
-int buffer_write_int(ac_buffer* buffer, int32_t value);
-int buffer_read_uint(ac_buffer* buffer, uint32_t* value);
-int buffer_write_uint(ac_buffer* buffer, uint32_t value);
-int buffer_read_float(ac_buffer* buffer, float* value);
-int buffer_write_float(ac_buffer* buffer, float value);
-int buffer_read_int64(ac_buffer* buffer, int64_t* value);
-int buffer_write_int64(ac_buffer* buffer, int64_t value);
-int buffer_read_uint64(ac_buffer* buffer, uint64_t* value);
-int buffer_write_uint64(ac_buffer* buffer, uint64_t value);
-int buffer_read_double(ac_buffer* buffer, double* value);
-int buffer_write_double(ac_buffer* buffer, double value);
+/* The typed scalars, each as a read and a write: buffer_read_NAME (buffer, TYPE* value) and
+ * buffer_write_NAME (buffer, ARG value), ARG being what a write takes (a char or short write
+ * takes an int and stores its low 8 or 16 bits). IMAGE is the unsigned type of the width that
+ * holds the value's bits; floating values travel as their IEEE 754 bit pattern.
+ * Each line is X(NAME, TYPE, ARG, IMAGE). */
+#define AC_BUFFER_SCALARS(X)                \
+    X(char, char, int, uint8_t)             \
+    X(byte, uint8_t, int, uint8_t)          \
+    X(short, int16_t, int, uint16_t)        \
+    X(ushort, uint16_t, int, uint16_t)      \
+    X(int, int32_t, int32_t, uint32_t)      \
+    X(uint, uint32_t, uint32_t, uint32_t)   \
+    X(float, float, float, uint32_t)        \
+    X(int64, int64_t, int64_t, uint64_t)    \
+    X(uint64, uint64_t, uint64_t, uint64_t) \
+    X(double, double, double, uint64_t)
 
-/* Counted arrays: a 16-bit count, then the elements. A read takes the destination's
- * capacity in elements through count and gives the count read back in it. */
-int buffer_read_char_array(ac_buffer* buffer, char* destination, int* count);
-int buffer_write_char_array(ac_buffer* buffer, const char* source, int count);
-int buffer_read_byte_array(ac_buffer* buffer, uint8_t* destination, int* count);
-int buffer_write_byte_array(ac_buffer* buffer, const uint8_t* source, int count);
-int buffer_read_string(ac_buffer* buffer, char* destination, int* count);
-int buffer_write_string(ac_buffer* buffer, const char* source, int count);
-int buffer_read_short_array(ac_buffer* buffer, int16_t* destination, int* count);
-int buffer_write_short_array(ac_buffer* buffer, const int16_t* source, int count);
-int buffer_read_ushort_array(ac_buffer* buffer, uint16_t* destination, int* count);
-int buffer_write_ushort_array(ac_buffer* buffer, const uint16_t* source, int count);
-int buffer_read_int_array(ac_buffer* buffer, int32_t* destination, int* count);
-int buffer_write_int_array(ac_buffer* buffer, const int32_t* source, int count);
-int buffer_read_uint_array(ac_buffer* buffer, uint32_t* destination, int* count);
-int buffer_write_uint_array(ac_buffer* buffer, const uint32_t* source, int count);
-int buffer_read_float_array(ac_buffer* buffer, float* destination, int* count);
-int buffer_write_float_array(ac_buffer* buffer, const float* source, int count);
-int buffer_read_int64_array(ac_buffer* buffer, int64_t* destination, int* count);
-int buffer_write_int64_array(ac_buffer* buffer, const int64_t* source, int count);
-int buffer_read_uint64_array(ac_buffer* buffer, uint64_t* destination, int* count);
-int buffer_write_uint64_array(ac_buffer* buffer, const uint64_t* source, int count);
-int buffer_read_double_array(ac_buffer* buffer, double* destination, int* count);
-int buffer_write_double_array(ac_buffer* buffer, const double* source, int count);
+/* Counted arrays: a 16-bit count, then the elements. buffer_read_NAME (buffer, TYPE*
+ * destination, int* count) takes the destination's capacity in elements through count and
+ * gives the count read back in it; buffer_write_NAME (buffer, const TYPE* source, int count).
+ * A string is a counted array of bytes with no terminator. */
+#define AC_BUFFER_ARRAYS(X)   \
+    X(char_array, char)       \
+    X(byte_array, uint8_t)    \
+    X(string, char)           \
+    X(short_array, int16_t)   \
+    X(ushort_array, uint16_t) \
+    X(int_array, int32_t)     \
+    X(uint_array, uint32_t)   \
+    X(float_array, float)     \
+    X(int64_array, int64_t)   \
+    X(uint64_array, uint64_t) \
+    X(double_array, double)
+
+#define AC_BUFFER_DECLARE_SCALAR(name, type, arg, image)    \
+    int buffer_read_##name(ac_buffer* buffer, type* value); \
+    int buffer_write_##name(ac_buffer* buffer, arg value);
+#define AC_BUFFER_DECLARE_ARRAY(name, type)                                   \
+    int buffer_read_##name(ac_buffer* buffer, type* destination, int* count); \
+    int buffer_write_##name(ac_buffer* buffer, const type* source, int count);
+
+AC_BUFFER_SCALARS(AC_BUFFER_DECLARE_SCALAR)
+AC_BUFFER_ARRAYS(AC_BUFFER_DECLARE_ARRAY)
 
 #ifdef __cplusplus
 }

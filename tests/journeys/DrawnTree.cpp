@@ -169,19 +169,8 @@ bool inRichLine(const Node& node) {
 // The box round a node and all it shows (a digit strip draws in pieces of its own).
 Rect shownExtent(const Node& node) {
     Rect box = worldBox(node);
-    for (const auto& child : node.children()) {
-        if (!child->isVisible()) continue;
-        const Rect inner = shownExtent(*child);
-        if (inner.empty()) continue;
-        if (box.empty()) {
-            box = inner;
-            continue;
-        }
-        const float left = std::min(box.minX(), inner.minX());
-        const float bottom = std::min(box.minY(), inner.minY());
-        box = {left, bottom, std::max(box.maxX(), inner.maxX()) - left,
-               std::max(box.maxY(), inner.maxY()) - bottom};
-    }
+    for (const auto& child : node.children())
+        if (child->isVisible()) box = box.unionWith(shownExtent(*child));
     return box;
 }
 

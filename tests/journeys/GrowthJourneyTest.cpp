@@ -63,9 +63,11 @@ TEST_F(GrowthJourney, AnExcitationAndAStarUpStayAfterLoggingInAgain) {
     closeTheWindows();
 
     ASSERT_TRUE(openTheStarsOfTheFirstPlayer());
-    ASSERT_TRUE(until([&] { return shows("★ 5") && shows("★ 6"); }));
+    ASSERT_TRUE(until([&] { return shows("★ 5") && shows("★ 6") && shows("4 张"); }))
+        << "his own four star cards in the bag";
     ASSERT_TRUE(tap("升 星"));
     ASSERT_TRUE(until([&] { return shows("★ 7"); })) << "the next level is one higher";
+    EXPECT_TRUE(until([&] { return shows("3 张"); })) << "one card spent";
     EXPECT_EQ(lastField(msg::PlayerStarUp, "playerId"), "103");
     shot("starred_up");
     closeTheWindows();
@@ -77,6 +79,7 @@ TEST_F(GrowthJourney, AnExcitationAndAStarUpStayAfterLoggingInAgain) {
     closeTheWindows();
     ASSERT_TRUE(openTheStarsOfTheFirstPlayer());
     EXPECT_TRUE(until([&] { return shows("★ 6") && shows("★ 7"); })) << "still a star higher";
+    EXPECT_TRUE(until([&] { return shows("3 张"); })) << "and a card fewer";
 }
 
 }  // namespace

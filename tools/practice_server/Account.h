@@ -238,7 +238,6 @@ struct SquadPart {
     int64_t seats = 0;
     std::map<int64_t, std::map<int, int>> trained;
     std::map<int64_t, int64_t> excitations, starUps, reborn, talentUps;
-    int64_t starCardsUsed = 0;
     // Excitations of a day: free ones and paid ones, by day number.
     std::map<int64_t, int64_t> freeExcitations, paidExcitations;
     // Talent items used, and the talent coins spent; sales bought back.

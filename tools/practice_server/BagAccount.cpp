@@ -82,6 +82,37 @@ const std::map<int64_t, NextCard> kNextCards = {
      {60000006, "X级球星卡", "在球队中使用可签下一名X级球星；三张可合成一张XX级球星卡。"}},
     {60000006, {60001001, "XX级球星卡", "在球队中使用可签下一名XX级球星，最高等级的球星卡。"}}};
 
+namespace {
+
+// Every pack the game hands out: the bag's starter pack, the gift codes' packs, the growth
+// packs and the seven-day gifts: {items, money, tickets}.
+const std::map<int64_t, PackContents> kPacks = {
+    {30000000, {{{30000006, 2}}, 0, 0}},
+    {31000001, {{{30000006, 5}}, 0, 20}},
+    {31000002, {{}, 0, 88}},
+    {31000003, {{}, 20000, 0}},
+    {33000010, {{{30000006, 5}}, 10000, 0}},
+    {33000020, {{{30000007, 5}}, 20000, 20}},
+    {33000030, {{{30000007, 10}, {60000002, 1}}, 0, 30}},
+    {33000040, {{{30000008, 5}}, 50000, 40}},
+    {33000050, {{{30000008, 10}, {60000003, 1}}, 0, 50}},
+    {33000060, {{{30000008, 20}, {60000008, 1}}, 0, 100}},
+    {34000001, {{{30000006, 3}}, 0, 0}},
+    {34000002, {{}, 0, 30}},
+    {34000003, {{{30000007, 3}}, 0, 0}},
+    {34000004, {{}, 40000, 0}},
+    {34000005, {{{60000002, 1}}, 0, 0}},
+    {34000006, {{{30000008, 3}}, 0, 0}},
+    {34000007, {{{60000003, 1}}, 0, 0}},
+};
+
+}  // namespace
+
+const PackContents* contentsOf(int64_t kind) {
+    const auto found = kPacks.find(kind);
+    return found == kPacks.end() ? nullptr : &found->second;
+}
+
 std::map<int64_t, int64_t> changedCounts(const Exchange& e) {
     return clubOf(e).bag.changed;
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "Exchange.h"
 #include "engine/core/Array.h"
@@ -18,6 +20,15 @@ struct NextCard {
     const char* desc;
 };
 extern const std::map<int64_t, NextCard> kNextCards;
+
+// What a gift pack opens into, as its description lists it: items (kind and count), money
+// and tickets.
+struct PackContents {
+    std::vector<std::pair<int64_t, int64_t>> items;
+    int64_t money = 0, ticket = 0;
+};
+// The contents of the pack kind, or null for a kind that is no pack.
+const PackContents* contentsOf(int64_t kind);
 
 // The excitation potion: an excitation past the day's free ones takes one before tickets.
 inline constexpr int64_t kExcitationPotion = 30000009;

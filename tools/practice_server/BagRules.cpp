@@ -19,8 +19,8 @@ using engine::Array;
 using engine::Dictionary;
 using engine::Ref;
 
-constexpr int64_t kStarterPack = 30000000, kStarterCard = 30000006, kStarterCards = 2;
 constexpr int kCardsPerMerge = 3;
+constexpr int kItemEffect = 1;  // an effect that put items into the bag
 constexpr uint16_t kNoSuchItem = 10303, kUseFailed = 10306, kMergeFailed = 10307;
 
 const std::map<int64_t, int64_t> kTrainingPoints = {
@@ -40,14 +40,18 @@ void useItem(Exchange& e) {
     // A training card used gives its points; one sold gives none.
     if (const auto card = kTrainingPoints.find(kind); card != kTrainingPoints.end())
         changeFigures(e, {.trainPoint = card->second * count});
+    // A pack opens into its contents.
     auto effects = Array::create();
-    if (kind == kStarterPack) {
-        change(e, kStarterCard, kStarterCards * count);
-        auto effect = Dictionary::create();
-        effect->setInt("type", 1);
-        effect->setInt("id", kStarterCard);
-        effect->setInt("nums", kStarterCards * count);
-        effects->add(effect);
+    if (const bag::PackContents* pack = bag::contentsOf(kind)) {
+        for (const auto& [item, each] : pack->items) {
+            change(e, item, each * count);
+            auto effect = Dictionary::create();
+            effect->setInt("type", kItemEffect);
+            effect->setInt("id", item);
+            effect->setInt("nums", each * count);
+            effects->add(effect);
+        }
+        changeFigures(e, {.money = pack->money * count, .ticket = pack->ticket * count});
     }
     e.reply->setInt("itemId", stack->int64Value("itemId"));
     e.reply->setInt("nums", count);

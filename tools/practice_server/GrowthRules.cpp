@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BagAccount.h"
+#include "DraftPool.h"
 #include "PlayersRules.h"
 #include "engine/core/Array.h"
 #include "protocol/ids/excite_ly.h"
@@ -165,9 +166,10 @@ void excite(Exchange& e) {
     e.reply->set("playerInfo", list);
 }
 
-int64_t starCards(const Exchange& e) {
-    const int64_t held = e.reply->int64Value("nums");
-    return std::max<int64_t>(0, held - squad(e).starCardsUsed);
+// A player's star-ups take his own star cards from the bag, where a signing of him when the
+// club had him already put them.
+int64_t ownStarCard(const Dictionary& player) {
+    return kStarCardBase + player.int64Value("npcId");
 }
 
 void starInfo(Exchange& e) {
@@ -175,13 +177,13 @@ void starInfo(Exchange& e) {
     Ref<Dictionary> player = clubPlayer(e, static_cast<int>(id));
     if (!player) return void(e.result = kNotAClubPlayer);
     grow(e, *player);
-    e.reply->setInt("nums", starCards(e));
+    e.reply->setInt("nums", bag::held(e, ownStarCard(*player)));
     e.reply->setInt("starPoint", player->int64Value("starPoint"));
     e.reply->setInt("starLevel", player->int64Value("starLevel"));
     e.reply->setInt("playerId", id);
 }
 
-// The first star-up takes no card.
+// The first star-up takes no card, each later one one of his own.
 void starUp(Exchange& e) {
     const int64_t id = e.request.int64Value("playerId");
     Ref<Dictionary> player = clubPlayer(e, static_cast<int>(id));
@@ -189,10 +191,9 @@ void starUp(Exchange& e) {
     grow(e, *player);
     const int64_t next = player->int64Value("starLevel") + 1;
     if (next > kTopStarLevel) return void(e.result = kTopStar);
-    Ref<Dictionary> cards = dataReply(e, msg::PlayerStarInfo);
-    const int64_t held = (cards ? cards->int64Value("nums") : 0) - squad(e).starCardsUsed;
-    if (next > 1 && held <= 0) return void(e.result = kTooFewCards);
-    if (next > 1) ++squad(e).starCardsUsed;
+    const int64_t card = ownStarCard(*player);
+    if (next > 1 && bag::held(e, card) < 1) return void(e.result = kTooFewCards);
+    if (next > 1) bag::change(e, card, -1);
     ++squad(e).starUps[id];
     player = clubPlayer(e, static_cast<int>(id));
     grow(e, *player);

@@ -33,9 +33,9 @@ struct Code {
 };
 // The practice codes; the last one was exchanged by another manager already.
 constexpr Code kCodes[] = {
-    {"TIPOFF2026", 31000001, "新秀礼包", "bb_gift", "内含初级训练卡5张、球券20。"},
-    {"HOOPS888", 31000002, "球券礼包", "fl_ticket", "内含球券88。"},
-    {"USED0001", 31000003, "老友礼包", "bb_gift", "内含资金20000。"},
+    {"TIPOFF2026", 31000001, "新秀礼包", "bb_gift", "内含初级训练卡×5、球券×20。"},
+    {"HOOPS888", 31000002, "球券礼包", "fl_ticket", "内含球券×88。"},
+    {"USED0001", 31000003, "老友礼包", "bb_gift", "内含资金×20000。"},
 };
 constexpr std::string_view kCodeTakenElsewhere = "USED0001";
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Account.h"
+#include "BagAccount.h"
 #include "engine/core/Array.h"
 #include "protocol/ids/gifts.h"
 
@@ -89,7 +90,7 @@ void growthPage(Exchange& e) {
     e.reply->setInt("allPage", pages);
 }
 
-// The pack of the level, taken once, with its item as the reply.
+// The pack of the level, taken once into the bag, with its item as the reply.
 void takeGrowthPack(Exchange& e) {
     const Ref<Dictionary> show = dataReply(e, msg::GiftGrowthShow);
     const Ref<Array> packs = growthPacks(e, show->array("giftList"));
@@ -99,8 +100,12 @@ void takeGrowthPack(Exchange& e) {
         if (!pack || pack->int64Value("belongLevel") != level) continue;
         if (pack->intValue("isGet") != 0) return void(e.result = kGrowthPackTaken);
         if (level > kManagerLevel) return void(e.result = kGrowthLevelTooLow);
+        const Ref<Array> item = slice(show->array("itemInfo"), i, 1);
+        const Dictionary* given = item->empty() ? nullptr : item->dictAt(0);
+        if (!given) return void(e.result = kGiftNotEarned);
         rewards(e).growthPacks.insert(level);
-        e.reply->set("itemInfo", slice(show->array("itemInfo"), i, 1));
+        bag::receive(e, *given, 1);
+        e.reply->set("itemInfo", item);
         return;
     }
     e.result = kGiftNotEarned;

@@ -64,63 +64,16 @@ const LoaderTable<Node> kNodeProperties{
     .colours = {{prop::colour, [](Node& node, Color3B colour) { node.setColor(colour); }}},
 };
 
-template <class Value>
-void applyOrReport(const PropertySetters<Node, Value>& setters, Node* node, std::string_view name,
-                   Value value, LayoutReader& reader) {
-    if (!setters.apply(node, name, value, reader)) reader.propertyNotTaken();
-}
-
 }  // namespace
 
-void NodeLoader::onHandlePropTypePoint(Node* node, Node*, std::string_view name, Vec2 value,
-                                       LayoutReader& reader) {
-    applyOrReport(kNodeProperties.points, node, name, value, reader);
-}
-
-void NodeLoader::onHandlePropTypeSize(Node* node, Node*, std::string_view name, Size value,
-                                      LayoutReader& reader) {
-    applyOrReport(kNodeProperties.sizes, node, name, value, reader);
-}
-
-void NodeLoader::onHandlePropTypeFloat(Node* node, Node*, std::string_view name, float value,
-                                       LayoutReader& reader) {
-    applyOrReport(kNodeProperties.floats, node, name, value, reader);
-}
-
-void NodeLoader::onHandlePropTypeScaledFloat(Node*, Node*, std::string_view, float,
-                                             LayoutReader& reader) {
-    reader.propertyNotTaken();
-}
-
-void NodeLoader::onHandlePropTypeInteger(Node* node, Node*, std::string_view name, int value,
-                                         LayoutReader& reader) {
-    applyOrReport(kNodeProperties.integers, node, name, value, reader);
-}
-
-void NodeLoader::onHandlePropTypeCheck(Node* node, Node*, std::string_view name, bool value,
-                                       LayoutReader& reader) {
-    applyOrReport(kNodeProperties.checks, node, name, value, reader);
-}
-
-void NodeLoader::onHandlePropTypeSpriteFrame(Node*, Node*, std::string_view, Texture*,
-                                             LayoutReader& reader) {
-    reader.propertyNotTaken();
-}
-
-void NodeLoader::onHandlePropTypeColour(Node* node, Node*, std::string_view name, Color3B value,
-                                        LayoutReader& reader) {
-    applyOrReport(kNodeProperties.colours, node, name, value, reader);
-}
-
-void NodeLoader::onHandlePropTypeString(Node*, Node*, std::string_view, std::string_view,
-                                        LayoutReader& reader) {
-    reader.propertyNotTaken();
-}
-
-void NodeLoader::onHandlePropTypeFontName(Node*, Node*, std::string_view, std::string_view,
-                                          LayoutReader& reader) {
-    reader.propertyNotTaken();
-}
+// Each kind's handler applies the plain node's names of that kind and reports any other.
+#define TIPOFF_NODE_HANDLER(Kind, Value, setters)                                                  \
+    void NodeLoader::onHandlePropType##Kind(Node* node, Node*, std::string_view name, Value value, \
+                                            LayoutReader& reader) {                                \
+        if (!kNodeProperties.setters.apply(node, name, value, reader)) reader.propertyNotTaken();  \
+    }
+TIPOFF_TABLE_KINDS(TIPOFF_NODE_HANDLER)
+#undef TIPOFF_NODE_HANDLER
 
 void NodeLoader::onHandlePropTypeBinding(Node*, Node*, const ControlBinding&,
                                          LayoutReader& reader) {

@@ -37,6 +37,20 @@ struct LoaderTable {
     PropertySetters<Widget, std::string_view> fontNames;
 };
 
+// The kinds of the table, each as X(Kind, Value, setters): the handler onHandlePropTypeKind,
+// the type of its value and the table's setters of the kind.
+#define TIPOFF_TABLE_KINDS(X)            \
+    X(Point, Vec2, points)               \
+    X(Size, Size, sizes)                 \
+    X(Float, float, floats)              \
+    X(ScaledFloat, float, scaledFloats)  \
+    X(Integer, int, integers)            \
+    X(Check, bool, checks)               \
+    X(SpriteFrame, Texture*, frames)     \
+    X(Colour, Color3B, colours)          \
+    X(String, std::string_view, strings) \
+    X(FontName, std::string_view, fontNames)
+
 template <class Widget, class BaseLoader, const LoaderTable<Widget>& table>
 class TableLoader : public BaseLoader {
   public:
@@ -55,56 +69,16 @@ class TableLoader : public BaseLoader {
         return all;
     }
 
-    void onHandlePropTypePoint(Node* node, Node* parent, std::string_view name, Vec2 value,
-                               LayoutReader& reader) override {
-        if (!table.points.apply(node, name, value, reader))
-            BaseLoader::onHandlePropTypePoint(node, parent, name, value, reader);
+    // Each kind's handler applies the table's setters of that kind and hands a name they do
+    // not take to the base loader's handler of the kind.
+#define TIPOFF_TABLE_HANDLER(Kind, Value, setters)                                            \
+    void onHandlePropType##Kind(Node* node, Node* parent, std::string_view name, Value value, \
+                                LayoutReader& reader) override {                              \
+        if (!table.setters.apply(node, name, value, reader))                                  \
+            BaseLoader::onHandlePropType##Kind(node, parent, name, value, reader);            \
     }
-    void onHandlePropTypeSize(Node* node, Node* parent, std::string_view name, Size value,
-                              LayoutReader& reader) override {
-        if (!table.sizes.apply(node, name, value, reader))
-            BaseLoader::onHandlePropTypeSize(node, parent, name, value, reader);
-    }
-    void onHandlePropTypeFloat(Node* node, Node* parent, std::string_view name, float value,
-                               LayoutReader& reader) override {
-        if (!table.floats.apply(node, name, value, reader))
-            BaseLoader::onHandlePropTypeFloat(node, parent, name, value, reader);
-    }
-    void onHandlePropTypeScaledFloat(Node* node, Node* parent, std::string_view name, float value,
-                                     LayoutReader& reader) override {
-        if (!table.scaledFloats.apply(node, name, value, reader))
-            BaseLoader::onHandlePropTypeScaledFloat(node, parent, name, value, reader);
-    }
-    void onHandlePropTypeInteger(Node* node, Node* parent, std::string_view name, int value,
-                                 LayoutReader& reader) override {
-        if (!table.integers.apply(node, name, value, reader))
-            BaseLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
-    }
-    void onHandlePropTypeCheck(Node* node, Node* parent, std::string_view name, bool value,
-                               LayoutReader& reader) override {
-        if (!table.checks.apply(node, name, value, reader))
-            BaseLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
-    }
-    void onHandlePropTypeSpriteFrame(Node* node, Node* parent, std::string_view name,
-                                     Texture* frame, LayoutReader& reader) override {
-        if (!table.frames.apply(node, name, frame, reader))
-            BaseLoader::onHandlePropTypeSpriteFrame(node, parent, name, frame, reader);
-    }
-    void onHandlePropTypeColour(Node* node, Node* parent, std::string_view name, Color3B value,
-                                LayoutReader& reader) override {
-        if (!table.colours.apply(node, name, value, reader))
-            BaseLoader::onHandlePropTypeColour(node, parent, name, value, reader);
-    }
-    void onHandlePropTypeString(Node* node, Node* parent, std::string_view name,
-                                std::string_view value, LayoutReader& reader) override {
-        if (!table.strings.apply(node, name, value, reader))
-            BaseLoader::onHandlePropTypeString(node, parent, name, value, reader);
-    }
-    void onHandlePropTypeFontName(Node* node, Node* parent, std::string_view name,
-                                  std::string_view value, LayoutReader& reader) override {
-        if (!table.fontNames.apply(node, name, value, reader))
-            BaseLoader::onHandlePropTypeFontName(node, parent, name, value, reader);
-    }
+    TIPOFF_TABLE_KINDS(TIPOFF_TABLE_HANDLER)
+#undef TIPOFF_TABLE_HANDLER
 };
 
 }  // namespace engine

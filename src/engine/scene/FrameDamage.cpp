@@ -19,12 +19,6 @@ float area(const Rect& r) {
     return r.empty() ? 0 : r.width * r.height;
 }
 
-Rect bounding(const Rect& a, const Rect& b) {
-    const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.maxX(), b.maxX()) - left,
-            std::max(a.maxY(), b.maxY()) - bottom};
-}
-
 bool meet(const Rect& a, const Rect& b) {
     return a.x <= b.maxX() && b.x <= a.maxX() && a.y <= b.maxY() && b.y <= a.maxY();
 }
@@ -35,7 +29,7 @@ void addArea(std::vector<Rect>& areas, Rect added) {
     if (added.empty()) return;
     for (auto it = areas.begin(); it != areas.end();) {
         if (meet(*it, added)) {
-            added = bounding(added, *it);
+            added = added.unionWith(*it);
             areas.erase(it);
             it = areas.begin();
         } else {
@@ -49,11 +43,11 @@ void addArea(std::vector<Rect>& areas, Rect added) {
     for (std::size_t i = 0; i < areas.size(); ++i)
         for (std::size_t j = i + 1; j < areas.size(); ++j) {
             const float growth =
-                area(bounding(areas[i], areas[j])) - area(areas[i]) - area(areas[j]);
+                area(areas[i].unionWith(areas[j])) - area(areas[i]) - area(areas[j]);
             if (growth < leastGrowth)
                 std::tie(leastGrowth, first, second) = std::tuple{growth, i, j};
         }
-    const Rect joined = bounding(areas[first], areas[second]);
+    const Rect joined = areas[first].unionWith(areas[second]);
     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(first));
     addArea(areas, joined);

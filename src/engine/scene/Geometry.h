@@ -34,6 +34,14 @@ struct Rect {
         const float right = std::min(maxX(), o.maxX()), top = std::min(maxY(), o.maxY());
         return {left, bottom, std::max(0.f, right - left), std::max(0.f, top - bottom)};
     }
+    // The smallest rectangle that holds both; an empty one adds nothing.
+    Rect unionWith(const Rect& o) const {
+        if (o.empty()) return *this;
+        if (empty()) return o;
+        const float left = std::min(x, o.x), bottom = std::min(y, o.y);
+        return {left, bottom, std::max(maxX(), o.maxX()) - left,
+                std::max(maxY(), o.maxY()) - bottom};
+    }
     friend bool operator==(const Rect& a, const Rect& b) = default;
 };
 

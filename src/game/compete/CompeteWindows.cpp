@@ -9,9 +9,8 @@
 namespace game {
 
 void openArenaWindow() {
-    auto tabs = engine::Array::create();
-    tabs->add(ui::TabItem::create("竞技场", std::string(kArenaLayout)));
-    tabs->add(ui::TabItem::create("竞技场排名", std::string(kArenaRankLayout)));
+    const auto tabs =
+        ui::TabItem::list({{"竞技场", kArenaLayout}, {"竞技场排名", kArenaRankLayout}});
     if (auto window = ui::TabPanel::create(tabs)) window->show();
 }
 

@@ -46,6 +46,9 @@ class Pager {
     void failed();
     // Back to before the first page.
     void restart();
+    // The list stands at the page, as its server or screen names it, before or after where it
+    // stood: that page counts as the last that came. An answer awaited is still awaited.
+    void standAt(int page) { counted_ = page; }
 
     // The items of page `page` with `size` items a page, when the list holds `total` items (0
     // or less: not known): [begin, end), or nothing for a page that begins past the end.

@@ -43,6 +43,7 @@
 #include "engine/scene/Layer.h"
 #include "network/ProtocolCallback.h"
 #include "ui/page/ListContainerDelegate.h"
+#include "ui/page/Pager.h"
 #include "ui/page/PanelDelegate.h"
 #include "ui/page/RequestsInFlight.h"
 #include "ui/page/TimerLabelDelegate.h"
@@ -175,7 +176,7 @@ class PanelPage : public engine::Layer,
     void detailPanelDidClose(PanelPage*) override {}
     void listContainerDidScroll(ListContainer*, engine::Vec2) override {}
     int totalItemsInListContainer(ListContainer*) override { return totalItems_; }
-    void loadItemsForNextPage(ListContainer*) override { loadDataForPage(pageIndex_ + 1); }
+    void loadItemsForNextPage(ListContainer*) override { loadDataForPage(pageIndex() + 1); }
     void timerLabelFinishCountingDown(TimerLabel*) override { loadPageData(); }
 
     // --- properties (the layout sets most of them)
@@ -216,23 +217,27 @@ class PanelPage : public engine::Layer,
     void setTouchLvl(int level) { touchLvl_ = level; }
 
     bool showsWindow() const { return showsWindow_; }
-    int pageIndex() const { return pageIndex_; }
-    bool isLoadingNextPage() const { return loadingNextPage_; }
+    // The last page of the data command's list that came (0 until a further page does).
+    int pageIndex() const { return pages_.counted().value_or(0); }
+    // A further page is asked for and its answer is still to come.
+    bool isLoadingNextPage() const { return pages_.awaiting(); }
 
   protected:
     PanelPage() = default;
     ~PanelPage() override;
+    // The list of the data command stands at the page, as the screen's server names it.
+    void setPageIndex(int index) { pages_.standAt(index); }
 
     // A screen clears it in its init to show its page without the window's background and
     // close button.
     bool showsWindow_ = true;
     // Paging of the data command: the page asks by page index (pageKey_) or by item range
     // (beginKey_, endKey_, pageSize_ items a page); the reply's array at itemKey_ grows page
-    // by page, its total is at totalKey_.
-    int pageIndex_ = 0;
+    // by page, its total is at totalKey_. The first page is never awaited: only a further
+    // page's answer holds the next request back.
+    Pager pages_;
     int pageSize_ = 0;
     int totalItems_ = -1;
-    bool loadingNextPage_ = false;
     std::string pageKey_, beginKey_, endKey_, totalKey_, itemKey_;
 
   private:

@@ -33,12 +33,12 @@ constexpr int kFailureColor = 0xff0000;
 // --- the page's own data
 
 void PanelPage::loadPageData() {
-    pageIndex_ = 0;
+    pages_.standAt(0);
     loadDataForPage(0);
 }
 
 void PanelPage::loadDataForPage(int index) {
-    if (loadingNextPage_) return;
+    if (pages_.awaiting()) return;
     if (pageDataCommand_ < 0) {
         if (rootDict_) reloadControls(rootDict_);
         return;
@@ -46,7 +46,7 @@ void PanelPage::loadDataForPage(int index) {
     const std::optional<Ref<Dictionary>> parameters = pageParameters(index);
     if (!parameters || shouldSendcmd_ != 1) return;
     sendCommand(pageDataCommand_, *parameters, nullptr);
-    if (index != 0) loadingNextPage_ = true;
+    if (index != 0) pages_.ask(index);
 }
 
 // The page's parameters and its paging fields; nothing past the known end of the list.
@@ -200,10 +200,14 @@ void PanelPage::afterCommand(Node* control, int tag, Dictionary* reply) {
 }
 
 // A further page is counted once it came; a failed one is asked for again on the next pull.
+// The page that came is the one after where the list stood, which the screen may have set
+// from the reply itself.
 void PanelPage::pageAnswered(int tag, int result) {
-    if (tag != pageDataCommand_ || !loadingNextPage_) return;
-    if (result == 0) ++pageIndex_;
-    loadingNextPage_ = false;
+    if (tag != pageDataCommand_ || !pages_.awaiting()) return;
+    if (result == 0)
+        pages_.came(pageIndex() + 1);
+    else
+        pages_.failed();
     reloadControls(rootDict_);
 }
 
@@ -229,7 +233,7 @@ void PanelPage::mergeOwnReply(Dictionary* reply) {
     if (!reply) return;
     // A further page adds its items to those shown; the first page replaces them.
     Ref<Dictionary> page(reply);
-    if (!itemKey_.empty() && loadingNextPage_) {
+    if (!itemKey_.empty() && pages_.awaiting()) {
         if (Ref<engine::Array> items = arrayForKey(rootDict_, itemKey_)) {
             page = reply->shallowCopy();
             page->set(itemKey_, Pager::joined(items, arrayForKey(reply, itemKey_)));

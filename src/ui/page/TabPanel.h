@@ -2,10 +2,7 @@
 // afresh from its layout and starts its data; only one page exists at a time. The feature
 // tab windows derive from it and set up each new page for its tab in loadDataForPage.
 //
-//     auto tabs = engine::Array::create();
-//     tabs->add(TabItem::create("竞技场", "arena"));
-//     tabs->add(TabItem::create("竞技场排名", "arena_rank"));
-//     TabPanel::create(tabs)->show();
+//     TabPanel::create(TabItem::list({{"竞技场", "arena"}, {"竞技场排名", "arena_rank"}}))->show();
 //
 // The tab at index i has a button tagged 9 - i, drawn at z-order 9 - i. The band of the
 // frame above the tabs carries the window's title: its own when it has one, else the

@@ -115,19 +115,8 @@ std::vector<Rect> guardedLabels(const Panel& window, Node& root) {
 // The line's box and that of all it holds that shows when the line does, on the root.
 Rect lineExtent(const Node& node, const Node& root) {
     Rect box = boxOnRoot(node, root);
-    for (const auto& child : node.children()) {
-        if (!child->isVisible()) continue;
-        const Rect inner = lineExtent(*child, root);
-        if (inner.empty()) continue;
-        if (box.empty()) {
-            box = inner;
-            continue;
-        }
-        const float left = std::min(box.minX(), inner.minX());
-        const float bottom = std::min(box.minY(), inner.minY());
-        box = {left, bottom, std::max(box.maxX(), inner.maxX()) - left,
-               std::max(box.maxY(), inner.maxY()) - bottom};
-    }
+    for (const auto& child : node.children())
+        if (child->isVisible()) box = box.unionWith(lineExtent(*child, root));
     return box;
 }
 

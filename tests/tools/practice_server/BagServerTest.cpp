@@ -1,6 +1,7 @@
 // The practice server's bag for one account: uses, sales and merges take only what the bag
-// holds, the starter pack gives its cards, a loudspeaker line uses up a loudspeaker, and
-// another account's bag stays as the data files give it.
+// holds, the starter pack gives its cards, a loudspeaker line uses up a loudspeaker, a
+// star-up takes the player's own star card, and another account's bag stays as the data
+// files give it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/Array.h"
 #include "protocol/ids/chat.h"
 #include "protocol/ids/items.h"
+#include "protocol/ids/players.h"
 #include "support/TextDictionary.h"
 
 namespace {
@@ -19,6 +21,7 @@ using practice_test::replyFields;
 using support::textDictionary;
 
 constexpr uint16_t kNoSuchItem = 10303, kUseFailed = 10306, kMergeFailed = 10307;
+constexpr uint16_t kTooFewCards = 15001;
 
 class BagServerTest : public practice_test::AccountServerTest {
   protected:
@@ -94,6 +97,34 @@ TEST_F(BagServerTest, ALoudspeakerLineUsesOneUpAndTheCheckCountsThem) {
 
     auto other = loggedIn("bag-two");
     EXPECT_EQ(held(*other, "60000010"), 5);
+}
+
+// A star-up past a player's first star takes one of his own star cards (his NPC id plus
+// 20000), which the bag holds and lists, and the star information counts them there.
+TEST_F(BagServerTest, AStarUpSpendsThePlayersOwnStarCardsFromTheBag) {
+    const auto cardsOf = [&](const char* playerId) {
+        uint16_t result = 0;
+        const auto info = AccountServerTest::ask(*client, msg::PlayerStarInfo, result,
+                                                 textDictionary({{"playerId", playerId}}));
+        return result == 0 ? info->text("nums") : "refused";
+    };
+    const auto starUp = [&](const char* playerId) {
+        return ask(*client, msg::PlayerStarUp, textDictionary({{"playerId", playerId}}));
+    };
+    ASSERT_EQ(held(*client, "20003"), 4) << "赵一鸣's own cards";
+    EXPECT_EQ(cardsOf("103"), "4");
+    EXPECT_EQ(cardsOf("102"), "0") << "林远川 has none";
+    EXPECT_EQ(starUp("102"), kTooFewCards);
+
+    for (const char* left : {"3", "2", "1", "0"}) {
+        ASSERT_EQ(starUp("103"), 0);
+        EXPECT_EQ(held(*client, "20003"), std::stoll(left));
+        EXPECT_EQ(cardsOf("103"), left);
+    }
+    EXPECT_EQ(held(*client, "20001"), 4) << "陈子航's are his";
+
+    auto other = loggedIn("bag-two");
+    EXPECT_EQ(held(*other, "20003"), 4) << "another account's cards are its own";
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 // One account's figures across its features: what one window spends is gone from what
 // another window's price is checked against, the role data and the hub's refresh show the
-// same figures, what each feature charges or gives reaches them, and what the mall sells
-// lands in the bag.
+// same figures, what each feature charges or gives reaches them, what the mall sells lands
+// in the bag, and a gift's pack opens there into what it lists.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
 
 #include "AccountServerTest.h"
 #include "GameClient.h"
@@ -211,6 +217,72 @@ TEST_F(WalletServerTest, AGiftCodesPackAndADaysGiftReachTheBagAndTheGiftsPriceLe
         EXPECT_EQ(moneyAndTickets(*client).first - money, gift.money) << gift.what;
         EXPECT_NE(resultOf(*client, gift.id, textDictionary(gift.fields)), 0) << gift.what;
         EXPECT_EQ(held(*client, gift.kind).first, "1") << gift.what << " is taken once";
+    }
+}
+
+// Every pack a gift hands out lies in the bag until it is opened, and opening it gives what
+// its description lists ("名称×数量", separated by "、"), money and tickets into the figures,
+// once.
+TEST_F(WalletServerTest, EachGiftsPackOpensIntoWhatItsDescriptionListsOnce) {
+    struct Gift {
+        const char* what;
+        uint16_t id;
+        std::initializer_list<std::pair<const char*, const char*>> fields;
+        int64_t pack;
+    };
+    const Gift gifts[] = {
+        {"the level 20 growth pack", msg::GiftGrowthGet, {{"belongLevel", "20"}}, 33000020},
+        {"the level 30 growth pack", msg::GiftGrowthGet, {{"belongLevel", "30"}}, 33000030},
+        {"the level 40 growth pack", msg::GiftGrowthGet, {{"belongLevel", "40"}}, 33000040},
+        {"the level 50 growth pack", msg::GiftGrowthGet, {{"belongLevel", "50"}}, 33000050},
+        {"the level 60 growth pack", msg::GiftGrowthGet, {{"belongLevel", "60"}}, 33000060},
+        {"a gift code's pack", msg::CodeExchange, {{"code", "TIPOFF2026"}}, 31000001},
+        {"another gift code's pack", msg::CodeExchange, {{"code", "HOOPS888"}}, 31000002},
+        {"the second day's gift", msg::Gift7DayGet, {{"day", "2"}}, 34000002},
+    };
+    auto client = loggedIn("qelmor907");
+    // The bag's counts by name, with the money and tickets under their names.
+    const auto holdings = [&] {
+        std::map<std::string, int64_t> counts;
+        uint16_t result = 0;
+        const auto bag = ask(*client, msg::ItemList, result);
+        for (engine::Dictionary& stack : engine::dictionariesOf(bag->array("items")))
+            counts[stack.text("itemInfoName")] += stack.int64Value("nums");
+        std::tie(counts["资金"], counts["球券"]) = moneyAndTickets(*client);
+        return counts;
+    };
+    for (const Gift& gift : gifts) {
+        ASSERT_EQ(resultOf(*client, gift.id, textDictionary(gift.fields)), 0) << gift.what;
+        uint16_t result = 0;
+        const auto bag = ask(*client, msg::ItemList, result);
+        engine::Ref<engine::Dictionary> pack;
+        for (engine::Dictionary& stack : engine::dictionariesOf(bag->array("items")))
+            if (stack.int64Value("itemInfoId") == gift.pack) pack = &stack;
+        ASSERT_TRUE(pack) << gift.what << " is in the bag";
+        EXPECT_EQ(pack->text("nums"), "1") << gift.what;
+
+        std::string listed = pack->text("desc");
+        for (const std::string_view frame : {"内含", "。"})
+            if (const auto at = listed.find(frame); at != std::string::npos)
+                listed.erase(at, frame.size());
+        std::map<std::string, int64_t> expected = holdings();
+        expected.erase(pack->text("itemInfoName"));
+        for (std::size_t start = 0; start <= listed.size();) {
+            const std::size_t end = std::min(listed.find("、", start), listed.size());
+            const std::string part = listed.substr(start, end - start);
+            const std::size_t times = part.find("×");
+            ASSERT_NE(times, std::string::npos) << gift.what << ": " << part;
+            expected[part.substr(0, times)] +=
+                std::stoll(part.substr(times + std::string_view("×").size()));
+            start = end + std::string_view("、").size();
+        }
+
+        const std::string itemId = pack->text("itemId");
+        const auto open = textDictionary({{"itemId", itemId.c_str()}, {"nums", "1"}});
+        ASSERT_EQ(resultOf(*client, msg::ItemUse, open), 0) << gift.what;
+        EXPECT_EQ(holdings(), expected) << gift.what << " opens into " << pack->text("desc");
+        EXPECT_NE(resultOf(*client, msg::ItemUse, open), 0) << gift.what << " opens once";
+        EXPECT_EQ(holdings(), expected) << gift.what;
     }
 }
 

@@ -53,12 +53,6 @@ class TabPanelTest : public ListsTest {
 </SwitchingPage>)");
         writeLayout("tab_teams", R"(<PanelPage size="878 480" int:command="3330"/>)");
     }
-    static Ref<engine::Array> tabs(
-        std::initializer_list<std::pair<const char*, const char*>> list) {
-        auto items = engine::Array::create();
-        for (const auto& [title, layout] : list) items->add(ui::TabItem::create(title, layout));
-        return items;
-    }
     static engine::ControlButton* tab(TabPanel* panel, int index) {
         return dynamic_cast<engine::ControlButton*>(panel->getChildByTag(9 - index));
     }
@@ -66,7 +60,8 @@ class TabPanelTest : public ListsTest {
 
 TEST_F(TabPanelTest, TabsSwitchPagesThatAskForTheirDataEachTime) {
     connect();
-    auto items = tabs({{"经理排名", "tab_managers"}, {"球队排名", "tab_teams"}, {"空", "none"}});
+    auto items = ui::TabItem::list(
+        {{"经理排名", "tab_managers"}, {"球队排名", "tab_teams"}, {"空", "none"}});
     auto panel = TabPanel::create(items);
     panel->show();
     for (int i = 0; i < 3; ++i) {
@@ -101,7 +96,8 @@ TEST_F(TabPanelTest, TabsSwitchPagesThatAskForTheirDataEachTime) {
 }
 
 TEST_F(TabPanelTest, APageMaySwitchTheTabFromItsOwnHandler) {
-    auto panel = TabPanel::create(tabs({{"经理排名", "tab_managers"}, {"球队排名", "tab_teams"}}));
+    auto panel = TabPanel::create(
+        ui::TabItem::list({{"经理排名", "tab_managers"}, {"球队排名", "tab_teams"}}));
     panel->show();
     frames();
     auto* page = dynamic_cast<SwitchingPage*>(panel->getPage());
@@ -116,8 +112,8 @@ TEST_F(TabPanelTest, ASecondSetTabsReplacesTheTabs) {
     auto panel = TabPanel::create(nullptr);
     EXPECT_EQ(panel->getTabBtnArr(), nullptr) << "no tabs until they are known";
     panel->show();
-    panel->setTabs(tabs({{"经理排名", "tab_managers"}, {"球队排名", "tab_teams"}}));
-    panel->setTabs(tabs({{"球队排名", "tab_teams"}}));
+    panel->setTabs(ui::TabItem::list({{"经理排名", "tab_managers"}, {"球队排名", "tab_teams"}}));
+    panel->setTabs(ui::TabItem::list({{"球队排名", "tab_teams"}}));
     ASSERT_EQ(panel->getTabBtnArr()->count(), 1u);
     int tabButtons = 0;
     for (const auto& child : panel->children())
@@ -147,7 +143,8 @@ TEST_F(TabPanelTest, Shots) {
                cell-frame="tongyong/ty_bg_lv3.png" cell-frame-selected="qiuyuan/qy_tab_2.png"/>
 </PanelPage>)");
     connect();
-    auto panel = TabPanel::create(tabs({{"经理排名", "tab_managers"}, {"背包", "tab_grid"}}));
+    auto panel =
+        TabPanel::create(ui::TabItem::list({{"经理排名", "tab_managers"}, {"背包", "tab_grid"}}));
     panel->show();
     ASSERT_TRUE(receive());
     auto fields = holding("managerList", managers(1, 10));

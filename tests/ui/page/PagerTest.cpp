@@ -56,6 +56,24 @@ TEST(Pager, APageNamedAgainOrRefusedMovesNothingOn) {
     EXPECT_FALSE(refused.counted());
 }
 
+// A screen whose server names the page it sent moves the list there, even behind where it
+// stood; the page asked for is still awaited and the next one follows the named page.
+TEST(Pager, TheListStandsAtThePageItsServerNamesWhileAnAnswerIsAwaited) {
+    Pager pages(0);
+    ASSERT_TRUE(pages.ask(4));
+    pages.standAt(1);
+    EXPECT_TRUE(pages.awaiting());
+    EXPECT_FALSE(pages.ask(2)) << "the fourth page's answer is still to come";
+    EXPECT_EQ(pages.counted(), 1);
+    EXPECT_EQ(pages.next(), 2);
+    pages.came(2);
+    EXPECT_FALSE(pages.awaiting());
+    EXPECT_EQ(pages.counted(), 2);
+    pages.standAt(-7);
+    EXPECT_EQ(pages.counted(), -7) << "behind the last that came";
+    EXPECT_EQ(pages.next(), -6);
+}
+
 TEST(Pager, APagesItemsStopAtTheKnownTotal) {
     struct Case {
         int page, size, total;

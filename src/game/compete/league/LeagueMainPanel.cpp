@@ -42,9 +42,8 @@ void LeagueMainPanel::reloadControls(Dictionary* data) {
 // A plain tab window knows nothing of leagues: its list is told that the player has one,
 // so that its rows stay a look only.
 void LeagueMainPanel::showLeagueList(engine::Control*) {
-    auto tabs = engine::Array::create();
-    tabs->add(ui::TabItem::create("联盟列表", std::string(LeaguePanel::kListLayout)));
-    Ref<ui::TabPanel> window = ui::TabPanel::create(tabs);
+    Ref<ui::TabPanel> window =
+        ui::TabPanel::create(ui::TabItem::list({{"联盟列表", LeaguePanel::kListLayout}}));
     if (!window) return;
     window->show();
     if (auto* list = dynamic_cast<LeagueListPanel*>(window->getPage())) list->setInLeague(true);

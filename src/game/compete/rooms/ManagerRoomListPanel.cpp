@@ -42,10 +42,9 @@ ManagerRoomListPanel::~ManagerRoomListPanel() {
 }
 
 bool ManagerRoomListPanel::init() {
-    auto tabs = engine::Array::create();
-    tabs->add(ui::TabItem::create("普通房", std::string(RoomListPage::kLayout)));
-    tabs->add(ui::TabItem::create("教练房", std::string(RoomListPage::kLayout)));
-    if (!TabPanel::init(tabs, kWidth, kHeight)) return false;
+    const char* const titles[] = {"普通房", "教练房"};
+    if (!TabPanel::init(ui::TabItem::list(titles, RoomListPage::kLayout), kWidth, kHeight))
+        return false;
     setTitle("经理赛");
     return true;
 }

@@ -13,18 +13,6 @@ namespace game {
 using engine::Dictionary;
 using engine::Ref;
 
-namespace {
-
-Ref<engine::Array> welfareTabs() {
-    auto tabs = engine::Array::create();
-    tabs->add(ui::TabItem::create("登陆奖励", std::string(WelfareTabPanel::kLotteryLayout)));
-    tabs->add(ui::TabItem::create("成长礼包", std::string(WelfareTabPanel::kGrowthLayout)));
-    tabs->add(ui::TabItem::create("激活码兑换", std::string(WelfareTabPanel::kCodeLayout)));
-    return tabs;
-}
-
-}  // namespace
-
 Ref<WelfareTabPanel> WelfareTabPanel::create() {
     auto window = Ref<WelfareTabPanel>::adopt(new WelfareTabPanel());
     return window->init() ? window : nullptr;
@@ -36,7 +24,8 @@ WelfareTabPanel::~WelfareTabPanel() {
 }
 
 bool WelfareTabPanel::init() {
-    const Ref<engine::Array> tabs = welfareTabs();
+    const Ref<engine::Array> tabs = ui::TabItem::list(
+        {{"登陆奖励", kLotteryLayout}, {"成长礼包", kGrowthLayout}, {"激活码兑换", kCodeLayout}});
     requests_.send({msg::GiftEveryDayLoginShow, Dictionary::create()});
     return TabPanel::init(tabs, kWidth, kHeight);
 }

@@ -42,9 +42,8 @@ AttendancePage::~AttendancePage() {
 }
 
 void AttendancePage::NewTab() {
-    auto tabs = engine::Array::create();
-    tabs->add(ui::TabItem::create("签到", "activity_signin"));
-    tabs->add(ui::TabItem::create("活跃度", "activity_active"));
+    const auto tabs =
+        ui::TabItem::list({{"签到", "activity_signin"}, {"活跃度", "activity_active"}});
     if (auto window = ui::TabPanel::create(tabs)) window->show();
 }
 

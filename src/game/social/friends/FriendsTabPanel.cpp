@@ -7,25 +7,14 @@
 
 namespace game {
 
-namespace {
-
-struct Tab {
-    const char* title;
-    const char* layout;
-};
-constexpr Tab kTabs[] = {
-    {"好友", "friend_main"}, {"黑名单", "friend_main"}, {"组队", "friend_team"}};
-
-}  // namespace
-
 engine::Ref<FriendsTabPanel> FriendsTabPanel::create() {
     auto window = engine::Ref<FriendsTabPanel>::adopt(new FriendsTabPanel());
     return window->init() ? window : nullptr;
 }
 
 bool FriendsTabPanel::init() {
-    auto tabs = engine::Array::create();
-    for (const Tab& tab : kTabs) tabs->add(ui::TabItem::create(tab.title, tab.layout));
+    const engine::Ref<engine::Array> tabs = ui::TabItem::list(
+        {{"好友", "friend_main"}, {"黑名单", "friend_main"}, {"组队", "friend_team"}});
     if (!TabPanel::init(tabs, kWidth, kHeight)) return false;
     setTitle("好 友");
     return true;

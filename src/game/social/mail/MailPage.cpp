@@ -66,7 +66,7 @@ void MailPage::loadPageData() {
 void MailPage::GetMailListIdx(int page) {
     // The list starts again from the page asked for: what it showed is dropped first.
     if (Dictionary* root = getRootDict()) root->remove("mails");
-    pageIndex_ = 0;
+    setPageIndex(0);
     requestPage(page);
 }
 
@@ -105,7 +105,7 @@ void MailPage::onMailList(Dictionary& reply) {
     // Held one short of either end: the page before and the page after it are counted too.
     const int nowPage = std::clamp(reply.intValue("nowPage"), std::numeric_limits<int>::min() + 1,
                                    std::numeric_limits<int>::max() - 1);
-    pageIndex_ = isLoadingNextPage() ? nowPage - 1 : nowPage;
+    setPageIndex(isLoadingNextPage() ? nowPage - 1 : nowPage);
     shown->setInt("total", listTotal(reply));
     shown->setInt("typeIdx", mailType_);
     // The first page of an empty tab says so.

@@ -21,10 +21,7 @@ engine::Ref<MailTabPanel> MailTabPanel::create() {
 }
 
 bool MailTabPanel::init() {
-    auto tabs = engine::Array::create();
-    for (const char* title : kTabTitles)
-        tabs->add(ui::TabItem::create(title, std::string(kLayout)));
-    if (!TabPanel::init(tabs, kWidth, kHeight)) return false;
+    if (!TabPanel::init(ui::TabItem::list(kTabTitles, kLayout), kWidth, kHeight)) return false;
     setTitle("邮 件");
     return true;
 }

@@ -23,15 +23,6 @@ constexpr const char* kFriendsLayout = "friend_main";
 constexpr int kFriendTeamTab = 2;
 constexpr const char* kWriterLayout = "mail_part_wrtie";
 
-struct RankingTab {
-    const char* title;
-    const char* layout;
-};
-constexpr RankingTab kRankingTabs[] = {{"联盟", "ranklist_main"},
-                                       {"经理", "ranklist_manager"},
-                                       {"球队", "ranklist_team"},
-                                       {"球员", "ranklist_player"}};
-
 void showNodes(engine::Node& page, const int (&tags)[2], bool shown) {
     for (const int tag : tags)
         if (engine::Node* node = page.getChildByTag(tag)) node->setVisible(shown);
@@ -97,9 +88,10 @@ void ManagerInfoPanel::segmentedButtonAction(engine::Control* sender) {
 }
 
 void ManagerInfoPanel::showRankingList(engine::Control*) {
-    auto tabs = Array::create();
-    for (const RankingTab& tab : kRankingTabs)
-        tabs->add(ui::TabItem::create(tab.title, tab.layout));
+    const Ref<Array> tabs = ui::TabItem::list({{"联盟", "ranklist_main"},
+                                               {"经理", "ranklist_manager"},
+                                               {"球队", "ranklist_team"},
+                                               {"球员", "ranklist_player"}});
     if (Ref<ui::TabPanel> window = ui::TabPanel::create(tabs)) window->show();
 }
 

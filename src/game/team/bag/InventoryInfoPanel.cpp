@@ -19,13 +19,6 @@ namespace {
 
 InventoryInfoPanel* current = nullptr;
 
-Ref<Array> bagTabs() {
-    auto tabs = Array::create();
-    tabs->add(ui::TabItem::create("背包", std::string(InventoryInfoPanel::kBagLayout)));
-    tabs->add(ui::TabItem::create("球星卡合成", std::string(InventoryInfoPanel::kMergeLayout)));
-    return tabs;
-}
-
 // The list with its first starter pack moved to the front, a copy in its place; the reply
 // itself, which other listeners may hold, stays as it came.
 Ref<Dictionary> withStarterPackFirst(const Dictionary& reply) {
@@ -67,7 +60,8 @@ Ref<InventoryInfoPanel> InventoryInfoPanel::create() {
 }
 
 bool InventoryInfoPanel::init() {
-    if (!TabPanel::init(bagTabs(), kWidth, kHeight)) return false;
+    const Ref<Array> tabs = ui::TabItem::list({{"背包", kBagLayout}, {"球星卡合成", kMergeLayout}});
+    if (!TabPanel::init(tabs, kWidth, kHeight)) return false;
     refreshItems();
     loadDataForPage(getPage());
     return true;

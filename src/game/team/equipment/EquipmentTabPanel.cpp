@@ -37,10 +37,8 @@ Ref<EquipmentTabPanel> EquipmentTabPanel::create() {
 }
 
 bool EquipmentTabPanel::init() {
-    auto tabs = engine::Array::create();
-    tabs->add(ui::TabItem::create("兑换装备", kPageLayout));
-    tabs->add(ui::TabItem::create("回购装备", kPageLayout));
-    if (!TabPanel::init(tabs, kWidth, kHeight)) return false;
+    const char* const titles[] = {"兑换装备", "回购装备"};
+    if (!TabPanel::init(ui::TabItem::list(titles, kPageLayout), kWidth, kHeight)) return false;
     setTitle(kTitle);
     return true;
 }

@@ -23,13 +23,6 @@ FormInfoPanel* current = nullptr;
 constexpr const char* kSections[] = {"第一节", "第二节", "第三节", "第四节", "加时赛"};
 constexpr float kAutoOpenInterval = 0.5f;
 
-Ref<engine::Array> sectionTabs() {
-    auto tabs = engine::Array::create();
-    for (const char* title : kSections)
-        tabs->add(ui::TabItem::create(title, FormInfoPanel::kPageLayout));
-    return tabs;
-}
-
 }  // namespace
 
 Ref<FormInfoPanel> FormInfoPanel::create() {
@@ -44,7 +37,7 @@ FormInfoPanel* FormInfoPanel::curFormInfoPanel() {
 bool FormInfoPanel::init() {
     current = this;
     arr1_ = engine::Array::create();
-    if (!TabPanel::init(sectionTabs(), kWidth, kHeight)) return false;
+    if (!TabPanel::init(ui::TabItem::list(kSections, kPageLayout), kWidth, kHeight)) return false;
     // The tabs name the quarters; the window is the hub's line-up.
     setTitle(kTitle);
     auto fields = Dictionary::create();

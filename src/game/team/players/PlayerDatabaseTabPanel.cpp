@@ -14,13 +14,6 @@ namespace {
 
 constexpr const char* kTabTitles[kDatabaseTabs] = {"1-30", "31-40", "41-50", "51-70", "70+"};
 
-Ref<engine::Array> databaseTabItems() {
-    auto tabs = engine::Array::create();
-    for (const char* title : kTabTitles)
-        tabs->add(ui::TabItem::create(title, PlayerDatabaseTabPanel::kPageLayout));
-    return tabs;
-}
-
 }  // namespace
 
 Ref<PlayerDatabaseTabPanel> PlayerDatabaseTabPanel::create() {
@@ -29,7 +22,7 @@ Ref<PlayerDatabaseTabPanel> PlayerDatabaseTabPanel::create() {
 }
 
 bool PlayerDatabaseTabPanel::init() {
-    if (!TabPanel::init(databaseTabItems(), kWidth, kHeight)) return false;
+    if (!TabPanel::init(ui::TabItem::list(kTabTitles, kPageLayout), kWidth, kHeight)) return false;
     setTitle(kTitle);
     return true;
 }

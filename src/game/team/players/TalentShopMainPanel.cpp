@@ -34,10 +34,8 @@ Ref<TalentShopMainPanel> TalentShopMainPanel::create() {
 }
 
 bool TalentShopMainPanel::init() {
-    auto tabs = engine::Array::create();
-    tabs->add(ui::TabItem::create("兑换天赋", kPageLayout));
-    tabs->add(ui::TabItem::create("回购天赋", kPageLayout));
-    if (!TabPanel::init(tabs, kWidth, kHeight)) return false;
+    const char* const titles[] = {"兑换天赋", "回购天赋"};
+    if (!TabPanel::init(ui::TabItem::list(titles, kPageLayout), kWidth, kHeight)) return false;
     setTitle(kTitle);
     return true;
 }

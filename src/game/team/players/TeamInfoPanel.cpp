@@ -13,20 +13,6 @@ namespace game {
 using engine::Dictionary;
 using engine::Ref;
 
-namespace {
-
-Ref<engine::Array> teamTabs() {
-    auto tabs = engine::Array::create();
-    tabs->add(ui::TabItem::create("球员", std::string(TeamInfoPanel::kRosterLayout)));
-    tabs->add(ui::TabItem::create("强化", "team_powerup"));
-    tabs->add(ui::TabItem::create("激发", "team_inspire"));
-    tabs->add(ui::TabItem::create("集训", "team_train"));
-    tabs->add(ui::TabItem::create("装备", "equipment_main"));
-    return tabs;
-}
-
-}  // namespace
-
 Ref<TeamInfoPanel> TeamInfoPanel::create() {
     auto panel = Ref<TeamInfoPanel>::adopt(new TeamInfoPanel());
     return panel->init() ? panel : nullptr;
@@ -35,7 +21,12 @@ Ref<TeamInfoPanel> TeamInfoPanel::create() {
 bool TeamInfoPanel::init() {
     if (Dictionary* cached = StaticGameData::sharedInstance()->getTeamPlayersInfo())
         setRootDict(cached);
-    if (!TabPanel::init(teamTabs(), kWidth, kHeight)) return false;
+    const Ref<engine::Array> tabs = ui::TabItem::list({{"球员", kRosterLayout},
+                                                       {"强化", "team_powerup"},
+                                                       {"激发", "team_inspire"},
+                                                       {"集训", "team_train"},
+                                                       {"装备", "equipment_main"}});
+    if (!TabPanel::init(tabs, kWidth, kHeight)) return false;
     setTitle(kTitle);
     refreshPlayers();
     return true;

@@ -35,7 +35,8 @@ TEST_F(BagTest, TheBagOpensOnItsItemsWithTheStarterPackFirst) {
     ASSERT_TRUE(openBag());
     EXPECT_EQ(server->count(msg::ItemList), 1u);
     const engine::Array* items = itemsShown();
-    ASSERT_EQ(items->count(), 10u) << "seven items and the three design drawings";
+    ASSERT_EQ(items->count(), 12u)
+        << "seven items, the three design drawings and two players' own star cards";
     EXPECT_EQ(items->dictAt(0)->text("itemInfoId"), "30000000") << "moved to the front";
     EXPECT_EQ(items->dictAt(1)->text("itemInfoId"), "30000007") << "the rest keep their order";
     EXPECT_TRUE(findText("新手礼包"));
