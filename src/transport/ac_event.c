@@ -74,8 +74,13 @@ static int change_interest(ac_event* loop, ac_socket* socket, int operation, int
     if (interest & AC_SOCKET_READ_ARMED) event.events |= EPOLLIN;
     if (interest & AC_SOCKET_WRITE_ARMED) event.events |= EPOLLOUT;
     if (epoll_ctl(loop->epoll_fd, operation, socket->fd, &event) < 0) return -1;
-    socket_flags_clear(socket, INTEREST);
-    socket_flags_set(socket, (uint8_t)(interest & INTEREST));
+    /* In one step: the flags are read without the lock as the mark of a slot in use, and
+     * a live socket must never show none, not even between clearing and setting. */
+    uint8_t flags = socket_flags(socket);
+    while (!__atomic_compare_exchange_n(&socket->flags, &flags,
+                                        (uint8_t)((flags & ~INTEREST) | (interest & INTEREST)),
+                                        0, AC_SEQ, AC_SEQ)) {
+    }
     return 0;
 }
 

@@ -61,10 +61,13 @@ void ClientTest::TearDown() {
     // The network module and the proxy live as long as the process: what this test left
     // (its connection, the token it logged in with, a reconnect prompt still up) goes, so
     // that the next test in the program starts as the first did.
-    if (host.promptUp()) host.pressCancel();
+    // The prompt is looked for after the last frames: a loss the network thread saw just
+    // before the close raises its prompt only there, and a prompt left up would keep every
+    // later loss from offering one.
     connector().Close();
     connector().SetToken("");
     frames(2);
+    if (host.promptUp()) host.pressCancel();
     proxy().SetHost(nullptr);
     engine::setLogSink(nullptr);
 }

@@ -4,6 +4,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 #include "transport/Loopback.h"
 #include "transport/ac_net.h"
 
@@ -48,6 +51,24 @@ TEST(EventLoop, ARefusedConnectionIsClosedAndTheLoopGoesOn) {
     ASSERT_TRUE(link.runUntil([] { return recorder().closeCount() == 1; }));
     link.sendFromPeer(frameBytes(3, 0, {}));
     EXPECT_TRUE(link.runUntil([] { return recorder().frameCount() == 1; }));
+}
+
+// A slot's flags, read without its lock, tell whether it holds a socket: the connector
+// reads them right after connecting, while the loop's thread may already be changing what
+// the socket waits for. A live socket never shows a free slot on the way.
+TEST(EventLoop, ALiveSocketNeverShowsAFreeSlotWhileItsInterestChanges) {
+    Loopback link;
+    std::atomic<bool> done{false};
+    std::atomic<int> freeSeen{0};
+    std::thread watcher([&] {
+        while (!done) freeSeen += link.flags() == 0;
+    });
+    int refused = 0;
+    for (int i = 0; i < 100000; ++i) refused += socket_head_send(link.socket, 0, 3, 0, nullptr) != 0;
+    done = true;
+    watcher.join();
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(freeSeen, 0);
 }
 
 TEST(EventLoop, ANameIsNoAddressToConnectTo) {

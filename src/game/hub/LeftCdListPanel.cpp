@@ -35,11 +35,6 @@ void showPanel(std::string_view layout) {
 
 }  // namespace
 
-engine::Ref<LeftCdListPanel> LeftCdListPanel::create() {
-    auto page = engine::Ref<LeftCdListPanel>::adopt(new LeftCdListPanel);
-    return page->init() ? page : nullptr;
-}
-
 LeftCdListPanel::~LeftCdListPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
@@ -192,16 +187,10 @@ void LeftCdListPanel::takeMatchReply(engine::Dictionary* reply) {
     reloadControls(getRootDict());
 }
 
-engine::ControlHandler LeftCdListPanel::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    static const engine::SelectorTable<LeftCdListPanel> selectors{
-        {"onShow", &LeftCdListPanel::onShow},
-        {"onUnshow", &LeftCdListPanel::onUnshow},
-        {"onCellSelected", &LeftCdListPanel::onCellSelected},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<LeftCdListPanel> LeftCdListPanel::selectors{
+    {"onShow", &LeftCdListPanel::onShow},
+    {"onUnshow", &LeftCdListPanel::onUnshow},
+    {"onCellSelected", &LeftCdListPanel::onCellSelected},
+};
 
 }  // namespace game

@@ -10,15 +10,12 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class LeftCdListPanel : public ui::PanelPage {
+class LeftCdListPanel : public ui::PageOf<LeftCdListPanel> {
   public:
-    static engine::Ref<LeftCdListPanel> create();
-
     inline static constexpr int kSlideFrom = 4001, kSlideTo = 4002;
     inline static constexpr int kExpandButton = 4003, kCollapseButton = 4004;
     inline static constexpr int kRowCount = 8;
@@ -32,8 +29,7 @@ class LeftCdListPanel : public ui::PanelPage {
     void onUnshow(engine::Control* sender);
     void onCellSelected(engine::Control* sender);
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<LeftCdListPanel> selectors;
 
     int getSelectCount() const { return selectCount_; }
     void setSelectCount(int count) { selectCount_ = count; }
@@ -41,7 +37,6 @@ class LeftCdListPanel : public ui::PanelPage {
     bool isExpanded() const;
 
   protected:
-    LeftCdListPanel() = default;
     ~LeftCdListPanel() override;
 
   private:

@@ -73,11 +73,6 @@ void setAnchorKeepingPlace(engine::Node* node, engine::Vec2 anchor) {
 
 }  // namespace
 
-engine::Ref<MainPanel> MainPanel::create() {
-    auto page = engine::Ref<MainPanel>::adopt(new MainPanel);
-    return page->init() ? page : nullptr;
-}
-
 MainPanel* MainPanel::curMainPanel() {
     return s_current;
 }

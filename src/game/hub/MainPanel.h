@@ -13,9 +13,8 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
 #include "game/data/DataDmc.h"
-#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/AlertPanel.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
@@ -24,9 +23,9 @@ class FormInfoPanel;
 // Money as the top bar shows it: "%ld" below 10000, else the ten-thousands with "W".
 std::string shortenedMoney(long amount);
 
-class MainPanel : public ui::PanelPage {
+class MainPanel : public ui::PageOf<MainPanel> {
   public:
-    static engine::Ref<MainPanel> create();
+    MainPanel();
     // The hub, or null.
     static MainPanel* curMainPanel();
 
@@ -101,8 +100,7 @@ class MainPanel : public ui::PanelPage {
     void onReward(engine::Control* sender);
     void onLouderSpeaker(engine::Control* sender);
     void onFirstPay(engine::Control* sender);
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<MainPanel> selectors;
 
     // --- invitation answers (alert actions; the alert's data is the push)
     void onAcceptLeagueRequest(engine::Object* alert);
@@ -139,7 +137,6 @@ class MainPanel : public ui::PanelPage {
     bool getSkipLoginRefresh() const { return skipLoginRefresh_; }
 
   protected:
-    MainPanel();
     ~MainPanel() override;
 
   private:

@@ -269,34 +269,28 @@ int MainPanel::missonGuide(int type) {
     return 1;
 }
 
-engine::ControlHandler MainPanel::resolveControlSelector(engine::Object* target,
-                                                         std::string_view name) {
-    static const engine::SelectorTable<MainPanel> selectors{
-        {"onTeam", &MainPanel::onTeam},
-        {"onLineup", &MainPanel::onLineup},
-        {"onPackage", &MainPanel::onPackage},
-        {"onLeague", &MainPanel::onLeague},
-        {"onMission", &MainPanel::onMission},
-        {"onActivity", &MainPanel::onActivity},
-        {"onEmail", &MainPanel::onEmail},
-        {"onChat", &MainPanel::onChat},
-        {"onManager", &MainPanel::onManagerMatch},
-        {"onWorldClg", &MainPanel::onWorldChallenge},
-        {"onShow", &MainPanel::onShow},
-        {"onArena", &MainPanel::onArena},
-        {"onSettings", &MainPanel::onSettings},
-        {"onInfo", &MainPanel::onInfo},
-        {"onTalent", &MainPanel::onTalent},
-        {"onShop", &MainPanel::onShop},
-        {"onSchedule", &MainPanel::onSchedule},
-        {"onReward", &MainPanel::onReward},
-        {"onLouderSpeaker", &MainPanel::onLouderSpeaker},
-        {"onLogout", &MainPanel::onlogout},
-        {"onFirstPay", &MainPanel::onFirstPay},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<MainPanel> MainPanel::selectors{
+    {"onTeam", &MainPanel::onTeam},
+    {"onLineup", &MainPanel::onLineup},
+    {"onPackage", &MainPanel::onPackage},
+    {"onLeague", &MainPanel::onLeague},
+    {"onMission", &MainPanel::onMission},
+    {"onActivity", &MainPanel::onActivity},
+    {"onEmail", &MainPanel::onEmail},
+    {"onChat", &MainPanel::onChat},
+    {"onManager", &MainPanel::onManagerMatch},
+    {"onWorldClg", &MainPanel::onWorldChallenge},
+    {"onShow", &MainPanel::onShow},
+    {"onArena", &MainPanel::onArena},
+    {"onSettings", &MainPanel::onSettings},
+    {"onInfo", &MainPanel::onInfo},
+    {"onTalent", &MainPanel::onTalent},
+    {"onShop", &MainPanel::onShop},
+    {"onSchedule", &MainPanel::onSchedule},
+    {"onReward", &MainPanel::onReward},
+    {"onLouderSpeaker", &MainPanel::onLouderSpeaker},
+    {"onLogout", &MainPanel::onlogout},
+    {"onFirstPay", &MainPanel::onFirstPay},
+};
 
 }  // namespace game

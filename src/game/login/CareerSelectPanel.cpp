@@ -49,17 +49,11 @@ bool CareerSelectPanel::init() {
     return true;
 }
 
-engine::ControlHandler CareerSelectPanel::resolveControlSelector(engine::Object* target,
-                                                                 std::string_view name) {
-    static const engine::SelectorTable<CareerSelectPanel> selectors{
-        {"randomNameButtonAction", &CareerSelectPanel::randomNameButtonAction},
-        {"chooseCareerButtonPressed", &CareerSelectPanel::chooseCareerButtonPressed},
-        {"backToLogin", &CareerSelectPanel::backToLogin},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<CareerSelectPanel> CareerSelectPanel::selectors{
+    {"randomNameButtonAction", &CareerSelectPanel::randomNameButtonAction},
+    {"chooseCareerButtonPressed", &CareerSelectPanel::chooseCareerButtonPressed},
+    {"backToLogin", &CareerSelectPanel::backToLogin},
+};
 
 LoginPanel* CareerSelectPanel::getLoginPanel() const {
     return dynamic_cast<LoginPanel*>(loginPanel_.get());

@@ -8,24 +8,21 @@
 #include <string>
 
 #include "engine/io/HttpClient.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
 class LoginPanel;
 
-class CareerSelectPanel : public ui::PanelPage {
+class CareerSelectPanel : public ui::PageOf<CareerSelectPanel> {
   public:
-    CareerSelectPanel() = default;
     static constexpr const char* kLayout = "choose_career";
     static constexpr int kNameFieldTag = 1000;
 
     bool init() override;
     void loadPageData() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<CareerSelectPanel> selectors;
 
     const std::string& getAccountToken() const { return accountToken_; }
     void setAccountToken(std::string token) { accountToken_ = std::move(token); }

@@ -7,14 +7,12 @@
 #include <string>
 
 #include "game/shell/PlatformObserver.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class LoginPanel : public ui::PanelPage, public PlatformObserver {
+class LoginPanel : public ui::PageOf<LoginPanel>, public PlatformObserver {
   public:
-    LoginPanel() = default;
     static constexpr const char* kLayout = "login_sdk";
     static constexpr const char* kBackground = "denglu/dl_bg_signin.jpg";
     static constexpr int kBackgroundTag = 10000;

@@ -53,17 +53,11 @@ bool PreLoginPanel::init() {
     return true;
 }
 
-engine::ControlHandler PreLoginPanel::resolveControlSelector(engine::Object* target,
-                                                             std::string_view name) {
-    static const engine::SelectorTable<PreLoginPanel> selectors{
-        {"onStart", &PreLoginPanel::onStart},
-        {"onLogin", &PreLoginPanel::onLogin},
-        {"onSelect", &PreLoginPanel::onSelect},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<PreLoginPanel> PreLoginPanel::selectors{
+    {"onStart", &PreLoginPanel::onStart},
+    {"onLogin", &PreLoginPanel::onLogin},
+    {"onSelect", &PreLoginPanel::onSelect},
+};
 
 void PreLoginPanel::reloadControls(engine::Dictionary* data) {
     if (detailPanel() == nullptr) {

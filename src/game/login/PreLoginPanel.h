@@ -6,14 +6,13 @@
 
 #include <string>
 
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
 class ServerChooserPage;
 
-class PreLoginPanel : public ui::PanelPage {
+class PreLoginPanel : public ui::PageOf<PreLoginPanel> {
   public:
     PreLoginPanel();
     static constexpr const char* kLayout = "login_zolt";
@@ -27,8 +26,7 @@ class PreLoginPanel : public ui::PanelPage {
     bool init() override;
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<PreLoginPanel> selectors;
 
     // The server list's verdict: 1 up to date, 2 an upgrade is required, else one is offered.
     void setVersionCheckResult(int verdict, std::string upgradeURL);

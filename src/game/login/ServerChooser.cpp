@@ -17,16 +17,10 @@ void ServerChooser::setupOtherSettings() {
     addCoveringBackground(*this, kBackground, 0);
 }
 
-engine::ControlHandler ServerChooser::resolveControlSelector(engine::Object* target,
-                                                             std::string_view name) {
-    static const engine::SelectorTable<ServerChooser> selectors{
-        {"OpenLoginPanel", &ServerChooser::OpenLoginPanel},
-        {"OpenChooserPage", &ServerChooser::OpenChooserPage},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return ServerListPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<ServerChooser> ServerChooser::selectors{
+    {"OpenLoginPanel", &ServerChooser::OpenLoginPanel},
+    {"OpenChooserPage", &ServerChooser::OpenChooserPage},
+};
 
 void ServerChooser::recvServerList(const engine::HttpResponse& response) {
     auto answer = ServerList::read(response);

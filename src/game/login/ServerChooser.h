@@ -5,20 +5,18 @@
 #pragma once
 
 #include "game/login/ServerListPage.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class ServerChooser : public ServerListPage {
+class ServerChooser : public ui::PageOf<ServerChooser, ServerListPage> {
   public:
-    ServerChooser() = default;
     static constexpr const char* kLayout = "choose_serve2";
     static constexpr const char* kBackground = "denglu/dl_bg_sever2.jpg";
 
     void setupOtherSettings() override;
     void loadPageData() override { requestServerList(false); }
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<ServerChooser> selectors;
 
     void recvServerList(const engine::HttpResponse& response) override;
     engine::Dictionary* getSelectServerDict() const { return selectServerDict_; }

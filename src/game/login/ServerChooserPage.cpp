@@ -62,17 +62,11 @@ void ServerChooserPage::setupOtherSettings() {
     addCoveringBackground(*this, kBackground, 0);
 }
 
-engine::ControlHandler ServerChooserPage::resolveControlSelector(engine::Object* target,
-                                                                 std::string_view name) {
-    static const engine::SelectorTable<ServerChooserPage> selectors{
-        {"OpenLoginPanel", &ServerChooserPage::OpenLoginPanel},
-        {"OpenServerChooser", &ServerChooserPage::OpenServerChooser},
-        {"SelectServer", &ServerChooserPage::SelectServer},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return ServerListPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<ServerChooserPage> ServerChooserPage::selectors{
+    {"OpenLoginPanel", &ServerChooserPage::OpenLoginPanel},
+    {"OpenServerChooser", &ServerChooserPage::OpenServerChooser},
+    {"SelectServer", &ServerChooserPage::SelectServer},
+};
 
 void ServerChooserPage::recvServerList(const engine::HttpResponse& response) {
     auto answer = ServerList::read(response);

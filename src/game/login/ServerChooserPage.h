@@ -6,21 +6,19 @@
 #pragma once
 
 #include "game/login/ServerListPage.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class ServerChooserPage : public ServerListPage {
+class ServerChooserPage : public ui::PageOf<ServerChooserPage, ServerListPage> {
   public:
-    ServerChooserPage() = default;
     static constexpr const char* kLayout = "choose_serve";
     static constexpr const char* kBackground = "denglu/dl_bg_sever1.jpg";
 
     bool init() override;
     void setupOtherSettings() override;
     void loadPageData() override { GetServerList(); }
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<ServerChooserPage> selectors;
 
     engine::Dictionary* getServersDict() const { return serversDict_; }
     engine::Dictionary* getSelectServerDict() const { return selectServerDict_; }

@@ -13,20 +13,10 @@
 // control's follow-ups and the paging bookkeeping run after. A screen that overrides
 // Callback handles only what is its own.
 //
-// A screen derives from it, declares its selectors and members as tables, and has a
-// one-line loader:
+// A screen derives from it through PageOf (ui/page/PageOf.h), which gives its create() and
+// binds its layout's handler names from the screen's table, and has a one-line loader:
 //
 //     using ArenaPanelLoader = PageLoaderFor<ArenaPanel>;
-//
-//     engine::ControlHandler ArenaPanel::resolveControlSelector(engine::Object* target,
-//                                                               std::string_view name) {
-//         static const engine::SelectorTable<ArenaPanel> selectors{
-//             {"openRulePanel", &ArenaPanel::openRulePanel},
-//         };
-//         return selectors.bind(this, target, name).orElse([&] {
-//             return PanelPage::resolveControlSelector(target, name);
-//         });
-//     }
 #pragma once
 
 #include <functional>

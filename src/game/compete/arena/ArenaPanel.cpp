@@ -37,25 +37,14 @@ Dictionary* firstDict(const Dictionary* reply, const char* key) {
 
 }  // namespace
 
-engine::Ref<ArenaPanel> ArenaPanel::create() {
-    auto page = engine::Ref<ArenaPanel>::adopt(new ArenaPanel);
-    return page->init() ? page : nullptr;
-}
-
 ArenaPanel::~ArenaPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 
-engine::ControlHandler ArenaPanel::resolveControlSelector(engine::Object* target,
-                                                          std::string_view name) {
-    static const engine::SelectorTable<ArenaPanel> selectors{
-        {"clearBattleCD", &ArenaPanel::clearBattleCD},
-        {"openRulePanel", &ArenaPanel::openRulePanel},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<ArenaPanel> ArenaPanel::selectors{
+    {"clearBattleCD", &ArenaPanel::clearBattleCD},
+    {"openRulePanel", &ArenaPanel::openRulePanel},
+};
 
 Dictionary* ArenaPanel::ensureRoot() {
     if (!getRootDict()) setRootDict(Dictionary::create());

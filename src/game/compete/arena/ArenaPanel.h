@@ -10,20 +10,16 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class ArenaPanel : public ui::PanelPage {
+class ArenaPanel : public ui::PageOf<ArenaPanel> {
   public:
-    static engine::Ref<ArenaPanel> create();
-
     void reloadControls(engine::Dictionary* data) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
     void onFailed(int tag, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<ArenaPanel> selectors;
 
     void clearBattleCD(engine::Control* sender);
     void openRulePanel(engine::Control* sender);
@@ -32,7 +28,6 @@ class ArenaPanel : public ui::PanelPage {
     long long coolDownLeft() const;
 
   protected:
-    ArenaPanel() = default;
     ~ArenaPanel() override;
 
   private:

@@ -7,11 +7,6 @@
 
 namespace game {
 
-engine::Ref<ArenaRankPanel> ArenaRankPanel::create() {
-    auto page = engine::Ref<ArenaRankPanel>::adopt(new ArenaRankPanel);
-    return page->init() ? page : nullptr;
-}
-
 ArenaRankPanel::~ArenaRankPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }

@@ -4,15 +4,12 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class ArenaRankPanel : public ui::PanelPage {
+class ArenaRankPanel : public ui::PageOf<ArenaRankPanel> {
   public:
-    static engine::Ref<ArenaRankPanel> create();
-
     bool init() override;
     void segmentedButtonAction(engine::Control* sender) override;
     // Shows the reply; the root keeps the level asked for.
@@ -21,7 +18,6 @@ class ArenaRankPanel : public ui::PanelPage {
     int getLevel() const { return level_; }
 
   protected:
-    ArenaRankPanel() = default;
     ~ArenaRankPanel() override;
 
   private:

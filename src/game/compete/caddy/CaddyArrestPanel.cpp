@@ -6,11 +6,6 @@
 
 namespace game {
 
-engine::Ref<CaddyArrestPanel> CaddyArrestPanel::create() {
-    auto page = engine::Ref<CaddyArrestPanel>::adopt(new CaddyArrestPanel);
-    return page->init() ? page : nullptr;
-}
-
 CaddyArrestPanel::~CaddyArrestPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }

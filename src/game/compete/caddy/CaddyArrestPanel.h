@@ -6,20 +6,16 @@
 // Layouts "caddy_arrest1" and "caddy_lv3_revenge".
 #pragma once
 
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class CaddyArrestPanel : public ui::PanelPage {
+class CaddyArrestPanel : public ui::PageOf<CaddyArrestPanel> {
   public:
-    static engine::Ref<CaddyArrestPanel> create();
-
     // The record belongs to the list it came from: the page shows a marked copy.
     void reloadControls(engine::Dictionary* data) override;
 
   protected:
-    CaddyArrestPanel() = default;
     ~CaddyArrestPanel() override;
 };
 

@@ -7,11 +7,6 @@
 
 namespace game {
 
-engine::Ref<CaddyPanel> CaddyPanel::create() {
-    auto page = engine::Ref<CaddyPanel>::adopt(new CaddyPanel);
-    return page->init() ? page : nullptr;
-}
-
 CaddyPanel::~CaddyPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }

@@ -6,22 +6,18 @@
 // Layout "caddy_mycaddy".
 #pragma once
 
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class CaddyPanel : public ui::PanelPage {
+class CaddyPanel : public ui::PageOf<CaddyPanel> {
   public:
-    static engine::Ref<CaddyPanel> create();
-
     void loadPageData() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
     // An interaction pays both sides: the hub's figures change, also once the page has gone.
     std::function<void()> effectOutside(int command) override;
 
   protected:
-    CaddyPanel() = default;
     ~CaddyPanel() override;
 };
 

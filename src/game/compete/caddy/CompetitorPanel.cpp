@@ -44,24 +44,13 @@ std::string localTimeText(std::time_t when) {
 
 }  // namespace
 
-engine::Ref<CompetitorPanel> CompetitorPanel::create() {
-    auto page = engine::Ref<CompetitorPanel>::adopt(new CompetitorPanel);
-    return page->init() ? page : nullptr;
-}
-
 CompetitorPanel::~CompetitorPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 
-engine::ControlHandler CompetitorPanel::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    static const engine::SelectorTable<CompetitorPanel> selectors{
-        {"attackTarget", &CompetitorPanel::attackTarget},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<CompetitorPanel> CompetitorPanel::selectors{
+    {"attackTarget", &CompetitorPanel::attackTarget},
+};
 
 void CompetitorPanel::onSucceed(int tag, engine::Dictionary* reply) {
     if (tag == getPageDataCommand()) {

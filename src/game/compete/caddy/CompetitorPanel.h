@@ -10,12 +10,11 @@
 #include <string>
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class CompetitorPanel : public ui::PanelPage {
+class CompetitorPanel : public ui::PageOf<CompetitorPanel> {
   public:
     // The target kinds a fight sends.
     static constexpr const char* kDefeated = "2";
@@ -24,15 +23,11 @@ class CompetitorPanel : public ui::PanelPage {
     static constexpr const char* kCapturePage = "caddy_arrest1";
     static constexpr const char* kRevengePage = "caddy_lv3_revenge";
 
-    static engine::Ref<CompetitorPanel> create();
-
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<CompetitorPanel> selectors;
     void attackTarget(engine::Control* sender);
 
   protected:
-    CompetitorPanel() = default;
     ~CompetitorPanel() override;
 
   private:

@@ -7,11 +7,6 @@
 
 namespace game {
 
-engine::Ref<MasterPanel> MasterPanel::create() {
-    auto page = engine::Ref<MasterPanel>::adopt(new MasterPanel);
-    return page->init() ? page : nullptr;
-}
-
 MasterPanel::~MasterPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }

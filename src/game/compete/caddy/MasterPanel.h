@@ -6,20 +6,16 @@
 // Layout "caddy_mylord"; its required messages bring the three replies into the page.
 #pragma once
 
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class MasterPanel : public ui::PanelPage {
+class MasterPanel : public ui::PageOf<MasterPanel> {
   public:
-    static engine::Ref<MasterPanel> create();
-
     void loadPageData() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
 
   protected:
-    MasterPanel() = default;
     ~MasterPanel() override;
 
   private:

@@ -36,11 +36,6 @@ engine::Ref<Dictionary> withCards(const Dictionary& reply) {
 
 }  // namespace
 
-engine::Ref<EliteCardPanel> EliteCardPanel::create() {
-    auto page = engine::Ref<EliteCardPanel>::adopt(new EliteCardPanel);
-    return page->init() ? page : nullptr;
-}
-
 EliteCardPanel::~EliteCardPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }

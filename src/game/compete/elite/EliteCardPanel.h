@@ -3,23 +3,19 @@
 // on that team. It opens from the elite match page, whose team place marks the own team.
 #pragma once
 
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class EliteCardPanel : public ui::PanelPage {
+class EliteCardPanel : public ui::PageOf<EliteCardPanel> {
   public:
     inline static constexpr const char* kLayout = "elite_card";
     // Where the page keeps the teams; the strip reads them there.
     inline static constexpr const char* kTeamsKey = "rankList1";
 
-    static engine::Ref<EliteCardPanel> create();
-
     void onSucceed(int tag, engine::Dictionary* reply) override;
 
   protected:
-    EliteCardPanel() = default;
     ~EliteCardPanel() override;
 };
 

@@ -34,24 +34,12 @@ bool eliteSweepRuns(const Dictionary* instance) {
            instance->intValue("fightType") == EliteInstancePanel::kSweepFightType;
 }
 
-engine::Ref<EliteInstancePanel> EliteInstancePanel::create() {
-    auto page = engine::Ref<EliteInstancePanel>::adopt(new EliteInstancePanel);
-    return page->init() ? page : nullptr;
-}
-
-engine::ControlHandler EliteInstancePanel::resolveControlSelector(engine::Object* target,
-                                                                  std::string_view name) {
-    using P = EliteInstancePanel;
-    static const engine::SelectorTable<P> selectors{
-        {"teamTapped", &P::teamTapped},
-        {"openTrainPanel", &P::openTrainPanel},
-        {"loadNextPage", &P::loadNextPage},
-        {"loadPreviousPage", &P::loadPreviousPage},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<EliteInstancePanel> EliteInstancePanel::selectors{
+    {"teamTapped", &EliteInstancePanel::teamTapped},
+    {"openTrainPanel", &EliteInstancePanel::openTrainPanel},
+    {"loadNextPage", &EliteInstancePanel::loadNextPage},
+    {"loadPreviousPage", &EliteInstancePanel::loadPreviousPage},
+};
 
 // The first load lets the layout choose the instance; later ones ask again for the one shown,
 // or for the one on its way.

@@ -12,15 +12,12 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Array.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class EliteInstancePanel : public ui::PanelPage {
+class EliteInstancePanel : public ui::PageOf<EliteInstancePanel> {
   public:
-    static engine::Ref<EliteInstancePanel> create();
-
     inline static constexpr const char* kSetUpLayout = "elitefuben_saodang_1";
     inline static constexpr const char* kProgressLayout = "elitefuben_saodang_2";
     inline static constexpr int kFirstInstance = 1, kLastInstance = 7;
@@ -30,8 +27,7 @@ class EliteInstancePanel : public ui::PanelPage {
     void loadPageData() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
     void onFailed(int tag, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<EliteInstancePanel> selectors;
 
     void teamTapped(engine::Control* sender);
     void openTrainPanel(engine::Control* sender);
@@ -40,9 +36,6 @@ class EliteInstancePanel : public ui::PanelPage {
 
     // The teams' reward texts of the instance shown, in order.
     engine::Array* getRewardList() const { return rewardList_; }
-
-  protected:
-    EliteInstancePanel() = default;
 
   private:
     void takeInstance(engine::Dictionary& reply);

@@ -8,11 +8,6 @@
 
 namespace game {
 
-engine::Ref<EliteInstanceTrainingPanel> EliteInstanceTrainingPanel::create() {
-    auto page = engine::Ref<EliteInstanceTrainingPanel>::adopt(new EliteInstanceTrainingPanel);
-    return page->init() ? page : nullptr;
-}
-
 // Closing lets go of the page's window, and with it of the page: it is held to the end.
 void EliteInstanceTrainingPanel::onSucceed(int tag, engine::Dictionary* reply) {
     const engine::Ref<EliteInstanceTrainingPanel> keep(this);

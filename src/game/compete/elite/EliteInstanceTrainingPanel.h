@@ -6,19 +6,13 @@
 // root's "eliteId".
 #pragma once
 
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class EliteInstanceTrainingPanel : public ui::PanelPage {
+class EliteInstanceTrainingPanel : public ui::PageOf<EliteInstanceTrainingPanel> {
   public:
-    static engine::Ref<EliteInstanceTrainingPanel> create();
-
     void onSucceed(int tag, engine::Dictionary* reply) override;
-
-  protected:
-    EliteInstanceTrainingPanel() = default;
 };
 
 using EliteInstanceTrainingPanelLoader = ui::PageLoaderFor<EliteInstanceTrainingPanel>;

@@ -45,11 +45,6 @@ const Dictionary* staticRow(const char* table, int id) {
     return rows ? rows->dict(std::to_string(id)) : nullptr;
 }
 
-engine::Ref<EliteMatchPanel> EliteMatchPanel::create() {
-    auto page = engine::Ref<EliteMatchPanel>::adopt(new EliteMatchPanel);
-    return page->init() ? page : nullptr;
-}
-
 EliteMatchPanel* EliteMatchPanel::curEliteMatchPanel() {
     return current;
 }
@@ -64,16 +59,10 @@ EliteMatchPanel::~EliteMatchPanel() {
     if (current == this) current = nullptr;
 }
 
-engine::ControlHandler EliteMatchPanel::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    static const engine::SelectorTable<EliteMatchPanel> selectors{
-        {"showTeamPanel", &EliteMatchPanel::showTeamPanel},
-        {"showBossDetail", &EliteMatchPanel::showBossDetail},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<EliteMatchPanel> EliteMatchPanel::selectors{
+    {"showTeamPanel", &EliteMatchPanel::showTeamPanel},
+    {"showBossDetail", &EliteMatchPanel::showBossDetail},
+};
 
 engine::MemberResult EliteMatchPanel::assignMemberVariable(engine::Object* target,
                                                            std::string_view name,

@@ -12,8 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/match/views/ManagerMatchPanel.h"
 #include "ui/lists/ListContainer.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 #include "ui/widgets/CcbButton.h"
 #include "ui/widgets/CcbLabelTTF.h"
 #include "ui/widgets/CcbSprite.h"
@@ -21,8 +20,9 @@
 
 namespace game {
 
-class EliteMatchPanel : public ui::PanelPage {
+class EliteMatchPanel : public ui::PageOf<EliteMatchPanel> {
   public:
+    EliteMatchPanel();
     inline static constexpr const char* kLayout = "elite_main";
     inline static constexpr int kMatchViewTag = 99;
     inline static constexpr int kAutoFightSwitchTag = 3000;
@@ -34,7 +34,6 @@ class EliteMatchPanel : public ui::PanelPage {
     // with the player's own.
     inline static constexpr const char* kTeamRanking = "teamRanking";
 
-    static engine::Ref<EliteMatchPanel> create();
     // The open page, or null.
     static EliteMatchPanel* curEliteMatchPanel();
 
@@ -43,8 +42,7 @@ class EliteMatchPanel : public ui::PanelPage {
     void onSucceed(int tag, engine::Dictionary* reply) override;
     void onFailed(int tag, int result) override;
     void timerLabelFinishCountingDown(ui::TimerLabel* label) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<EliteMatchPanel> selectors;
     engine::MemberResult assignMemberVariable(engine::Object* target, std::string_view name,
                                               engine::Node* node) override;
 
@@ -75,7 +73,6 @@ class EliteMatchPanel : public ui::PanelPage {
     ui::TimerLabel* getBuffTimeLabel() const { return buffTime_; }
 
   protected:
-    EliteMatchPanel();
     ~EliteMatchPanel() override;
 
   private:

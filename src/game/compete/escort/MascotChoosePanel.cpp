@@ -29,11 +29,6 @@ constexpr int kFriendCardsPerRow = 3;
 
 }  // namespace
 
-engine::Ref<MascotChoosePanel> MascotChoosePanel::create() {
-    auto page = engine::Ref<MascotChoosePanel>::adopt(new MascotChoosePanel);
-    return page->init() ? page : nullptr;
-}
-
 MascotChoosePanel* MascotChoosePanel::curMascotChoosePanel() {
     return current;
 }
@@ -47,22 +42,15 @@ MascotChoosePanel::~MascotChoosePanel() {
     if (current == this) current = nullptr;
 }
 
-engine::ControlHandler MascotChoosePanel::resolveControlSelector(engine::Object* target,
-                                                                 std::string_view name) {
-    using P = MascotChoosePanel;
-    static const engine::SelectorTable<P> selectors{
-        {"onBuy", &P::onBuy},
-        {"onBegin", &P::onBegin},
-        {"onSelectFriend", &P::onSelectFriend},
-        {"onInvite", &P::onInvite},
-        {"onUndoInvite", &P::onUndoInvite},
-        {"onReInvite", &P::onReInvite},
-        {"onUpdate", &P::onUpdate},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<MascotChoosePanel> MascotChoosePanel::selectors{
+    {"onBuy", &MascotChoosePanel::onBuy},
+    {"onBegin", &MascotChoosePanel::onBegin},
+    {"onSelectFriend", &MascotChoosePanel::onSelectFriend},
+    {"onInvite", &MascotChoosePanel::onInvite},
+    {"onUndoInvite", &MascotChoosePanel::onUndoInvite},
+    {"onReInvite", &MascotChoosePanel::onReInvite},
+    {"onUpdate", &MascotChoosePanel::onUpdate},
+};
 
 void MascotChoosePanel::show(std::string_view name, bool visible) {
     if (engine::Node* control = getControlByName(name)) control->setVisible(visible);

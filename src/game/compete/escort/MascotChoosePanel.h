@@ -8,14 +8,13 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class MascotChoosePanel : public ui::PanelPage {
+class MascotChoosePanel : public ui::PageOf<MascotChoosePanel> {
   public:
-    static engine::Ref<MascotChoosePanel> create();
+    MascotChoosePanel();
     // The open start page, or null.
     static MascotChoosePanel* curMascotChoosePanel();
 
@@ -25,8 +24,7 @@ class MascotChoosePanel : public ui::PanelPage {
 
     void reloadControls(engine::Dictionary* data) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<MascotChoosePanel> selectors;
 
     engine::Dictionary* getSelectFriendDict() const { return selectFriendDict_; }
     void setSelectFriendDict(engine::Dictionary* chosen) { selectFriendDict_ = chosen; }
@@ -43,7 +41,6 @@ class MascotChoosePanel : public ui::PanelPage {
     void onOk(engine::Object* sender);
 
   protected:
-    MascotChoosePanel();
     ~MascotChoosePanel() override;
 
   private:

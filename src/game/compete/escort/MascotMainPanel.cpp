@@ -36,11 +36,6 @@ int ownLevel() {
     return role ? role->intValue("level") : 0;
 }
 
-engine::Ref<MascotMainPanel> MascotMainPanel::create() {
-    auto page = engine::Ref<MascotMainPanel>::adopt(new MascotMainPanel);
-    return page->init() ? page : nullptr;
-}
-
 MascotMainPanel* MascotMainPanel::curMascotMainPanel() {
     return current;
 }
@@ -60,20 +55,17 @@ bool MascotMainPanel::init() {
     return PanelPage::init();
 }
 
-engine::ControlHandler MascotMainPanel::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    using P = MascotMainPanel;
-    static const engine::SelectorTable<P> selectors{
-        {"onHideBlue", &P::onHideBlue},     {"onHideCantRob", &P::onHideCantRob},
-        {"onUnHideBlue", &P::onUnHideBlue}, {"onUnHideCantRob", &P::onUnHideCantRob},
-        {"onSpeedUpNT", &P::onSpeedUpNT},   {"onSpeedUp", &P::onSpeedUp},
-        {"onAddrun", &P::onAddrun},         {"onAddgrab", &P::onAddgrab},
-        {"onSelected", &P::onSelected},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<MascotMainPanel> MascotMainPanel::selectors{
+    {"onHideBlue", &MascotMainPanel::onHideBlue},
+    {"onHideCantRob", &MascotMainPanel::onHideCantRob},
+    {"onUnHideBlue", &MascotMainPanel::onUnHideBlue},
+    {"onUnHideCantRob", &MascotMainPanel::onUnHideCantRob},
+    {"onSpeedUpNT", &MascotMainPanel::onSpeedUpNT},
+    {"onSpeedUp", &MascotMainPanel::onSpeedUp},
+    {"onAddrun", &MascotMainPanel::onAddrun},
+    {"onAddgrab", &MascotMainPanel::onAddgrab},
+    {"onSelected", &MascotMainPanel::onSelected},
+};
 
 void MascotMainPanel::onSpeedUp(engine::Control* sender) {
     auto fields = Dictionary::create();

@@ -11,15 +11,14 @@
 #include <string_view>
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 #include "ui/widgets/CustomCard.h"
 
 namespace game {
 
-class MascotMainPanel : public ui::PanelPage {
+class MascotMainPanel : public ui::PageOf<MascotMainPanel> {
   public:
-    static engine::Ref<MascotMainPanel> create();
+    MascotMainPanel();
     // The open escort map, or null.
     static MascotMainPanel* curMascotMainPanel();
 
@@ -36,8 +35,7 @@ class MascotMainPanel : public ui::PanelPage {
     void onSucceed(int tag, engine::Dictionary* reply) override;
     // Runs and robberies bought change the hub's figures, also once the map has closed.
     std::function<void()> effectOutside(int command) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<MascotMainPanel> selectors;
 
     int getMascotCnt() const { return mascotCnt_; }
     void setMascotCnt(int count) { mascotCnt_ = count; }
@@ -61,7 +59,6 @@ class MascotMainPanel : public ui::PanelPage {
     engine::Node* balloonLayer() const { return getChildByTag(kBalloonLayer); }
 
   protected:
-    MascotMainPanel();
     ~MascotMainPanel() override;
 
   private:

@@ -7,23 +7,11 @@
 
 namespace game {
 
-engine::Ref<MascotOptionPanel> MascotOptionPanel::create() {
-    auto page = engine::Ref<MascotOptionPanel>::adopt(new MascotOptionPanel);
-    return page->init() ? page : nullptr;
-}
-
-engine::ControlHandler MascotOptionPanel::resolveControlSelector(engine::Object* target,
-                                                                 std::string_view name) {
-    using P = MascotOptionPanel;
-    static const engine::SelectorTable<P> selectors{
-        {"onOpenMainPanel", &P::onOpenMainPanel},
-        {"onDetail", &P::onDetail},
-        {"onBack", &P::onBack},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<MascotOptionPanel> MascotOptionPanel::selectors{
+    {"onOpenMainPanel", &MascotOptionPanel::onOpenMainPanel},
+    {"onDetail", &MascotOptionPanel::onDetail},
+    {"onBack", &MascotOptionPanel::onBack},
+};
 
 void MascotOptionPanel::show(int tag, bool visible) {
     if (engine::Node* child = getChildByTag(tag)) child->setVisible(visible);

@@ -6,27 +6,20 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class MascotOptionPanel : public ui::PanelPage {
+class MascotOptionPanel : public ui::PageOf<MascotOptionPanel> {
   public:
-    static engine::Ref<MascotOptionPanel> create();
-
     inline static constexpr int kBackButton = 8, kRules = 11, kMoreRules = 12;
     inline static constexpr int kMenuItems = 6, kRulesButton = 7;
 
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<MascotOptionPanel> selectors;
 
     void onOpenMainPanel(engine::Control* sender);
     void onDetail(engine::Control* sender);
     void onBack(engine::Control* sender);
-
-  protected:
-    MascotOptionPanel() = default;
 
   private:
     void show(int tag, bool visible);

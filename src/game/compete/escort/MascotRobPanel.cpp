@@ -9,20 +9,9 @@ namespace game {
 
 using engine::Dictionary;
 
-engine::Ref<MascotRobPanel> MascotRobPanel::create() {
-    auto page = engine::Ref<MascotRobPanel>::adopt(new MascotRobPanel);
-    return page->init() ? page : nullptr;
-}
-
-engine::ControlHandler MascotRobPanel::resolveControlSelector(engine::Object* target,
-                                                              std::string_view name) {
-    static const engine::SelectorTable<MascotRobPanel> selectors{
-        {"onRob", &MascotRobPanel::onRob},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<MascotRobPanel> MascotRobPanel::selectors{
+    {"onRob", &MascotRobPanel::onRob},
+};
 
 // Sent without a listener: the escort map hears the robbery's answer and its report.
 void MascotRobPanel::onRob(engine::Control*) {

@@ -5,23 +5,16 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class MascotRobPanel : public ui::PanelPage {
+class MascotRobPanel : public ui::PageOf<MascotRobPanel> {
   public:
-    static engine::Ref<MascotRobPanel> create();
-
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<MascotRobPanel> selectors;
 
     void onRob(engine::Control* sender);
-
-  protected:
-    MascotRobPanel() = default;
 };
 
 using MascotRobPanelLoader = ui::PageLoaderFor<MascotRobPanel>;

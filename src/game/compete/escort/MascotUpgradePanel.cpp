@@ -30,24 +30,13 @@ const Dictionary* table(const char* name) {
 
 }  // namespace
 
-engine::Ref<MascotUpgradePanel> MascotUpgradePanel::create() {
-    auto page = engine::Ref<MascotUpgradePanel>::adopt(new MascotUpgradePanel);
-    return page->init() ? page : nullptr;
-}
-
 MascotUpgradePanel::~MascotUpgradePanel() {
     unscheduleAllSelectors();
 }
 
-engine::ControlHandler MascotUpgradePanel::resolveControlSelector(engine::Object* target,
-                                                                  std::string_view name) {
-    static const engine::SelectorTable<MascotUpgradePanel> selectors{
-        {"onLock", &MascotUpgradePanel::onLock},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<MascotUpgradePanel> MascotUpgradePanel::selectors{
+    {"onLock", &MascotUpgradePanel::onLock},
+};
 
 // While the spin runs the page shows what it showed before the feeding.
 void MascotUpgradePanel::reloadControls(Dictionary* data) {

@@ -7,15 +7,12 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class MascotUpgradePanel : public ui::PanelPage {
+class MascotUpgradePanel : public ui::PageOf<MascotUpgradePanel> {
   public:
-    static engine::Ref<MascotUpgradePanel> create();
-
     inline static constexpr std::string_view kLayout = "mascot_upgrade";
     inline static constexpr int kHighlight = 101, kPositions = 5, kPasses = 2;
     inline static constexpr float kStep = 0.15f, kListDelay = 0.1f;
@@ -23,8 +20,7 @@ class MascotUpgradePanel : public ui::PanelPage {
 
     void reloadControls(engine::Dictionary* data) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<MascotUpgradePanel> selectors;
 
     int getEndingPos() const { return endingPos_; }
     void setEndingPos(int pos) { endingPos_ = pos; }
@@ -40,7 +36,6 @@ class MascotUpgradePanel : public ui::PanelPage {
     void sendMascotListCmd(float = 0);
 
   protected:
-    MascotUpgradePanel() = default;
     ~MascotUpgradePanel() override;
 
   private:

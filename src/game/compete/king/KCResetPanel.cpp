@@ -10,20 +10,9 @@ namespace game {
 
 using engine::Dictionary;
 
-engine::Ref<KCResetPanel> KCResetPanel::create() {
-    auto page = engine::Ref<KCResetPanel>::adopt(new KCResetPanel);
-    return page->init() ? page : nullptr;
-}
-
-engine::ControlHandler KCResetPanel::resolveControlSelector(engine::Object* target,
-                                                            std::string_view name) {
-    static const engine::SelectorTable<KCResetPanel> selectors{
-        {"onConfirm", &KCResetPanel::onConfirm},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<KCResetPanel> KCResetPanel::selectors{
+    {"onConfirm", &KCResetPanel::onConfirm},
+};
 
 void KCResetPanel::reloadControls(Dictionary* data) {
     if (auto* price = dynamic_cast<engine::Label*>(getChildByTag(kPriceLabel))) {

@@ -17,11 +17,6 @@ using engine::Ref;
 
 }  // namespace
 
-engine::Ref<KCRewardPanel> KCRewardPanel::create() {
-    auto page = engine::Ref<KCRewardPanel>::adopt(new KCRewardPanel);
-    return page->init() ? page : nullptr;
-}
-
 bool KCRewardPanel::init() {
     return PanelPage::init();
 }
@@ -34,16 +29,10 @@ KCRewardPanel::~KCRewardPanel() {
     }
 }
 
-engine::ControlHandler KCRewardPanel::resolveControlSelector(engine::Object* target,
-                                                             std::string_view name) {
-    static const engine::SelectorTable<KCRewardPanel> selectors{
-        {"onSelectConfirm", &KCRewardPanel::onSelectConfirm},
-        {"onContinue", &KCRewardPanel::onContinue},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<KCRewardPanel> KCRewardPanel::selectors{
+    {"onSelectConfirm", &KCRewardPanel::onSelectConfirm},
+    {"onContinue", &KCRewardPanel::onContinue},
+};
 
 void KCRewardPanel::reloadControls(Dictionary* data) {
     PanelPage::reloadControls(data);

@@ -10,16 +10,13 @@
 #include <functional>
 
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/AlertPanel.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class KCRewardPanel : public ui::PanelPage {
+class KCRewardPanel : public ui::PageOf<KCRewardPanel> {
   public:
-    static engine::Ref<KCRewardPanel> create();
-
     inline static constexpr const char* kLayout = "kingchallenge_reward";
     inline static constexpr int kFirstBack = 1, kFirstFace = 11, kCards = 5, kDealing = 16;
     // The faces turn 0.1 s apart, the first 1.0 s after the deal; the sixth run shows the
@@ -32,8 +29,7 @@ class KCRewardPanel : public ui::PanelPage {
     int Callback(int tag, engine::Dictionary* reply, int result) override;
     // A card taken changes the hub's figures, also once the page has closed.
     std::function<void()> effectOutside(int command) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<KCRewardPanel> selectors;
 
     // Copies of the item rows of the club's reward ("cost", "showType", "itemPos" added).
     engine::Ref<engine::Array> getRewardsByMatchId(int opponent) const;
@@ -48,7 +44,6 @@ class KCRewardPanel : public ui::PanelPage {
     void setActionCount(int step) { actionCount_ = step; }
 
   protected:
-    KCRewardPanel() = default;
     ~KCRewardPanel() override;
 
   private:

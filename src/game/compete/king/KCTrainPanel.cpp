@@ -25,25 +25,14 @@ void releaseCountField(ui::TextField* field) {
     if (engine::EditBox* box = field ? field->getEditBox() : nullptr) box->setDelegate(field);
 }
 
-engine::Ref<KCTrainPanel> KCTrainPanel::create() {
-    auto page = engine::Ref<KCTrainPanel>::adopt(new KCTrainPanel);
-    return page->init() ? page : nullptr;
-}
-
 KCTrainPanel::~KCTrainPanel() {
     releaseCountField(countField());
 }
 
-engine::ControlHandler KCTrainPanel::resolveControlSelector(engine::Object* target,
-                                                            std::string_view name) {
-    static const engine::SelectorTable<KCTrainPanel> selectors{
-        {"onBegin", &KCTrainPanel::onBegin},
-        {"onMax", &KCTrainPanel::onMax},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<KCTrainPanel> KCTrainPanel::selectors{
+    {"onBegin", &KCTrainPanel::onBegin},
+    {"onMax", &KCTrainPanel::onMax},
+};
 
 ui::TextField* KCTrainPanel::countField() {
     return controlNamed<ui::TextField>("count");

@@ -7,27 +7,22 @@
 #pragma once
 
 #include "engine/controls/EditBox.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 #include "ui/widgets/TextField.h"
 
 namespace game {
 
-class KCTrainPanel : public ui::PanelPage, public engine::EditBoxDelegate {
+class KCTrainPanel : public ui::PageOf<KCTrainPanel>, public engine::EditBoxDelegate {
   public:
-    static engine::Ref<KCTrainPanel> create();
-
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<KCTrainPanel> selectors;
 
     void editBoxReturn(engine::EditBox* box) override;
     void onBegin(engine::Control* sender);
     void onMax(engine::Control* sender);
 
   protected:
-    KCTrainPanel() = default;
     ~KCTrainPanel() override;
 
   private:

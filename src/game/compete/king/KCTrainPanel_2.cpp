@@ -16,11 +16,6 @@ KCTrainPanel_2* current = nullptr;
 
 }  // namespace
 
-engine::Ref<KCTrainPanel_2> KCTrainPanel_2::create() {
-    auto page = engine::Ref<KCTrainPanel_2>::adopt(new KCTrainPanel_2);
-    return page->init() ? page : nullptr;
-}
-
 KCTrainPanel_2* KCTrainPanel_2::curKCTrainPanel_2() {
     return current;
 }
@@ -37,16 +32,10 @@ bool KCTrainPanel_2::init() {
     return PanelPage::init();
 }
 
-engine::ControlHandler KCTrainPanel_2::resolveControlSelector(engine::Object* target,
-                                                              std::string_view name) {
-    static const engine::SelectorTable<KCTrainPanel_2> selectors{
-        {"onStop", &KCTrainPanel_2::onStop},
-        {"onBack", &KCTrainPanel_2::onBack},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<KCTrainPanel_2> KCTrainPanel_2::selectors{
+    {"onStop", &KCTrainPanel_2::onStop},
+    {"onBack", &KCTrainPanel_2::onBack},
+};
 
 void KCTrainPanel_2::reloadControls(Dictionary* data) {
     if (engine::Node* window = parent())

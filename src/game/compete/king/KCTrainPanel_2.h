@@ -6,28 +6,25 @@
 // "onStop" and "onBack". Its window hides its close button: the ways out are the page's.
 #pragma once
 
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class KCTrainPanel_2 : public ui::PanelPage {
+class KCTrainPanel_2 : public ui::PageOf<KCTrainPanel_2> {
   public:
-    static engine::Ref<KCTrainPanel_2> create();
+    KCTrainPanel_2();
     // The open progress window, or null.
     static KCTrainPanel_2* curKCTrainPanel_2();
 
     bool init() override;
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<KCTrainPanel_2> selectors;
 
     void onStop(engine::Control* sender);
     void onBack(engine::Control* sender);
 
   protected:
-    KCTrainPanel_2();
     ~KCTrainPanel_2() override;
 };
 

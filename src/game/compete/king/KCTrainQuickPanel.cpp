@@ -14,25 +14,14 @@ namespace game {
 
 using engine::Dictionary;
 
-engine::Ref<KCTrainQuickPanel> KCTrainQuickPanel::create() {
-    auto page = engine::Ref<KCTrainQuickPanel>::adopt(new KCTrainQuickPanel);
-    return page->init() ? page : nullptr;
-}
-
 KCTrainQuickPanel::~KCTrainQuickPanel() {
     releaseCountField(countField());
 }
 
-engine::ControlHandler KCTrainQuickPanel::resolveControlSelector(engine::Object* target,
-                                                                 std::string_view name) {
-    static const engine::SelectorTable<KCTrainQuickPanel> selectors{
-        {"onMax", &KCTrainQuickPanel::onMax},
-        {"onFinish", &KCTrainQuickPanel::onFinish},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<KCTrainQuickPanel> KCTrainQuickPanel::selectors{
+    {"onMax", &KCTrainQuickPanel::onMax},
+    {"onFinish", &KCTrainQuickPanel::onFinish},
+};
 
 ui::TextField* KCTrainQuickPanel::countField() {
     return controlNamed<ui::TextField>("count");

@@ -6,16 +6,13 @@
 #pragma once
 
 #include "engine/controls/EditBox.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 #include "ui/widgets/TextField.h"
 
 namespace game {
 
-class KCTrainQuickPanel : public ui::PanelPage, public engine::EditBoxDelegate {
+class KCTrainQuickPanel : public ui::PageOf<KCTrainQuickPanel>, public engine::EditBoxDelegate {
   public:
-    static engine::Ref<KCTrainQuickPanel> create();
-
     inline static constexpr const char* kLayout = "kingchallenge_quick";
 
     void reloadControls(engine::Dictionary* data) override;
@@ -23,15 +20,13 @@ class KCTrainQuickPanel : public ui::PanelPage, public engine::EditBoxDelegate {
     // A quick finish changes the map, the training page and the hub's figures, also once
     // this page has closed.
     std::function<void()> effectOutside(int command) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<KCTrainQuickPanel> selectors;
 
     void editBoxReturn(engine::EditBox* box) override;
     void onMax(engine::Control* sender);
     void onFinish(engine::Control* sender);
 
   protected:
-    KCTrainQuickPanel() = default;
     ~KCTrainQuickPanel() override;
 
   private:

@@ -9,20 +9,9 @@ namespace game {
 
 using engine::Dictionary;
 
-engine::Ref<KingChallengeMInfoPanel> KingChallengeMInfoPanel::create() {
-    auto page = engine::Ref<KingChallengeMInfoPanel>::adopt(new KingChallengeMInfoPanel);
-    return page->init() ? page : nullptr;
-}
-
-engine::ControlHandler KingChallengeMInfoPanel::resolveControlSelector(engine::Object* target,
-                                                                       std::string_view name) {
-    static const engine::SelectorTable<KingChallengeMInfoPanel> selectors{
-        {"onFight", &KingChallengeMInfoPanel::onFight},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<KingChallengeMInfoPanel> KingChallengeMInfoPanel::selectors{
+    {"onFight", &KingChallengeMInfoPanel::onFight},
+};
 
 void KingChallengeMInfoPanel::reloadControls(Dictionary* data) {
     if (data) {

@@ -6,24 +6,17 @@
 // list "giftlist", the fight button ("onFight").
 #pragma once
 
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class KingChallengeMInfoPanel : public ui::PanelPage {
+class KingChallengeMInfoPanel : public ui::PageOf<KingChallengeMInfoPanel> {
   public:
-    static engine::Ref<KingChallengeMInfoPanel> create();
-
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<KingChallengeMInfoPanel> selectors;
 
     void onFight(engine::Control* sender);
-
-  protected:
-    KingChallengeMInfoPanel() = default;
 };
 
 using KingChallengeMInfoPanelLoader = ui::PageLoaderFor<KingChallengeMInfoPanel>;

@@ -39,11 +39,6 @@ ui::Panel* king::shownWindow(std::string_view layout) {
     return nullptr;
 }
 
-engine::Ref<KingChallengeMainPanel> KingChallengeMainPanel::create() {
-    auto page = engine::Ref<KingChallengeMainPanel>::adopt(new KingChallengeMainPanel);
-    return page->init() ? page : nullptr;
-}
-
 KingChallengeMainPanel* KingChallengeMainPanel::curKingChallengeMainPanel() {
     return current;
 }
@@ -75,17 +70,10 @@ void KingChallengeMainPanel::reloadControls(Dictionary* data) {
     PanelPage::reloadControls(data);
 }
 
-engine::ControlHandler KingChallengeMainPanel::resolveControlSelector(engine::Object* target,
-                                                                      std::string_view name) {
-    using P = KingChallengeMainPanel;
-    static const engine::SelectorTable<P> selectors{
-        {"onSelect", &P::onSelect},
-        {"onTrain", &P::onTrain},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<KingChallengeMainPanel> KingChallengeMainPanel::selectors{
+    {"onSelect", &KingChallengeMainPanel::onSelect},
+    {"onTrain", &KingChallengeMainPanel::onTrain},
+};
 
 std::string KingChallengeMainPanel::getMatchTeamNameById(int id) const {
     return king::teamName(king::loadedTables().kingMatch, id);

@@ -14,16 +14,15 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
 #include "ui/page/AlertPanel.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
-class KingChallengeMainPanel : public ui::PanelPage {
+class KingChallengeMainPanel : public ui::PageOf<KingChallengeMainPanel> {
   public:
-    static engine::Ref<KingChallengeMainPanel> create();
+    KingChallengeMainPanel();
     // The open map, or null.
     static KingChallengeMainPanel* curKingChallengeMainPanel();
 
@@ -40,8 +39,7 @@ class KingChallengeMainPanel : public ui::PanelPage {
     bool init() override;
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<KingChallengeMainPanel> selectors;
 
     // The opponent's name, or the empty text when the table has no row for it.
     std::string getMatchTeamNameById(int id) const;
@@ -57,7 +55,6 @@ class KingChallengeMainPanel : public ui::PanelPage {
     void setTimeLeft(int64_t time) { timeLeft_ = time; }
 
   protected:
-    KingChallengeMainPanel();
     ~KingChallengeMainPanel() override;
 
   private:

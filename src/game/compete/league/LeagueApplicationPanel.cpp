@@ -6,11 +6,6 @@
 
 namespace game {
 
-engine::Ref<LeagueApplicationPanel> LeagueApplicationPanel::create() {
-    auto page = engine::Ref<LeagueApplicationPanel>::adopt(new LeagueApplicationPanel);
-    return page->init() ? page : nullptr;
-}
-
 LeagueApplicationPanel::~LeagueApplicationPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }

@@ -7,17 +7,13 @@
 
 #include <functional>
 
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class LeagueApplicationPanel : public ui::PanelPage {
+class LeagueApplicationPanel : public ui::PageOf<LeagueApplicationPanel> {
   public:
-    static engine::Ref<LeagueApplicationPanel> create();
-
   protected:
-    LeagueApplicationPanel() = default;
     ~LeagueApplicationPanel() override;
     std::function<void()> effectOutside(int command) override;
 };

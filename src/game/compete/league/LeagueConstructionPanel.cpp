@@ -12,24 +12,13 @@ namespace game {
 using engine::Dictionary;
 using engine::Ref;
 
-engine::Ref<LeagueConstructionPanel> LeagueConstructionPanel::create() {
-    auto page = Ref<LeagueConstructionPanel>::adopt(new LeagueConstructionPanel);
-    return page->init() ? page : nullptr;
-}
-
 LeagueConstructionPanel::~LeagueConstructionPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 
-engine::ControlHandler LeagueConstructionPanel::resolveControlSelector(engine::Object* target,
-                                                                       std::string_view name) {
-    static const engine::SelectorTable<LeagueConstructionPanel> selectors{
-        {"showInstruction", &LeagueConstructionPanel::showInstruction},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<LeagueConstructionPanel> LeagueConstructionPanel::selectors{
+    {"showInstruction", &LeagueConstructionPanel::showInstruction},
+};
 
 void LeagueConstructionPanel::reloadControls(Dictionary* data) {
     if (data) {

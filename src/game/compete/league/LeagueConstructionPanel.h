@@ -7,27 +7,22 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class LeagueConstructionPanel : public ui::PanelPage {
+class LeagueConstructionPanel : public ui::PageOf<LeagueConstructionPanel> {
   public:
     // The highest star level in a league.
     static constexpr int kTopStar = 9;
 
-    static engine::Ref<LeagueConstructionPanel> create();
-
     void reloadControls(engine::Dictionary* data) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<LeagueConstructionPanel> selectors;
 
     void showInstruction(engine::Control* sender);
 
   protected:
-    LeagueConstructionPanel() = default;
     ~LeagueConstructionPanel() override;
 };
 

@@ -14,24 +14,13 @@ namespace game {
 using engine::Dictionary;
 using engine::Ref;
 
-engine::Ref<LeagueListPanel> LeagueListPanel::create() {
-    auto page = Ref<LeagueListPanel>::adopt(new LeagueListPanel);
-    return page->init() ? page : nullptr;
-}
-
 LeagueListPanel::~LeagueListPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 
-engine::ControlHandler LeagueListPanel::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    static const engine::SelectorTable<LeagueListPanel> selectors{
-        {"legionTapped", &LeagueListPanel::legionTapped},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<LeagueListPanel> LeagueListPanel::selectors{
+    {"legionTapped", &LeagueListPanel::legionTapped},
+};
 
 void LeagueListPanel::setInLeague(bool inLeague) {
     inLeague_ = inLeague;

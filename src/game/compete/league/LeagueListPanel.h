@@ -7,25 +7,21 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class LeagueListPanel : public ui::PanelPage {
+class LeagueListPanel : public ui::PageOf<LeagueListPanel> {
   public:
     static constexpr int kGridTag = 99;
     static constexpr int kCancelAlertTag = 1;
     static constexpr const char* kCreateCell = "league_part_creatleague";
 
-    static engine::Ref<LeagueListPanel> create();
-
     void openPanel(engine::Control* sender) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
     void onFailed(int tag, int result) override;
     void alertPanelDidFinishAndClose(engine::Object* sender) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<LeagueListPanel> selectors;
 
     void legionTapped(engine::Control* sender);
     void alertDidAccept(engine::Object* alert);
@@ -33,7 +29,6 @@ class LeagueListPanel : public ui::PanelPage {
     bool isInLeague() const { return inLeague_; }
 
   protected:
-    LeagueListPanel() = default;
     ~LeagueListPanel() override;
 
   private:

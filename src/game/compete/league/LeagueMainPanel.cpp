@@ -14,25 +14,14 @@ namespace game {
 using engine::Dictionary;
 using engine::Ref;
 
-engine::Ref<LeagueMainPanel> LeagueMainPanel::create() {
-    auto page = Ref<LeagueMainPanel>::adopt(new LeagueMainPanel);
-    return page->init() ? page : nullptr;
-}
-
 LeagueMainPanel::~LeagueMainPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 
-engine::ControlHandler LeagueMainPanel::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    static const engine::SelectorTable<LeagueMainPanel> selectors{
-        {"showLeagueList", &LeagueMainPanel::showLeagueList},
-        {"quitLeague", &LeagueMainPanel::quitLeague},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<LeagueMainPanel> LeagueMainPanel::selectors{
+    {"showLeagueList", &LeagueMainPanel::showLeagueList},
+    {"quitLeague", &LeagueMainPanel::quitLeague},
+};
 
 void LeagueMainPanel::reloadControls(Dictionary* data) {
     if (data) LeaguePanel::markLeaving(*data);

@@ -7,24 +7,19 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class LeagueMainPanel : public ui::PanelPage {
+class LeagueMainPanel : public ui::PageOf<LeagueMainPanel> {
   public:
-    static engine::Ref<LeagueMainPanel> create();
-
     void reloadControls(engine::Dictionary* data) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<LeagueMainPanel> selectors;
 
     void showLeagueList(engine::Control* sender);
     void quitLeague(engine::Control* sender);
 
   protected:
-    LeagueMainPanel() = default;
     ~LeagueMainPanel() override;
 };
 

@@ -13,11 +13,6 @@ namespace game {
 using engine::Dictionary;
 using engine::Ref;
 
-Ref<LeagueMatchApplyPanel> LeagueMatchApplyPanel::create() {
-    auto page = Ref<LeagueMatchApplyPanel>::adopt(new LeagueMatchApplyPanel);
-    return page->init() ? page : nullptr;
-}
-
 void LeagueMatchApplyPanel::loadPageData() {
     PanelPage::loadPageData();
     sendRequest({msg::GuildCraftJoin, Dictionary::create()});

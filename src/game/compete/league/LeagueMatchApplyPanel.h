@@ -9,25 +9,19 @@
 
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
-class LeagueMatchApplyPanel : public ui::PanelPage {
+class LeagueMatchApplyPanel : public ui::PageOf<LeagueMatchApplyPanel> {
   public:
     static constexpr std::string_view kLayout = "activity_lg_apply_1";
     // The root's "state" once the league has signed up.
     static constexpr int kSignedUp = 5;
 
-    static engine::Ref<LeagueMatchApplyPanel> create();
-
     void loadPageData() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-
-  protected:
-    LeagueMatchApplyPanel() = default;
 
   private:
     engine::Ref<engine::Dictionary> withHistoryKeys(const engine::Dictionary& history) const;

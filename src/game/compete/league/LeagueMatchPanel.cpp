@@ -36,25 +36,14 @@ std::time_t deviceNow() {
 
 }  // namespace
 
-Ref<LeagueMatchPanel> LeagueMatchPanel::create() {
-    auto page = Ref<LeagueMatchPanel>::adopt(new LeagueMatchPanel);
-    return page->init() ? page : nullptr;
-}
-
 LeagueMatchPanel::~LeagueMatchPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 
-engine::ControlHandler LeagueMatchPanel::resolveControlSelector(engine::Object* target,
-                                                                std::string_view name) {
-    static const engine::SelectorTable<LeagueMatchPanel> selectors{
-        {"challengeTarget", &LeagueMatchPanel::challengeTarget},
-        {"toggleSiderList", &LeagueMatchPanel::toggleSiderList},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<LeagueMatchPanel> LeagueMatchPanel::selectors{
+    {"challengeTarget", &LeagueMatchPanel::challengeTarget},
+    {"toggleSiderList", &LeagueMatchPanel::toggleSiderList},
+};
 
 match::ManagerMatchPanel* LeagueMatchPanel::matchView() const {
     return dynamic_cast<match::ManagerMatchPanel*>(getChildByTag(kMatchViewTag));

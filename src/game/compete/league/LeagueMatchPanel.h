@@ -15,14 +15,13 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
 #include "game/match/views/ManagerMatchPanel.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 #include "ui/page/SubPage.h"
 
 namespace game {
 
-class LeagueMatchPanel : public ui::PanelPage {
+class LeagueMatchPanel : public ui::PageOf<LeagueMatchPanel> {
   public:
     static constexpr std::string_view kLayout = "activity_lg_Competition";
     static constexpr std::string_view kSideListLayout = "activity_lg_competition_3";
@@ -32,8 +31,6 @@ class LeagueMatchPanel : public ui::PanelPage {
     static constexpr float kSideEdge = 50;
     static constexpr float kSideListY = 106;
     static constexpr float kSlideSeconds = 0.25f;
-
-    static engine::Ref<LeagueMatchPanel> create();
 
     ui::SubPage* getSiderList() const { return siderList_; }
     void setSiderList(ui::SubPage* list) { siderList_ = list; }
@@ -45,8 +42,7 @@ class LeagueMatchPanel : public ui::PanelPage {
     void controlAction(engine::Control* sender) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
     void onFailed(int tag, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<LeagueMatchPanel> selectors;
 
     void toggleSiderList(engine::Control* button);
     // The war's countdown and reward time from the device's clock, where the root has none.
@@ -57,7 +53,6 @@ class LeagueMatchPanel : public ui::PanelPage {
     engine::Ref<engine::Dictionary> reloadControlsWithPageData(const engine::Dictionary& war);
 
   protected:
-    LeagueMatchPanel() = default;
     ~LeagueMatchPanel() override;
 
   private:

@@ -12,24 +12,13 @@ namespace game {
 using engine::Dictionary;
 using engine::Ref;
 
-engine::Ref<LeagueMemberPanel> LeagueMemberPanel::create() {
-    auto page = Ref<LeagueMemberPanel>::adopt(new LeagueMemberPanel);
-    return page->init() ? page : nullptr;
-}
-
 LeagueMemberPanel::~LeagueMemberPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 
-engine::ControlHandler LeagueMemberPanel::resolveControlSelector(engine::Object* target,
-                                                                 std::string_view name) {
-    static const engine::SelectorTable<LeagueMemberPanel> selectors{
-        {"showMemberPositionPanel", &LeagueMemberPanel::showMemberPositionPanel},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<LeagueMemberPanel> LeagueMemberPanel::selectors{
+    {"showMemberPositionPanel", &LeagueMemberPanel::showMemberPositionPanel},
+};
 
 void LeagueMemberPanel::showMemberPositionPanel(engine::Control* grid) {
     const Dictionary* root = getRootDict();

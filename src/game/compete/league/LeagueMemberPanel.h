@@ -7,23 +7,18 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class LeagueMemberPanel : public ui::PanelPage {
+class LeagueMemberPanel : public ui::PageOf<LeagueMemberPanel> {
   public:
-    static engine::Ref<LeagueMemberPanel> create();
-
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<LeagueMemberPanel> selectors;
 
     void showMemberPositionPanel(engine::Control* grid);
 
   protected:
-    LeagueMemberPanel() = default;
     ~LeagueMemberPanel() override;
 };
 

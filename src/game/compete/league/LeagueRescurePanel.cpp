@@ -9,24 +9,13 @@ namespace game {
 
 using engine::Ref;
 
-engine::Ref<LeagueRescurePanel> LeagueRescurePanel::create() {
-    auto page = Ref<LeagueRescurePanel>::adopt(new LeagueRescurePanel);
-    return page->init() ? page : nullptr;
-}
-
 LeagueRescurePanel::~LeagueRescurePanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 
-engine::ControlHandler LeagueRescurePanel::resolveControlSelector(engine::Object* target,
-                                                                  std::string_view name) {
-    static const engine::SelectorTable<LeagueRescurePanel> selectors{
-        {"showIntroduction", &LeagueRescurePanel::showIntroduction},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<LeagueRescurePanel> LeagueRescurePanel::selectors{
+    {"showIntroduction", &LeagueRescurePanel::showIntroduction},
+};
 
 void LeagueRescurePanel::showIntroduction(engine::Control*) {
     auto notice = ui::AlertPanel::create(

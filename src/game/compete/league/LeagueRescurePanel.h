@@ -6,22 +6,17 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class LeagueRescurePanel : public ui::PanelPage {
+class LeagueRescurePanel : public ui::PageOf<LeagueRescurePanel> {
   public:
-    static engine::Ref<LeagueRescurePanel> create();
-
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<LeagueRescurePanel> selectors;
 
     void showIntroduction(engine::Control* sender);
 
   protected:
-    LeagueRescurePanel() = default;
     ~LeagueRescurePanel() override;
 };
 

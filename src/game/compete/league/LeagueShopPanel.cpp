@@ -49,25 +49,14 @@ Ref<engine::Array> markedGoods(int tag, const engine::Array* goods) {
 
 }  // namespace
 
-engine::Ref<LeagueShopPanel> LeagueShopPanel::create() {
-    auto page = Ref<LeagueShopPanel>::adopt(new LeagueShopPanel);
-    return page->init() ? page : nullptr;
-}
-
 LeagueShopPanel::~LeagueShopPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 
-engine::ControlHandler LeagueShopPanel::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    static const engine::SelectorTable<LeagueShopPanel> selectors{
-        {"refreshGoods", &LeagueShopPanel::refreshGoods},
-        {"goodsTapped", &LeagueShopPanel::goodsTapped},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<LeagueShopPanel> LeagueShopPanel::selectors{
+    {"refreshGoods", &LeagueShopPanel::refreshGoods},
+    {"goodsTapped", &LeagueShopPanel::goodsTapped},
+};
 
 void LeagueShopPanel::loadPageData() {
     PanelPage::loadPageData();

@@ -9,17 +9,14 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class LeagueShopPanel : public ui::PanelPage {
+class LeagueShopPanel : public ui::PageOf<LeagueShopPanel> {
   public:
     static constexpr int kSeniorGrid = 199, kGoodsGrid = 299, kRefreshButton = 99;
     enum Shop { kGeneral = 0, kSenior = 1, kAll = 2 };
-
-    static engine::Ref<LeagueShopPanel> create();
 
     void loadPageData() override;
     void setupOtherSettings() override;
@@ -27,8 +24,7 @@ class LeagueShopPanel : public ui::PanelPage {
     void alertPanelDidClose(engine::Object* sender) override;
     void alertPanelDidFinishAndClose(engine::Object* sender) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<LeagueShopPanel> selectors;
 
     // Without a button, asks for the chosen shop's goods; with the senior shop's refresh
     // button, asks what the refresh costs, then refreshes.
@@ -40,7 +36,6 @@ class LeagueShopPanel : public ui::PanelPage {
     bool isBusy() const { return busy_; }
 
   protected:
-    LeagueShopPanel() = default;
     ~LeagueShopPanel() override;
 
   private:

@@ -8,11 +8,6 @@ namespace game {
 
 using engine::Ref;
 
-engine::Ref<MailPanel> MailPanel::create() {
-    auto page = Ref<MailPanel>::adopt(new MailPanel);
-    return page->init() ? page : nullptr;
-}
-
 MailPanel::~MailPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }

@@ -5,19 +5,15 @@
 // Layout "league_mail", opened from the league page.
 #pragma once
 
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class MailPanel : public ui::PanelPage {
+class MailPanel : public ui::PageOf<MailPanel> {
   public:
-    static engine::Ref<MailPanel> create();
-
     void onSucceed(int tag, engine::Dictionary* reply) override;
 
   protected:
-    MailPanel() = default;
     ~MailPanel() override;
 };
 

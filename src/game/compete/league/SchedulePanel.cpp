@@ -71,21 +71,10 @@ Ref<Array> getWeekList(std::time_t start) {
     return week;
 }
 
-Ref<SchedulePanel> SchedulePanel::create() {
-    auto page = Ref<SchedulePanel>::adopt(new SchedulePanel());
-    return page->init() ? page : nullptr;
-}
-
-engine::ControlHandler SchedulePanel::resolveControlSelector(engine::Object* target,
-                                                             std::string_view name) {
-    static const engine::SelectorTable<SchedulePanel> selectors{
-        {"onSelected", &SchedulePanel::onSelected},
-        {"onJoin", &SchedulePanel::onJoin},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<SchedulePanel> SchedulePanel::selectors{
+    {"onSelected", &SchedulePanel::onSelected},
+    {"onJoin", &SchedulePanel::onJoin},
+};
 
 int SchedulePanel::today() const {
     const Dictionary* root = getRootDict();

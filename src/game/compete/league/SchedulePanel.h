@@ -15,9 +15,8 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
@@ -31,13 +30,11 @@ struct SignUpDeadline {
 };
 std::optional<SignUpDeadline> signUpDeadlineOf(std::string_view text);
 
-class SchedulePanel : public ui::PanelPage {
+class SchedulePanel : public ui::PageOf<SchedulePanel> {
   public:
     static constexpr std::string_view kLayout = "activity_schedule";
     // The event row of the guild war.
     static constexpr int kGuildWarEvent = 2;
-
-    static engine::Ref<SchedulePanel> create();
 
     int getToDay() const { return toDay_; }
     void setToDay(int weekday) { toDay_ = weekday; }
@@ -45,16 +42,12 @@ class SchedulePanel : public ui::PanelPage {
     void reloadControls(engine::Dictionary* data) override;
     void segmentedButtonAction(engine::Control* sender) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<SchedulePanel> selectors;
 
     // Copies of the weekday's two event rows, with "canJoin" where a row has a deadline.
     engine::Ref<engine::Array> getScheduleDetails(int weekday) const;
     void onSelected(engine::Control* sender);
     void onJoin(engine::Control* sender);
-
-  protected:
-    SchedulePanel() = default;
 
   private:
     void onReply(int tag, engine::Dictionary* reply, int result);

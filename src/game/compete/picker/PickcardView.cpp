@@ -56,11 +56,6 @@ int roleLevel() {
 
 }  // namespace
 
-engine::Ref<PickcardView> PickcardView::create() {
-    auto page = engine::Ref<PickcardView>::adopt(new PickcardView);
-    return page->init() ? page : nullptr;
-}
-
 PickcardView::~PickcardView() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
@@ -97,11 +92,6 @@ int PickcardView::Callback(int tag, engine::Dictionary* reply, int result) {
     else if (tag == msg::AutoManagerAllLoginInfo && reply)
         reloadControls(reply);
     return 0;
-}
-
-engine::ControlHandler PickcardView::resolveControlSelector(engine::Object* target,
-                                                            std::string_view name) {
-    return PanelPage::resolveControlSelector(target, name);
 }
 
 void PickcardView::HighlightState(engine::Control* sender) {

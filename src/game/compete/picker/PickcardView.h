@@ -9,15 +9,12 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class PickcardView : public ui::PanelPage {
+class PickcardView : public ui::PageOf<PickcardView> {
   public:
-    static engine::Ref<PickcardView> create();
-
     inline static constexpr int kCaddyButton = 201, kArenaButton = 202;
     inline static constexpr int kKingButton = 203, kEliteButton = 204;
     // A button's picture is tagged this much below the button.
@@ -26,15 +23,12 @@ class PickcardView : public ui::PanelPage {
 
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
 
     void upInsideState(engine::Control* sender);
     void HighlightState(engine::Control* sender);
     void upOutsideState(engine::Control* sender);
 
   protected:
-    PickcardView() = default;
     ~PickcardView() override;
 
   private:

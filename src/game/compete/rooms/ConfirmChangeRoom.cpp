@@ -16,22 +16,11 @@ constexpr int kRoom = 1, kBossRoom = 8;
 
 }  // namespace
 
-Ref<ConfirmChangeRoom> ConfirmChangeRoom::create() {
-    auto page = Ref<ConfirmChangeRoom>::adopt(new ConfirmChangeRoom());
-    return page->init() ? page : nullptr;
-}
-
-engine::ControlHandler ConfirmChangeRoom::resolveControlSelector(engine::Object* target,
-                                                                 std::string_view name) {
-    static const engine::SelectorTable<ConfirmChangeRoom> selectors{
-        {"on10001", &ConfirmChangeRoom::on10001},
-        {"on80001", &ConfirmChangeRoom::on80001},
-        {"onBack", &ConfirmChangeRoom::onBack},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<ConfirmChangeRoom> ConfirmChangeRoom::selectors{
+    {"on10001", &ConfirmChangeRoom::on10001},
+    {"on80001", &ConfirmChangeRoom::on80001},
+    {"onBack", &ConfirmChangeRoom::onBack},
+};
 
 void ConfirmChangeRoom::reloadControls(Dictionary* data) {
     if (data) data->setText("isBossRoom", data->text("roomId").starts_with('8') ? "1" : "0");

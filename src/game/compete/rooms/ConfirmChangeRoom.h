@@ -5,30 +5,23 @@
 
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
-class ConfirmChangeRoom : public ui::PanelPage {
+class ConfirmChangeRoom : public ui::PageOf<ConfirmChangeRoom> {
   public:
-    static engine::Ref<ConfirmChangeRoom> create();
-
     int getConfirmType() const { return confirmType_; }
 
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<ConfirmChangeRoom> selectors;
 
     // Into a room (type 1) or a boss room (type 8).
     void on10001(engine::Control* sender);
     void on80001(engine::Control* sender);
     void onBack(engine::Control* sender);
-
-  protected:
-    ConfirmChangeRoom() = default;
 
   private:
     void leaveFor(int type, engine::Control* sender);

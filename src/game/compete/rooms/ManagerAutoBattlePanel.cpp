@@ -26,11 +26,6 @@ int secondsToAskAgain(long long leftTime) {
     return rest == 0 ? ManagerAutoBattlePanel::kSecondsPerMatch : rest;
 }
 
-Ref<ManagerAutoBattlePanel> ManagerAutoBattlePanel::create() {
-    auto page = Ref<ManagerAutoBattlePanel>::adopt(new ManagerAutoBattlePanel());
-    return page->init() ? page : nullptr;
-}
-
 ManagerAutoBattlePanel* ManagerAutoBattlePanel::curManagerAutoBattlePanel() {
     return current;
 }
@@ -48,16 +43,10 @@ void ManagerAutoBattlePanel::setupOtherSettings() {
     ManagerRoomListPanel::hearClosing(*this);
 }
 
-engine::ControlHandler ManagerAutoBattlePanel::resolveControlSelector(engine::Object* target,
-                                                                      std::string_view name) {
-    static const engine::SelectorTable<ManagerAutoBattlePanel> selectors{
-        {"onCancel", &ManagerAutoBattlePanel::onCancel},
-        {"onGet", &ManagerAutoBattlePanel::onGet},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<ManagerAutoBattlePanel> ManagerAutoBattlePanel::selectors{
+    {"onCancel", &ManagerAutoBattlePanel::onCancel},
+    {"onGet", &ManagerAutoBattlePanel::onGet},
+};
 
 // The battle's times are the server's; the device's clock measures what is left of them.
 void ManagerAutoBattlePanel::loadPage(Dictionary* state) {

@@ -10,17 +10,16 @@
 
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
-class ManagerAutoBattlePanel : public ui::PanelPage {
+class ManagerAutoBattlePanel : public ui::PageOf<ManagerAutoBattlePanel> {
   public:
+    ManagerAutoBattlePanel();
     static constexpr int kSecondsPerMatch = 300;
 
-    static engine::Ref<ManagerAutoBattlePanel> create();
     // The open progress page, or null.
     static ManagerAutoBattlePanel* curManagerAutoBattlePanel();
 
@@ -36,15 +35,13 @@ class ManagerAutoBattlePanel : public ui::PanelPage {
     void setupOtherSettings() override;
 
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<ManagerAutoBattlePanel> selectors;
     void timerLabelFinishCountingDown(ui::TimerLabel* label) override;
 
     void onCancel(engine::Control* sender);
     void onGet(engine::Control* sender);
 
   protected:
-    ManagerAutoBattlePanel();
     ~ManagerAutoBattlePanel() override;
 
   private:

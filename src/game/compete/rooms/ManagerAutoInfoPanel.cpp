@@ -47,26 +47,15 @@ std::string digitsOf(std::string_view text) {
     return digits;
 }
 
-Ref<ManagerAutoInfoPanel> ManagerAutoInfoPanel::create() {
-    auto page = Ref<ManagerAutoInfoPanel>::adopt(new ManagerAutoInfoPanel());
-    return page->init() ? page : nullptr;
-}
-
 ManagerAutoInfoPanel::~ManagerAutoInfoPanel() {
     if (engine::EditBox* box = countBox()) box->setDelegate(nullptr);
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 
-engine::ControlHandler ManagerAutoInfoPanel::resolveControlSelector(engine::Object* target,
-                                                                    std::string_view name) {
-    static const engine::SelectorTable<ManagerAutoInfoPanel> selectors{
-        {"onMax", &ManagerAutoInfoPanel::onMax},
-        {"onBegin", &ManagerAutoInfoPanel::onBegin},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<ManagerAutoInfoPanel> ManagerAutoInfoPanel::selectors{
+    {"onMax", &ManagerAutoInfoPanel::onMax},
+    {"onBegin", &ManagerAutoInfoPanel::onBegin},
+};
 
 engine::EditBox* ManagerAutoInfoPanel::countBox() {
     auto* field = controlNamed<ui::TextField>("count");

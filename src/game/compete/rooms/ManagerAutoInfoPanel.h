@@ -13,27 +13,24 @@
 #include "engine/controls/EditBox.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
-class ManagerAutoInfoPanel : public ui::PanelPage, public engine::EditBoxDelegate {
+class ManagerAutoInfoPanel : public ui::PageOf<ManagerAutoInfoPanel>,
+                             public engine::EditBoxDelegate {
   public:
     static constexpr int kBeginButton = 1101;
     static constexpr int kNeededTime = 10001;
     static constexpr int kSecondsPerMatch = 300;
     static constexpr const char* kProgressLayout = "manager_lv3_autobattle2";
 
-    static engine::Ref<ManagerAutoInfoPanel> create();
-
     int getMaxCount() const { return maxCount_; }
 
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<ManagerAutoInfoPanel> selectors;
     void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
     void editBoxReturn(engine::EditBox* box) override;
 
@@ -41,7 +38,6 @@ class ManagerAutoInfoPanel : public ui::PanelPage, public engine::EditBoxDelegat
     void onBegin(engine::Control* sender);
 
   protected:
-    ManagerAutoInfoPanel() = default;
     ~ManagerAutoInfoPanel() override;
 
   private:

@@ -20,11 +20,6 @@ constexpr int kFinishedRoom = 0, kClosingRoom = 1;
 
 }  // namespace
 
-Ref<ManagerRoomInfoPanel> ManagerRoomInfoPanel::create() {
-    auto page = Ref<ManagerRoomInfoPanel>::adopt(new ManagerRoomInfoPanel());
-    return page->init() ? page : nullptr;
-}
-
 ManagerRoomInfoPanel* ManagerRoomInfoPanel::curManagerRoomInfoPanel() {
     return current;
 }
@@ -53,18 +48,13 @@ bool ManagerRoomInfoPanel::init() {
     return PanelPage::init();
 }
 
-engine::ControlHandler ManagerRoomInfoPanel::resolveControlSelector(engine::Object* target,
-                                                                    std::string_view name) {
-    using P = ManagerRoomInfoPanel;
-    static const engine::SelectorTable<P> selectors{
-        {"onQuitRoom", &P::onQuitRoom},     {"onFight", &P::onFight},
-        {"onFinishAll", &P::onFinishAll},   {"onFightQuickConfirm", &P::onFightQuickConfirm},
-        {"pressTeamMgr", &P::pressTeamMgr},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<ManagerRoomInfoPanel> ManagerRoomInfoPanel::selectors{
+    {"onQuitRoom", &ManagerRoomInfoPanel::onQuitRoom},
+    {"onFight", &ManagerRoomInfoPanel::onFight},
+    {"onFinishAll", &ManagerRoomInfoPanel::onFinishAll},
+    {"onFightQuickConfirm", &ManagerRoomInfoPanel::onFightQuickConfirm},
+    {"pressTeamMgr", &ManagerRoomInfoPanel::pressTeamMgr},
+};
 
 int ManagerRoomInfoPanel::currentRoomId() const {
     return std::atoi(curRoomId_.c_str());

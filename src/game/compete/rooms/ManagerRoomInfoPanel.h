@@ -21,16 +21,16 @@
 #include "engine/scene/Sprite.h"
 #include "game/compete/rooms/RoomTeamInfoCard.h"
 #include "game/match/views/ManagerMatchPanel.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 #include "ui/widgets/TimerLabel.h"
 
 namespace game {
 
-class ManagerRoomInfoPanel : public ui::PanelPage,
+class ManagerRoomInfoPanel : public ui::PageOf<ManagerRoomInfoPanel>,
                              public ui::TimerLabelParent,
                              public match::ManagerMatchRoom {
   public:
+    ManagerRoomInfoPanel();
     static constexpr float kPollSeconds = 5.0f;
     static constexpr int kTeamStages = 7;
     static constexpr int kAllStages = 11;
@@ -48,15 +48,13 @@ class ManagerRoomInfoPanel : public ui::PanelPage,
     static constexpr const char* kBossFrame = "game_pic/jinglisai/jls_frame_choose2.png";
     static constexpr float kFrameScale = 0.9f;
 
-    static engine::Ref<ManagerRoomInfoPanel> create();
     // The open room page, or null.
     static ManagerRoomInfoPanel* curManagerRoomInfoPanel();
 
     bool init() override;
     void setupOtherSettings() override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<ManagerRoomInfoPanel> selectors;
 
     // The 5 s poll; it waits while a match plays on the score bar.
     void updatePanel(float = 0);
@@ -98,7 +96,6 @@ class ManagerRoomInfoPanel : public ui::PanelPage,
     const std::string& getCurRoomId() const { return curRoomId_; }
 
   protected:
-    ManagerRoomInfoPanel();
     ~ManagerRoomInfoPanel() override;
 
   private:

@@ -19,20 +19,9 @@ constexpr int kPickerTouchPriority = -2;
 
 }  // namespace
 
-Ref<MatchAddPanel> MatchAddPanel::create() {
-    auto page = Ref<MatchAddPanel>::adopt(new MatchAddPanel());
-    return page->init() ? page : nullptr;
-}
-
-engine::ControlHandler MatchAddPanel::resolveControlSelector(engine::Object* target,
-                                                             std::string_view name) {
-    static const engine::SelectorTable<MatchAddPanel> selectors{
-        {"onConfirm", &MatchAddPanel::onConfirm},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<MatchAddPanel> MatchAddPanel::selectors{
+    {"onConfirm", &MatchAddPanel::onConfirm},
+};
 
 // Nothing to buy, nothing to confirm.
 void MatchAddPanel::reloadRelatedControls(engine::Control* sender) {

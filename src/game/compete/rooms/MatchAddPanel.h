@@ -4,33 +4,26 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
-class MatchAddPanel : public ui::PanelPage {
+class MatchAddPanel : public ui::PageOf<MatchAddPanel> {
   public:
     static constexpr int kCostLabel = 1001;
     static constexpr int kConfirmButton = 1002;
     // One match costs this much in the picker's price unit.
     static constexpr int kPricePerMatch = 5;
 
-    static engine::Ref<MatchAddPanel> create();
-
     void reloadRelatedControls(engine::Control* sender) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
     // Matches bought change the room list and the hub's figures, also once this page has
     // closed.
     std::function<void()> effectOutside(int command) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<MatchAddPanel> selectors;
 
     void onConfirm(engine::Control* sender);
-
-  protected:
-    MatchAddPanel() = default;
 };
 
 using MatchAddPanelLoader = ui::PageLoaderFor<MatchAddPanel>;

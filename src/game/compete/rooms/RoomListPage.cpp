@@ -41,11 +41,6 @@ std::string_view roomLayoutOf(std::string_view roomId, bool nines) {
     return {};
 }
 
-Ref<RoomListPage> RoomListPage::create() {
-    auto page = Ref<RoomListPage>::adopt(new RoomListPage());
-    return page->init() ? page : nullptr;
-}
-
 RoomListPage* RoomListPage::curRoomListPage() {
     return current;
 }
@@ -65,17 +60,11 @@ void RoomListPage::detailPanelDidClose(ui::PanelPage* page) {
         window->detailPanelDidClose(page);
 }
 
-engine::ControlHandler RoomListPage::resolveControlSelector(engine::Object* target,
-                                                            std::string_view name) {
-    static const engine::SelectorTable<RoomListPage> selectors{
-        {"onNext", &RoomListPage::onNext},         {"onPre", &RoomListPage::onPre},
-        {"onFastjoin", &RoomListPage::onFastJoin}, {"onBack", &RoomListPage::onBack},
-        {"addNum", &RoomListPage::addNum},         {"onAuto", &RoomListPage::onAuto},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<RoomListPage> RoomListPage::selectors{
+    {"onNext", &RoomListPage::onNext},         {"onPre", &RoomListPage::onPre},
+    {"onFastjoin", &RoomListPage::onFastJoin}, {"onBack", &RoomListPage::onBack},
+    {"addNum", &RoomListPage::addNum},         {"onAuto", &RoomListPage::onAuto},
+};
 
 int RoomListPage::roomType() const {
     const auto* window = dynamic_cast<const ui::TabPanel*>(parent());

@@ -17,14 +17,14 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
 #include "game/compete/rooms/RoomListScreens.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
-class RoomListPage : public ui::PanelPage {
+class RoomListPage : public ui::PageOf<RoomListPage> {
   public:
+    RoomListPage();
     static constexpr std::string_view kLayout = "manager_main";
     static constexpr std::string_view kCoachLockLayout = "manager_coach_locked";
     static constexpr std::string_view kChangeRoomLayout = "manager_lv3_changeroom";
@@ -37,14 +37,12 @@ class RoomListPage : public ui::PanelPage {
     static constexpr int kMostBoughtMatches = 25;
     static constexpr int kAutoBattleVip = 2;
 
-    static engine::Ref<RoomListPage> create();
     // The list page that exists, or null.
     static RoomListPage* curRoomListPage();
 
     int Callback(int tag, engine::Dictionary* reply, int result) override;
     void detailPanelDidClose(ui::PanelPage* page) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<RoomListPage> selectors;
 
     using PanelPage::loadPageData;
     // Shows the root and sets the paging buttons and the auto-battle button.
@@ -66,7 +64,6 @@ class RoomListPage : public ui::PanelPage {
     engine::Control* getSavedSender() const { return savedSender_; }
 
   protected:
-    RoomListPage();
     ~RoomListPage() override;
 
   private:

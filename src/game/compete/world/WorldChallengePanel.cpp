@@ -47,11 +47,6 @@ std::function<void()> WorldChallengePanel::effectOutside(int command) {
     };
 }
 
-engine::Ref<WorldChallengePanel> WorldChallengePanel::create() {
-    auto page = engine::Ref<WorldChallengePanel>::adopt(new WorldChallengePanel);
-    return page->init() ? page : nullptr;
-}
-
 WorldChallengePanel* WorldChallengePanel::curWorldChallengePanel() {
     return current;
 }
@@ -66,25 +61,18 @@ WorldChallengePanel::~WorldChallengePanel() {
     if (current == this) current = nullptr;
 }
 
-engine::ControlHandler WorldChallengePanel::resolveControlSelector(engine::Object* target,
-                                                                   std::string_view name) {
-    using P = WorldChallengePanel;
-    static const engine::SelectorTable<P> selectors{
-        {"loadPreviousStage", &P::loadPreviousStage},
-        {"loadNextStage", &P::loadNextStage},
-        {"fight", &P::fight},
-        {"multiTimesTrain", &P::multiTimesTrain},
-        {"increaseTrainTimes", &P::increaseTrainTimes},
-        {"decreaseTrainTimes", &P::decreaseTrainTimes},
-        {"increaseTrainTimesToMax", &P::increaseTrainTimesToMax},
-        {"beginMultiTimesTrainning", &P::beginMultiTimesTrainning},
-        {"finishTrainningRightNow", &P::finishTrainningRightNow},
-        {"stopTrainning", &P::stopTrainning},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<WorldChallengePanel> WorldChallengePanel::selectors{
+    {"loadPreviousStage", &WorldChallengePanel::loadPreviousStage},
+    {"loadNextStage", &WorldChallengePanel::loadNextStage},
+    {"fight", &WorldChallengePanel::fight},
+    {"multiTimesTrain", &WorldChallengePanel::multiTimesTrain},
+    {"increaseTrainTimes", &WorldChallengePanel::increaseTrainTimes},
+    {"decreaseTrainTimes", &WorldChallengePanel::decreaseTrainTimes},
+    {"increaseTrainTimesToMax", &WorldChallengePanel::increaseTrainTimesToMax},
+    {"beginMultiTimesTrainning", &WorldChallengePanel::beginMultiTimesTrainning},
+    {"finishTrainningRightNow", &WorldChallengePanel::finishTrainningRightNow},
+    {"stopTrainning", &WorldChallengePanel::stopTrainning},
+};
 
 Dictionary* WorldChallengePanel::ensureRoot() {
     if (!getRootDict()) setRootDict(Dictionary::create());

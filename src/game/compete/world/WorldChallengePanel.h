@@ -10,15 +10,14 @@
 
 #include "engine/controls/Control.h"
 #include "engine/scene/Label.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 #include "ui/widgets/TimerLabel.h"
 
 namespace game {
 
-class WorldChallengePanel : public ui::PanelPage {
+class WorldChallengePanel : public ui::PageOf<WorldChallengePanel> {
   public:
-    static engine::Ref<WorldChallengePanel> create();
+    WorldChallengePanel();
     // The open stage page, or null.
     static WorldChallengePanel* curWorldChallengePanel();
 
@@ -33,8 +32,7 @@ class WorldChallengePanel : public ui::PanelPage {
     // A fight and a training spend a stamina point and change the hub's figures and cool-downs,
     // also once the page has closed.
     std::function<void()> effectOutside(int command) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<WorldChallengePanel> selectors;
     void alertPanelDidFinishAndClose(engine::Object* sender) override;
 
     void loadPreviousStage(engine::Control* sender);
@@ -55,7 +53,6 @@ class WorldChallengePanel : public ui::PanelPage {
     engine::Node* getTrainingView() const { return trainingView_; }
 
   protected:
-    WorldChallengePanel();
     ~WorldChallengePanel() override;
 
   private:

@@ -95,11 +95,6 @@ Ref<Dictionary> nextDayGiftsToShow(Dictionary* nextDay) {
     return shown;
 }
 
-Ref<ActivityMainPanel> ActivityMainPanel::create() {
-    auto page = Ref<ActivityMainPanel>::adopt(new ActivityMainPanel);
-    return page->init() ? page : nullptr;
-}
-
 void ActivityMainPanel::reloadControls(Dictionary* data) {
     if (getRootDict() || !data) return;
     const MainPanel* hub = MainPanel::curMainPanel();
@@ -112,16 +107,10 @@ void ActivityMainPanel::reloadControls(Dictionary* data) {
     PanelPage::reloadControls(data);
 }
 
-engine::ControlHandler ActivityMainPanel::resolveControlSelector(engine::Object* target,
-                                                                 std::string_view name) {
-    static const engine::SelectorTable<ActivityMainPanel> selectors{
-        {"onSelect", &ActivityMainPanel::onSelect},
-        {"onOpen", &ActivityMainPanel::onOpen},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<ActivityMainPanel> ActivityMainPanel::selectors{
+    {"onSelect", &ActivityMainPanel::onSelect},
+    {"onOpen", &ActivityMainPanel::onOpen},
+};
 
 void ActivityMainPanel::onSelect(engine::Control* sender) {
     const auto* config = ui::configureOf(sender);

@@ -14,8 +14,7 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
@@ -44,18 +43,15 @@ engine::Ref<engine::Array> activityEntries(bool eliteOpen, const engine::Diction
 // cache, or a copy whose third gift is marked "3" when the second and third are both "0".
 engine::Ref<engine::Dictionary> nextDayGiftsToShow(engine::Dictionary* nextDay);
 
-class ActivityMainPanel : public ui::PanelPage {
+class ActivityMainPanel : public ui::PageOf<ActivityMainPanel> {
   public:
     static constexpr std::string_view kLayout = "activity_main";
-
-    static engine::Ref<ActivityMainPanel> create();
 
     // Builds the list on the first call; later calls change nothing.
     void reloadControls(engine::Dictionary* data) override;
     // The guild war's way in, then always the base's handling.
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<ActivityMainPanel> selectors;
 
     // Nothing reads it.
     virtual int getSelectCount() const { return selectCount_; }
@@ -63,9 +59,6 @@ class ActivityMainPanel : public ui::PanelPage {
 
     void onSelect(engine::Control* sender);
     void onOpen(engine::Control* sender);
-
-  protected:
-    ActivityMainPanel() = default;
 
   private:
     void openActivity(int actId, engine::Control* sender);

@@ -27,11 +27,6 @@ int64_t staminaCost(int64_t bought, int64_t amount) {
     return kCheapStaminaPrice * cheap + kDearStaminaPrice * (amount - cheap);
 }
 
-Ref<BuyStaminaPanel> BuyStaminaPanel::create() {
-    auto page = Ref<BuyStaminaPanel>::adopt(new BuyStaminaPanel);
-    return page->init() ? page : nullptr;
-}
-
 void BuyStaminaPanel::onSucceed(int tag, Dictionary* reply) {
     if (tag == msg::AutoChallengeInfo && reply) return showBounds(reply);
     PanelPage::onSucceed(tag, reply);

@@ -13,9 +13,8 @@
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
@@ -30,11 +29,9 @@ int staminaToBuy(int64_t canSupply, int64_t stamina);
 // What `amount` points cost when `bought` were bought today already.
 int64_t staminaCost(int64_t bought, int64_t amount);
 
-class BuyStaminaPanel : public ui::PanelPage {
+class BuyStaminaPanel : public ui::PageOf<BuyStaminaPanel> {
   public:
     static constexpr const char* kLayout = "buy_stamina";
-
-    static engine::Ref<BuyStaminaPanel> create();
 
     void onSucceed(int tag, engine::Dictionary* reply) override;
     // Stamina bought counts in the manager's information, also once the page has closed.
@@ -43,9 +40,6 @@ class BuyStaminaPanel : public ui::PanelPage {
 
     int getChosenAmount() const { return chosenAmount_; }
     void setChosenAmount(int amount) { chosenAmount_ = amount; }
-
-  protected:
-    BuyStaminaPanel() = default;
 
   private:
     void showBounds(engine::Dictionary* reply);

@@ -11,11 +11,6 @@
 
 namespace game {
 
-engine::Ref<NextDayGiftPage> NextDayGiftPage::create() {
-    auto page = engine::Ref<NextDayGiftPage>::adopt(new NextDayGiftPage);
-    return page->init() ? page : nullptr;
-}
-
 void NextDayGiftPage::onSucceed(int tag, engine::Dictionary* reply) {
     if (tag == msg::GiftNextDayShow && reply) {
         DataDmc::curDataDmc()->set(DataDmc::kNextDayInfo, engine::Ref<engine::Dictionary>(reply));

@@ -9,19 +9,13 @@
 
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class NextDayGiftPage : public ui::PanelPage {
+class NextDayGiftPage : public ui::PageOf<NextDayGiftPage> {
   public:
-    static engine::Ref<NextDayGiftPage> create();
-
     void onSucceed(int tag, engine::Dictionary* reply) override;
-
-  protected:
-    NextDayGiftPage() = default;
 
   private:
     void showTaken(int day);

@@ -16,11 +16,6 @@ std::string sponsorMoneyShown(int64_t money) {
     return std::to_string(money / kMoneyUnit);
 }
 
-engine::Ref<SponsorPanel> SponsorPanel::create() {
-    auto page = engine::Ref<SponsorPanel>::adopt(new SponsorPanel);
-    return page->init() ? page : nullptr;
-}
-
 // The reply may reach other listeners of the id: the shown money goes on a copy.
 void SponsorPanel::onSucceed(int tag, engine::Dictionary* reply) {
     if (tag != msg::SponsorInfo || !reply) return PanelPage::onSucceed(tag, reply);

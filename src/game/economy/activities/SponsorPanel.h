@@ -11,25 +11,19 @@
 
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
 // The money as the page shows it: whole units of ten thousand, as decimal text.
 std::string sponsorMoneyShown(int64_t money);
 
-class SponsorPanel : public ui::PanelPage {
+class SponsorPanel : public ui::PageOf<SponsorPanel> {
   public:
     static constexpr const char* kLayout = "activity_sponsorship";
 
-    static engine::Ref<SponsorPanel> create();
-
     void onSucceed(int tag, engine::Dictionary* reply) override;
-
-  protected:
-    SponsorPanel() = default;
 };
 
 using SponsorPanelLoader = ui::PageLoaderFor<SponsorPanel>;

@@ -20,11 +20,6 @@ void pairWeekGifts(Dictionary& reply) {
     }
 }
 
-engine::Ref<WeekTargetsPanel> WeekTargetsPanel::create() {
-    auto page = engine::Ref<WeekTargetsPanel>::adopt(new WeekTargetsPanel);
-    return page->init() ? page : nullptr;
-}
-
 WeekTargetsPanel::~WeekTargetsPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }

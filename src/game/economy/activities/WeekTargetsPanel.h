@@ -5,8 +5,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
@@ -14,13 +13,11 @@ namespace game {
 // from the list; gifts beyond the items get none. Nothing when either list is missing or empty.
 void pairWeekGifts(engine::Dictionary& reply);
 
-class WeekTargetsPanel : public ui::PanelPage {
+class WeekTargetsPanel : public ui::PageOf<WeekTargetsPanel> {
   public:
-    static engine::Ref<WeekTargetsPanel> create();
     void onSucceed(int tag, engine::Dictionary* reply) override;
 
   protected:
-    WeekTargetsPanel() = default;
     ~WeekTargetsPanel() override;
 };
 

@@ -26,11 +26,6 @@ Ref<Dictionary> shownAs(const Dictionary& item, const char* status) {
 
 }  // namespace
 
-Ref<WelfareGrowthPanel> WelfareGrowthPanel::create() {
-    auto page = Ref<WelfareGrowthPanel>::adopt(new WelfareGrowthPanel);
-    return page->init() ? page : nullptr;
-}
-
 WelfareGrowthPanel::~WelfareGrowthPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
@@ -54,15 +49,9 @@ void WelfareGrowthPanel::askForPage(int page) {
     sendRequest({msg::GiftGrowthShow, fields});
 }
 
-engine::ControlHandler WelfareGrowthPanel::resolveControlSelector(engine::Object* target,
-                                                                  std::string_view name) {
-    static const engine::SelectorTable<WelfareGrowthPanel> selectors{
-        {"onGet", &WelfareGrowthPanel::onGet},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<WelfareGrowthPanel> WelfareGrowthPanel::selectors{
+    {"onGet", &WelfareGrowthPanel::onGet},
+};
 
 // The button waits, disabled, for the answer; any answer frees it, a refusal too.
 void WelfareGrowthPanel::onGet(engine::Control* sender) {

@@ -8,24 +8,20 @@
 
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Pager.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
-class WelfareGrowthPanel : public ui::PanelPage {
+class WelfareGrowthPanel : public ui::PageOf<WelfareGrowthPanel> {
   public:
     // 101 the get button, 102 what shows the "next" pack, 103 what shows when none follows.
     static constexpr int kGetButtonTag = 101, kNextTag = 102, kNoNextTag = 103;
 
-    static engine::Ref<WelfareGrowthPanel> create();
-
     // The first call asks for the first page of packs and listens for every page for good.
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<WelfareGrowthPanel> selectors;
 
     void onGet(engine::Control* sender);
     // Shows the first pack not taken and the next one, or that every pack is taken.
@@ -41,7 +37,6 @@ class WelfareGrowthPanel : public ui::PanelPage {
     void setSelectCount(int count) { selectCount_ = count; }
 
   protected:
-    WelfareGrowthPanel() = default;
     ~WelfareGrowthPanel() override;
 
   private:

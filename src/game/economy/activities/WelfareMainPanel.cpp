@@ -26,11 +26,6 @@ constexpr const char* kGiftPrefix = "恭喜您获得 ";
 
 }  // namespace
 
-Ref<WelfareMainPanel> WelfareMainPanel::create() {
-    auto page = Ref<WelfareMainPanel>::adopt(new WelfareMainPanel);
-    return page->init() ? page : nullptr;
-}
-
 WelfareMainPanel::~WelfareMainPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
@@ -51,15 +46,9 @@ void WelfareMainPanel::reloadControls(Dictionary* data) {
     PanelPage::reloadControls(data);
 }
 
-engine::ControlHandler WelfareMainPanel::resolveControlSelector(engine::Object* target,
-                                                                std::string_view name) {
-    static const engine::SelectorTable<WelfareMainPanel> selectors{
-        {"onStart", &WelfareMainPanel::onStart},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<WelfareMainPanel> WelfareMainPanel::selectors{
+    {"onStart", &WelfareMainPanel::onStart},
+};
 
 void WelfareMainPanel::onStart(engine::Control*) {
     const Dictionary* root = getRootDict();

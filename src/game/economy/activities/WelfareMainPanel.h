@@ -9,12 +9,11 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class WelfareMainPanel : public ui::PanelPage {
+class WelfareMainPanel : public ui::PageOf<WelfareMainPanel> {
   public:
     static constexpr int kMarkerTag = 101, kStartButtonTag = 102;
     // Seconds between two ticker lines and between two steps of the spin.
@@ -22,14 +21,12 @@ class WelfareMainPanel : public ui::PanelPage {
     // A spin runs this many steps more than the won cell's number.
     static constexpr int kSpinLead = 20;
 
-    static engine::Ref<WelfareMainPanel> create();
     bool init() override;
 
     // The base reload, with each wheel cell's prize under its own key first.
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<WelfareMainPanel> selectors;
 
     // The start button: draws at once when the draw is free, else asks for the price first.
     void onStart(engine::Control* sender);
@@ -56,7 +53,6 @@ class WelfareMainPanel : public ui::PanelPage {
     void setSelectCount(int count) { selectCount_ = count; }
 
   protected:
-    WelfareMainPanel() = default;
     ~WelfareMainPanel() override;
 
   private:

@@ -23,26 +23,15 @@ bool guiding() {
 
 }  // namespace
 
-Ref<MarketMainPanel> MarketMainPanel::create() {
-    auto page = Ref<MarketMainPanel>::adopt(new MarketMainPanel);
-    return page->init() ? page : nullptr;
-}
-
 MarketMainPanel::~MarketMainPanel() {
     unscheduleAllSelectors();
     ConnectorProxy::Instance()->EraseCommand(this);
 }
 
-engine::ControlHandler MarketMainPanel::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    static const engine::SelectorTable<MarketMainPanel> selectors{
-        {"goodsTapped", &MarketMainPanel::goodsTapped},
-        {"onOpen", &MarketMainPanel::onOpen},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<MarketMainPanel> MarketMainPanel::selectors{
+    {"goodsTapped", &MarketMainPanel::goodsTapped},
+    {"onOpen", &MarketMainPanel::onOpen},
+};
 
 void MarketMainPanel::reloadControls(Dictionary* data) {
     if (engine::Node* block = getControlByName(kGuideBlock)) block->setVisible(guiding());

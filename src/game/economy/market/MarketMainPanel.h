@@ -15,26 +15,22 @@
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class MarketMainPanel : public ui::PanelPage {
+class MarketMainPanel : public ui::PageOf<MarketMainPanel> {
   public:
     static constexpr std::string_view kLayout = "market_main";
     static constexpr std::string_view kBuyDialog = "market_lv3_buy";
     static constexpr std::string_view kGuideBlock = "sub";
-
-    static engine::Ref<MarketMainPanel> create();
 
     // Shows the tutorial's block while a tutorial runs, reloads with the data (nothing with
     // null), then reports the saved sender to the tutorial.
     void reloadControls(engine::Dictionary* data) override;
     // Takes the goods replies itself; a failure shows its text.
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<MarketMainPanel> selectors;
 
     // A good's cell: its buy dialog, with the good.
     void goodsTapped(engine::Control* sender);
@@ -52,7 +48,6 @@ class MarketMainPanel : public ui::PanelPage {
     void setIsSelected(bool selected) { isSelected_ = selected; }
 
   protected:
-    MarketMainPanel() = default;
     ~MarketMainPanel() override;
 
   private:

@@ -20,11 +20,6 @@ constexpr const char* kDailyList = "m4";
 
 }  // namespace
 
-engine::Ref<MissionPanel> MissionPanel::create() {
-    auto page = engine::Ref<MissionPanel>::adopt(new MissionPanel);
-    return page->init() ? page : nullptr;
-}
-
 MissionPanel::~MissionPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
@@ -137,15 +132,9 @@ void MissionPanel::onGuide(engine::Control* sender) {
     close(false);
 }
 
-engine::ControlHandler MissionPanel::resolveControlSelector(engine::Object* target,
-                                                            std::string_view name) {
-    static const engine::SelectorTable<MissionPanel> selectors{
-        {"gotoRelatedPanel", &MissionPanel::gotoRelatedPanel},
-        {"onGuide", &MissionPanel::onGuide},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<MissionPanel> MissionPanel::selectors{
+    {"gotoRelatedPanel", &MissionPanel::gotoRelatedPanel},
+    {"onGuide", &MissionPanel::onGuide},
+};
 
 }  // namespace game

@@ -10,25 +10,21 @@
 #include "engine/controls/Control.h"
 #include "engine/core/Ref.h"
 #include "ui/lists/ListContainer.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class MissionPanel : public ui::PanelPage {
+class MissionPanel : public ui::PageOf<MissionPanel> {
   public:
     inline static constexpr int kMainList = 10, kOtherList = 11;
     // The segment button that shows the daily missions in the other list.
     inline static constexpr int kDailySegment = 0;
 
-    static engine::Ref<MissionPanel> create();
-
     // A mission chosen in one list is no longer chosen in the other.
     void reloadRelatedControls(engine::Control* sender) override;
     void segmentedButtonAction(engine::Control* sender) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<MissionPanel> selectors;
 
     // Jumps to where the chosen mission is done and closes the screen.
     void onGuide(engine::Control* sender);
@@ -38,7 +34,6 @@ class MissionPanel : public ui::PanelPage {
     ui::ListContainer* list(int tag) const;
 
   protected:
-    MissionPanel() = default;
     ~MissionPanel() override;
 
   private:

@@ -27,11 +27,6 @@ engine::Ref<engine::Array> currentTasks(const engine::Dictionary& missions) {
     return tasks;
 }
 
-engine::Ref<RightTaskPanel> RightTaskPanel::create() {
-    auto page = engine::Ref<RightTaskPanel>::adopt(new RightTaskPanel);
-    return page->init() ? page : nullptr;
-}
-
 RightTaskPanel::~RightTaskPanel() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
@@ -114,16 +109,10 @@ void RightTaskPanel::onButtonDown(engine::Control* sender) {
     onUnshow(dynamic_cast<engine::Control*>(getChildByTag(kHideButton)));
 }
 
-engine::ControlHandler RightTaskPanel::resolveControlSelector(engine::Object* target,
-                                                              std::string_view name) {
-    static const engine::SelectorTable<RightTaskPanel> selectors{
-        {"onShow", &RightTaskPanel::onShow},
-        {"onUnshow", &RightTaskPanel::onUnshow},
-        {"onButtonDown", &RightTaskPanel::onButtonDown},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<RightTaskPanel> RightTaskPanel::selectors{
+    {"onShow", &RightTaskPanel::onShow},
+    {"onUnshow", &RightTaskPanel::onUnshow},
+    {"onButtonDown", &RightTaskPanel::onButtonDown},
+};
 
 }  // namespace game

@@ -10,26 +10,22 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
 // The tasks the list shows: the first of "m1", then every one of "m3", at most three.
 engine::Ref<engine::Array> currentTasks(const engine::Dictionary& missions);
 
-class RightTaskPanel : public ui::PanelPage {
+class RightTaskPanel : public ui::PageOf<RightTaskPanel> {
   public:
     inline static constexpr int kSlideFrom = 4001, kSlideTo = 4002;
     inline static constexpr int kShowButton = 4003, kHideButton = 4004;
     inline static constexpr std::size_t kMostTasks = 3;
 
-    static engine::Ref<RightTaskPanel> create();
-
     bool init() override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<RightTaskPanel> selectors;
 
     void onShow(engine::Control* sender);
     void onUnshow(engine::Control* sender);
@@ -40,7 +36,6 @@ class RightTaskPanel : public ui::PanelPage {
     bool isShown() const;
 
   protected:
-    RightTaskPanel() = default;
     ~RightTaskPanel() override;
 
   private:

@@ -7,13 +7,12 @@
 #include <string_view>
 
 #include "engine/core/Dictionary.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
-class FinancialPanel : public ui::PanelPage {
+class FinancialPanel : public ui::PageOf<FinancialPanel> {
   public:
     static constexpr std::string_view kLayout = "activity_financial";
     static constexpr std::string_view kCollectionLayout = "activity_financial_2";

@@ -6,14 +6,13 @@
 #pragma once
 
 #include "engine/core/Dictionary.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 #include "ui/widgets/TimerLabel.h"
 
 namespace game {
 
-class FinanicalGetPanel : public ui::PanelPage {
+class FinanicalGetPanel : public ui::PageOf<FinanicalGetPanel> {
   public:
     void onSucceed(int tag, engine::Dictionary* reply) override;
     void timerLabelFinishCountingDown(ui::TimerLabel* label) override;

@@ -32,11 +32,6 @@ std::optional<std::tm> localDate(int64_t seconds) {
 
 }  // namespace
 
-engine::Ref<AttendancePage> AttendancePage::create() {
-    auto page = engine::Ref<AttendancePage>::adopt(new AttendancePage);
-    return page->init() ? page : nullptr;
-}
-
 AttendancePage::~AttendancePage() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }

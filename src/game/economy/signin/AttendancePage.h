@@ -7,14 +7,12 @@
 
 #include "engine/core/Ref.h"
 #include "game/economy/signin/AttendanceCalendar.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class AttendancePage : public ui::PanelPage {
+class AttendancePage : public ui::PageOf<AttendancePage> {
   public:
-    static engine::Ref<AttendancePage> create();
     // The sign-in window with its two tabs, shown at once, the calendar chosen.
     static void NewTab();
 
@@ -31,7 +29,6 @@ class AttendancePage : public ui::PanelPage {
     const AttendanceCalendar& calendar() const { return calendar_; }
 
   protected:
-    AttendancePage() = default;
     ~AttendancePage() override;
 
   private:

@@ -37,11 +37,6 @@ void prepareLivenessList(engine::Dictionary& reply) {
                 reward->setText("itemIcon", kTakenIcon);
 }
 
-engine::Ref<LivenessPage> LivenessPage::create() {
-    auto page = engine::Ref<LivenessPage>::adopt(new LivenessPage);
-    return page->init() ? page : nullptr;
-}
-
 LivenessPage::~LivenessPage() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
@@ -102,14 +97,8 @@ void LivenessPage::openTarget(int navigation) {
     engine::log("navigation = %d.", navigation);
 }
 
-engine::ControlHandler LivenessPage::resolveControlSelector(engine::Object* target,
-                                                            std::string_view name) {
-    static const engine::SelectorTable<LivenessPage> selectors{
-        {"BtnOpenPanel", &LivenessPage::btn_OpenPanel},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<LivenessPage> LivenessPage::selectors{
+    {"BtnOpenPanel", &LivenessPage::btn_OpenPanel},
+};
 
 }  // namespace game

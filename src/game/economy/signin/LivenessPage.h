@@ -6,29 +6,24 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
 // The tasks the list leaves out and the marks it adds, before the page shows a list reply.
 void prepareLivenessList(engine::Dictionary& reply);
 
-class LivenessPage : public ui::PanelPage {
+class LivenessPage : public ui::PageOf<LivenessPage> {
   public:
-    static engine::Ref<LivenessPage> create();
-
     // Asks for the list; the base load does not run.
     void loadPageData() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<LivenessPage> selectors;
 
     // A task of the grid: unless it is done, opens where it is done and closes the window.
     void btn_OpenPanel(engine::Control* sender);
 
   protected:
-    LivenessPage() = default;
     ~LivenessPage() override;
 
   private:

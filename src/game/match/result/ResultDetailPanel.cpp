@@ -17,11 +17,6 @@ engine::ScrollView* scrollerOf(engine::Node* node) {
 
 }  // namespace
 
-engine::Ref<ResultDetailPanel> ResultDetailPanel::create() {
-    auto page = engine::Ref<ResultDetailPanel>::adopt(new ResultDetailPanel);
-    return page->init() ? page : nullptr;
-}
-
 void ResultDetailPanel::setupOtherSettings() {
     PanelPage::setupOtherSettings();
     if (auto* header = dynamic_cast<engine::Layer*>(getChildByTag(kHeader)))
@@ -79,14 +74,8 @@ void ResultDetailPanel::listContainerDidScroll(ui::ListContainer* list, engine::
     following_ = false;
 }
 
-engine::ControlHandler ResultDetailPanel::resolveControlSelector(engine::Object* target,
-                                                                 std::string_view name) {
-    static const engine::SelectorTable<ResultDetailPanel> selectors{
-        {"onOpponent", &ResultDetailPanel::onOpponent},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<ResultDetailPanel> ResultDetailPanel::selectors{
+    {"onOpponent", &ResultDetailPanel::onOpponent},
+};
 
 }  // namespace game

@@ -6,13 +6,12 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
-class ResultDetailPanel : public ui::PanelPage {
+class ResultDetailPanel : public ui::PageOf<ResultDetailPanel> {
   public:
     // The buttons that show the manager's team and the opponent, and their captions.
     static constexpr int kManagerButton = 1, kOpponentButton = 2;
@@ -21,19 +20,13 @@ class ResultDetailPanel : public ui::PanelPage {
     static constexpr int kNames = 101, kStatistics = 102, kTotals = 106;
     static constexpr int kHeaderTouchPriority = 2;
 
-    static engine::Ref<ResultDetailPanel> create();
-
     void setupOtherSettings() override;
     void onOpponent(engine::Control* sender);
     // The names, the table, its header and the totals scroll as one.
     void listContainerDidScroll(ui::ListContainer* list, engine::Vec2 offset) override;
     void onSucceed(int, engine::Dictionary*) override {}
 
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
-
-  protected:
-    ResultDetailPanel() = default;
+    static const engine::SelectorTable<ResultDetailPanel> selectors;
 
   private:
     void showSide(const char* rowsKey, const char* totalsKey);

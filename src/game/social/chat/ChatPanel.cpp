@@ -22,11 +22,6 @@ constexpr int kStandingReplies[] = {msg::FriendList, msg::AddFriend, msg::DelFri
 
 }  // namespace
 
-engine::Ref<ChatPanel> ChatPanel::create() {
-    auto page = engine::Ref<ChatPanel>::adopt(new ChatPanel);
-    return page->init() ? page : nullptr;
-}
-
 ChatPanel::~ChatPanel() {
     if (table_) {
         table_->setDataSource(nullptr);
@@ -54,16 +49,10 @@ bool ChatPanel::init() {
     return true;
 }
 
-engine::ControlHandler ChatPanel::resolveControlSelector(engine::Object* target,
-                                                         std::string_view name) {
-    static const engine::SelectorTable<ChatPanel> selectors{
-        {"OpenFriendMenu", &ChatPanel::OpenFriendMenu},
-        {"ShowTargetCard", &ChatPanel::btn_ShowTargetCard},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<ChatPanel> ChatPanel::selectors{
+    {"OpenFriendMenu", &ChatPanel::OpenFriendMenu},
+    {"ShowTargetCard", &ChatPanel::btn_ShowTargetCard},
+};
 
 // The quick friend picker makes the friend it gives the private target (OpenPrivateChat).
 void ChatPanel::OpenFriendMenu(engine::Control*) {

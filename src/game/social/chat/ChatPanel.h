@@ -21,14 +21,13 @@
 #include "game/social/chat/ChatRateLimit.h"
 #include "game/social/chat/QuickChatLabel.h"
 #include "ui/lists/TableView.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 #include "ui/text/ChatLabel.h"
 
 namespace game {
 
-class ChatPanel : public ui::PanelPage,
+class ChatPanel : public ui::PageOf<ChatPanel>,
                   public engine::TableViewDataSource,
                   public engine::TableViewDelegate {
   public:
@@ -40,13 +39,11 @@ class ChatPanel : public ui::PanelPage,
     inline static constexpr int kTagPart = 1, kNamePart = 2, kContentPart = 4, kMePart = 8,
                                 kWholeLine = 15;
 
-    static engine::Ref<ChatPanel> create();
     bool init() override;
     void controlActionNoCall(engine::Control* sender) override;
     void segmentedButtonAction(engine::Control* sender) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<ChatPanel> selectors;
     virtual void OpenFriendMenu(engine::Control* sender);
 
     // --- table
@@ -104,7 +101,6 @@ class ChatPanel : public ui::PanelPage,
     int totalHeight() const { return totalHeight_; }
 
   protected:
-    ChatPanel() = default;
     ~ChatPanel() override;
     // Hands a line to the connector proxy; -1 when the client could not send it.
     virtual int sendRequest(int id, engine::Dictionary* parameters);

@@ -76,11 +76,6 @@ void OpenPopMenu::forget() {
     s_menuOpen = false;
 }
 
-engine::Ref<ChatPopMenu> ChatPopMenu::create() {
-    auto page = engine::Ref<ChatPopMenu>::adopt(new ChatPopMenu);
-    return page->init() ? page : nullptr;
-}
-
 ChatPopMenu::~ChatPopMenu() {
     ConnectorProxy::Instance()->EraseCommand(this);
 }
@@ -116,15 +111,9 @@ int ChatPopMenu::Callback(int tag, engine::Dictionary*, int result) {
     return 0;
 }
 
-engine::ControlHandler ChatPopMenu::resolveControlSelector(engine::Object* target,
-                                                           std::string_view name) {
-    static const engine::SelectorTable<ChatPopMenu> selectors{
-        {"PressActions", &ChatPopMenu::PressActions},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<ChatPopMenu> ChatPopMenu::selectors{
+    {"PressActions", &ChatPopMenu::PressActions},
+};
 
 void ChatPopMenu::closeMenu() {
     const engine::Ref<ChatPopMenu> keep(this);

@@ -7,9 +7,8 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
@@ -24,19 +23,16 @@ class OpenPopMenu {
     static void forget();
 };
 
-class ChatPopMenu : public ui::PanelPage {
+class ChatPopMenu : public ui::PageOf<ChatPopMenu> {
   public:
     // The action buttons' tags.
     inline static constexpr int kDetails = 1, kPrivateChat = 2, kAddFriend = 3, kTeam = 4,
                                 kChallenge = 5, kLeague = 6, kBlacklist = 7;
 
-    static engine::Ref<ChatPopMenu> create();
-
     void loadPageData() override;
     void panelDidClose() override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<ChatPopMenu> selectors;
 
     void PressActions(engine::Control* button);
     void AlertOK(engine::Object* alert);
@@ -49,7 +45,6 @@ class ChatPopMenu : public ui::PanelPage {
     void setTarget(int id, std::string name);
 
   protected:
-    ChatPopMenu() = default;
     ~ChatPopMenu() override;
 
   private:

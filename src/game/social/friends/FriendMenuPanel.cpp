@@ -57,16 +57,10 @@ void FriendMenuPanel::showManagerDetail(engine::Control* sender) {
     openPanel(sender);
 }
 
-engine::ControlHandler FriendMenuPanel::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    static const engine::SelectorTable<FriendMenuPanel> selectors{
-        {"sendPrivateMessage", &FriendMenuPanel::sendPrivateMessage},
-        {"sendMail", &FriendMenuPanel::sendMail},
-        {"showManagerDetail", &FriendMenuPanel::showManagerDetail},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<FriendMenuPanel> FriendMenuPanel::selectors{
+    {"sendPrivateMessage", &FriendMenuPanel::sendPrivateMessage},
+    {"sendMail", &FriendMenuPanel::sendMail},
+    {"showManagerDetail", &FriendMenuPanel::showManagerDetail},
+};
 
 }  // namespace game

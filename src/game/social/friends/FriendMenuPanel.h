@@ -5,17 +5,15 @@
 #include <string_view>
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class FriendMenuPanel : public ui::PanelPage {
+class FriendMenuPanel : public ui::PageOf<FriendMenuPanel> {
   public:
     static constexpr std::string_view kLayout = "friend_lv3_menu";
 
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<FriendMenuPanel> selectors;
 
     void sendPrivateMessage(engine::Control* sender);
     void sendMail(engine::Control* sender);

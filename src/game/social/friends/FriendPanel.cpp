@@ -33,14 +33,8 @@ void FriendPanel::askToDelete(engine::Control* sender) {
     controlAction(sender);
 }
 
-engine::ControlHandler FriendPanel::resolveControlSelector(engine::Object* target,
-                                                           std::string_view name) {
-    static const engine::SelectorTable<FriendPanel> selectors{
-        {"askToDelete", &FriendPanel::askToDelete},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<FriendPanel> FriendPanel::selectors{
+    {"askToDelete", &FriendPanel::askToDelete},
+};
 
 }  // namespace game

@@ -4,16 +4,14 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class FriendPanel : public ui::PanelPage {
+class FriendPanel : public ui::PageOf<FriendPanel> {
   public:
     void alertPanelDidFinishAndClose(engine::Object* sender) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<FriendPanel> selectors;
 
     // A row's delete button: the question names the row's friend, escaped for the markup.
     void askToDelete(engine::Control* sender);

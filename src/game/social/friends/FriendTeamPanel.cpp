@@ -66,15 +66,9 @@ void FriendTeamPanel::askAboutMember(engine::Control* sender) {
     controlAction(sender);
 }
 
-engine::ControlHandler FriendTeamPanel::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    static const engine::SelectorTable<FriendTeamPanel> selectors{
-        {"memberPositionTapped", &FriendTeamPanel::memberPositionTapped},
-        {"askAboutMember", &FriendTeamPanel::askAboutMember},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<FriendTeamPanel> FriendTeamPanel::selectors{
+    {"memberPositionTapped", &FriendTeamPanel::memberPositionTapped},
+    {"askAboutMember", &FriendTeamPanel::askAboutMember},
+};
 
 }  // namespace game

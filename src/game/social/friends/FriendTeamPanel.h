@@ -7,12 +7,11 @@
 #include <string_view>
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class FriendTeamPanel : public ui::PanelPage {
+class FriendTeamPanel : public ui::PageOf<FriendTeamPanel> {
   public:
     static constexpr std::string_view kLayout = "friend_team";
     static constexpr std::string_view kProfileLayout = "managerinfo";
@@ -20,8 +19,7 @@ class FriendTeamPanel : public ui::PanelPage {
 
     void alertPanelDidFinishAndClose(engine::Object* sender) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<FriendTeamPanel> selectors;
 
     void memberPositionTapped(engine::Control* grid);
     // A seat's team command whose question names the seat's manager, escaped for the markup.

@@ -93,14 +93,8 @@ void QuickFriendMenu::pickFriend(Dictionary& chosen) {
     }
 }
 
-engine::ControlHandler QuickFriendMenu::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    static const engine::SelectorTable<QuickFriendMenu> selectors{
-        {"PressQuickFriend", &QuickFriendMenu::btn_PressQuickFriend},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<QuickFriendMenu> QuickFriendMenu::selectors{
+    {"PressQuickFriend", &QuickFriendMenu::btn_PressQuickFriend},
+};
 
 }  // namespace game

@@ -9,12 +9,11 @@
 #include <string_view>
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class QuickFriendMenu : public ui::PanelPage {
+class QuickFriendMenu : public ui::PageOf<QuickFriendMenu> {
   public:
     static constexpr std::string_view kLayout = "common_quickpick";
     static constexpr int kMascotFriends = 1;
@@ -28,8 +27,7 @@ class QuickFriendMenu : public ui::PanelPage {
 
     void loadPageData() override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<QuickFriendMenu> selectors;
 
     void btn_PressQuickFriend(engine::Control* sender);
 

@@ -56,14 +56,8 @@ void MailInfoPart::onSucceed(int tag, Dictionary* reply) {
     PanelPage::onSucceed(tag, reply);
 }
 
-engine::ControlHandler MailInfoPart::resolveControlSelector(engine::Object* target,
-                                                            std::string_view name) {
-    static const engine::SelectorTable<MailInfoPart> selectors{
-        {"GetItems", &MailInfoPart::btn_GetItems},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<MailInfoPart> MailInfoPart::selectors{
+    {"GetItems", &MailInfoPart::btn_GetItems},
+};
 
 }  // namespace game

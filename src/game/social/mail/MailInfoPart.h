@@ -6,20 +6,18 @@
 #include <string_view>
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class MailInfoPart : public ui::PanelPage {
+class MailInfoPart : public ui::PageOf<MailInfoPart> {
   public:
     static constexpr std::string_view kLayout = "mail_info";
 
     bool init() override;
     void loadPageData() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<MailInfoPart> selectors;
 
     // "GetItems": asks for the mail's attachment.
     void btn_GetItems(engine::Control* button);

@@ -146,14 +146,8 @@ std::string MailPage::performMail(std::string_view mailId, std::string_view key,
     return {};
 }
 
-engine::ControlHandler MailPage::resolveControlSelector(engine::Object* target,
-                                                        std::string_view name) {
-    static const engine::SelectorTable<MailPage> selectors{
-        {"myOpenPanel", &MailPage::myOpenPanel},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<MailPage> MailPage::selectors{
+    {"myOpenPanel", &MailPage::myOpenPanel},
+};
 
 }  // namespace game

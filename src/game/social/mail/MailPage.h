@@ -8,18 +8,16 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class MailPage : public ui::PanelPage {
+class MailPage : public ui::PageOf<MailPage> {
   public:
     bool init() override;
     void loadPageData() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<MailPage> selectors;
     void detailPanelDidClose(ui::PanelPage*) override {}
 
     // A row's tap: the tapped mail, read from now on, in its detail page.

@@ -11,12 +11,11 @@
 #include <string_view>
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class MailWritePart : public ui::PanelPage {
+class MailWritePart : public ui::PageOf<MailWritePart> {
   public:
     static constexpr std::string_view kLayout = "mail_part_wrtie";
     // Titles and names shorter than this many bytes are refused before they are sent.

@@ -114,17 +114,11 @@ void ManagerInfoPanel::sendMail(engine::Control*) {
     writer->show();
 }
 
-engine::ControlHandler ManagerInfoPanel::resolveControlSelector(engine::Object* target,
-                                                                std::string_view name) {
-    static const engine::SelectorTable<ManagerInfoPanel> selectors{
-        {"showRankingList", &ManagerInfoPanel::showRankingList},
-        {"showFriendsPanel", &ManagerInfoPanel::showFriendsPanel},
-        {"showTeamPanel", &ManagerInfoPanel::showTeamPanel},
-        {"sendMail", &ManagerInfoPanel::sendMail},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<ManagerInfoPanel> ManagerInfoPanel::selectors{
+    {"showRankingList", &ManagerInfoPanel::showRankingList},
+    {"showFriendsPanel", &ManagerInfoPanel::showFriendsPanel},
+    {"showTeamPanel", &ManagerInfoPanel::showTeamPanel},
+    {"sendMail", &ManagerInfoPanel::sendMail},
+};
 
 }  // namespace game

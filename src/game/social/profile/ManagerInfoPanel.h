@@ -9,12 +9,11 @@
 #include <string_view>
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class ManagerInfoPanel : public ui::PanelPage {
+class ManagerInfoPanel : public ui::PageOf<ManagerInfoPanel> {
   public:
     static constexpr std::string_view kLayout = "managerinfo";
     // The halves: nodes 10 and 20 with segment 0, 11 and 21 with segment 1; 30 and 31 on top.
@@ -25,8 +24,7 @@ class ManagerInfoPanel : public ui::PanelPage {
     void segmentedButtonAction(engine::Control* sender) override;
     void loadPageData() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<ManagerInfoPanel> selectors;
 
     void showRankingList(engine::Control* sender);
     void showFriendsPanel(engine::Control* sender);

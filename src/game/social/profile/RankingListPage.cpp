@@ -18,14 +18,8 @@ void RankingListPage::showManagerInfo(engine::Control* sender) {
     finishOperatingControl(sender);
 }
 
-engine::ControlHandler RankingListPage::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    static const engine::SelectorTable<RankingListPage> selectors{
-        {"showManagerInfo", &RankingListPage::showManagerInfo},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<RankingListPage> RankingListPage::selectors{
+    {"showManagerInfo", &RankingListPage::showManagerInfo},
+};
 
 }  // namespace game

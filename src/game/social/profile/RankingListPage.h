@@ -6,15 +6,13 @@
 #include <string_view>
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class RankingListPage : public ui::PanelPage {
+class RankingListPage : public ui::PageOf<RankingListPage> {
   public:
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<RankingListPage> selectors;
 
     // The profile of the row's manager: the ranking's "id" is his role id.
     void showManagerInfo(engine::Control* sender);

@@ -37,14 +37,8 @@ int InventorySpeaker::Callback(int tag, Dictionary* reply, int result) {
     return 0;
 }
 
-engine::ControlHandler InventorySpeaker::resolveControlSelector(engine::Object* target,
-                                                                std::string_view name) {
-    static const engine::SelectorTable<InventorySpeaker> selectors{
-        {"onSend", &InventorySpeaker::onSend},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<InventorySpeaker> InventorySpeaker::selectors{
+    {"onSend", &InventorySpeaker::onSend},
+};
 
 }  // namespace game

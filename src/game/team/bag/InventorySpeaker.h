@@ -7,19 +7,17 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class InventorySpeaker : public ui::PanelPage {
+class InventorySpeaker : public ui::PageOf<InventorySpeaker> {
   public:
     static constexpr std::string_view kContentField = "content";
 
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<InventorySpeaker> selectors;
 
     void onSend(engine::Control* sender);
 };

@@ -144,15 +144,9 @@ int InventoryStarPanel::Callback(int tag, Dictionary* reply, int result) {
     return 0;
 }
 
-engine::ControlHandler InventoryStarPanel::resolveControlSelector(engine::Object* target,
-                                                                  std::string_view name) {
-    static const engine::SelectorTable<InventoryStarPanel> selectors{
-        {"onMax", &InventoryStarPanel::onMax},
-        {"onMerge", &InventoryStarPanel::onMerge},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<InventoryStarPanel> InventoryStarPanel::selectors{
+    {"onMax", &InventoryStarPanel::onMax},
+    {"onMerge", &InventoryStarPanel::onMerge},
+};
 
 }  // namespace game

@@ -9,12 +9,11 @@
 #include "engine/controls/Control.h"
 #include "engine/controls/EditBox.h"
 #include "engine/core/Dictionary.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class InventoryStarPanel : public ui::PanelPage, public engine::EditBoxDelegate {
+class InventoryStarPanel : public ui::PageOf<InventoryStarPanel>, public engine::EditBoxDelegate {
   public:
     static constexpr std::string_view kCountField = "count", kMergeButton = "btn_merge";
     // The tab list's background: where it goes, and the picture itself.
@@ -27,8 +26,7 @@ class InventoryStarPanel : public ui::PanelPage, public engine::EditBoxDelegate 
     void segmentedButtonAction(engine::Control* sender) override;
     void editBoxReturn(engine::EditBox* box) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<InventoryStarPanel> selectors;
 
     void onMax(engine::Control* sender);
     void onMerge(engine::Control* sender);

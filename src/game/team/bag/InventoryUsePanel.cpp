@@ -127,15 +127,9 @@ void InventoryUsePanel::onSold() {
     if (InventoryInfoPanel* bag = InventoryInfoPanel::curInventoryInfoPanel()) bag->refreshItems();
 }
 
-engine::ControlHandler InventoryUsePanel::resolveControlSelector(engine::Object* target,
-                                                                 std::string_view name) {
-    static const engine::SelectorTable<InventoryUsePanel> selectors{
-        {"onUseStar", &InventoryUsePanel::onUseStar},
-        {"onMake", &InventoryUsePanel::onMake},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<InventoryUsePanel> InventoryUsePanel::selectors{
+    {"onUseStar", &InventoryUsePanel::onUseStar},
+    {"onMake", &InventoryUsePanel::onMake},
+};
 
 }  // namespace game

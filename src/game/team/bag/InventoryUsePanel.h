@@ -9,12 +9,11 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class InventoryUsePanel : public ui::PanelPage {
+class InventoryUsePanel : public ui::PageOf<InventoryUsePanel> {
   public:
     // The children the item's kind shows: use all, go to use, use one, merge, sell.
     static constexpr int kUseAllTag = 101, kGoToUseTag = 102, kUseOneTag = 103, kMergeTag = 104,
@@ -26,8 +25,7 @@ class InventoryUsePanel : public ui::PanelPage {
     void reloadControls(engine::Dictionary* data) override;
     void controlAction(engine::Control* sender) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<InventoryUsePanel> selectors;
 
     void onUseStar(engine::Control* sender);
     void onMake(engine::Control* sender);

@@ -5,12 +5,11 @@
 // answer of its own closes it too.
 #pragma once
 
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class CoachChooser : public ui::PanelPage {
+class CoachChooser : public ui::PageOf<CoachChooser> {
   public:
     static constexpr int kModesList = 1;
 

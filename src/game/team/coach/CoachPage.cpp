@@ -164,15 +164,9 @@ void CoachPage::OpenTeamMate(engine::Control*) {
     openScreen(kFriendsWindow, kFriendTeamTab);
 }
 
-engine::ControlHandler CoachPage::resolveControlSelector(engine::Object* target,
-                                                         std::string_view name) {
-    static const engine::SelectorTable<CoachPage> selectors{
-        {"OpenCoachChooser", &CoachPage::OpenCoachChooser},
-        {"OpenTeamMate", &CoachPage::OpenTeamMate},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<CoachPage> CoachPage::selectors{
+    {"OpenCoachChooser", &CoachPage::OpenCoachChooser},
+    {"OpenTeamMate", &CoachPage::OpenTeamMate},
+};
 
 }  // namespace game

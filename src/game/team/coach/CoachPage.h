@@ -13,14 +13,13 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
 class CoachTeamPlayer;
 
-class CoachPage : public ui::PanelPage {
+class CoachPage : public ui::PageOf<CoachPage> {
   public:
     static constexpr const char* kLayout = "coach_main";
     static constexpr int kStartButton = 33, kStepGrid = 69, kStepPicture = 11;
@@ -48,8 +47,7 @@ class CoachPage : public ui::PanelPage {
     void onSucceed(int tag, engine::Dictionary* reply) override;
     void onFailed(int tag, int result) override;
 
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<CoachPage> selectors;
 
     engine::Dictionary* pageData() const { return pageData_; }
     bool stepAnimationRunning() const { return stepAnimationRunning_; }

@@ -42,14 +42,8 @@ void CoachTeamPlayer::onSucceed(int tag, engine::Dictionary* reply) {
 
 // The slot's layout binds its button under a name of its own, so that the coaching page,
 // which reads the slots' layout first, leaves it to the slot.
-engine::ControlHandler CoachTeamPlayer::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    static const engine::SelectorTable<CoachTeamPlayer> selectors{
-        {"memberReady", &CoachTeamPlayer::controlAction},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<CoachTeamPlayer> CoachTeamPlayer::selectors{
+    {"memberReady", &CoachTeamPlayer::controlAction},
+};
 
 }  // namespace game

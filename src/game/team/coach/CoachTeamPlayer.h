@@ -3,12 +3,11 @@
 // when a reload passes over it. The manager's own slot carries the ready button.
 #pragma once
 
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class CoachTeamPlayer : public ui::PanelPage {
+class CoachTeamPlayer : public ui::PageOf<CoachTeamPlayer> {
   public:
     bool init() override;
     // Does nothing until the page allowed it (setCanBeVisible).
@@ -20,8 +19,7 @@ class CoachTeamPlayer : public ui::PanelPage {
     void controlAction(engine::Control* sender) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
 
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<CoachTeamPlayer> selectors;
 
   private:
     bool isManagerNotYetReady() const;

@@ -94,17 +94,11 @@ void EquipmentChipPanel::detailPanelDidClose(ui::PanelPage*) {
     refreshStock();
 }
 
-engine::ControlHandler EquipmentChipPanel::resolveControlSelector(engine::Object* target,
-                                                                  std::string_view name) {
-    static const engine::SelectorTable<EquipmentChipPanel> selectors{
-        {"goodsTapped", &EquipmentChipPanel::goodsTapped},
-        {"pressEquip", &EquipmentChipPanel::pressEquip},
-        {"pressOff", &EquipmentChipPanel::pressOff},
-        {"pressCompose", &EquipmentChipPanel::pressCompose},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<EquipmentChipPanel> EquipmentChipPanel::selectors{
+    {"goodsTapped", &EquipmentChipPanel::goodsTapped},
+    {"pressEquip", &EquipmentChipPanel::pressEquip},
+    {"pressOff", &EquipmentChipPanel::pressOff},
+    {"pressCompose", &EquipmentChipPanel::pressCompose},
+};
 
 }  // namespace game

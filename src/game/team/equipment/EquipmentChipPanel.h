@@ -15,12 +15,11 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class EquipmentChipPanel : public ui::PanelPage {
+class EquipmentChipPanel : public ui::PageOf<EquipmentChipPanel> {
   public:
     static constexpr const char* kLayout = "equipment_chip";
     static constexpr const char* kComposeLayout = "equipment_xinpianhecheng";
@@ -34,8 +33,7 @@ class EquipmentChipPanel : public ui::PanelPage {
     std::function<void()> effectOutside(int command) override;
     // The compose page closed: the stock it changed is asked for again.
     void detailPanelDidClose(ui::PanelPage* page) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<EquipmentChipPanel> selectors;
 
     void goodsTapped(engine::Control*) {}
     void pressEquip(engine::Control* sender);

@@ -150,17 +150,11 @@ void EquipmentComposePanel::onStock(const Dictionary& reply) {
     reloadControls(root);
 }
 
-engine::ControlHandler EquipmentComposePanel::resolveControlSelector(engine::Object* target,
-                                                                     std::string_view name) {
-    static const engine::SelectorTable<EquipmentComposePanel> selectors{
-        {"typeSelected", &EquipmentComposePanel::typeSelected},
-        {"onMax", &EquipmentComposePanel::onMax},
-        {"onMerge", &EquipmentComposePanel::onMerge},
-        {"onDesc", &EquipmentComposePanel::onDesc},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<EquipmentComposePanel> EquipmentComposePanel::selectors{
+    {"typeSelected", &EquipmentComposePanel::typeSelected},
+    {"onMax", &EquipmentComposePanel::onMax},
+    {"onMerge", &EquipmentComposePanel::onMerge},
+    {"onDesc", &EquipmentComposePanel::onDesc},
+};
 
 }  // namespace game

@@ -14,12 +14,12 @@
 #include "engine/controls/Control.h"
 #include "engine/controls/EditBox.h"
 #include "engine/core/Dictionary.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class EquipmentComposePanel : public ui::PanelPage, public engine::EditBoxDelegate {
+class EquipmentComposePanel : public ui::PageOf<EquipmentComposePanel>,
+                              public engine::EditBoxDelegate {
   public:
     static constexpr std::string_view kCountField = "count", kMergeButton = "btn_merge";
     static constexpr int kQualityList = 1, kChipList = 2, kUsedLabel = 15;
@@ -32,8 +32,7 @@ class EquipmentComposePanel : public ui::PanelPage, public engine::EditBoxDelega
     void reloadRelatedControls(engine::Control* sender) override;
     void editBoxReturn(engine::EditBox* box) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<EquipmentComposePanel> selectors;
 
     void typeSelected(engine::Control*) {}
     void onMax(engine::Control* sender);

@@ -20,12 +20,11 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class EquipmentEnhance : public ui::PanelPage {
+class EquipmentEnhance : public ui::PageOf<EquipmentEnhance> {
   public:
     static constexpr const char* kLayout = "equipent_qianghua";
     static constexpr const char* kStrengthenTable = "equip_strengthen";
@@ -38,8 +37,7 @@ class EquipmentEnhance : public ui::PanelPage {
     void loadPageData() override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
     std::function<void()> effectOutside(int command) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<EquipmentEnhance> selectors;
 
     void pressBtn(engine::Control* sender, engine::ControlEvent event);
 

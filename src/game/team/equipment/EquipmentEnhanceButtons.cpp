@@ -74,14 +74,8 @@ void EquipmentEnhance::showHelp() {
     if (auto notice = ui::AlertPanel::create(kHelpText)) notice->show();
 }
 
-engine::ControlHandler EquipmentEnhance::resolveControlSelector(engine::Object* target,
-                                                                std::string_view name) {
-    static const engine::SelectorTable<EquipmentEnhance> selectors{
-        {"pressBtn", &EquipmentEnhance::pressBtn},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<EquipmentEnhance> EquipmentEnhance::selectors{
+    {"pressBtn", &EquipmentEnhance::pressBtn},
+};
 
 }  // namespace game

@@ -144,18 +144,12 @@ void EquipmentEquipPanel::refreshPlayer() {
     if (player) sendRequest({msg::EquipGetUserSingle, Ref<Dictionary>(player)});
 }
 
-engine::ControlHandler EquipmentEquipPanel::resolveControlSelector(engine::Object* target,
-                                                                   std::string_view name) {
-    static const engine::SelectorTable<EquipmentEquipPanel> selectors{
-        {"goodsTapped", &EquipmentEquipPanel::goodsTapped},
-        {"pressHide", &EquipmentEquipPanel::pressHide},
-        {"pressEquip", &EquipmentEquipPanel::pressEquip},
-        {"pressSale", &EquipmentEquipPanel::pressSale},
-        {"pressOff", &EquipmentEquipPanel::pressOff},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<EquipmentEquipPanel> EquipmentEquipPanel::selectors{
+    {"goodsTapped", &EquipmentEquipPanel::goodsTapped},
+    {"pressHide", &EquipmentEquipPanel::pressHide},
+    {"pressEquip", &EquipmentEquipPanel::pressEquip},
+    {"pressSale", &EquipmentEquipPanel::pressSale},
+    {"pressOff", &EquipmentEquipPanel::pressOff},
+};
 
 }  // namespace game

@@ -13,12 +13,11 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class EquipmentEquipPanel : public ui::PanelPage {
+class EquipmentEquipPanel : public ui::PageOf<EquipmentEquipPanel> {
   public:
     static constexpr int kDetailTag = 1001;
     // The label that tells the player wears nothing on the part.
@@ -33,8 +32,7 @@ class EquipmentEquipPanel : public ui::PanelPage {
     // An equip, a removal or a sale changes the piece the equipment page shows (a sale the
     // money too), also once the dialog has closed.
     std::function<void()> effectOutside(int command) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<EquipmentEquipPanel> selectors;
 
     void goodsTapped(engine::Control* sender);
     void pressHide(engine::Control* sender);

@@ -17,12 +17,11 @@
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class EquipmentPage : public ui::PanelPage {
+class EquipmentPage : public ui::PageOf<EquipmentPage> {
   public:
     static constexpr const char* kLayout = "equipment_main";
     static constexpr const char* kChangeLayout = "equipment_change";
@@ -40,8 +39,7 @@ class EquipmentPage : public ui::PanelPage {
     std::function<void()> effectOutside(int command) override;
     // The sub-pages keep showing the part's piece whatever the base reloads.
     void reloadControls(engine::Dictionary* data) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<EquipmentPage> selectors;
 
     void pressPart(engine::Control* sender);
     void pressPlayer(engine::Control* sender);

@@ -99,21 +99,15 @@ void EquipmentPage::pressShop(engine::Control* sender) {
     finishOperatingControl(sender);
 }
 
-engine::ControlHandler EquipmentPage::resolveControlSelector(engine::Object* target,
-                                                             std::string_view name) {
-    static const engine::SelectorTable<EquipmentPage> selectors{
-        {"pressPart", &EquipmentPage::pressPart},
-        {"pressPlayer", &EquipmentPage::pressPlayer},
-        {"pressShop", &EquipmentPage::pressShop},
-        {"pressQuickbuy", &EquipmentPage::pressQuickbuy},
-        {"pressQuickEquip", &EquipmentPage::pressQuickEquip},
-        {"onChange", &EquipmentPage::onChange},
-        {"onEnhance", &EquipmentPage::onEnhance},
-        {"onChips", &EquipmentPage::onChips},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<EquipmentPage> EquipmentPage::selectors{
+    {"pressPart", &EquipmentPage::pressPart},
+    {"pressPlayer", &EquipmentPage::pressPlayer},
+    {"pressShop", &EquipmentPage::pressShop},
+    {"pressQuickbuy", &EquipmentPage::pressQuickbuy},
+    {"pressQuickEquip", &EquipmentPage::pressQuickEquip},
+    {"onChange", &EquipmentPage::onChange},
+    {"onEnhance", &EquipmentPage::onEnhance},
+    {"onChips", &EquipmentPage::onChips},
+};
 
 }  // namespace game

@@ -90,14 +90,8 @@ void EquipmentShopPanel::goodsTapped(engine::Control* sender) {
     if (config && config->getDictValue()) openDetail(sender);
 }
 
-engine::ControlHandler EquipmentShopPanel::resolveControlSelector(engine::Object* target,
-                                                                  std::string_view name) {
-    static const engine::SelectorTable<EquipmentShopPanel> selectors{
-        {"goodsTapped", &EquipmentShopPanel::goodsTapped},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<EquipmentShopPanel> EquipmentShopPanel::selectors{
+    {"goodsTapped", &EquipmentShopPanel::goodsTapped},
+};
 
 }  // namespace game

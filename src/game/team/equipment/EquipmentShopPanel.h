@@ -10,12 +10,11 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class EquipmentShopPanel : public ui::PanelPage {
+class EquipmentShopPanel : public ui::PageOf<EquipmentShopPanel> {
   public:
     // The sale list of equipment.
     static constexpr const char* kBuyBackType = "2";
@@ -24,8 +23,7 @@ class EquipmentShopPanel : public ui::PanelPage {
     // Nothing before the tab's data came.
     void reloadControls(engine::Dictionary* data) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<EquipmentShopPanel> selectors;
 
     void goodsTapped(engine::Control* sender);
 

@@ -14,20 +14,9 @@ namespace game {
 using engine::Dictionary;
 using engine::Ref;
 
-Ref<FormAddpointPanel> FormAddpointPanel::create() {
-    auto page = Ref<FormAddpointPanel>::adopt(new FormAddpointPanel());
-    return page->init() ? page : nullptr;
-}
-
-engine::ControlHandler FormAddpointPanel::resolveControlSelector(engine::Object* target,
-                                                                 std::string_view name) {
-    static const engine::SelectorTable<FormAddpointPanel> selectors{
-        {"onSave", &FormAddpointPanel::onSave},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<FormAddpointPanel> FormAddpointPanel::selectors{
+    {"onSave", &FormAddpointPanel::onSave},
+};
 
 // The free points when the dialog opened are kept as "oldpoint", once.
 void FormAddpointPanel::reloadControls(Dictionary* data) {

@@ -4,29 +4,22 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
-class FormAddpointPanel : public ui::PanelPage {
+class FormAddpointPanel : public ui::PageOf<FormAddpointPanel> {
   public:
     static constexpr int kSaveButtonTag = 1001;
-
-    static engine::Ref<FormAddpointPanel> create();
 
     void reloadControls(engine::Dictionary* data) override;
     void reloadRelatedControls(engine::Control* sender) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
     void panelDidClose() override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<FormAddpointPanel> selectors;
 
     void onSave(engine::Control* sender);
-
-  protected:
-    FormAddpointPanel() = default;
 
   private:
     void refreshTacticsPage();

@@ -12,11 +12,6 @@ namespace game {
 using engine::Dictionary;
 using engine::Ref;
 
-Ref<FormChooseMascotPanel> FormChooseMascotPanel::create() {
-    auto page = Ref<FormChooseMascotPanel>::adopt(new FormChooseMascotPanel());
-    return page->init() ? page : nullptr;
-}
-
 bool FormChooseMascotPanel::init() {
     if (!PanelPage::init()) return false;
     ConnectorProxy* proxy = ConnectorProxy::Instance();
@@ -31,17 +26,11 @@ int FormChooseMascotPanel::section() {
     return (lineup ? lineup->getNumCurTab() : 0) + 1;
 }
 
-engine::ControlHandler FormChooseMascotPanel::resolveControlSelector(engine::Object* target,
-                                                                     std::string_view name) {
-    static const engine::SelectorTable<FormChooseMascotPanel> selectors{
-        {"onSelect", &FormChooseMascotPanel::onSelect},
-        {"onSave", &FormChooseMascotPanel::onSave},
-        {"unEquip", &FormChooseMascotPanel::unEquip},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<FormChooseMascotPanel> FormChooseMascotPanel::selectors{
+    {"onSelect", &FormChooseMascotPanel::onSelect},
+    {"onSave", &FormChooseMascotPanel::onSave},
+    {"unEquip", &FormChooseMascotPanel::unEquip},
+};
 
 void FormChooseMascotPanel::onSelect(engine::Control* sender) {
     const auto* config = ui::configureOf(sender);

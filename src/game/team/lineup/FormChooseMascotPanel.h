@@ -4,13 +4,12 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
-class FormChooseMascotPanel : public ui::PanelPage {
+class FormChooseMascotPanel : public ui::PageOf<FormChooseMascotPanel> {
   public:
     // The server's answer to an equip on a quarter that has a mascot already.
     static constexpr int kQuarterHasMascot = 38008;
@@ -20,22 +19,17 @@ class FormChooseMascotPanel : public ui::PanelPage {
     // The detail controls that show the mascot last tapped.
     static constexpr int kDetailTags[] = {1, 2, 3};
 
-    static engine::Ref<FormChooseMascotPanel> create();
     bool init() override;
 
     void onSucceed(int tag, engine::Dictionary* reply) override;
     void onFailed(int tag, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<FormChooseMascotPanel> selectors;
 
     void onSelect(engine::Control* sender);
     void onSave(engine::Control* sender);
     void unEquip(engine::Control* sender);
     // Clear while a removal runs that an equip must follow.
     bool getClose() const { return close_; }
-
-  protected:
-    FormChooseMascotPanel() = default;
 
   private:
     void act(const char* type);

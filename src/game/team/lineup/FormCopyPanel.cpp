@@ -13,21 +13,10 @@ namespace game {
 using engine::Dictionary;
 using engine::Ref;
 
-Ref<FormCopyPanel> FormCopyPanel::create() {
-    auto page = Ref<FormCopyPanel>::adopt(new FormCopyPanel());
-    return page->init() ? page : nullptr;
-}
-
-engine::ControlHandler FormCopyPanel::resolveControlSelector(engine::Object* target,
-                                                             std::string_view name) {
-    static const engine::SelectorTable<FormCopyPanel> selectors{
-        {"onSelected", &FormCopyPanel::onSelected},
-        {"onSave", &FormCopyPanel::onSave},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<FormCopyPanel> FormCopyPanel::selectors{
+    {"onSelected", &FormCopyPanel::onSelected},
+    {"onSave", &FormCopyPanel::onSave},
+};
 
 void FormCopyPanel::reloadControls(Dictionary* data) {
     if (!btnStatus_) {

@@ -5,34 +5,27 @@
 
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace game {
 
-class FormCopyPanel : public ui::PanelPage {
+class FormCopyPanel : public ui::PageOf<FormCopyPanel> {
   public:
     static constexpr int kSections = 5;
     // Section buttons are tagged 1 to 5, their ticks 1001 to 1005.
     static constexpr int kTickTag = 1000;
 
-    static engine::Ref<FormCopyPanel> create();
-
     void reloadControls(engine::Dictionary* data) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
     void onFailed(int tag, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<FormCopyPanel> selectors;
 
     void onSelected(engine::Control* sender);
     void onSave(engine::Control* sender);
 
     engine::Array* getBtnStatus() const { return btnStatus_; }
     int getSource() const { return source_; }
-
-  protected:
-    FormCopyPanel() = default;
 
   private:
     void answered(bool succeeded);

@@ -24,11 +24,6 @@ constexpr int kTabTouchPriority = -1;
 
 }  // namespace
 
-Ref<FormTacticsPanel> FormTacticsPanel::create() {
-    auto page = Ref<FormTacticsPanel>::adopt(new FormTacticsPanel());
-    return page->init() ? page : nullptr;
-}
-
 FormTacticsPanel::FormTacticsPanel() {
     current = this;
 }
@@ -41,18 +36,12 @@ FormTacticsPanel* FormTacticsPanel::curFormTacticsPanel() {
     return current;
 }
 
-engine::ControlHandler FormTacticsPanel::resolveControlSelector(engine::Object* target,
-                                                                std::string_view name) {
-    static const engine::SelectorTable<FormTacticsPanel> selectors{
-        {"addPoint", &FormTacticsPanel::addPoint},
-        {"onSave", &FormTacticsPanel::onSave},
-        {"onSet", &FormTacticsPanel::onSet},
-        {"onSelected", &FormTacticsPanel::onSelected},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<FormTacticsPanel> FormTacticsPanel::selectors{
+    {"addPoint", &FormTacticsPanel::addPoint},
+    {"onSave", &FormTacticsPanel::onSave},
+    {"onSet", &FormTacticsPanel::onSet},
+    {"onSelected", &FormTacticsPanel::onSelected},
+};
 
 ui::ListContainer* FormTacticsPanel::list() {
     return controlNamed<ui::ListContainer>("off");

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
+#include "ui/page/PageOf.h"
 #include "ui/page/Panel.h"
-#include "ui/page/PanelPage.h"
 
 namespace ui {
 class ListContainer;
@@ -18,8 +17,9 @@ class ListContainer;
 
 namespace game {
 
-class FormTacticsPanel : public ui::PanelPage {
+class FormTacticsPanel : public ui::PageOf<FormTacticsPanel> {
   public:
+    FormTacticsPanel();
     static constexpr const char* kLayout = "squad_tractics2";
     static constexpr const char* kDialog = "squad_lv3_addpoint";
     // Quarter buttons are tagged 11 to 15; the node tagged 20001 places the list.
@@ -27,15 +27,13 @@ class FormTacticsPanel : public ui::PanelPage {
     // The point bar is this wide per point, in its own picture's widths.
     static constexpr int kBarScalePerHundred = 22;
 
-    static engine::Ref<FormTacticsPanel> create();
     static FormTacticsPanel* curFormTacticsPanel();
 
     void reloadControls(engine::Dictionary* data) override;
     void reloadRelatedControls(engine::Control* sender) override;
     void segmentedButtonAction(engine::Control* sender) override;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<FormTacticsPanel> selectors;
 
     void addPoint(engine::Control* sender);
     void onSave(engine::Control* sender);
@@ -46,7 +44,6 @@ class FormTacticsPanel : public ui::PanelPage {
     const std::vector<int>& getOldArr() const { return oldArr_; }
 
   protected:
-    FormTacticsPanel();
     ~FormTacticsPanel() override;
 
   private:

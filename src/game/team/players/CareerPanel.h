@@ -8,12 +8,11 @@
 
 #include "engine/controls/ScrollView.h"
 #include "engine/core/Dictionary.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class CareerPanel : public ui::PanelPage, public engine::ScrollViewDelegate {
+class CareerPanel : public ui::PageOf<CareerPanel>, public engine::ScrollViewDelegate {
   public:
     static constexpr int kHeader = 100, kPlayers = 101, kFigures = 102;
     static constexpr int kHeaderTouchPriority = 2;

@@ -94,17 +94,11 @@ void DraftPanel::detailPanelDidClose(ui::PanelPage*) {
     reloadControls(getRootDict());
 }
 
-engine::ControlHandler DraftPanel::resolveControlSelector(engine::Object* target,
-                                                          std::string_view name) {
-    static const engine::SelectorTable<DraftPanel> selectors{
-        {"showPlayerDatabase", &DraftPanel::showPlayerDatabase},
-        {"buyPlayer", &DraftPanel::buyPlayer},
-        {"refreshPlayers", &DraftPanel::refreshPlayers},
-        {"showSkillDetail", &DraftPanel::showSkillDetail},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<DraftPanel> DraftPanel::selectors{
+    {"showPlayerDatabase", &DraftPanel::showPlayerDatabase},
+    {"buyPlayer", &DraftPanel::buyPlayer},
+    {"refreshPlayers", &DraftPanel::refreshPlayers},
+    {"showSkillDetail", &DraftPanel::showSkillDetail},
+};
 
 }  // namespace game

@@ -9,12 +9,11 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class DraftPanel : public ui::PanelPage {
+class DraftPanel : public ui::PageOf<DraftPanel> {
   public:
     static constexpr const char* kLayout = "show_main";
     // The grid of the pool, whose chosen player the skill buttons show.
@@ -26,8 +25,7 @@ class DraftPanel : public ui::PanelPage {
     // once the player has moved on.
     std::function<void()> effectOutside(int command) override;
     void detailPanelDidClose(ui::PanelPage* page) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<DraftPanel> selectors;
 
     void showPlayerDatabase(engine::Control* sender);
     void buyPlayer(engine::Control* sender);

@@ -93,14 +93,8 @@ void ExcitingPanel::showUpperBounds(engine::Control*) {
     setDetailPanel(detail);
 }
 
-engine::ControlHandler ExcitingPanel::resolveControlSelector(engine::Object* target,
-                                                             std::string_view name) {
-    static const engine::SelectorTable<ExcitingPanel> selectors{
-        {"showUpperBounds", &ExcitingPanel::showUpperBounds},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<ExcitingPanel> ExcitingPanel::selectors{
+    {"showUpperBounds", &ExcitingPanel::showUpperBounds},
+};
 
 }  // namespace game

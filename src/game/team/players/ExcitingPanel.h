@@ -12,12 +12,11 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class ExcitingPanel : public ui::PanelPage {
+class ExcitingPanel : public ui::PageOf<ExcitingPanel> {
   public:
     void reloadControls(engine::Dictionary* data) override;
     void reloadRelatedControls(engine::Control* sender) override;
@@ -25,8 +24,7 @@ class ExcitingPanel : public ui::PanelPage {
     // An excitation changes the hub's figures and the club's list, also once the player has
     // moved to another tab.
     std::function<void()> effectOutside(int command) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<ExcitingPanel> selectors;
 
     // Opens the detail page on a copy of the chosen player at his limits; nothing without one.
     void showUpperBounds(engine::Control* sender);

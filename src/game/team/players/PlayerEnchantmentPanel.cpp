@@ -93,14 +93,8 @@ void PlayerEnchantmentPanel::alertPanelDidFinishAndClose(engine::Object*) {
     reloadControls(getRootDict());
 }
 
-engine::ControlHandler PlayerEnchantmentPanel::resolveControlSelector(engine::Object* target,
-                                                                      std::string_view name) {
-    static const engine::SelectorTable<PlayerEnchantmentPanel> selectors{
-        {"enchantAll", &PlayerEnchantmentPanel::enchantAll},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<PlayerEnchantmentPanel> PlayerEnchantmentPanel::selectors{
+    {"enchantAll", &PlayerEnchantmentPanel::enchantAll},
+};
 
 }  // namespace game

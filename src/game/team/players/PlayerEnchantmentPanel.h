@@ -6,12 +6,11 @@
 
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class PlayerEnchantmentPanel : public ui::PanelPage {
+class PlayerEnchantmentPanel : public ui::PageOf<PlayerEnchantmentPanel> {
   public:
     // Said when a player's limits cannot be worked out, rather than training him to zero.
     static constexpr const char* kNoLimitsText = "未能读取该球员的能力上限，暂时无法一键强化";
@@ -26,8 +25,7 @@ class PlayerEnchantmentPanel : public ui::PanelPage {
     void onSucceed(int tag, engine::Dictionary* reply) override;
     void detailPanelDidClose(ui::PanelPage* page) override;
     void alertPanelDidFinishAndClose(engine::Object* sender) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<PlayerEnchantmentPanel> selectors;
 
   private:
     engine::Ref<engine::Dictionary> currentPlayer_;

@@ -38,14 +38,8 @@ void PlayerExchangePanel::showSkillDetail(engine::Control* sender) {
     game::showSkillDetail(grid ? grid->getDictValue() : nullptr, sender);
 }
 
-engine::ControlHandler PlayerExchangePanel::resolveControlSelector(engine::Object* target,
-                                                                   std::string_view name) {
-    static const engine::SelectorTable<PlayerExchangePanel> selectors{
-        {"showSkillDetail", &PlayerExchangePanel::showSkillDetail},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<PlayerExchangePanel> PlayerExchangePanel::selectors{
+    {"showSkillDetail", &PlayerExchangePanel::showSkillDetail},
+};
 
 }  // namespace game

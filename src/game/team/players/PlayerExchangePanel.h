@@ -7,20 +7,18 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class PlayerExchangePanel : public ui::PanelPage {
+class PlayerExchangePanel : public ui::PageOf<PlayerExchangePanel> {
   public:
     static constexpr const char* kLayout = "show_exchange";
     static constexpr int kOfferGrid = 199;
 
     void reloadControls(engine::Dictionary* data) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<PlayerExchangePanel> selectors;
 
     void showSkillDetail(engine::Control* sender);
 };

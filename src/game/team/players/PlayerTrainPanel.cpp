@@ -179,14 +179,8 @@ void PlayerTrainPanel::onSelfGuide(const std::string& playerId, Dictionary* repl
     ui::runReplyEffects(*this, msg::SelfGuide, reply);
 }
 
-engine::ControlHandler PlayerTrainPanel::resolveControlSelector(engine::Object* target,
-                                                                std::string_view name) {
-    static const engine::SelectorTable<PlayerTrainPanel> selectors{
-        {"playerTapped", &PlayerTrainPanel::playerTapped},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<PlayerTrainPanel> PlayerTrainPanel::selectors{
+    {"playerTapped", &PlayerTrainPanel::playerTapped},
+};
 
 }  // namespace game

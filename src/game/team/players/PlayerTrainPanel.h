@@ -16,12 +16,11 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
 #include "ui/lists/ListContainer.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class PlayerTrainPanel : public ui::PanelPage {
+class PlayerTrainPanel : public ui::PageOf<PlayerTrainPanel> {
   public:
     // The label that shows the chosen duration's price.
     static constexpr int kPriceLabel = 99;
@@ -36,8 +35,7 @@ class PlayerTrainPanel : public ui::PanelPage {
     // A cell bought, a training begun, a cool-down cleared and a coaching change the hub's
     // figures, also once the player has moved to another tab.
     std::function<void()> effectOutside(int command) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<PlayerTrainPanel> selectors;
 
     // A row of the list was chosen: he becomes the current player and his training is asked.
     void playerTapped(engine::Control* sender);

@@ -11,12 +11,11 @@
 // list, asked for again as the start succeeds, brings him in any case.
 #pragma once
 
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class RebornPanel : public ui::PanelPage {
+class RebornPanel : public ui::PageOf<RebornPanel> {
   public:
     static constexpr const char* kRefusalLayout = "team_rebirth2";
     static constexpr const char* kConfirmationLayout = "team_rebirth3";

@@ -116,17 +116,11 @@ void SkillEnchantmentPanel::panelDidClose() {
     discardAllChanges(nullptr);
 }
 
-engine::ControlHandler SkillEnchantmentPanel::resolveControlSelector(engine::Object* target,
-                                                                     std::string_view name) {
-    static const engine::SelectorTable<SkillEnchantmentPanel> selectors{
-        {"saveAllConfigration", &SkillEnchantmentPanel::saveAllConfigration},
-        {"discardAllChanges", &SkillEnchantmentPanel::discardAllChanges},
-        {"enchantAllSkills", &SkillEnchantmentPanel::enchantAllSkills},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<SkillEnchantmentPanel> SkillEnchantmentPanel::selectors{
+    {"saveAllConfigration", &SkillEnchantmentPanel::saveAllConfigration},
+    {"discardAllChanges", &SkillEnchantmentPanel::discardAllChanges},
+    {"enchantAllSkills", &SkillEnchantmentPanel::enchantAllSkills},
+};
 
 engine::MemberResult SkillEnchantmentPanel::assignMemberVariable(engine::Object* target,
                                                                  std::string_view name,

@@ -12,13 +12,13 @@
 #include "engine/core/Array.h"
 #include "engine/core/Ref.h"
 #include "game/team/players/SkillEnchantmentCell.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 #include "ui/widgets/CcbLabelTTF.h"
 
 namespace game {
 
-class SkillEnchantmentPanel : public ui::PanelPage, public SkillEnchantmentCellDelegate {
+class SkillEnchantmentPanel : public ui::PageOf<SkillEnchantmentPanel>,
+                              public SkillEnchantmentCellDelegate {
   public:
     static constexpr int kPointLabelTag = 100;
 
@@ -27,8 +27,7 @@ class SkillEnchantmentPanel : public ui::PanelPage, public SkillEnchantmentCellD
     void onFailed(int tag, int result) override;
     void close(bool flag) override;
     void panelDidClose() override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<SkillEnchantmentPanel> selectors;
     engine::MemberResult assignMemberVariable(engine::Object* target, std::string_view name,
                                               engine::Node* node) override;
 

@@ -51,14 +51,8 @@ void StarLevelPanel::showSkillDetail(engine::Control* sender) {
     game::showSkillDetail(getRootDict(), sender);
 }
 
-engine::ControlHandler StarLevelPanel::resolveControlSelector(engine::Object* target,
-                                                              std::string_view name) {
-    static const engine::SelectorTable<StarLevelPanel> selectors{
-        {"showSkillDetail", &StarLevelPanel::showSkillDetail},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<StarLevelPanel> StarLevelPanel::selectors{
+    {"showSkillDetail", &StarLevelPanel::showSkillDetail},
+};
 
 }  // namespace game

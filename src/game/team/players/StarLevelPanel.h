@@ -8,19 +8,17 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class StarLevelPanel : public ui::PanelPage {
+class StarLevelPanel : public ui::PageOf<StarLevelPanel> {
   public:
     void reloadControls(engine::Dictionary* data) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
     // A star up changes the club's list, also once the page has closed.
     std::function<void()> effectOutside(int command) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<StarLevelPanel> selectors;
 
     void showSkillDetail(engine::Control* sender);
 

@@ -222,17 +222,11 @@ void TalentMainPanel::onOpenShop(engine::Control* sender) {
     finishOperatingControl(sender);
 }
 
-engine::ControlHandler TalentMainPanel::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    static const engine::SelectorTable<TalentMainPanel> selectors{
-        {"onUpgrade", &TalentMainPanel::onUpgrade},
-        {"onUpgrade2", &TalentMainPanel::onUpgrade2},
-        {"onOpenShop", &TalentMainPanel::onOpenShop},
-        {"segmentedButtonAction", &TalentMainPanel::segmentedButtonAction},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<TalentMainPanel> TalentMainPanel::selectors{
+    {"onUpgrade", &TalentMainPanel::onUpgrade},
+    {"onUpgrade2", &TalentMainPanel::onUpgrade2},
+    {"onOpenShop", &TalentMainPanel::onOpenShop},
+    {"segmentedButtonAction", &TalentMainPanel::segmentedButtonAction},
+};
 
 }  // namespace game

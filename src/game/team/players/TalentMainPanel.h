@@ -13,12 +13,11 @@
 
 #include "engine/controls/Control.h"
 #include "engine/core/Dictionary.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class TalentMainPanel : public ui::PanelPage {
+class TalentMainPanel : public ui::PageOf<TalentMainPanel> {
   public:
     // The children that only a manager above this VIP level sees: the ticket upgrade.
     static constexpr int kTicketUpgradeTags[] = {1001, 1002};
@@ -30,8 +29,7 @@ class TalentMainPanel : public ui::PanelPage {
     // A talent raised changes the hub's figures and the club's list, also once the page has
     // closed.
     std::function<void()> effectOutside(int command) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<TalentMainPanel> selectors;
 
     // A player chosen in the list: his fields and his talent's.
     void segmentedButtonAction(engine::Control* sender) override;

@@ -68,14 +68,8 @@ void TalentShopPanel::detailPanelDidClose(ui::PanelPage*) {
         shop->reloadCurrentTab();
 }
 
-engine::ControlHandler TalentShopPanel::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    static const engine::SelectorTable<TalentShopPanel> selectors{
-        {"goodsTapped", &TalentShopPanel::goodsTapped},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<TalentShopPanel> TalentShopPanel::selectors{
+    {"goodsTapped", &TalentShopPanel::goodsTapped},
+};
 
 }  // namespace game

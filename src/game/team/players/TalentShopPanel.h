@@ -10,12 +10,11 @@
 #include "engine/controls/Control.h"
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class TalentShopPanel : public ui::PanelPage {
+class TalentShopPanel : public ui::PageOf<TalentShopPanel> {
   public:
     static constexpr const char* kCommodityTable = "skill_v3_shop_commodity";
 
@@ -24,8 +23,7 @@ class TalentShopPanel : public ui::PanelPage {
     // Nothing before the tab's data came.
     void reloadControls(engine::Dictionary* data) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<TalentShopPanel> selectors;
     // The coins changed with an exchange: the tab asks for them again.
     void detailPanelDidClose(ui::PanelPage* page) override;
 

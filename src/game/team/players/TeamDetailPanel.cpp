@@ -29,14 +29,8 @@ void TeamDetailPanel::showSkillDetail(engine::Control* sender) {
     game::showSkillDetail(getRootDict(), sender);
 }
 
-engine::ControlHandler TeamDetailPanel::resolveControlSelector(engine::Object* target,
-                                                               std::string_view name) {
-    static const engine::SelectorTable<TeamDetailPanel> selectors{
-        {"showSkillDetail", &TeamDetailPanel::showSkillDetail},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<TeamDetailPanel> TeamDetailPanel::selectors{
+    {"showSkillDetail", &TeamDetailPanel::showSkillDetail},
+};
 
 }  // namespace game

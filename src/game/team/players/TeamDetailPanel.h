@@ -5,17 +5,15 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class TeamDetailPanel : public ui::PanelPage {
+class TeamDetailPanel : public ui::PageOf<TeamDetailPanel> {
   public:
     void reloadControls(engine::Dictionary* data) override;
     void onSucceed(int tag, engine::Dictionary* reply) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<TeamDetailPanel> selectors;
 
     void showSkillDetail(engine::Control* sender);
     // Shows a player of another club: his present strength is his maximum here.

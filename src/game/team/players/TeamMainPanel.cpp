@@ -122,15 +122,9 @@ void TeamMainPanel::takeRebornPlayer(const RebornPanel& rebirth) {
         if (auto* window = dynamic_cast<TeamInfoPanel*>(up)) return window->refreshPlayers();
 }
 
-engine::ControlHandler TeamMainPanel::resolveControlSelector(engine::Object* target,
-                                                             std::string_view name) {
-    static const engine::SelectorTable<TeamMainPanel> selectors{
-        {"showPlayer", &TeamMainPanel::showPlayer},
-        {"openRebirthPanel", &TeamMainPanel::openRebirthPanel},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<TeamMainPanel> TeamMainPanel::selectors{
+    {"showPlayer", &TeamMainPanel::showPlayer},
+    {"openRebirthPanel", &TeamMainPanel::openRebirthPanel},
+};
 
 }  // namespace game

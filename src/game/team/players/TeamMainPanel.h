@@ -9,14 +9,13 @@
 #pragma once
 
 #include "engine/controls/Control.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
 class RebornPanel;
 
-class TeamMainPanel : public ui::PanelPage {
+class TeamMainPanel : public ui::PageOf<TeamMainPanel> {
   public:
     // What a sale asks: paid in money, the club's usual way to part with a player.
     static constexpr const char* kSaleForMoney = "1";
@@ -26,8 +25,7 @@ class TeamMainPanel : public ui::PanelPage {
     // A sale and a seat bought change the hub's figures, the club's list and the manager's
     // seats, also once the player has moved to another tab.
     std::function<void()> effectOutside(int command) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<TeamMainPanel> selectors;
     void detailPanelDidClose(ui::PanelPage* page) override;
     // A name the page itself lacks is looked up on the first player's row, where the
     // tutorial finds the buttons of a player ("team_main.team_star").

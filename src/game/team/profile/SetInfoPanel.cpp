@@ -72,15 +72,9 @@ void SetInfoPanel::reloadControls(Dictionary* data) {
     PanelPage::reloadControls(root);
 }
 
-engine::ControlHandler SetInfoPanel::resolveControlSelector(engine::Object* target,
-                                                            std::string_view name) {
-    static const engine::SelectorTable<SetInfoPanel> selectors{
-        {"onSave", &SetInfoPanel::onSave},
-    };
-    return selectors.bind(this, target, name).orElse([&] {
-        return PanelPage::resolveControlSelector(target, name);
-    });
-}
+const engine::SelectorTable<SetInfoPanel> SetInfoPanel::selectors{
+    {"onSave", &SetInfoPanel::onSave},
+};
 
 std::string SetInfoPanel::chosen(int grid) const {
     const auto* choices = dynamic_cast<const ui::GridControl*>(getChildByTag(grid));

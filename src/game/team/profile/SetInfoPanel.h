@@ -10,12 +10,11 @@
 #include "engine/core/Array.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Ref.h"
-#include "ui/loaders/PanelPageLoader.h"
-#include "ui/page/PanelPage.h"
+#include "ui/page/PageOf.h"
 
 namespace game {
 
-class SetInfoPanel : public ui::PanelPage {
+class SetInfoPanel : public ui::PageOf<SetInfoPanel> {
   public:
     static constexpr std::string_view kLayout = "player_setting";
     // The grids, by tag.
@@ -27,8 +26,7 @@ class SetInfoPanel : public ui::PanelPage {
 
     // Adds the choices ("teams", "players") to the data, which becomes the root.
     void reloadControls(engine::Dictionary* data) override;
-    engine::ControlHandler resolveControlSelector(engine::Object* target,
-                                                  std::string_view name) override;
+    static const engine::SelectorTable<SetInfoPanel> selectors;
     int Callback(int tag, engine::Dictionary* reply, int result) override;
 
     // The successful answers of the save in flight; the second closes the page.
