@@ -7,10 +7,10 @@
 
 namespace bench {
 
-bool HubSession::reachHub() {
+bool HubSession::reachHub(const Start& how) {
     if (!server) return false;
     server->addRole("qelmor10001", "老经理");
-    start();
+    start(how);
     if (!tap("选择服务器") || !tap(kPracticeZone)) return false;
     if (!until([&] { return shows(kPracticeZone); }) || !tap("开始游戏")) return false;
     if (!until([] { return game::MainPanel::curMainPanel() != nullptr; })) return false;

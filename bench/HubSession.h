@@ -14,13 +14,16 @@ class HubSession final : public journeys::ClientJourney {
     ~HubSession() override { TearDown(); }
 
     // Logs in with the practice club and waits for its hub; false when it never came.
-    bool reachHub();
+    bool reachHub(const Start& how = {});
     bool reachedHub = false;
-    using journeys::ClientJourney::play;
+    using journeys::ClientJourney::desktop;
     using journeys::ClientJourney::named;
+    using journeys::ClientJourney::play;
     using journeys::ClientJourney::send;
     using journeys::ClientJourney::shows;
+    using journeys::ClientJourney::Start;
     using journeys::ClientJourney::tap;
+    using journeys::ClientJourney::window;
 
   private:
     void TestBody() override {}

@@ -95,7 +95,7 @@ bool ClientJourney::launch(const Start& how, std::string& error) {
     settings.roleCheckAddress = server->roleCheckUrl();
     engine::installHostBridge(std::make_unique<host::DesktopHostBridge>(how.user));
     host::HostSettings host;
-    host.headless = true;
+    host.headless = !how.window;
     host.width = how.width;
     host.height = how.height;
     host.resources = how.resources.empty() ? TIPOFF_RESOURCE_DIR : how.resources;

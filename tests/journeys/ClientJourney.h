@@ -43,6 +43,8 @@ class ClientJourney : public ::testing::Test {
         std::string resources;
         // The phone's screen in pixels.
         int width = 960, height = 640;
+        // In a window on the display instead of on a pixel surface.
+        bool window = false;
     };
     // Starts the game; the logo has passed when it returns.
     void start(const Start& how);
@@ -147,6 +149,7 @@ class ClientJourney : public ::testing::Test {
     // nothing moves for a while (a close lost frames, a server was replaced) starts the
     // counts afresh.
     void letArrive();
+    host::DesktopHost& desktop() { return desktop_; }
 
   private:
     game::GameApplication game_;

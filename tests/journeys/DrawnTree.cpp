@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/controls/ControlButton.h"
 #include "engine/controls/ScrollView.h"
@@ -227,6 +229,7 @@ class Faults {
         ownButtons();
         ownLabels();
         labelsBelow();
+        hubPiecesCut();
         return found_;
     }
 
@@ -339,6 +342,37 @@ class Faults {
             });
             if (!isHubPart(*stack_[i])) headerButtonsBelow(i, header);
         }
+    }
+
+    // The hub's top bar, pictures and all: covered or whole, no sliver of a frame or a pill
+    // beside the window.
+    void hubPiecesCut() {
+        if (isHubPart(*window_)) return;
+        using game::MainPanel;
+        const std::pair<int, const char*> pieces[] = {{MainPanel::kTopLeft, "name card"},
+                                                      {MainPanel::kTopRight, "figures"}};
+        for (std::size_t i = 0; i < at_ && i < stack_.size(); ++i) {
+            auto* panel = dynamic_cast<ui::Panel*>(stack_[i].get());
+            if (!panel || !panel->isVisible() || !panel->getPage()) continue;
+            const auto check = [&](const Node* piece, const std::string& name) {
+                if (!piece || !shownUpTo(*piece, *panel)) return;
+                const Rect box = shownExtent(*piece).intersection(screen_);
+                if (!box.empty() && meets(box, frame_) && !inside(box, frame_) &&
+                    !coveredBetween(box, i, at_))
+                    add("the window's edge cuts " + name);
+            };
+            if (!dynamic_cast<MainPanel*>(panel->getPage())) continue;
+            for (const auto& [tag, name] : pieces)
+                check(panel->getPage()->getChildByTag(tag), std::string("the hub's ") + name);
+        }
+    }
+
+    static bool shownUpTo(const Node& node, const Node& top) {
+        for (const Node* n = &node; n; n = n->parent()) {
+            if (!n->isVisible()) return false;
+            if (n == &top) return true;
+        }
+        return false;
     }
 
     // The buttons in the header of a window below, its tabs: covered or whole, no sliver.

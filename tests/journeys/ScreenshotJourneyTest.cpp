@@ -7,7 +7,9 @@
 // text inside its box. All of it twice: on a phone of
 // 960 × 640 and on a wide one of 2400 × 1080. With TIPOFF_SCREENSHOTS=OUT each is also a
 // picture in OUT (the wide ones in OUT/wide), for looking at them side by side:
-// tools/screenshots.sh OUT runs it so.
+// tools/screenshots.sh OUT runs it so. Once more at 960 × 640 in a real window on an X server
+// of the test's own (Xvfb), whose frame keeps its pixels and draws again only what changed:
+// there every screen's kept frame must be the frame drawn whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,8 +55,10 @@
 #include "protocol/ids/battle_report.h"
 #include "protocol/ids/classic_boss.h"
 #include "protocol/ids/match_room.h"
+#include "support/RunsInCi.h"
 #include "support/SceneSearch.h"
 #include "support/TextDictionary.h"
+#include "support/VirtualDisplay.h"
 #include "support/WindowName.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/GridCell.h"
@@ -130,6 +134,7 @@ long differing(const engine::PixelImage& a, const engine::PixelImage& b, long bo
 struct Screen {
     int width, height;
     const char* folder;  // of the pictures, within the pictures' folder
+    bool window = false;
 };
 
 class Screenshots : public SteadyJourney, public testing::WithParamInterface<Screen> {
@@ -861,7 +866,18 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
         for (const std::string& line : drawnTreeFaults(window))
             ADD_FAILURE() << name << " at " << GetParam().width << " × " << GetParam().height
                           << ": " << line;
+        expectKeptFrameAsDrawnWhole(name);
         if (!folder.empty()) picture(folder, name);
+    }
+    // Drawn over the frame without its page, the frame must hold what it holds drawn whole.
+    void expectKeptFrameAsDrawnWhole(const std::string& name) {
+        auto* backend = dynamic_cast<engine::SdlBackend*>(engine::Director::instance().backend());
+        if (!backend || !backend->keepsFrame()) return;
+        const auto kept = frame();
+        const engine::Size size = backend->frameSize();
+        backend->resizeFrame(static_cast<int>(size.width), static_cast<int>(size.height));
+        const long stale = differing(kept, frame(), kept.width * kept.height);
+        EXPECT_EQ(stale, 0) << name << ": pixels the kept frame left from before";
     }
     static engine::PixelImage frame() {
         auto& director = engine::Director::instance();
@@ -884,8 +900,21 @@ TEST_P(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
     Start how;
     how.width = GetParam().width;
     how.height = GetParam().height;
+    how.window = GetParam().window;
+    if (how.window) {
+        if (const std::string missing = support::VirtualDisplay::missingTools(); !missing.empty()) {
+            ASSERT_FALSE(support::runsInCi()) << support::kMissingInCi << missing;
+            GTEST_SKIP() << "needs " << missing << " (packages xvfb and xdotool)";
+        }
+        // Outlives the window, which goes with the fixture.
+        static support::VirtualDisplay display;
+        static const bool started = display.start();
+        ASSERT_TRUE(started) << "Xvfb did not start";
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
     startAtTheHub(how);
     ASSERT_FALSE(HasFatalFailure());
+    if (how.window) support::pinLoadedLibraries();
     std::set<std::string> taken{"hub"};
     for (ui::Panel* window : popUps()) framed(folder, taken, window);
     closePopUps();
@@ -933,10 +962,12 @@ TEST_P(Screenshots, EveryBuiltScreenOpensThroughItsOpenerAndDraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, Screenshots,
-                         testing::Values(Screen{960, 640, ""}, Screen{2400, 1080, "wide"}),
+                         testing::Values(Screen{960, 640, ""}, Screen{2400, 1080, "wide"},
+                                         Screen{960, 640, "window", true}),
                          [](const testing::TestParamInfo<Screen>& info) {
                              return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                                    std::to_string(info.param.height) +
+                                    (info.param.window ? "InAWindow" : "");
                          });
 
 }  // namespace

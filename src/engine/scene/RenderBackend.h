@@ -36,11 +36,13 @@ struct Quad {
     bool flipX = false, flipY = false;
     Color4B color;
     Blend blend = Blend::Normal;
+    friend bool operator==(const Quad&, const Quad&) = default;
 };
 
 // Counts of the expensive operations, so tests can show that a quiet frame does none.
 struct BackendStats {
     unsigned filesRead = 0, textsRasterised = 0, texturesUploaded = 0, quadsDrawn = 0;
+    uint64_t pixelsRepainted = 0;  // of the frame, those drawn again
 };
 
 class RenderBackend {

@@ -111,7 +111,11 @@ std::unique_ptr<SdlBackend> SdlBackend::createForWindow(SDL_Window* window) {
 }
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
-    : renderer_(renderer), surface_(surface), window_(window), text_(std::make_unique<SdlText>()) {}
+    : renderer_(renderer), surface_(surface), window_(window), text_(std::make_unique<SdlText>()) {
+    SDL_RendererInfo info{};
+    keepsFrame_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlBackend::~SdlBackend() {
     text_.reset();
@@ -127,8 +131,14 @@ void SdlBackend::resizeFrame(int width, int height) {
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ =
         rgbaTexture(renderer_, SDL_TEXTUREACCESS_TARGET, std::max(1, width), std::max(1, height));
+    // The window shows the frame pixel for pixel, in place of whatever it held.
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
     levels_.assign(1, Level{frame_, {}});
     SDL_SetRenderTarget(renderer_, frame_);
+    collecting_ = shownKept_ = false;
+    collected_.clear();
+    shown_.clear();
 }
 
 Size SdlBackend::frameSize() const {
@@ -138,6 +148,7 @@ Size SdlBackend::frameSize() const {
 }
 
 PixelImage SdlBackend::readFrame() {
+    finishFrame();
     levels_.push_back({frame_, {}});
     SDL_SetRenderTarget(renderer_, frame_);
     PixelImage image = readPixels();
@@ -156,11 +167,10 @@ bool SdlBackend::writeFramePng(const std::string& path, std::string& error) {
 }
 
 void SdlBackend::present() {
+    finishFrame();
     if (!window_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
     SDL_SetRenderTarget(renderer_, currentTarget());
@@ -210,6 +220,7 @@ void SdlBackend::updateTexture(TextureId id, const PixelImage& image) {
     if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return;
     if (width != image.width || height != image.height) return;
     SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    ++versions_[id];
     ++stats_.texturesUploaded;
 }
 
@@ -218,6 +229,7 @@ void SdlBackend::destroyTexture(TextureId id) {
     if (found == textures_.end()) return;
     SDL_DestroyTexture(found->second);
     textures_.erase(found);
+    versions_.erase(id);
 }
 
 // --- text
@@ -236,6 +248,15 @@ PixelImage SdlBackend::rasterizeText(std::string_view text, float pixelSize, flo
 
 void SdlBackend::drawQuad(const Quad& quad) {
     ++stats_.quadsDrawn;
+    if (levels_.size() == 1) {
+        if (collecting_)
+            return collected_.push_back({quad, currentClip(), versionOf(quad.texture)});
+        shownKept_ = false;  // drawn outside a collected frame: the frame's pixels are its own
+    }
+    render(quad);
+}
+
+void SdlBackend::render(const Quad& quad) {
     Rect destRect = quad.dest, sourceRect = quad.source;
     int targetWidth = 0, targetHeight = 0;
     SDL_QueryTexture(currentTarget(), nullptr, nullptr, &targetWidth, &targetHeight);
@@ -292,6 +313,64 @@ void SdlBackend::applyClip() {
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
+Rect SdlBackend::currentClip() const {
+    const auto& clips = levels_.back().clips;
+    const Size size = targetSize();
+    return clips.empty() ? Rect{0, 0, size.width, size.height} : clips.back();
+}
+
+// --- the kept frame
+
+uint32_t SdlBackend::versionOf(TextureId id) const {
+    auto found = versions_.find(id);
+    return found == versions_.end() ? 0 : found->second;
+}
+
+// The collected frame goes onto the kept one: only where the two differ, or everywhere when
+// the kept pixels are not the last frame's (a new or resized frame, another clear colour).
+void SdlBackend::finishFrame() {
+    if (!collecting_) return;
+    collecting_ = false;
+    const Size size = frameSize();
+    const std::vector<Rect> areas = keepsFrame_ && shownKept_ && shownClear_ == collectedClear_
+                                        ? changedAreas(shown_, collected_, size)
+                                        : std::vector<Rect>{{0, 0, size.width, size.height}};
+    for (const Rect& area : areas) repaint(area);
+    shown_.swap(collected_);
+    collected_.clear();
+    shownClear_ = collectedClear_;
+    shownKept_ = true;
+    applyClip();
+}
+
+// The area cleared, then every quad that reaches into it drawn in order, each under its own
+// clip within the area. The whole frame is cleared and drawn as it always was, unclipped
+// where nothing clips.
+void SdlBackend::repaint(const Rect& area) {
+    const SDL_Rect pixels = toPixels(area);
+    const Size size = frameSize();
+    const SDL_Rect all = toPixels({0, 0, size.width, size.height});
+    const bool whole = SDL_RectEquals(&pixels, &all);
+    const Color4B c = collectedClear_;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (whole) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    } else {
+        SDL_RenderSetClipRect(renderer_, &pixels);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &pixels);
+    }
+    for (const ScreenQuad& drawn : collected_) {
+        SDL_Rect clip = toPixels(drawn.clip);
+        if (!SDL_IntersectRect(&clip, &pixels, &clip)) continue;
+        if (!whole && drawn.reach().intersection(area).empty()) continue;
+        SDL_RenderSetClipRect(renderer_, whole && SDL_RectEquals(&clip, &all) ? nullptr : &clip);
+        render(drawn.quad);
+    }
+    stats_.pixelsRepainted += static_cast<uint64_t>(pixels.w) * static_cast<uint64_t>(pixels.h);
+}
+
 // --- targets
 
 TextureId SdlBackend::createTarget(int width, int height) {
@@ -305,6 +384,7 @@ SDL_Texture* SdlBackend::currentTarget() const {
 
 void SdlBackend::beginTarget(TextureId id) {
     SDL_Texture* target = textureOf(id);
+    if (target) ++versions_[id];
     levels_.push_back({target ? target : currentTarget(), {}});
     SDL_SetRenderTarget(renderer_, levels_.back().target);
     applyClip();
@@ -316,12 +396,20 @@ void SdlBackend::endTarget() {
     applyClip();
 }
 
+// On the frame a clear begins a frame to collect; elsewhere it clears the target now.
 void SdlBackend::clear(Color4B c) {
+    if (levels_.size() == 1) {
+        collecting_ = true;
+        collected_.clear();
+        collectedClear_ = c;
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
 }
 
 PixelImage SdlBackend::readPixels() {
+    if (levels_.size() == 1) finishFrame();
     const Size size = targetSize();
     PixelImage image{static_cast<int>(size.width), static_cast<int>(size.height), {}};
     image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);

@@ -1,7 +1,9 @@
 // The drawing backend on SDL: the renderer of a window, or the software renderer on a
 // plain pixel surface when there is no display (tests, headless runs, the driver).
 // Every frame is drawn into an off-screen frame of the surface's size, which present()
-// shows in the window and from which shots are read.
+// shows in the window and from which shots are read. The frame keeps its pixels between
+// frames: the quads of a frame are collected from its clear on, and present() draws again
+// only the areas where they differ from the last frame's (FrameDamage.h).
 #pragma once
 
 #include <map>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/FrameDamage.h"
 #include "engine/scene/RenderBackend.h"
 
 struct SDL_Renderer;
@@ -34,6 +37,8 @@ class SdlBackend final : public RenderBackend {
     PixelImage readFrame();
     // False with a reason when the file cannot be written.
     bool writeFramePng(const std::string& path, std::string& error);
+    // Whether a frame draws again only what changed since the last one.
+    bool keepsFrame() const { return keepsFrame_; }
 
     TextureId loadTexture(const std::string& path, Size& pixelSize) override;
     TextureId createTexture(const PixelImage& image) override;
@@ -59,6 +64,11 @@ class SdlBackend final : public RenderBackend {
     SDL_Texture* textureOf(TextureId id) const;
     SDL_Texture* currentTarget() const;
     void applyClip();
+    Rect currentClip() const;
+    void render(const Quad& quad);
+    void finishFrame();
+    void repaint(const Rect& area);
+    uint32_t versionOf(TextureId id) const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // headless only
@@ -71,6 +81,12 @@ class SdlBackend final : public RenderBackend {
         std::vector<Rect> clips;
     };
     std::vector<Level> levels_;
+    // Versions of the textures whose pixels changed in place (updated, or drawn into).
+    std::map<TextureId, uint32_t> versions_;
+    // The frame being collected since its clear, and the one the frame's pixels show.
+    std::vector<ScreenQuad> collected_, shown_;
+    Color4B collectedClear_, shownClear_;
+    bool collecting_ = false, shownKept_ = false, keepsFrame_ = false;
     std::unique_ptr<SdlText> text_;
 };
 

@@ -124,6 +124,10 @@ void MainPanel::show() {
         if (engine::Node* close = window->getChildByTag(ui::kCloseButtonTag))
             close->setVisible(false);
         window->setUnderWindows(true);
+        // The top bar; the bottom bar and the edge tabs stay, for they open screens while a
+        // window is up.
+        for (const int tag : {kTopLeft, kTopRight})
+            if (engine::Node* piece = getChildByTag(tag)) window->keepPieceWhole(*piece);
         window->show();
     }
     // After the hub is on screen: the chat puts its strip and line on it.

@@ -80,6 +80,17 @@ class Panel : public engine::Layer, public engine::SelectorResolver, public engi
     // Set before show.
     bool isUnderWindows() const { return underWindows_; }
     void setUnderWindows(bool under) { underWindows_ = under; }
+    // A piece of such a window that shows whole or not at all (the hub's top bar): it gives
+    // way while the frame of a window above meets it (WindowStack.h).
+    // It gives way drawn at no size, not hidden, for a hidden block leaves its controls as
+    // they were and its figures would be stale when it came back.
+    struct PieceKeptWhole {
+        engine::WeakRef<engine::Node> node;
+        float scaleX = 1, scaleY = 1;  // its own, while it gives way
+        bool yielding = false;
+    };
+    void keepPieceWhole(engine::Node& piece) { wholePieces_.push_back({&piece}); }
+    std::vector<PieceKeptWhole>& piecesKeptWhole() { return wholePieces_; }
     // What the window draws as its frame: its background while it shows, else its page.
     virtual const engine::Node* frameNode() const;
     // The window picture under its header rule: the framed window's background, or the frame
@@ -131,6 +142,7 @@ class Panel : public engine::Layer, public engine::SelectorResolver, public engi
     bool loadsPageOnShow_ = true;
     bool underWindows_ = false, framedWindow_ = false;
     std::vector<engine::WeakRef<engine::ControlButton>> coveredCloses_;
+    std::vector<PieceKeptWhole> wholePieces_;
     std::string layoutName_, noticeKey_;
 };
 

@@ -11,7 +11,9 @@
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/ControlLocks.h"
+#include "ui/page/HeaderRule.h"
 #include "ui/page/Pager.h"
+#include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
 #include "ui/page/ReplyEffects.h"
 #include "ui/page/RequestParameters.h"
@@ -186,6 +188,12 @@ Ref<Node> PanelPage::afterSettling(int tag, const std::optional<Request>& settle
 void PanelPage::followUp(Node* control, int tag, Dictionary* reply, int result) {
     if (result == 0 && control) afterCommand(control, tag, reply);
     pageAnswered(tag, result);
+    // What the reply filled in may stand where the window's header rule ran.
+    for (Node* up = parent(); up; up = up->parent())
+        if (auto* window = dynamic_cast<Panel*>(up)) {
+            placeHeaderRule(*window);
+            break;
+        }
 }
 
 void PanelPage::afterCommand(Node* control, int tag, Dictionary* reply) {

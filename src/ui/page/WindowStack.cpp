@@ -131,6 +131,21 @@ int cutCount(const Rect& frame, const std::vector<Rect>& labels) {
                                           [&](const Rect& box) { return cuts(frame, box); }));
 }
 
+// Whether the frame of a window above the given one, but those kept under every window,
+// meets the box.
+bool windowAboveMeets(const Node& window, const Rect& box, const Node& root) {
+    const auto& stack = root.children();
+    auto above = std::find(stack.begin(), stack.end(), &window);
+    if (above == stack.end()) return false;
+    for (++above; above != stack.end(); ++above) {
+        const auto* panel = dynamic_cast<const Panel*>(above->get());
+        if (!panel || !panel->isVisible() || panel->isUnderWindows()) continue;
+        const Rect both = frameOnRoot(*panel, root).intersection(box);
+        if (both.width > kTouch && both.height > kTouch) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Rect boxOnRoot(const Node& node, const Node& root) {
@@ -159,11 +174,25 @@ void keepWindowsOffLabelsBelow(Node& root) {
 }
 
 void letPassingLinesGiveWay(Node& root) {
+    const Rect screen = shownOnRoot(root);
     const std::vector<engine::Ref<Node>> stack = root.children();
     for (const auto& child : stack)
         if (auto* panel = dynamic_cast<Panel*>(child.get());
-            panel && panel->isVisible() && panel->isUnderWindows())
+            panel && panel->isVisible() && panel->isUnderWindows()) {
             eachPassingLine(*panel, [](PassingLine& line) { line.giveWay(windowMeets(line)); });
+            for (Panel::PieceKeptWhole& piece : panel->piecesKeptWhole()) {
+                Node* node = piece.node.get();
+                if (!node) continue;
+                // Measured at its own size.
+                if (piece.yielding)
+                    node->setScale(piece.scaleX, piece.scaleY);
+                else
+                    piece.scaleX = node->scaleX(), piece.scaleY = node->scaleY();
+                piece.yielding = windowAboveMeets(
+                    *panel, lineExtent(*node, root).intersection(screen), root);
+                if (piece.yielding) node->setScale(0);
+            }
+        }
 }
 
 bool windowMeets(const PassingLine& line) {
@@ -171,17 +200,7 @@ bool windowMeets(const PassingLine& line) {
     const Node* window = &line;
     while (window && window->parent() != root) window = window->parent();
     if (!root || !window) return false;
-    const Rect box = lineExtent(line, *root);
-    const auto& stack = root->children();
-    auto above = std::find(stack.begin(), stack.end(), window);
-    if (above == stack.end()) return false;
-    for (++above; above != stack.end(); ++above) {
-        const auto* panel = dynamic_cast<const Panel*>(above->get());
-        if (!panel || !panel->isVisible() || panel->isUnderWindows()) continue;
-        const Rect both = frameOnRoot(*panel, *root).intersection(box);
-        if (both.width > kTouch && both.height > kTouch) return true;
-    }
-    return false;
+    return windowAboveMeets(*window, lineExtent(line, *root), *root);
 }
 
 void keepLabelsBelowWhole(Panel& window) {

@@ -11,7 +11,10 @@
 #include "protocol/ids/arena.h"
 #include "protocol/ids/general_manager.h"
 #include "ui/loaders/PanelPageLoader.h"
+#include "engine/scene/Label.h"
+#include "ui/page/HeaderRule.h"
 #include "ui/page/PanelPage.h"
+#include "ui/page/WindowStack.h"
 #include "ui/page/SoonMessage.h"
 #include "ui/support/TestWidgets.h"
 #include "ui/support/UiFixture.h"
@@ -113,6 +116,25 @@ TEST_F(PageRepliesTest, APageThatTakesItsRepliesItselfStillHasTheBasesSteps) {
     EXPECT_EQ(page()->seen, (std::vector<std::pair<int, int>>{{msg::ArenaClassicCardUse, 0},
                                                               {msg::ArenaClassicCardUse, 0},
                                                               {msg::ArenaClassicCardUse, 2}}));
+}
+
+TEST_F(PageRepliesTest, TheHeaderRuleMovesOffWhatAReplyBroughtIntoItsLine) {
+    const engine::Node* rule = window->getChildByTag(ui::kHeaderRuleTag);
+    ASSERT_TRUE(rule && rule->isVisible());
+    const engine::Node& root = *screenHost.rootLayer();
+    // A row the reply fills in, standing where the rule runs.
+    auto row = engine::Label::create("第 1 档基金", "Helvetica", 20);
+    row->setAnchorPoint({0.5f, 0.5f});
+    const engine::Rect line = ui::boxOnRoot(*rule, root);
+    row->setPosition(page()->convertToNodeSpace(root.convertToWorldSpace(
+        {line.x + line.width / 2, line.y + line.height / 2})));
+    page()->addChild(row);
+    page()->sendRequest({msg::ArenaClassicCardUse, Dictionary::create(), nullptr});
+    expectRequest(msg::ArenaClassicCardUse);
+    reply(msg::ArenaClassicCardUse, 0);
+    ASSERT_TRUE(until([&] { return !page()->seen.empty(); }));
+    const engine::Rect both = ui::boxOnRoot(*rule, root).intersection(ui::boxOnRoot(*row, root));
+    EXPECT_FALSE(rule->isVisible() && both.width > 0 && both.height > 0);
 }
 
 TEST_F(PageRepliesTest, EachRequestCarriesWhatItsOwnAnswerDoes) {

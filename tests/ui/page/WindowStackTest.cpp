@@ -207,6 +207,41 @@ TEST_F(WindowStackTest, AHubLineGivesWayToTheWindowsThatMeetItWhileItIsOnShow) {
     small->close(false);
 }
 
+TEST_F(WindowStackTest, APieceTheHubKeepsWholeHidesWhileAWindowMeetsIt) {
+    // A name card in the corner, whose frame a big window's edge would cut.
+    writeLayout("hub", R"(<PanelPage size="960 640" check:show-frame="false">
+      <SubPage tag="7" size="300 84" anchor="0 0" at="12 544">
+        <CcbLabel style="text" at="150 42" key="money"/>
+      </SubPage>
+    </PanelPage>)");
+    writeLayout("big", R"(<PanelPage size="900 576"/>)");
+    writeLayout("small", R"(<PanelPage size="400 300"/>)");
+    auto hub = ui::Panel::create("hub");
+    hub->setUnderWindows(true);
+    engine::Node* card = hub->getPage()->getChildByTag(7);
+    ASSERT_TRUE(card);
+    hub->keepPieceWhole(*card);
+    hub->show();
+    frames();
+    const auto drawn = [&] { return onRoot(card).width > 0 && card->isVisible(); };
+    EXPECT_TRUE(drawn());
+
+    auto small = shown("small");
+    EXPECT_TRUE(drawn()) << "a window in the middle leaves it be";
+    auto big = shown("big");
+    EXPECT_FALSE(drawn()) << "no sliver of it beside the big window";
+    // What the hub hears meanwhile shows when it comes back.
+    auto figures = engine::Dictionary::create();
+    figures->setText("money", "386W");
+    hub->getPage()->reloadControls(figures);
+    big->close(false);
+    frames();
+    EXPECT_TRUE(drawn()) << "back once the big window goes";
+    EXPECT_NEAR(onRoot(card).width, 300, 0.5) << "at its own size";
+    EXPECT_TRUE(findText("386W")) << "what it heard meanwhile";
+    small->close(false);
+}
+
 TEST_F(WindowStackTest, AToastLiesInsideOrOutsideTheNoticeUnderIt) {
     // A notice whose title and buttons leave no room inside it low on the screen.
     writeLayout("notice", R"(<PanelPage size="480 300">

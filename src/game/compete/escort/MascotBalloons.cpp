@@ -70,6 +70,29 @@ float freestLane(const engine::Node& layer, float x) {
     return best;
 }
 
+// The lane a hurried balloon flies on in, so that its lane holds its order: it would pass
+// whatever stands ahead of it or beside it, so its own lane if none does there, else the
+// nearest lane where none does, else the one where the fewest do.
+float laneClearAhead(const engine::Node& layer, const engine::Node& card) {
+    const float x = card.position().x;
+    const float width = card.contentSize().width > 0 ? card.contentSize().width : kLaneHeight;
+    const int own = std::clamp(static_cast<int>(std::lround(card.position().y / kLaneHeight)), 0,
+                               kLanes - 1);
+    int best = own, fewest = std::numeric_limits<int>::max(), bestStep = kLanes;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        const float y = static_cast<float>(lane) * kLaneHeight;
+        int ahead = 0;
+        for (const auto& balloon : layer.children())
+            if (balloon.get() != &card && std::abs(balloon->position().y - y) < kLaneHeight / 2 &&
+                balloon->position().x > x - width)
+                ++ahead;
+        const int step = std::abs(lane - own);
+        if (ahead < fewest || (ahead == fewest && step < bestStep))
+            best = lane, fewest = ahead, bestStep = step;
+    }
+    return static_cast<float>(best) * kLaneHeight;
+}
+
 engine::Ref<engine::Action> then(engine::Ref<engine::Action> move,
                                  std::function<void()> after = {}) {
     if (!after) return move;
@@ -192,6 +215,8 @@ void MascotMainPanel::runBalloonAction(ui::CustomCard* card, int seconds) {
     const float half = width / 2;
     const float x = std::floor(card->position().x);
     const float run = x * kRunSeconds / width;
+    if (x >= half || seconds == kRunSeconds || seconds == kHalfRun)
+        card->setPosition({card->position().x, laneClearAhead(*layer, *card)});
     const Dictionary* entry = card->getDict();
     const bool own = entry && isOwnManager(entry->text("managerId"));
     std::function<void()> leave;

@@ -1,6 +1,10 @@
 // The card's flying texts and its pop-up.
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
 
+#include "engine/controls/ControlButton.h"
 #include "engine/scene/Fade.h"
 #include "engine/scene/Instant.h"
 #include "engine/scene/Motion.h"
@@ -9,6 +13,7 @@
 #include "game/match/views/PlayerCardView.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelPage.h"
+#include "ui/page/WindowStack.h"
 
 namespace game::match {
 
@@ -22,6 +27,46 @@ constexpr float kFlight = 1.0f, kFade = 2.0f;
 constexpr float kRise = 8, kInset = 4;
 constexpr float kLabelSize = 18;
 constexpr engine::Color3B kLabelColour{255, 255, 0};
+
+// The court's buttons a pop-up must leave clear (its exit, its speed): all but the cards,
+// which it stands beside, and the court's backing.
+void eachCourtButton(const engine::Node& node, const engine::Node& popup,
+                     const std::function<void(const engine::Node&)>& visit) {
+    if (!node.isVisible() || &node == &popup || dynamic_cast<const PlayerCardView*>(&node))
+        return;
+    if (dynamic_cast<const engine::ControlButton*>(&node) &&
+        node.tag() != ui::kWindowBackgroundTag)
+        visit(node);
+    for (const auto& child : node.children()) eachCourtButton(*child, popup, visit);
+}
+
+// Raises or lowers the pop-up by the least that clears the court's buttons, within the
+// court; where no such place is, it stays beside its card.
+void keepOffButtons(engine::Node& popup, const engine::Node& court) {
+    constexpr float kGap = 4;
+    std::vector<engine::Rect> buttons;
+    eachCourtButton(court, popup,
+                    [&](const engine::Node& button) { buttons.push_back(ui::boxOnRoot(button, court)); });
+    const engine::Rect box = ui::boxOnRoot(popup, court);
+    const auto clear = [&](float dy) {
+        const engine::Rect moved{box.x, box.y + dy, box.width, box.height};
+        if (moved.minY() < 0 || moved.maxY() > court.contentSize().height) return false;
+        return std::none_of(buttons.begin(), buttons.end(), [&](const engine::Rect& button) {
+            const engine::Rect both = moved.intersection(button);
+            return both.width > 0 && both.height > 0;
+        });
+    };
+    if (clear(0)) return;
+    std::vector<float> moves;
+    for (const engine::Rect& button : buttons) {
+        moves.push_back(button.maxY() + kGap - box.minY());
+        moves.push_back(button.minY() - kGap - box.maxY());
+    }
+    std::sort(moves.begin(), moves.end(),
+              [](float a, float b) { return std::abs(a) < std::abs(b); });
+    for (const float dy : moves)
+        if (clear(dy)) return popup.setPosition(popup.position().x, popup.position().y + dy);
+}
 
 }  // namespace
 
@@ -127,6 +172,7 @@ void PlayerCardView::placePopup(engine::Node* popup, bool left) {
         popup->setPosition(at.x + by.x, std::max(at.y + by.y, lowest));
     else
         popup->setPosition(at.x - contentSize().width, std::max(at.y + by.y, lowest));
+    if (const engine::Node* court = popup->parent()) keepOffButtons(*popup, *court);
 }
 
 }  // namespace game::match

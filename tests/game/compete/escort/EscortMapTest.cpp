@@ -74,6 +74,34 @@ TEST_F(EscortMapTest, TheMapAsksForItsFiguresAndDrawsEveryRunningMascotWhereItsR
     EXPECT_EQ(map->getRootDict()->text("mascotCnt"), "5");
 }
 
+// A hurried balloon takes a lane where nothing stands ahead of it: it passes no balloon.
+TEST_F(EscortMapTest, AHurriedBalloonPassesNoneInItsLane) {
+    MascotMainPanel* map = openMap();
+    ASSERT_TRUE(map);
+    map->balloonLayer()->setContentSize({1000, 300});
+    // One far ahead, three at the start, and the hurried one: it lands in the lane of the
+    // one ahead, where there is most room.
+    std::string entries;
+    const std::pair<int, int> runs[] = {{4001, 300}, {4002, 0}, {4003, 0}, {4004, 0}, {4005, 120}};
+    for (const auto& [manager, run] : runs)
+        entries += (entries.empty() ? "" : ",") + std::string(R"({"managerId": )") +
+                   std::to_string(manager) + R"(, "managerName": "试跑", "mascotId": 1,
+                   "level": 1, "isRunTime": )" + std::to_string(run) + "}";
+    auto list = support::messageJson(R"({"data": [)" + entries + "]}");
+    map->onSucceed(msg::GetShipDarterList, list.get());
+    ui::CustomCard* hurried = balloon(map, "4005");
+    ASSERT_TRUE(hurried);
+    ASSERT_EQ(hurried->position().y, balloon(map, "4001")->position().y);
+
+    auto notice = support::textDictionary({{"managerId", "4005"}, {"moneyTime", "600"}});
+    map->onSucceed(msg::SpeedUpNT, notice.get());
+    for (int step = 0; step < 19; ++step) {
+        engine::Director::instance().stepFrame(0.1f);
+        EXPECT_EQ(balloonsOnOneAnother(*map), std::vector<std::string>{}) << step;
+    }
+    EXPECT_GT(hurried->position().x, 900) << "still hurried to the end";
+}
+
 // What is left of each count is its most less what was done, whatever ints the server sends.
 TEST_F(EscortMapTest, TheCountsLeftHoldWhatAnyIntsTheServerSendsLeave) {
     MascotMainPanel* map = openMap();

@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "game/data/DataDmc.h"
 #include "ui/page/Panel.h"
+#include "ui/page/WindowStack.h"
 
 namespace court_test {
 namespace {
@@ -346,6 +347,48 @@ class WideCourt : public CourtTest {
   protected:
     void SetUp() override { start(1386, 640); }
 };
+
+class CardPopUps : public CourtTest {
+  protected:
+    // The court's buttons (its exit and its speed) that each card's pop-up covers, by card.
+    std::vector<std::string> buttonsUnderPopUps();
+};
+
+class WideCardPopUps : public CardPopUps {
+  protected:
+    void SetUp() override { start(1386, 640); }
+};
+
+std::vector<std::string> CardPopUps::buttonsUnderPopUps() {
+    CardPopUps& test = *this;
+    std::vector<std::string> covered;
+    for (std::size_t i = 0; i < 10; ++i) {
+        const int tag = i < 5 ? 101 : 102;
+        auto* tapped = dynamic_cast<engine::Control*>(test.card(i)->getChildByTag(tag));
+        if (!tapped) continue;
+        test.card(i)->onSelect(tapped);
+        const engine::Node* popup = test.court()->getChildByTag(MatchScene::kPopup);
+        if (!popup) continue;
+        const engine::Rect box = ui::boxOnRoot(*popup, *test.court());
+        for (const int button : {20003, MatchScene::kDoubleSpeed}) {
+            const engine::Rect both =
+                box.intersection(ui::boxOnRoot(*test.court()->getChildByTag(button), *test.court()));
+            if (both.width > 0 && both.height > 0)
+                covered.push_back("card " + std::to_string(i) + " over " + std::to_string(button));
+        }
+    }
+    return covered;
+}
+
+TEST_F(CardPopUps, NoneCoversTheCourtsButtons) {
+    ASSERT_TRUE(show(practice::generateReport(7)));
+    EXPECT_EQ(buttonsUnderPopUps(), std::vector<std::string>{});
+}
+
+TEST_F(WideCardPopUps, NoneCoversTheCourtsButtons) {
+    ASSERT_TRUE(show(practice::generateReport(7)));
+    EXPECT_EQ(buttonsUnderPopUps(), std::vector<std::string>{});
+}
 
 TEST_F(WideCourt, TheSpeedButtonsKeepToTheBottomRightAndTheScoreBarToTheTop) {
     ASSERT_TRUE(show(practice::generateReport(7)));
