@@ -78,8 +78,8 @@ static int change_interest(ac_event* loop, ac_socket* socket, int operation, int
      * a live socket must never show none, not even between clearing and setting. */
     uint8_t flags = socket_flags(socket);
     while (!__atomic_compare_exchange_n(&socket->flags, &flags,
-                                        (uint8_t)((flags & ~INTEREST) | (interest & INTEREST)),
-                                        0, AC_SEQ, AC_SEQ)) {
+                                        (uint8_t)((flags & ~INTEREST) | (interest & INTEREST)), 0,
+                                        AC_SEQ, AC_SEQ)) {
     }
     return 0;
 }

@@ -64,7 +64,8 @@ TEST(EventLoop, ALiveSocketNeverShowsAFreeSlotWhileItsInterestChanges) {
         while (!done) freeSeen += link.flags() == 0;
     });
     int refused = 0;
-    for (int i = 0; i < 100000; ++i) refused += socket_head_send(link.socket, 0, 3, 0, nullptr) != 0;
+    for (int i = 0; i < 100000; ++i)
+        refused += socket_head_send(link.socket, 0, 3, 0, nullptr) != 0;
     done = true;
     watcher.join();
     EXPECT_EQ(refused, 0);

@@ -188,8 +188,8 @@ void letPassingLinesGiveWay(Node& root) {
                     node->setScale(piece.scaleX, piece.scaleY);
                 else
                     piece.scaleX = node->scaleX(), piece.scaleY = node->scaleY();
-                piece.yielding = windowAboveMeets(
-                    *panel, lineExtent(*node, root).intersection(screen), root);
+                piece.yielding =
+                    windowAboveMeets(*panel, lineExtent(*node, root).intersection(screen), root);
                 if (piece.yielding) node->setScale(0);
             }
         }

@@ -8,14 +8,14 @@
 #include <utility>
 
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Label.h"
 #include "protocol/ids/arena.h"
 #include "protocol/ids/general_manager.h"
 #include "ui/loaders/PanelPageLoader.h"
-#include "engine/scene/Label.h"
 #include "ui/page/HeaderRule.h"
 #include "ui/page/PanelPage.h"
-#include "ui/page/WindowStack.h"
 #include "ui/page/SoonMessage.h"
+#include "ui/page/WindowStack.h"
 #include "ui/support/TestWidgets.h"
 #include "ui/support/UiFixture.h"
 
@@ -126,8 +126,8 @@ TEST_F(PageRepliesTest, TheHeaderRuleMovesOffWhatAReplyBroughtIntoItsLine) {
     auto row = engine::Label::create("第 1 档基金", "Helvetica", 20);
     row->setAnchorPoint({0.5f, 0.5f});
     const engine::Rect line = ui::boxOnRoot(*rule, root);
-    row->setPosition(page()->convertToNodeSpace(root.convertToWorldSpace(
-        {line.x + line.width / 2, line.y + line.height / 2})));
+    row->setPosition(page()->convertToNodeSpace(
+        root.convertToWorldSpace({line.x + line.width / 2, line.y + line.height / 2})));
     page()->addChild(row);
     page()->sendRequest({msg::ArenaClassicCardUse, Dictionary::create(), nullptr});
     expectRequest(msg::ArenaClassicCardUse);

@@ -76,8 +76,8 @@ float freestLane(const engine::Node& layer, float x) {
 float laneClearAhead(const engine::Node& layer, const engine::Node& card) {
     const float x = card.position().x;
     const float width = card.contentSize().width > 0 ? card.contentSize().width : kLaneHeight;
-    const int own = std::clamp(static_cast<int>(std::lround(card.position().y / kLaneHeight)), 0,
-                               kLanes - 1);
+    const int own =
+        std::clamp(static_cast<int>(std::lround(card.position().y / kLaneHeight)), 0, kLanes - 1);
     int best = own, fewest = std::numeric_limits<int>::max(), bestStep = kLanes;
     for (int lane = 0; lane < kLanes; ++lane) {
         const float y = static_cast<float>(lane) * kLaneHeight;

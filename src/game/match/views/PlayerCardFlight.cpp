@@ -32,10 +32,8 @@ constexpr engine::Color3B kLabelColour{255, 255, 0};
 // which it stands beside, and the court's backing.
 void eachCourtButton(const engine::Node& node, const engine::Node& popup,
                      const std::function<void(const engine::Node&)>& visit) {
-    if (!node.isVisible() || &node == &popup || dynamic_cast<const PlayerCardView*>(&node))
-        return;
-    if (dynamic_cast<const engine::ControlButton*>(&node) &&
-        node.tag() != ui::kWindowBackgroundTag)
+    if (!node.isVisible() || &node == &popup || dynamic_cast<const PlayerCardView*>(&node)) return;
+    if (dynamic_cast<const engine::ControlButton*>(&node) && node.tag() != ui::kWindowBackgroundTag)
         visit(node);
     for (const auto& child : node.children()) eachCourtButton(*child, popup, visit);
 }
@@ -45,8 +43,9 @@ void eachCourtButton(const engine::Node& node, const engine::Node& popup,
 void keepOffButtons(engine::Node& popup, const engine::Node& court) {
     constexpr float kGap = 4;
     std::vector<engine::Rect> buttons;
-    eachCourtButton(court, popup,
-                    [&](const engine::Node& button) { buttons.push_back(ui::boxOnRoot(button, court)); });
+    eachCourtButton(court, popup, [&](const engine::Node& button) {
+        buttons.push_back(ui::boxOnRoot(button, court));
+    });
     const engine::Rect box = ui::boxOnRoot(popup, court);
     const auto clear = [&](float dy) {
         const engine::Rect moved{box.x, box.y + dy, box.width, box.height};

@@ -86,7 +86,8 @@ TEST_F(EscortMapTest, AHurriedBalloonPassesNoneInItsLane) {
     for (const auto& [manager, run] : runs)
         entries += (entries.empty() ? "" : ",") + std::string(R"({"managerId": )") +
                    std::to_string(manager) + R"(, "managerName": "试跑", "mascotId": 1,
-                   "level": 1, "isRunTime": )" + std::to_string(run) + "}";
+                   "level": 1, "isRunTime": )" +
+                   std::to_string(run) + "}";
     auto list = support::messageJson(R"({"data": [)" + entries + "]}");
     map->onSucceed(msg::GetShipDarterList, list.get());
     ui::CustomCard* hurried = balloon(map, "4005");

@@ -371,8 +371,8 @@ std::vector<std::string> CardPopUps::buttonsUnderPopUps() {
         if (!popup) continue;
         const engine::Rect box = ui::boxOnRoot(*popup, *test.court());
         for (const int button : {20003, MatchScene::kDoubleSpeed}) {
-            const engine::Rect both =
-                box.intersection(ui::boxOnRoot(*test.court()->getChildByTag(button), *test.court()));
+            const engine::Rect both = box.intersection(
+                ui::boxOnRoot(*test.court()->getChildByTag(button), *test.court()));
             if (both.width > 0 && both.height > 0)
                 covered.push_back("card " + std::to_string(i) + " over " + std::to_string(button));
         }
