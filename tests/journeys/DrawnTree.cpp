@@ -228,6 +228,7 @@ class Faults {
         closeButtons();
         ownButtons();
         ownLabels();
+        textsDrawnTwice();
         labelsBelow();
         hubPiecesCut();
         return found_;
@@ -314,6 +315,35 @@ class Faults {
                     "\"%s\" runs past the screen's edge, at (%.0f, %.0f) %.0f × %.0f",
                     label->string().c_str(), box.x, box.y, box.width, box.height));
         });
+    }
+
+    // Faded out wholly, by itself or with what holds it: a card on its way out.
+    static bool faded(const Node& node) {
+        for (const Node* n = &node; n; n = n->parent())
+            if (n->opacity() == 0) return true;
+        return false;
+    }
+
+    // One text set twice where the two meet (two empty-list hints, a caption over its copy)
+    // reads as a smudge.
+    void textsDrawnTwice() {
+        std::vector<std::pair<const engine::Label*, Rect>> labels;
+        eachShown(node_, [&](Node& node) {
+            auto* label = dynamic_cast<engine::Label*>(&node);
+            if (!label || label->string().empty() || isPunctuationAlone(label->string()) ||
+                faded(*label))
+                return;
+            const Rect box = shownBox(*label);
+            if (!box.empty() && meets(box, screen_)) labels.emplace_back(label, box);
+        });
+        for (std::size_t a = 0; a < labels.size(); ++a)
+            for (std::size_t b = a + 1; b < labels.size(); ++b)
+                if (labels[a].first->string() == labels[b].first->string() &&
+                    meets(labels[a].second, labels[b].second))
+                    add(engine::format("\"%s\" is drawn twice, at (%.0f, %.0f) and (%.0f, %.0f)",
+                                       labels[a].first->string().c_str(), labels[a].second.x,
+                                       labels[a].second.y, labels[b].second.x,
+                                       labels[b].second.y));
     }
 
     // Every label of the hub, and the titles and headers (what stands above the header rule)
