@@ -13,6 +13,8 @@
 #include "engine/scene/ClippingRectNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/Sprite.h"
 #include "game/hub/MainPanel.h"
 #include "support/WindowName.h"
 #include "ui/config/ControlConfigure.h"
@@ -229,6 +231,7 @@ class Faults {
         ownButtons();
         ownLabels();
         textsDrawnTwice();
+        boxesOnTheRule();
         labelsBelow();
         hubPiecesCut();
         return found_;
@@ -344,6 +347,28 @@ class Faults {
                                        labels[a].first->string().c_str(), labels[a].second.x,
                                        labels[a].second.y, labels[b].second.x,
                                        labels[b].second.y));
+    }
+
+    // The header rule stands clear of the boxes and pictures under it: one sitting on the
+    // line looks cut square by it.
+    void boxesOnTheRule() {
+        constexpr float kClear = 4;
+        const Node* rule = window_->getChildByTag(ui::kHeaderRuleTag);
+        if (!rule || !rule->isVisible()) return;
+        const Rect line = worldBox(*rule);
+        eachShown(node_, [&](Node& node) {
+            if (!dynamic_cast<engine::Sprite*>(&node) &&
+                !dynamic_cast<engine::NineSliceSprite*>(&node))
+                return;
+            const Rect box = shownBox(node);
+            if (box.empty() || faded(node) || box.maxX() <= line.minX() ||
+                box.minX() >= line.maxX())
+                return;
+            const float gap = line.minY() - box.maxY();
+            if (gap > -kSlack && gap < kClear)
+                add(engine::format("a picture at (%.0f, %.0f) %.0f × %.0f sits on the header rule",
+                                   box.x, box.y, box.width, box.height));
+        });
     }
 
     // Every label of the hub, and the titles and headers (what stands above the header rule)
