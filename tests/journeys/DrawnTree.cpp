@@ -345,8 +345,7 @@ class Faults {
                     meets(labels[a].second, labels[b].second))
                     add(engine::format("\"%s\" is drawn twice, at (%.0f, %.0f) and (%.0f, %.0f)",
                                        labels[a].first->string().c_str(), labels[a].second.x,
-                                       labels[a].second.y, labels[b].second.x,
-                                       labels[b].second.y));
+                                       labels[a].second.y, labels[b].second.x, labels[b].second.y));
     }
 
     // The header rule stands clear of the boxes and pictures under it: one sitting on the
