@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "engine/controls/ControlButton.h"
 #include "engine/scene/Director.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Motion.h"
 #include "engine/scene/Sequence.h"
+#include "ui/page/HeaderRule.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelScale.h"
 #include "ui/page/ScreenHost.h"
@@ -141,22 +144,57 @@ bool isBacking(const engine::Node& node) {
     return node.tag() == kWindowBackgroundTag || node.tag() == kNoticeBackingTag;
 }
 
-// The titles and buttons of the windows on the root layer, where the toast must not come to
-// rest.
-std::vector<engine::Rect> titlesOnRoot(engine::Node& root) {
-    std::vector<engine::Rect> found;
+// The frame a window draws over those below it, where it shows one.
+std::optional<engine::Rect> frameOf(const engine::Node& window, engine::Node& root) {
+    auto* panel = dynamic_cast<const Panel*>(&window);
+    if (!panel || !panel->isVisible() || panel->isUnderWindows() || !panel->frameNode())
+        return std::nullopt;
+    return boxOnRoot(*panel->frameNode(), root);
+}
+
+bool covers(const engine::Rect& frame, const engine::Rect& box) {
+    const engine::Rect both = box.intersection(frame);
+    return both.width >= box.width - 0.5f && both.height >= box.height - 0.5f;
+}
+
+// A window's title, header rule or button, where the toast must not come to rest; it shows
+// only where the frames of the windows above leave it.
+struct KeptClear {
+    engine::Rect box;
+    std::vector<engine::Rect> framesAbove;
+
+    bool isCoveredBy(const engine::Rect& toast) const {
+        const engine::Rect both = toast.intersection(box);
+        return !both.empty() &&
+               std::none_of(framesAbove.begin(), framesAbove.end(),
+                            [&](const engine::Rect& frame) { return covers(frame, both); });
+    }
+};
+
+std::vector<KeptClear> keptClearOnRoot(engine::Node& root) {
+    std::vector<KeptClear> found;
+    std::vector<engine::Rect> ofWindow;
     std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
         if (!node.isVisible() || dynamic_cast<SoonMessage*>(&node)) return;
+        if (node.tag() == kHeaderRuleTag) ofWindow.push_back(boxOnRoot(node, root));
         if (auto* label = dynamic_cast<engine::Label*>(&node);
             label && !label->string().empty() && label->fontSize() >= kTitleFontSize)
-            found.push_back(boxOnRoot(*label, root));
+            ofWindow.push_back(boxOnRoot(*label, root));
         if (dynamic_cast<engine::ControlButton*>(&node) && !isBacking(node)) {
-            found.push_back(boxOnRoot(node, root));
+            ofWindow.push_back(boxOnRoot(node, root));
             return;
         }
         for (const auto& child : node.children()) walk(*child);
     };
-    for (const auto& child : root.children()) walk(*child);
+    const auto& stack = root.children();
+    for (auto window = stack.begin(); window != stack.end(); ++window) {
+        ofWindow.clear();
+        walk(**window);
+        std::vector<engine::Rect> above;
+        for (auto upper = std::next(window); upper != stack.end(); ++upper)
+            if (const auto frame = frameOf(**upper, root)) above.push_back(*frame);
+        for (const engine::Rect& box : ofWindow) found.push_back({box, above});
+    }
     return found;
 }
 
@@ -164,9 +202,7 @@ std::vector<engine::Rect> titlesOnRoot(engine::Node& root) {
 std::vector<engine::Rect> framesOnRoot(engine::Node& root) {
     std::vector<engine::Rect> found;
     for (const auto& child : root.children())
-        if (auto* window = dynamic_cast<Panel*>(child.get());
-            window && window->isVisible() && !window->isUnderWindows() && window->frameNode())
-            found.push_back(boxOnRoot(*window->frameNode(), root));
+        if (const auto frame = frameOf(*child, root)) found.push_back(*frame);
     return found;
 }
 
@@ -177,14 +213,14 @@ bool straddles(const engine::Rect& box, const engine::Rect& frame) {
 
 }  // namespace
 
-// The first of the resting places where the box covers no title and no button and lies
-// inside or outside each window; else the first that covers none; the first of all when
+// The first of the resting places where the box covers no title, header rule or button and
+// lies inside or outside each window; else the first that covers none; the first of all when
 // every one would.
 engine::Vec2 SoonMessage::restingPlace(engine::Size box) const {
     const engine::Size screen = screenSize();
     engine::Node* root = ScreenHost::current().rootLayer();
-    const std::vector<engine::Rect> titles =
-        root ? titlesOnRoot(*root) : std::vector<engine::Rect>{};
+    const std::vector<KeptClear> keptClear =
+        root ? keptClearOnRoot(*root) : std::vector<KeptClear>{};
     const std::vector<engine::Rect> frames =
         root ? framesOnRoot(*root) : std::vector<engine::Rect>{};
     const engine::Size drawn{box.width * scaleX(), box.height * scaleY()};
@@ -193,9 +229,8 @@ engine::Vec2 SoonMessage::restingPlace(engine::Size box) const {
         const engine::Vec2 centre{screen.width / 2, screen.height * part};
         const engine::Rect there{centre.x - drawn.width / 2, centre.y - drawn.height / 2,
                                  drawn.width, drawn.height};
-        if (std::any_of(titles.begin(), titles.end(), [&](const engine::Rect& title) {
-                return !there.intersection(title).empty();
-            }))
+        if (std::any_of(keptClear.begin(), keptClear.end(),
+                        [&](const KeptClear& kept) { return kept.isCoveredBy(there); }))
             continue;
         if (std::none_of(frames.begin(), frames.end(),
                          [&](const engine::Rect& frame) { return straddles(there, frame); }))

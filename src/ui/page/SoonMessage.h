@@ -1,5 +1,6 @@
 // The toast: a short message in a padded box of bounded width, which comes to rest in the
-// lower part of the screen where it covers no window's title or button. It rises a little
+// lower part of the screen where it covers no window's title, header rule or button (those a
+// window above covers do not count) and does not sit on a window's edge. It rises a little
 // into that place, stays two seconds and removes itself. Failed requests show their result's
 // text in red; a control's "alert soon" text follows its command's success.
 //
