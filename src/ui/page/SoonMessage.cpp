@@ -49,96 +49,6 @@ engine::Size screenSize() {
     return root ? root->contentSize() : engine::Director::instance().winSize();
 }
 
-}  // namespace
-
-Ref<SoonMessage> SoonMessage::create() {
-    auto toast = Ref<SoonMessage>::adopt(new SoonMessage);
-    return toast->init() ? toast : nullptr;
-}
-
-bool SoonMessage::init() {
-    if (!Node::init()) return false;
-    const engine::Size screen = screenSize();
-    const int width = static_cast<int>(screen.width);
-    setContentSize({static_cast<float>(width), screen.height});
-    backdrop_ = engine::NineSliceSprite::create(kBoxPicture, kBoxInsets);
-    if (backdrop_) {
-        addChild(backdrop_);
-        backdrop_->setAnchorPoint({0.5f, 0.5f});
-    }
-    label_ = ChatLabel::create(textWidth(), kMaxLines, kFontSize, "Helvetica");
-    if (!label_) return false;
-    label_->setAnchorPoint({0, 0});
-    addChild(label_);
-    setScale(getPanelScale());
-    return true;
-}
-
-int SoonMessage::GetColor(std::string_view name) {
-    return colorFromName(name);
-}
-
-std::string SoonMessage::coloredText(std::string_view text, int color) {
-    if (color == kNoToastColor) return std::string(text);
-    char open[32];
-    std::snprintf(open, sizeof open, "<font color='#%x'>", static_cast<unsigned>(color));
-    return open + std::string(text) + "</font>";
-}
-
-void SoonMessage::Show(std::string_view text, int color, int fontSize) {
-    Show(text, {0, kStandardRise * getPanelScale()}, kRiseSeconds, kHoldSeconds, color, fontSize);
-}
-
-void SoonMessage::Show(std::string_view text, engine::Vec2 rise, float riseSeconds,
-                       float holdSeconds, int color, int fontSize) {
-    const Ref<SoonMessage> keep(this);
-    if (engine::Node* root = ScreenHost::current().rootLayer()) root->addChild(this, kToastZOrder);
-    if (fontSize != 0) label_->SetFont(fontSize, "Helvetica");
-    label_->setOutline(true);
-    layOut(coloredText(text, color));
-    const engine::Size laidOut = label_->laidOutSize();
-    const engine::Size box{laidOut.width + 2 * kPadX, laidOut.height + 2 * kPadY};
-    if (backdrop_) backdrop_->setContentSize(box);
-    label_->setPosition(-laidOut.width / 2, laidOut.height / 2);
-    const engine::Vec2 rest = restingPlace(box);
-    setPosition(rest.x - rise.x, rest.y - rise.y);
-    setVisible(true);
-    engine::WeakRef<SoonMessage> self(this);
-    runAction(engine::Sequence::create({
-        engine::MoveBy::create(riseSeconds, rise),
-        engine::DelayTime::create(holdSeconds),
-        engine::CallFunc::create([self] {
-            if (auto toast = self.lock()) toast->RemoveMe();
-        }),
-    }));
-}
-
-// A text that wraps is laid out as narrow as it goes in as many lines, so that its last
-// line is no stray word.
-void SoonMessage::layOut(const std::string& markup) {
-    const int widest = textWidth();
-    const auto lay = [&](int width) {
-        label_->setWrapWidth(width);
-        label_->Clear();
-        label_->ContentParser(markup);
-        return label_->laidOutSize().height;
-    };
-    const float oneLine = lay(widest * kMaxLines);
-    const float height = lay(widest);
-    if (height <= oneLine + 0.5f) return;
-    int width = widest;
-    while (width > kBalanceStep && lay(width - kBalanceStep) <= height + 0.5f)
-        width -= kBalanceStep;
-    lay(width);
-}
-
-int SoonMessage::textWidth() {
-    const int screen = static_cast<int>(screenSize().width);
-    return std::min(kMaxTextWidth, screen - 2 * static_cast<int>(kPadX));
-}
-
-namespace {
-
 // A button that only backs a window, taking the touches that miss the rest.
 bool isBacking(const engine::Node& node) {
     return node.tag() == kWindowBackgroundTag || node.tag() == kNoticeBackingTag;
@@ -211,34 +121,151 @@ bool straddles(const engine::Rect& box, const engine::Rect& frame) {
     return !both.empty() && (both.width < box.width - 0.5f || both.height < box.height - 0.5f);
 }
 
+engine::Rect boxAt(engine::Vec2 centre, engine::Size drawn) {
+    return {centre.x - drawn.width / 2, centre.y - drawn.height / 2, drawn.width, drawn.height};
+}
+
 }  // namespace
+
+// What the toast keeps clear of on the root layer as the windows stand now.
+struct SoonMessage::Surroundings {
+    std::vector<KeptClear> kept;
+    std::vector<engine::Rect> frames;
+
+    Surroundings() {
+        if (engine::Node* root = ScreenHost::current().rootLayer()) {
+            kept = keptClearOnRoot(*root);
+            frames = framesOnRoot(*root);
+        }
+    }
+    bool coverNothing(const engine::Rect& there) const {
+        return std::none_of(kept.begin(), kept.end(),
+                            [&](const KeptClear& one) { return one.isCoveredBy(there); });
+    }
+    bool straddleNone(const engine::Rect& there) const {
+        return std::none_of(frames.begin(), frames.end(),
+                            [&](const engine::Rect& frame) { return straddles(there, frame); });
+    }
+};
+
+engine::Size SoonMessage::drawnBox() const {
+    return {box_.width * scaleX(), box_.height * scaleY()};
+}
 
 // The first of the resting places where the box covers no title, header rule or button and
 // lies inside or outside each window; else the first that covers none; the first of all when
 // every one would.
-engine::Vec2 SoonMessage::restingPlace(engine::Size box) const {
+engine::Vec2 SoonMessage::restingPlace(const Surroundings& around) const {
     const engine::Size screen = screenSize();
-    engine::Node* root = ScreenHost::current().rootLayer();
-    const std::vector<KeptClear> keptClear =
-        root ? keptClearOnRoot(*root) : std::vector<KeptClear>{};
-    const std::vector<engine::Rect> frames =
-        root ? framesOnRoot(*root) : std::vector<engine::Rect>{};
-    const engine::Size drawn{box.width * scaleX(), box.height * scaleY()};
     std::optional<engine::Vec2> clearOfTitles;
     for (const float part : kRestingPlaces) {
         const engine::Vec2 centre{screen.width / 2, screen.height * part};
-        const engine::Rect there{centre.x - drawn.width / 2, centre.y - drawn.height / 2,
-                                 drawn.width, drawn.height};
-        if (std::any_of(keptClear.begin(), keptClear.end(),
-                        [&](const KeptClear& kept) { return kept.isCoveredBy(there); }))
-            continue;
-        if (std::none_of(frames.begin(), frames.end(),
-                         [&](const engine::Rect& frame) { return straddles(there, frame); }))
-            return centre;
+        const engine::Rect there = boxAt(centre, drawnBox());
+        if (!around.coverNothing(there)) continue;
+        if (around.straddleNone(there)) return centre;
         if (!clearOfTitles) clearOfTitles = centre;
     }
     return clearOfTitles.value_or(
         engine::Vec2{screen.width / 2, screen.height * kRestingPlaces[0]});
+}
+
+// A window that opened, closed or filled in round the toast since it found its place can
+// leave a title or a button under it: it then moves to the place it would take now, its
+// motion carried along.
+void SoonMessage::followWindows(float) {
+    const Surroundings around;
+    const engine::Rect there = boxAt(rest_, drawnBox());
+    if (around.coverNothing(there) && around.straddleNone(there)) return;
+    const engine::Vec2 rest = restingPlace(around);
+    setPosition(position().x + rest.x - rest_.x, position().y + rest.y - rest_.y);
+    rest_ = rest;
+}
+
+Ref<SoonMessage> SoonMessage::create() {
+    auto toast = Ref<SoonMessage>::adopt(new SoonMessage);
+    return toast->init() ? toast : nullptr;
+}
+
+bool SoonMessage::init() {
+    if (!Node::init()) return false;
+    const engine::Size screen = screenSize();
+    const int width = static_cast<int>(screen.width);
+    setContentSize({static_cast<float>(width), screen.height});
+    backdrop_ = engine::NineSliceSprite::create(kBoxPicture, kBoxInsets);
+    if (backdrop_) {
+        addChild(backdrop_);
+        backdrop_->setAnchorPoint({0.5f, 0.5f});
+    }
+    label_ = ChatLabel::create(textWidth(), kMaxLines, kFontSize, "Helvetica");
+    if (!label_) return false;
+    label_->setAnchorPoint({0, 0});
+    addChild(label_);
+    setScale(getPanelScale());
+    return true;
+}
+
+int SoonMessage::GetColor(std::string_view name) {
+    return colorFromName(name);
+}
+
+std::string SoonMessage::coloredText(std::string_view text, int color) {
+    if (color == kNoToastColor) return std::string(text);
+    char open[32];
+    std::snprintf(open, sizeof open, "<font color='#%x'>", static_cast<unsigned>(color));
+    return open + std::string(text) + "</font>";
+}
+
+void SoonMessage::Show(std::string_view text, int color, int fontSize) {
+    Show(text, {0, kStandardRise * getPanelScale()}, kRiseSeconds, kHoldSeconds, color, fontSize);
+}
+
+void SoonMessage::Show(std::string_view text, engine::Vec2 rise, float riseSeconds,
+                       float holdSeconds, int color, int fontSize) {
+    const Ref<SoonMessage> keep(this);
+    if (engine::Node* root = ScreenHost::current().rootLayer()) root->addChild(this, kToastZOrder);
+    if (fontSize != 0) label_->SetFont(fontSize, "Helvetica");
+    label_->setOutline(true);
+    layOut(coloredText(text, color));
+    const engine::Size laidOut = label_->laidOutSize();
+    box_ = {laidOut.width + 2 * kPadX, laidOut.height + 2 * kPadY};
+    if (backdrop_) backdrop_->setContentSize(box_);
+    label_->setPosition(-laidOut.width / 2, laidOut.height / 2);
+    rest_ = restingPlace(Surroundings());
+    setPosition(rest_.x - rise.x, rest_.y - rise.y);
+    setVisible(true);
+    schedule(&SoonMessage::followWindows);
+    engine::WeakRef<SoonMessage> self(this);
+    runAction(engine::Sequence::create({
+        engine::MoveBy::create(riseSeconds, rise),
+        engine::DelayTime::create(holdSeconds),
+        engine::CallFunc::create([self] {
+            if (auto toast = self.lock()) toast->RemoveMe();
+        }),
+    }));
+}
+
+// A text that wraps is laid out as narrow as it goes in as many lines, so that its last
+// line is no stray word.
+void SoonMessage::layOut(const std::string& markup) {
+    const int widest = textWidth();
+    const auto lay = [&](int width) {
+        label_->setWrapWidth(width);
+        label_->Clear();
+        label_->ContentParser(markup);
+        return label_->laidOutSize().height;
+    };
+    const float oneLine = lay(widest * kMaxLines);
+    const float height = lay(widest);
+    if (height <= oneLine + 0.5f) return;
+    int width = widest;
+    while (width > kBalanceStep && lay(width - kBalanceStep) <= height + 0.5f)
+        width -= kBalanceStep;
+    lay(width);
+}
+
+int SoonMessage::textWidth() {
+    const int screen = static_cast<int>(screenSize().width);
+    return std::min(kMaxTextWidth, screen - 2 * static_cast<int>(kPadX));
 }
 
 void SoonMessage::RemoveMe() {

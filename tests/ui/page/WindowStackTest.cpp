@@ -312,6 +312,25 @@ TEST_F(WindowStackTest, AToastCoversNoHeaderRuleAndWhatAWindowAboveCoversCountsF
         EXPECT_TRUE(clearOf(box, findText(shows))) << shows;
 }
 
+TEST_F(WindowStackTest, AToastMovesOffATitleThatAWindowOpenedUnderItBrings) {
+    auto toast = ui::SoonMessage::create();
+    toast->Show("领取成功", ui::SoonMessage::GetColor("green"), 0);
+    frames(60);
+    const Rect before = onRoot(toast->box());
+    // A window opened after the toast (20 points above the screen's foot), its title just
+    // where the toast rests.
+    writeLayout("later", R"(<PanelPage size="900 600">
+      <Label style="title" at="450 )" + std::to_string(static_cast<int>(before.y + before.height / 2 - 20)) +
+                             R"(" text="我的理财计划"/>
+    </PanelPage>)");
+    shown("later");
+    ASSERT_FALSE(onRoot(findText("我的理财计划")).intersection(before).empty());
+    frames(2);
+    const Rect after = onRoot(toast->box());
+    EXPECT_TRUE(after.intersection(onRoot(findText("我的理财计划"))).empty()) << after.y;
+    EXPECT_NEAR(after.height, before.height, 0.5);
+}
+
 TEST_F(WindowStackTest, AToastIsABoundedBoxThatCoversNoTitle) {
     writeLayout("titled", R"(<PanelPage size="900 600">
       <Label style="title" at="450 200" text="失败"/>
