@@ -317,11 +317,12 @@ TEST_F(WindowStackTest, AToastMovesOffATitleThatAWindowOpenedUnderItBrings) {
     toast->Show("领取成功", ui::SoonMessage::GetColor("green"), 0);
     frames(60);
     const Rect before = onRoot(toast->box());
-    // A window opened after the toast (20 points above the screen's foot), its title just
-    // where the toast rests.
+    // A window opened after the toast, its title just where the toast rests (the window
+    // stands 20 points above the screen's foot).
+    const std::string titleY = std::to_string(static_cast<int>(before.y + before.height / 2 - 20));
     writeLayout("later", R"(<PanelPage size="900 600">
-      <Label style="title" at="450 )" + std::to_string(static_cast<int>(before.y + before.height / 2 - 20)) +
-                             R"(" text="我的理财计划"/>
+      <Label style="title" at="450 )" +
+                             titleY + R"(" text="我的理财计划"/>
     </PanelPage>)");
     shown("later");
     ASSERT_FALSE(onRoot(findText("我的理财计划")).intersection(before).empty());

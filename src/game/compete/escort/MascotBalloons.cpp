@@ -318,11 +318,12 @@ void MascotMainPanel::runBalloonAction(ui::CustomCard* card, int seconds) {
         card->runAction(LaneRun::create({{width - x, kHurry}}, std::move(leave)));
     } else if (seconds == kHalfRun) {
         const float rest = std::max(0.f, kRunSeconds - run - kHalfRun - kHurry);
-        card->runAction(LaneRun::create(
-            {{half, kHurry}, {std::max(0.f, width - x - half), rest}}, std::move(leave)));
+        card->runAction(LaneRun::create({{half, kHurry}, {std::max(0.f, width - x - half), rest}},
+                                        std::move(leave)));
     } else {
-        card->runAction(then(engine::MoveBy::create(std::max(0.f, kRunSeconds - run), {width - x, 0}),
-                             std::move(leave)));
+        card->runAction(
+            then(engine::MoveBy::create(std::max(0.f, kRunSeconds - run), {width - x, 0}),
+                 std::move(leave)));
     }
 }
 
