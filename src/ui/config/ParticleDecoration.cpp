@@ -20,7 +20,7 @@ constexpr float kLargestSpark = 20;
 // A spark may start half as large again as its size (the sun's spread).
 constexpr float kLargestSparkShare = 1.5f;
 // Sparks alive at once: enough for a trail along a side.
-constexpr int kSparks = 40;
+constexpr int kSparks = 24;
 // The light moves in steps, one a second, in the frames where the countdowns tick: each step
 // draws its cell again, which a light moving every frame would make the most costly thing
 // the game does. A step shows the trail the light left over the second behind it.

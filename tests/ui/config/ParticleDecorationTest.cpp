@@ -43,7 +43,7 @@ TEST_F(ParticleDecorationTest, TheSparksStayInsideTheControlWhateverItsSizeAndMo
         EXPECT_LE(moves, 1 + 4) << "a step as it comes, then one a second, not one a frame";
         EXPECT_GE(moves, 4) << "it still runs round";
         EXPECT_LE(sun->startSize(), 20) << "no bigger sparks for a bigger control";
-        EXPECT_LE(sun->particleCount(), 40u);
+        EXPECT_LE(sun->particleCount(), 24u);
         control->removeFromParent();
     }
 }
