@@ -408,11 +408,12 @@ class Faults {
             });
             if (left < row.minX() - kSlack || right > row.maxX() + kSlack) {
                 const ui::ControlConfigure* config = ui::configureOf(grid);
-                const std::string name =
-                    !config                         ? engine::format("tagged %d", grid->tag())
-                    : !config->getName().empty()    ? config->getName()
-                                                    : "of \"" + config->getKey() + "\"";
-                add(engine::format("the cells of the grid %s run past its sides: %.0f to %.0f "
+                const std::string name = !config ? engine::format("tagged %d", grid->tag())
+                                         : !config->getName().empty()
+                                             ? config->getName()
+                                             : "of \"" + config->getKey() + "\"";
+                add(
+                    engine::format("the cells of the grid %s run past its sides: %.0f to %.0f "
                                    "in a grid from %.0f to %.0f",
                                    name.c_str(), left, right, row.minX(), row.maxX()));
             }

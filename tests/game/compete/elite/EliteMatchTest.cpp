@@ -126,8 +126,8 @@ TEST_F(EliteMatchTest, TheManagersRankingReachingTheCardPageLeavesTheTeamsRankin
     ASSERT_TRUE(until([&] { return button("使用") && findText("铁壁巨像"); }));
     // The card page asks for its teams again once the managers' ranking has reached it.
     const std::size_t asked = server->received(msg::ClassicAboutTeamRank).size();
-    ASSERT_TRUE(until(
-        [&] { return server->received(msg::ClassicAboutTeamRank).size() > asked; }, 6000));
+    ASSERT_TRUE(
+        until([&] { return server->received(msg::ClassicAboutTeamRank).size() > asked; }, 6000));
     const engine::Array* teams = elite->getRootDict()->array("rankList");
     ASSERT_TRUE(teams && teams->count() == 5);
     EXPECT_EQ(teams->dictAt(0)->text("name"), "天穹之翼");
