@@ -232,6 +232,7 @@ class Faults {
         ownLabels();
         labelsBelow();
         hubPiecesCut();
+        toastsOnHeaders();
         gridCellsInRow();
         return found_;
     }
@@ -367,6 +368,27 @@ class Faults {
             if (!dynamic_cast<MainPanel*>(panel->getPage())) continue;
             for (const auto& [tag, name] : pieces)
                 check(panel->getPage()->getChildByTag(tag), std::string("the hub's ") + name);
+        }
+    }
+
+    // A toast over a title or a header rule of a window below it, as far as either shows.
+    void toastsOnHeaders() {
+        for (std::size_t t = 0; t < stack_.size(); ++t) {
+            auto* toast = dynamic_cast<ui::SoonMessage*>(stack_[t].get());
+            if (!toast || !toast->isVisible() || !toast->box()) continue;
+            const Rect box = worldBox(*toast->box());
+            for (std::size_t i = 0; i < t; ++i)
+                eachShown(*stack_[i], [&](Node& node) {
+                    auto* label = dynamic_cast<engine::Label*>(&node);
+                    const bool title =
+                        label && !label->string().empty() && label->fontSize() >= kTitleSize;
+                    if (!title && node.tag() != ui::kHeaderRuleTag) return;
+                    const Rect both = box.intersection(shownBox(node));
+                    if (!meets(box, shownBox(node)) || coveredBetween(both, i, t)) return;
+                    add("a toast covers " +
+                        (title ? "\"" + label->string() + "\"" : std::string("the header rule")) +
+                        " of " + nameOf(*stack_[i]));
+                });
         }
     }
 
