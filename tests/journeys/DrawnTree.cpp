@@ -18,6 +18,8 @@
 #include "game/hub/MainPanel.h"
 #include "support/WindowName.h"
 #include "ui/config/ControlConfigure.h"
+#include "ui/lists/GridCell.h"
+#include "ui/lists/GridControl.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/HeaderRule.h"
 #include "ui/page/Panel.h"
@@ -235,6 +237,7 @@ class Faults {
         labelsBelow();
         hubPiecesCut();
         toastsOnHeaders();
+        gridCellsInRow();
         return found_;
     }
 
@@ -462,6 +465,34 @@ class Faults {
                 return;
             add("the window's edge cuts the button " + buttonName(*button) + " of " +
                 nameOf(*stack_[i]));
+        });
+    }
+
+    // A grid lays its cells out in rows as wide as itself: a row its width cannot hold runs
+    // past its side, over the frame round it or out of the window.
+    void gridCellsInRow() {
+        eachShown(node_, [&](Node& node) {
+            auto* grid = dynamic_cast<ui::GridControl*>(&node);
+            if (!grid) return;
+            const Rect row = worldBox(*grid);
+            float left = row.minX(), right = row.maxX();
+            eachShown(*grid, [&](Node& inner) {
+                if (!dynamic_cast<ui::GridCell*>(&inner)) return;
+                const Rect cell = worldBox(inner);
+                left = std::min(left, cell.minX());
+                right = std::max(right, cell.maxX());
+            });
+            if (left < row.minX() - kSlack || right > row.maxX() + kSlack) {
+                const ui::ControlConfigure* config = ui::configureOf(grid);
+                const std::string name = !config ? engine::format("tagged %d", grid->tag())
+                                         : !config->getName().empty()
+                                             ? config->getName()
+                                             : "of \"" + config->getKey() + "\"";
+                add(
+                    engine::format("the cells of the grid %s run past its sides: %.0f to %.0f "
+                                   "in a grid from %.0f to %.0f",
+                                   name.c_str(), left, right, row.minX(), row.maxX()));
+            }
         });
     }
 
