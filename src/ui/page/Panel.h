@@ -32,6 +32,8 @@ inline constexpr int kCloseButtonTag = 99;
 inline constexpr int kNoticeBackingTag = 100;
 // A page's own window frame, which the theme's "window" style tags.
 inline constexpr int kWindowFrameTag = 1998;
+// The shade the top window lays over all beneath it (WindowStack.h).
+inline constexpr int kVeilTag = 1996;
 // An overlay a screen may put on the root layer; closing any window removes it.
 inline constexpr int kClosingOverlayTag = 10099;
 // The root layer's z-order of the windows kept under every other window (the hub's).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/controls/ControlButton.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "ui/page/HeaderRule.h"
@@ -26,6 +27,10 @@ constexpr float kMargin = 2;
 constexpr float kHeaderDepth = 100;
 // Below this overlap, in points, an edge only touches a label.
 constexpr float kTouch = 2;
+// The shade over all that lies under the top window, and its place in that window's own
+// children: under everything the window draws.
+constexpr engine::Color4B kVeilColor{4, 8, 18, 150};
+constexpr int kVeilZOrder = -1000;
 
 bool cuts(const Rect& frame, const Rect& label) {
     const Rect both = frame.intersection(label);
@@ -163,6 +168,43 @@ void settleCloseButtons(Node& root) {
             closable.push_back(panel);
     for (std::size_t i = 0; i < closable.size(); ++i)
         closable[i]->coverCloseButtons(i + 1 < closable.size());
+    settleVeil(root);
+}
+
+// A window with a frame of its own, or a notice: not the windows kept under every window, nor
+// a pop-up that is only its page.
+bool veils(const Panel& panel) {
+    return panel.isVisible() && !panel.isUnderWindows() &&
+           (panel.windowFrame() || !panel.noticeKey().empty());
+}
+
+void settleVeil(Node& root) {
+    const std::vector<engine::Ref<Node>> stack = root.children();
+    Panel* top = nullptr;
+    for (const auto& child : stack)
+        if (auto* panel = dynamic_cast<Panel*>(child.get()); panel && veils(*panel)) top = panel;
+    for (const auto& child : stack) {
+        auto* panel = dynamic_cast<Panel*>(child.get());
+        if (!panel || panel == top) continue;
+        if (Node* veil = panel->getChildByTag(kVeilTag)) veil->removeFromParent();
+    }
+    if (!top) return;
+    Node* veil = top->getChildByTag(kVeilTag);
+    if (!veil) {
+        const engine::Ref<engine::ColorLayer> shade = engine::ColorLayer::create(kVeilColor);
+        if (!shade) return;
+        top->addChild(shade, kVeilZOrder, kVeilTag);
+        veil = shade;
+    }
+    // The screen's corners in the window's own space, wherever the window stands.
+    const Rect screen = shownOnRoot(root);
+    const engine::Vec2 a =
+        top->convertToNodeSpace(root.convertToWorldSpace({screen.minX(), screen.minY()}));
+    const engine::Vec2 b =
+        top->convertToNodeSpace(root.convertToWorldSpace({screen.maxX(), screen.maxY()}));
+    veil->setIgnoreAnchorPointForPosition(true);
+    veil->setPosition(std::min(a.x, b.x), std::min(a.y, b.y));
+    veil->setContentSize({std::abs(b.x - a.x), std::abs(b.y - a.y)});
 }
 
 void keepWindowsOffLabelsBelow(Node& root) {
@@ -171,6 +213,7 @@ void keepWindowsOffLabelsBelow(Node& root) {
         if (auto* panel = dynamic_cast<Panel*>(child.get()); panel && panel->isVisible())
             keepLabelsBelowWhole(*panel);
     letPassingLinesGiveWay(root);
+    settleVeil(root);
 }
 
 void letPassingLinesGiveWay(Node& root) {

@@ -1,5 +1,5 @@
-// The windows on the root layer as a stack, drawn bottom to top, and the two rules that
-// keep a stack readable:
+// The windows on the root layer as a stack, drawn bottom to top, under a veil that shades
+// all below the top window, and the two rules that keep a stack readable:
 // - one close button shows, the top window's: a window's own button hides while a window
 //   with a close button lies over it, and comes back when that one closes;
 // - a window's edge never cuts a label it must leave whole, those of the windows kept under
@@ -18,8 +18,14 @@ namespace ui {
 class Panel;
 class PassingLine;
 
-// Shows the close button of the top window that has one and hides the others.
+// Shows the close button of the top window that has one and hides the others; the veil
+// follows (settleVeil).
 void settleCloseButtons(engine::Node& root);
+
+// The top window with a frame, or a notice, shades all the screen beneath it: what lies
+// below reads as behind it, whatever its edge meets. One veil, the top window's own child,
+// so that it goes with that window; the one under it takes it over when it closes.
+void settleVeil(engine::Node& root);
 
 // Moves the newly shown window so that its frame cuts no label it must leave whole.
 void keepLabelsBelowWhole(Panel& window);

@@ -64,6 +64,48 @@ TEST_F(WindowStackTest, OnlyTheTopWindowsCloseButtonShows) {
     EXPECT_TRUE(first->getCloseButton()->isVisible());
 }
 
+// The top window shades the whole screen beneath it, and only the top one: the hub never,
+// a pop-up that is only its page never; closing the top hands the shade to the one below.
+TEST_F(WindowStackTest, OnlyTheTopWindowShadesTheScreenBeneathIt) {
+    writeLayout("hub", R"(<PanelPage size="960 640" check:show-frame="false"/>)");
+    writeLayout("lower", R"(<PanelPage size="800 560"/>)");
+    writeLayout("upper", R"(<PanelPage size="500 300"/>)");
+    writeLayout("popup", R"(<PanelPage size="300 200" check:show-frame="false"/>)");
+    engine::Node* root = screenHost.rootLayer();
+    const auto veilOf = [](const ui::Panel& window) { return window.getChildByTag(ui::kVeilTag); };
+    const auto coversScreen = [&](const engine::Node* veil) {
+        const Rect box = onRoot(veil);
+        const engine::Size screen = root->contentSize();
+        return box.minX() <= 0.5f && box.minY() <= 0.5f && box.maxX() >= screen.width - 0.5f &&
+               box.maxY() >= screen.height - 0.5f;
+    };
+    auto hub = ui::Panel::create("hub");
+    hub->setUnderWindows(true);
+    hub->show();
+    frames();
+    EXPECT_FALSE(veilOf(*hub));  // alone, the hub is not shaded
+
+    auto lower = shown("lower");
+    auto upper = shown("upper");
+    auto popup = ui::Panel::create("popup", "101");
+    popup->show();
+    frames();
+    ASSERT_TRUE(veilOf(*upper));
+    EXPECT_TRUE(coversScreen(veilOf(*upper)));
+    for (const ui::Panel* other : {hub.get(), lower.get(), popup.get()})
+        EXPECT_FALSE(veilOf(*other));
+    // Under everything the window draws: its frame and page come after the shade.
+    EXPECT_EQ(upper->children().front().get(), veilOf(*upper));
+
+    upper->close(false);
+    frames();
+    ASSERT_TRUE(veilOf(*lower));
+    EXPECT_TRUE(coversScreen(veilOf(*lower)));
+    lower->close(false);
+    frames();
+    EXPECT_FALSE(veilOf(*hub));
+}
+
 TEST_F(WindowStackTest, TheHubStaysUnderEveryWindowAndItsTopBarIsCoveredOrWhole) {
     // A name card near the top edge, where a centred window's top edge would run through it.
     writeLayout("hub", R"(<PanelPage size="960 640" check:show-frame="false">
