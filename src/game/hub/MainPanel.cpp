@@ -1,9 +1,12 @@
 #include "game/hub/MainPanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/controls/Control.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "game/data/NotificationCenter.h"
 #include "game/economy/missions/RightTaskPanel.h"
@@ -124,15 +127,34 @@ void MainPanel::show() {
         if (engine::Node* close = window->getChildByTag(ui::kCloseButtonTag))
             close->setVisible(false);
         window->setUnderWindows(true);
-        // The top bar; the bottom bar and the edge tabs stay, for they open screens while a
-        // window is up.
+        // The top bar, and each button of the bottom bar with its caption: one that a window
+        // meets gives way; those clear of every window stay and open their screens.
         for (const int tag : {kTopLeft, kTopRight})
             if (engine::Node* piece = getChildByTag(tag)) window->keepPieceWhole(*piece);
+        keepDockButtonsWhole(*window);
         window->show();
     }
     // After the hub is on screen: the chat puts its strip and line on it.
     ChattingPanel::Instance();
     NotificationCenter::sharedInstance()->registerNotifications();
+}
+
+// Each caption stands under its button, at the button's place across.
+void MainPanel::keepDockButtonsWhole(ui::Panel& window) {
+    engine::Node* bar = getChildByTag(kBottomBar);
+    for (const int group : {kDock, kChatDock}) {
+        engine::Node* dock = bar ? bar->getChildByTag(group) : nullptr;
+        if (!dock) continue;
+        for (const auto& child : dock->children()) {
+            if (!dynamic_cast<engine::Control*>(child.get())) continue;
+            std::vector<engine::Node*> piece{child.get()};
+            for (const auto& caption : dock->children())
+                if (dynamic_cast<engine::Label*>(caption.get()) &&
+                    std::abs(caption->position().x - child->position().x) < 1)
+                    piece.push_back(caption.get());
+            window.keepPieceWhole(piece);
+        }
+    }
 }
 
 void MainPanel::sendStartRequests() {
@@ -197,8 +219,8 @@ void MainPanel::fitBottomBar(engine::Node* bar, float width, float) {
     }
     background->setContentSize({width, background->contentSize().height});
     moveBy(background, -f * (1 - background->anchorPoint().x * 2), 0);
-    for (const int tag : {102, 104, 11}) moveBy(bar->getChildByTag(tag), -f, 0);
-    moveBy(bar->getChildByTag(103), f, 0);
+    for (const int tag : {kDock, 104, 11}) moveBy(bar->getChildByTag(tag), -f, 0);
+    moveBy(bar->getChildByTag(kChatDock), f, 0);
 }
 
 void MainPanel::close(bool flag) {
@@ -234,6 +256,8 @@ void MainPanel::openCoolDownList() {
     if (!list) return;
     window->setLoadsPageOnShow(false);
     window->setUnderWindows(true);  // the hub's edge tab, under every window
+    for (const int tag : {LeftCdListPanel::kExpandButton, LeftCdListPanel::kCollapseButton})
+        if (engine::Node* tab = list->getChildByTag(tag)) window->keepPieceWhole(*tab);
     window->show();
     const engine::Rect shown = screenRect();
     window->setAnchorPoint({0, 0.5f});
@@ -250,6 +274,8 @@ void MainPanel::openTaskList() {
     if (!list) return;
     window->setLoadsPageOnShow(false);
     window->setUnderWindows(true);  // the hub's edge tab, under every window
+    for (const int tag : {RightTaskPanel::kShowButton, RightTaskPanel::kHideButton})
+        if (engine::Node* tab = list->getChildByTag(tag)) window->keepPieceWhole(*tab);
     window->show();
     const engine::Rect shown = screenRect();
     window->setAnchorPoint({1, 0.5f});
