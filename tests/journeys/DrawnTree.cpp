@@ -388,12 +388,12 @@ class Faults {
                     }
                 }
         } else if (panel.tag() == MainPanel::kCoolDownList) {
-            for (const int tag : {game::LeftCdListPanel::kExpandButton,
-                                  game::LeftCdListPanel::kCollapseButton})
+            for (const int tag :
+                 {game::LeftCdListPanel::kExpandButton, game::LeftCdListPanel::kCollapseButton})
                 take(page.getChildByTag(tag), "the hub's cool-down tab");
         } else if (panel.tag() == MainPanel::kTaskList) {
-            for (const int tag : {game::RightTaskPanel::kShowButton,
-                                  game::RightTaskPanel::kHideButton})
+            for (const int tag :
+                 {game::RightTaskPanel::kShowButton, game::RightTaskPanel::kHideButton})
                 take(page.getChildByTag(tag), "the hub's task tab");
         } else if (dynamic_cast<game::ActivityMainPanel*>(&page)) {
             for (const auto& child : page.children())

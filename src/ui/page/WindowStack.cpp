@@ -206,8 +206,8 @@ void letPassingLinesGiveWay(Node& root) {
                     extent = extent.empty() ? box : extent.unionWith(box);
                 }
             }
-            piece.yielding = !extent.empty() &&
-                             windowAboveMeets(*panel, extent.intersection(screen), root);
+            piece.yielding =
+                !extent.empty() && windowAboveMeets(*panel, extent.intersection(screen), root);
             if (piece.yielding)
                 for (Panel::PieceKeptWhole::Part& part : piece.parts)
                     if (const engine::Ref<Node> node = part.node.lock()) node->setScale(0);
