@@ -377,6 +377,10 @@ class Faults {
         if (dynamic_cast<MainPanel*>(&page)) {
             take(page.getChildByTag(MainPanel::kTopLeft), "the hub's name card");
             take(page.getChildByTag(MainPanel::kTopRight), "the hub's figures");
+            take(page.getChildByTag(MainPanel::kBottomRight), "the hub's schedule button");
+            for (const auto& child : page.children())
+                if (auto* button = dynamic_cast<engine::ControlButton*>(child.get()))
+                    take(button, "the hub's button " + buttonName(*button));
             const Node* bar = page.getChildByTag(MainPanel::kBottomBar);
             for (const int group : {MainPanel::kDock, MainPanel::kChatDock})
                 if (const Node* dock = bar ? bar->getChildByTag(group) : nullptr) {

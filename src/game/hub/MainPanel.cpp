@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/controls/Control.h"
+#include "engine/controls/ControlButton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSliceSprite.h"
@@ -127,11 +128,16 @@ void MainPanel::show() {
         if (engine::Node* close = window->getChildByTag(ui::kCloseButtonTag))
             close->setVisible(false);
         window->setUnderWindows(true);
-        // The top bar, and each button of the bottom bar with its caption: one that a window
-        // meets gives way; those clear of every window stay and open their screens.
-        for (const int tag : {kTopLeft, kTopRight})
+        // The top bar, the ways into a match and each button of the bottom bar, whole or not
+        // at all: one that a window meets gives way; those clear of every window stay and
+        // open their screens.
+        for (const int tag : {kTopLeft, kTopRight, kBottomRight})
             if (engine::Node* piece = getChildByTag(tag)) window->keepPieceWhole(*piece);
-        keepDockButtonsWhole(*window);
+        keepButtonsWhole(*window, *this);
+        engine::Node* bar = getChildByTag(kBottomBar);
+        for (const int tag : {kDock, kChatDock})
+            if (engine::Node* dock = bar ? bar->getChildByTag(tag) : nullptr)
+                keepButtonsWhole(*window, *dock);
         window->show();
     }
     // After the hub is on screen: the chat puts its strip and line on it.
@@ -139,21 +145,19 @@ void MainPanel::show() {
     NotificationCenter::sharedInstance()->registerNotifications();
 }
 
-// Each caption stands under its button, at the button's place across.
-void MainPanel::keepDockButtonsWhole(ui::Panel& window) {
-    engine::Node* bar = getChildByTag(kBottomBar);
-    for (const int group : {kDock, kChatDock}) {
-        engine::Node* dock = bar ? bar->getChildByTag(group) : nullptr;
-        if (!dock) continue;
-        for (const auto& child : dock->children()) {
-            if (!dynamic_cast<engine::Control*>(child.get())) continue;
-            std::vector<engine::Node*> piece{child.get()};
-            for (const auto& caption : dock->children())
-                if (dynamic_cast<engine::Label*>(caption.get()) &&
-                    std::abs(caption->position().x - child->position().x) < 1)
-                    piece.push_back(caption.get());
-            window.keepPieceWhole(piece);
-        }
+// Each button of the group with what is drawn on it or under it at its place across: the
+// pictures and words of a way into a match, the caption of a bar button.
+void MainPanel::keepButtonsWhole(ui::Panel& window, engine::Node& group) {
+    for (const auto& child : group.children()) {
+        if (!dynamic_cast<engine::ControlButton*>(child.get())) continue;
+        const engine::Rect box = child->boundingBox();
+        std::vector<engine::Node*> piece{child.get()};
+        for (const auto& other : group.children())
+            if (!dynamic_cast<engine::Control*>(other.get()) &&
+                std::abs(other->position().x - child->position().x) < 1 &&
+                other->position().y <= box.maxY())
+                piece.push_back(other.get());
+        window.keepPieceWhole(piece);
     }
 }
 

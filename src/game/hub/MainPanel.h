@@ -148,7 +148,7 @@ class MainPanel : public ui::PageOf<MainPanel> {
     void registerStandingListeners();
     void openCoolDownList();
     void openTaskList();
-    void keepDockButtonsWhole(ui::Panel& window);
+    void keepButtonsWhole(ui::Panel& window, engine::Node& group);
     void fitToScreen();
     void fitBottomBar(engine::Node* bar, float width, float down);
     engine::Node* group(int tag) const { return getChildByTag(tag); }
