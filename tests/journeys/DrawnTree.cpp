@@ -234,6 +234,7 @@ class Faults {
         ownLabels();
         labelsBelow();
         piecesBelowCut();
+        toastsOnHeaders();
         return found_;
     }
 
@@ -406,6 +407,27 @@ class Faults {
                         take(cell, engine::format("the activity hub's tile %d", index + 1));
         }
         return found;
+    }
+
+    // A toast over a title or a header rule of a window below it, as far as either shows.
+    void toastsOnHeaders() {
+        for (std::size_t t = 0; t < stack_.size(); ++t) {
+            auto* toast = dynamic_cast<ui::SoonMessage*>(stack_[t].get());
+            if (!toast || !toast->isVisible() || !toast->box()) continue;
+            const Rect box = worldBox(*toast->box());
+            for (std::size_t i = 0; i < t; ++i)
+                eachShown(*stack_[i], [&](Node& node) {
+                    auto* label = dynamic_cast<engine::Label*>(&node);
+                    const bool title =
+                        label && !label->string().empty() && label->fontSize() >= kTitleSize;
+                    if (!title && node.tag() != ui::kHeaderRuleTag) return;
+                    const Rect both = box.intersection(shownBox(node));
+                    if (!meets(box, shownBox(node)) || coveredBetween(both, i, t)) return;
+                    add("a toast covers " +
+                        (title ? "\"" + label->string() + "\"" : std::string("the header rule")) +
+                        " of " + nameOf(*stack_[i]));
+                });
+        }
     }
 
     static bool shownUpTo(const Node& node, const Node& top) {

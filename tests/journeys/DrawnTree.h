@@ -1,7 +1,8 @@
 // What the eye finds wrong in a window as it is drawn over the others on the root layer:
 // the hub drawn above it, more than one close button on the screen, buttons over buttons,
 // a label past the screen, the window's edge cutting a label of a window below it (the hub's
-// name card, a parent's title), a label that shows punctuation alone.
+// name card, a parent's title), a label that shows punctuation alone, a toast over a title or
+// a header rule.
 #pragma once
 
 #include <string>

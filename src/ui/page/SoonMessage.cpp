@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "engine/controls/ControlButton.h"
 #include "engine/scene/Director.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Motion.h"
 #include "engine/scene/Sequence.h"
+#include "ui/page/HeaderRule.h"
 #include "ui/page/Panel.h"
 #include "ui/page/PanelScale.h"
 #include "ui/page/ScreenHost.h"
@@ -46,7 +49,137 @@ engine::Size screenSize() {
     return root ? root->contentSize() : engine::Director::instance().winSize();
 }
 
+// A button that only backs a window, taking the touches that miss the rest.
+bool isBacking(const engine::Node& node) {
+    return node.tag() == kWindowBackgroundTag || node.tag() == kNoticeBackingTag;
+}
+
+// The frame a window draws over those below it, where it shows one.
+std::optional<engine::Rect> frameOf(const engine::Node& window, engine::Node& root) {
+    auto* panel = dynamic_cast<const Panel*>(&window);
+    if (!panel || !panel->isVisible() || panel->isUnderWindows() || !panel->frameNode())
+        return std::nullopt;
+    return boxOnRoot(*panel->frameNode(), root);
+}
+
+bool covers(const engine::Rect& frame, const engine::Rect& box) {
+    const engine::Rect both = box.intersection(frame);
+    return both.width >= box.width - 0.5f && both.height >= box.height - 0.5f;
+}
+
+// A window's title, header rule or button, where the toast must not come to rest; it shows
+// only where the frames of the windows above leave it.
+struct KeptClear {
+    engine::Rect box;
+    std::vector<engine::Rect> framesAbove;
+
+    bool isCoveredBy(const engine::Rect& toast) const {
+        const engine::Rect both = toast.intersection(box);
+        return !both.empty() &&
+               std::none_of(framesAbove.begin(), framesAbove.end(),
+                            [&](const engine::Rect& frame) { return covers(frame, both); });
+    }
+};
+
+std::vector<KeptClear> keptClearOnRoot(engine::Node& root) {
+    std::vector<KeptClear> found;
+    std::vector<engine::Rect> ofWindow;
+    std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+        if (!node.isVisible() || dynamic_cast<SoonMessage*>(&node)) return;
+        if (node.tag() == kHeaderRuleTag) ofWindow.push_back(boxOnRoot(node, root));
+        if (auto* label = dynamic_cast<engine::Label*>(&node);
+            label && !label->string().empty() && label->fontSize() >= kTitleFontSize)
+            ofWindow.push_back(boxOnRoot(*label, root));
+        if (dynamic_cast<engine::ControlButton*>(&node) && !isBacking(node)) {
+            ofWindow.push_back(boxOnRoot(node, root));
+            return;
+        }
+        for (const auto& child : node.children()) walk(*child);
+    };
+    const auto& stack = root.children();
+    for (auto window = stack.begin(); window != stack.end(); ++window) {
+        ofWindow.clear();
+        walk(**window);
+        std::vector<engine::Rect> above;
+        for (auto upper = std::next(window); upper != stack.end(); ++upper)
+            if (const auto frame = frameOf(**upper, root)) above.push_back(*frame);
+        for (const engine::Rect& box : ofWindow) found.push_back({box, above});
+    }
+    return found;
+}
+
+// The frames of the windows over the hub, whose edges the toast must not straddle.
+std::vector<engine::Rect> framesOnRoot(engine::Node& root) {
+    std::vector<engine::Rect> found;
+    for (const auto& child : root.children())
+        if (const auto frame = frameOf(*child, root)) found.push_back(*frame);
+    return found;
+}
+
+bool straddles(const engine::Rect& box, const engine::Rect& frame) {
+    const engine::Rect both = box.intersection(frame);
+    return !both.empty() && (both.width < box.width - 0.5f || both.height < box.height - 0.5f);
+}
+
+engine::Rect boxAt(engine::Vec2 centre, engine::Size drawn) {
+    return {centre.x - drawn.width / 2, centre.y - drawn.height / 2, drawn.width, drawn.height};
+}
+
 }  // namespace
+
+// What the toast keeps clear of on the root layer as the windows stand now.
+struct SoonMessage::Surroundings {
+    std::vector<KeptClear> kept;
+    std::vector<engine::Rect> frames;
+
+    Surroundings() {
+        if (engine::Node* root = ScreenHost::current().rootLayer()) {
+            kept = keptClearOnRoot(*root);
+            frames = framesOnRoot(*root);
+        }
+    }
+    bool coverNothing(const engine::Rect& there) const {
+        return std::none_of(kept.begin(), kept.end(),
+                            [&](const KeptClear& one) { return one.isCoveredBy(there); });
+    }
+    bool straddleNone(const engine::Rect& there) const {
+        return std::none_of(frames.begin(), frames.end(),
+                            [&](const engine::Rect& frame) { return straddles(there, frame); });
+    }
+};
+
+engine::Size SoonMessage::drawnBox() const {
+    return {box_.width * scaleX(), box_.height * scaleY()};
+}
+
+// The first of the resting places where the box covers no title, header rule or button and
+// lies inside or outside each window; else the first that covers none; the first of all when
+// every one would.
+engine::Vec2 SoonMessage::restingPlace(const Surroundings& around) const {
+    const engine::Size screen = screenSize();
+    std::optional<engine::Vec2> clearOfTitles;
+    for (const float part : kRestingPlaces) {
+        const engine::Vec2 centre{screen.width / 2, screen.height * part};
+        const engine::Rect there = boxAt(centre, drawnBox());
+        if (!around.coverNothing(there)) continue;
+        if (around.straddleNone(there)) return centre;
+        if (!clearOfTitles) clearOfTitles = centre;
+    }
+    return clearOfTitles.value_or(
+        engine::Vec2{screen.width / 2, screen.height * kRestingPlaces[0]});
+}
+
+// A window that opened, closed or filled in round the toast since it found its place can
+// leave a title or a button under it: it then moves to the place it would take now, its
+// motion carried along.
+void SoonMessage::followWindows(float) {
+    const Surroundings around;
+    const engine::Rect there = boxAt(rest_, drawnBox());
+    if (around.coverNothing(there) && around.straddleNone(there)) return;
+    const engine::Vec2 rest = restingPlace(around);
+    setPosition(position().x + rest.x - rest_.x, position().y + rest.y - rest_.y);
+    rest_ = rest;
+}
 
 Ref<SoonMessage> SoonMessage::create() {
     auto toast = Ref<SoonMessage>::adopt(new SoonMessage);
@@ -94,12 +227,13 @@ void SoonMessage::Show(std::string_view text, engine::Vec2 rise, float riseSecon
     label_->setOutline(true);
     layOut(coloredText(text, color));
     const engine::Size laidOut = label_->laidOutSize();
-    const engine::Size box{laidOut.width + 2 * kPadX, laidOut.height + 2 * kPadY};
-    if (backdrop_) backdrop_->setContentSize(box);
+    box_ = {laidOut.width + 2 * kPadX, laidOut.height + 2 * kPadY};
+    if (backdrop_) backdrop_->setContentSize(box_);
     label_->setPosition(-laidOut.width / 2, laidOut.height / 2);
-    const engine::Vec2 rest = restingPlace(box);
-    setPosition(rest.x - rise.x, rest.y - rise.y);
+    rest_ = restingPlace(Surroundings());
+    setPosition(rest_.x - rise.x, rest_.y - rise.y);
     setVisible(true);
+    schedule(&SoonMessage::followWindows);
     engine::WeakRef<SoonMessage> self(this);
     runAction(engine::Sequence::create({
         engine::MoveBy::create(riseSeconds, rise),
@@ -132,78 +266,6 @@ void SoonMessage::layOut(const std::string& markup) {
 int SoonMessage::textWidth() {
     const int screen = static_cast<int>(screenSize().width);
     return std::min(kMaxTextWidth, screen - 2 * static_cast<int>(kPadX));
-}
-
-namespace {
-
-// A button that only backs a window, taking the touches that miss the rest.
-bool isBacking(const engine::Node& node) {
-    return node.tag() == kWindowBackgroundTag || node.tag() == kNoticeBackingTag;
-}
-
-// The titles and buttons of the windows on the root layer, where the toast must not come to
-// rest.
-std::vector<engine::Rect> titlesOnRoot(engine::Node& root) {
-    std::vector<engine::Rect> found;
-    std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
-        if (!node.isVisible() || dynamic_cast<SoonMessage*>(&node)) return;
-        if (auto* label = dynamic_cast<engine::Label*>(&node);
-            label && !label->string().empty() && label->fontSize() >= kTitleFontSize)
-            found.push_back(boxOnRoot(*label, root));
-        if (dynamic_cast<engine::ControlButton*>(&node) && !isBacking(node)) {
-            found.push_back(boxOnRoot(node, root));
-            return;
-        }
-        for (const auto& child : node.children()) walk(*child);
-    };
-    for (const auto& child : root.children()) walk(*child);
-    return found;
-}
-
-// The frames of the windows over the hub, whose edges the toast must not straddle.
-std::vector<engine::Rect> framesOnRoot(engine::Node& root) {
-    std::vector<engine::Rect> found;
-    for (const auto& child : root.children())
-        if (auto* window = dynamic_cast<Panel*>(child.get());
-            window && window->isVisible() && !window->isUnderWindows() && window->frameNode())
-            found.push_back(boxOnRoot(*window->frameNode(), root));
-    return found;
-}
-
-bool straddles(const engine::Rect& box, const engine::Rect& frame) {
-    const engine::Rect both = box.intersection(frame);
-    return !both.empty() && (both.width < box.width - 0.5f || both.height < box.height - 0.5f);
-}
-
-}  // namespace
-
-// The first of the resting places where the box covers no title and no button and lies
-// inside or outside each window; else the first that covers none; the first of all when
-// every one would.
-engine::Vec2 SoonMessage::restingPlace(engine::Size box) const {
-    const engine::Size screen = screenSize();
-    engine::Node* root = ScreenHost::current().rootLayer();
-    const std::vector<engine::Rect> titles =
-        root ? titlesOnRoot(*root) : std::vector<engine::Rect>{};
-    const std::vector<engine::Rect> frames =
-        root ? framesOnRoot(*root) : std::vector<engine::Rect>{};
-    const engine::Size drawn{box.width * scaleX(), box.height * scaleY()};
-    std::optional<engine::Vec2> clearOfTitles;
-    for (const float part : kRestingPlaces) {
-        const engine::Vec2 centre{screen.width / 2, screen.height * part};
-        const engine::Rect there{centre.x - drawn.width / 2, centre.y - drawn.height / 2,
-                                 drawn.width, drawn.height};
-        if (std::any_of(titles.begin(), titles.end(), [&](const engine::Rect& title) {
-                return !there.intersection(title).empty();
-            }))
-            continue;
-        if (std::none_of(frames.begin(), frames.end(),
-                         [&](const engine::Rect& frame) { return straddles(there, frame); }))
-            return centre;
-        if (!clearOfTitles) clearOfTitles = centre;
-    }
-    return clearOfTitles.value_or(
-        engine::Vec2{screen.width / 2, screen.height * kRestingPlaces[0]});
 }
 
 void SoonMessage::RemoveMe() {

@@ -1,6 +1,8 @@
 // The toast: a short message in a padded box of bounded width, which comes to rest in the
-// lower part of the screen where it covers no window's title or button. It rises a little
-// into that place, stays two seconds and removes itself. Failed requests show their result's
+// lower part of the screen where it covers no window's title, header rule or button (those a
+// window above covers do not count) and does not sit on a window's edge; it moves on when
+// the windows change under it. It rises a little into that place, stays two seconds and
+// removes itself. Failed requests show their result's
 // text in red; a control's "alert soon" text follows its command's success.
 //
 //     SoonMessage::create()->Show("领取成功", SoonMessage::GetColor("green"), 0);
@@ -44,14 +46,21 @@ class SoonMessage final : public engine::Node {
     ChatLabel* label() const { return label_; }
 
   private:
+    struct Surroundings;
+
     SoonMessage() = default;
-    engine::Vec2 restingPlace(engine::Size box) const;
+    engine::Size drawnBox() const;
+    engine::Vec2 restingPlace(const Surroundings& around) const;
+    void followWindows(float);
     void layOut(const std::string& markup);
     // The widest the text runs before it wraps.
     static int textWidth();
 
     engine::Ref<engine::NineSliceSprite> backdrop_;
     engine::Ref<ChatLabel> label_;
+    // The box round the text, and where its centre comes to rest.
+    engine::Size box_;
+    engine::Vec2 rest_;
 };
 
 }  // namespace ui

@@ -355,6 +355,77 @@ TEST_F(WindowStackTest, AToastLiesInsideOrOutsideTheNoticeUnderIt) {
     EXPECT_TRUE(box.intersection(onRoot(findText("失败"))).empty());
 }
 
+TEST_F(WindowStackTest, AToastCoversNoHeaderRuleAndWhatAWindowAboveCoversCountsForNothing) {
+    // A button's whole box, or a label's.
+    const auto clearOf = [&](const Rect& box, const engine::Node* node) {
+        while (node && !dynamic_cast<const engine::ControlButton*>(node) && node->parent() &&
+               dynamic_cast<const engine::ControlButton*>(node->parent()))
+            node = node->parent();
+        return box.intersection(onRoot(node)).empty();
+    };
+    // A window whose buttons fill it up to below its header rule: the toast goes over the
+    // rule's band, not on the rule.
+    writeLayout("ruled", R"(<PanelPage size="900 560">
+      <CcbButton style="main-button" at="450 205" preferred-size="860 390" title="选择"/>
+    </PanelPage>)");
+    auto ruled = shown("ruled");
+    const engine::Node* rule = ruled->getChildByTag(ui::kHeaderRuleTag);
+    ASSERT_TRUE(rule && rule->isVisible());
+    auto toast = ui::SoonMessage::create();
+    toast->Show("请稍后再试", ui::SoonMessage::GetColor("red"), 0);
+    frames(60);  // risen to its place
+    Rect box = onRoot(toast->box());
+    EXPECT_TRUE(clearOf(box, rule)) << "on the header rule at " << box.y;
+    EXPECT_TRUE(clearOf(box, findText("选择"))) << box.y;
+    toast->RemoveMe();
+    ruled->close(false);
+
+    // A notice over a room whose buttons it covers: the toast rests inside the notice, over
+    // what it covers, clear of the room's rule and of every button that shows.
+    writeLayout("room", R"(<PanelPage size="900 600">
+      <Label style="title" at="450 570" text="房间"/>
+      <CcbButton style="main-button" at="450 290" preferred-size="860 60" title="选择"/>
+      <CcbButton style="main-button" at="450 92" preferred-size="860 46" title="离开"/>
+    </PanelPage>)");
+    writeLayout("notice", R"(<PanelPage size="480 300">
+      <Label style="title" at="240 250" text="失败"/>
+      <CcbButton style="main-button" at="240 55" preferred-size="300 50" title="确 定"/>
+    </PanelPage>)");
+    auto room = shown("room");
+    auto notice = shown("notice");
+    toast = ui::SoonMessage::create();
+    toast->Show("请稍后再试", ui::SoonMessage::GetColor("red"), 0);
+    frames(60);
+    box = onRoot(toast->box());
+    const Rect frame = onRoot(notice->frameNode());
+    EXPECT_TRUE(clearOf(box, room->getChildByTag(ui::kHeaderRuleTag))) << box.y;
+    EXPECT_TRUE(frame.intersection(box).width >= box.width - 1 &&
+                frame.intersection(box).height >= box.height - 1)
+        << "inside the notice, at " << box.y;
+    for (const char* shows : {"房间", "失败", "离开", "确 定"})
+        EXPECT_TRUE(clearOf(box, findText(shows))) << shows;
+}
+
+TEST_F(WindowStackTest, AToastMovesOffATitleThatAWindowOpenedUnderItBrings) {
+    auto toast = ui::SoonMessage::create();
+    toast->Show("领取成功", ui::SoonMessage::GetColor("green"), 0);
+    frames(60);
+    const Rect before = onRoot(toast->box());
+    // A window opened after the toast, its title just where the toast rests (the window
+    // stands 20 points above the screen's foot).
+    const std::string titleY = std::to_string(static_cast<int>(before.y + before.height / 2 - 20));
+    writeLayout("later", R"(<PanelPage size="900 600">
+      <Label style="title" at="450 )" +
+                             titleY + R"(" text="我的理财计划"/>
+    </PanelPage>)");
+    shown("later");
+    ASSERT_FALSE(onRoot(findText("我的理财计划")).intersection(before).empty());
+    frames(2);
+    const Rect after = onRoot(toast->box());
+    EXPECT_TRUE(after.intersection(onRoot(findText("我的理财计划"))).empty()) << after.y;
+    EXPECT_NEAR(after.height, before.height, 0.5);
+}
+
 TEST_F(WindowStackTest, AToastIsABoundedBoxThatCoversNoTitle) {
     writeLayout("titled", R"(<PanelPage size="900 600">
       <Label style="title" at="450 200" text="失败"/>

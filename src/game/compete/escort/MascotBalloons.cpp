@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "engine/core/Array.h"
 #include "engine/core/TextNumber.h"
@@ -70,28 +71,120 @@ float freestLane(const engine::Node& layer, float x) {
     return best;
 }
 
+// How far ahead the nearest balloon in the lane at y stands from x, those beside x counted
+// (less than a balloon's width from it); unbounded where none does.
+float roomAhead(const engine::Node& layer, const engine::Node& card, float y, float width) {
+    const float x = card.position().x;
+    float room = std::numeric_limits<float>::infinity();
+    for (const auto& balloon : layer.children())
+        if (balloon.get() != &card && std::abs(balloon->position().y - y) < kLaneHeight / 2 &&
+            balloon->position().x > x - width)
+            room = std::min(room, balloon->position().x - x);
+    return room;
+}
+
+float widthOf(const engine::Node& card) {
+    return card.contentSize().width > 0 ? card.contentSize().width : kLaneHeight;
+}
+
 // The lane a hurried balloon flies on in, so that its lane holds its order: it would pass
 // whatever stands ahead of it or beside it, so its own lane if none does there, else the
-// nearest lane where none does, else the one where the fewest do.
+// nearest lane where none does, else the one with the most room before the one ahead, where
+// it waits behind that one.
 float laneClearAhead(const engine::Node& layer, const engine::Node& card) {
-    const float x = card.position().x;
-    const float width = card.contentSize().width > 0 ? card.contentSize().width : kLaneHeight;
+    const float width = widthOf(card);
     const int own =
         std::clamp(static_cast<int>(std::lround(card.position().y / kLaneHeight)), 0, kLanes - 1);
-    int best = own, fewest = std::numeric_limits<int>::max(), bestStep = kLanes;
+    int best = own, bestStep = kLanes;
+    float most = -std::numeric_limits<float>::infinity();
     for (int lane = 0; lane < kLanes; ++lane) {
-        const float y = static_cast<float>(lane) * kLaneHeight;
-        int ahead = 0;
-        for (const auto& balloon : layer.children())
-            if (balloon.get() != &card && std::abs(balloon->position().y - y) < kLaneHeight / 2 &&
-                balloon->position().x > x - width)
-                ++ahead;
+        const float room = roomAhead(layer, card, static_cast<float>(lane) * kLaneHeight, width);
         const int step = std::abs(lane - own);
-        if (ahead < fewest || (ahead == fewest && step < bestStep))
-            best = lane, fewest = ahead, bestStep = step;
+        if (room > most || (room == most && step < bestStep))
+            best = lane, most = room, bestStep = step;
     }
     return static_cast<float>(best) * kLaneHeight;
 }
+
+// A hurried run along its lane: stretches of a distance in so many seconds, taken in turn,
+// that never come nearer than a balloon's width behind the one ahead in the lane. While that
+// one is there the balloon keeps its pace; once it is gone the run goes on where it was.
+// At the end of the last stretch it calls back.
+class LaneRun final : public engine::Action {
+  public:
+    struct Stretch {
+        float distance, seconds;
+    };
+    static engine::Ref<LaneRun> create(std::vector<Stretch> stretches,
+                                       std::function<void()> after) {
+        return engine::Ref<LaneRun>::adopt(new LaneRun(std::move(stretches), std::move(after)));
+    }
+    void startWithTarget(engine::Node* target) override {
+        Action::startWithTarget(target);
+        stretch_ = 0, covered_ = 0, done_ = false;
+    }
+    void step(float dt) override {
+        engine::Node* card = target();
+        if (!card || done_) return;
+        // What the stretches ask for in this frame's time, over their ends if it is left over.
+        float want = 0, time = dt;
+        for (std::size_t at = stretch_; at < stretches_.size() && time > 0; ++at) {
+            const Stretch& part = stretches_[at];
+            const float left = part.distance - (at == stretch_ ? covered_ : 0);
+            if (left <= 0) continue;
+            if (part.seconds <= 0) {
+                want += left;
+                continue;
+            }
+            const float speed = part.distance / part.seconds;
+            const float go = std::min(left, speed * time);
+            want += go;
+            time -= go / speed;
+        }
+        const float go = std::max(0.f, std::min(want, roomBehindTheOneAhead(*card)));
+        card->setPosition(card->position().x + go, card->position().y);
+        advance(go);
+        if (stretch_ < stretches_.size()) return;
+        done_ = true;
+        if (after_) after_();
+    }
+    bool isDone() const override { return done_; }
+
+  private:
+    LaneRun(std::vector<Stretch> stretches, std::function<void()> after)
+        : Action(0), stretches_(std::move(stretches)), after_(std::move(after)) {}
+
+    // How far the balloon may go before it meets the one ahead in its lane.
+    static float roomBehindTheOneAhead(const engine::Node& card) {
+        const engine::Node* layer = card.parent();
+        if (!layer) return std::numeric_limits<float>::infinity();
+        const float x = card.position().x;
+        float room = std::numeric_limits<float>::infinity();
+        for (const auto& balloon : layer->children())
+            if (balloon.get() != &card &&
+                std::abs(balloon->position().y - card.position().y) < kLaneHeight / 2 &&
+                balloon->position().x > x)
+                room = std::min(room, balloon->position().x - x - widthOf(card));
+        return room;
+    }
+    void advance(float go) {
+        while (stretch_ < stretches_.size()) {
+            const float left = stretches_[stretch_].distance - covered_;
+            if (go < left - 1e-3f) {
+                covered_ += go;
+                return;
+            }
+            go = std::max(0.f, go - left);
+            ++stretch_, covered_ = 0;
+        }
+    }
+
+    std::vector<Stretch> stretches_;
+    std::function<void()> after_;
+    std::size_t stretch_ = 0;
+    float covered_ = 0;
+    bool done_ = false;
+};
 
 engine::Ref<engine::Action> then(engine::Ref<engine::Action> move,
                                  std::function<void()> after = {}) {
@@ -221,18 +314,17 @@ void MascotMainPanel::runBalloonAction(ui::CustomCard* card, int seconds) {
     const bool own = entry && isOwnManager(entry->text("managerId"));
     std::function<void()> leave;
     if (!own) leave = [this, card] { onEnding(card); };
-    engine::Ref<engine::Action> move;
     if (x >= half || seconds == kRunSeconds) {
-        move = engine::MoveBy::create(kHurry, {width - x, 0});
+        card->runAction(LaneRun::create({{width - x, kHurry}}, std::move(leave)));
     } else if (seconds == kHalfRun) {
         const float rest = std::max(0.f, kRunSeconds - run - kHalfRun - kHurry);
-        move = engine::Sequence::create(
-            {engine::MoveBy::create(kHurry, {half, 0}),
-             engine::MoveBy::create(rest, {std::max(0.f, width - x - half), 0})});
+        card->runAction(LaneRun::create({{half, kHurry}, {std::max(0.f, width - x - half), rest}},
+                                        std::move(leave)));
     } else {
-        move = engine::MoveBy::create(std::max(0.f, kRunSeconds - run), {width - x, 0});
+        card->runAction(
+            then(engine::MoveBy::create(std::max(0.f, kRunSeconds - run), {width - x, 0}),
+                 std::move(leave)));
     }
-    card->runAction(then(std::move(move), std::move(leave)));
 }
 
 }  // namespace game

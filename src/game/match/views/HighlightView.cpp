@@ -30,6 +30,15 @@ engine::Ref<HighlightView> HighlightView::view() {
     return engine::Ref<HighlightView>(dynamic_cast<HighlightView*>(node.get()));
 }
 
+// In the middle of the court, as the court puts each banner.
+engine::Rect HighlightView::placeOn(engine::Size court) {
+    const auto banner = view();
+    if (!banner) return {};
+    const engine::Size size = banner->contentSize();
+    return {(court.width - size.width) / 2, (court.height - size.height) / 2, size.width,
+            size.height};
+}
+
 engine::MemberResult HighlightView::assignMemberVariable(engine::Object* target,
                                                          std::string_view name,
                                                          engine::Node* node) {

@@ -21,6 +21,9 @@ class HighlightView : public engine::Layer, public engine::MemberAssigner {
     static engine::Ref<HighlightView> create();
     // Loaded from its layout; null when the layout is missing.
     static engine::Ref<HighlightView> view();
+    // Where a banner stands on a court of the given size while it shows in full; empty when
+    // the layout is missing.
+    static engine::Rect placeOn(engine::Size court);
 
     void setShorBarInfo(std::string_view name, std::string_view icon, int kind, int number);
     void playAction();

@@ -9,6 +9,7 @@
 #include "engine/scene/Instant.h"
 #include "engine/scene/Motion.h"
 #include "engine/scene/Sequence.h"
+#include "game/match/views/HighlightView.h"
 #include "game/match/views/MatchScene.h"
 #include "game/match/views/PlayerCardView.h"
 #include "ui/page/Panel.h"
@@ -38,28 +39,30 @@ void eachCourtButton(const engine::Node& node, const engine::Node& popup,
     for (const auto& child : node.children()) eachCourtButton(*child, popup, visit);
 }
 
-// Raises or lowers the pop-up by the least that clears the court's buttons, within the
-// court; where no such place is, it stays beside its card.
-void keepOffButtons(engine::Node& popup, const engine::Node& court) {
+// Raises or lowers the pop-up by the least that clears the court's buttons and the place of
+// its highlight banners, within the court; where no such place is, it stays beside its card.
+void keepClear(engine::Node& popup, const engine::Node& court) {
     constexpr float kGap = 4;
-    std::vector<engine::Rect> buttons;
+    std::vector<engine::Rect> kept;
     eachCourtButton(court, popup, [&](const engine::Node& button) {
-        buttons.push_back(ui::boxOnRoot(button, court));
+        kept.push_back(ui::boxOnRoot(button, court));
     });
+    if (const engine::Rect banner = HighlightView::placeOn(court.contentSize()); !banner.empty())
+        kept.push_back(banner);
     const engine::Rect box = ui::boxOnRoot(popup, court);
     const auto clear = [&](float dy) {
         const engine::Rect moved{box.x, box.y + dy, box.width, box.height};
         if (moved.minY() < 0 || moved.maxY() > court.contentSize().height) return false;
-        return std::none_of(buttons.begin(), buttons.end(), [&](const engine::Rect& button) {
-            const engine::Rect both = moved.intersection(button);
+        return std::none_of(kept.begin(), kept.end(), [&](const engine::Rect& other) {
+            const engine::Rect both = moved.intersection(other);
             return both.width > 0 && both.height > 0;
         });
     };
     if (clear(0)) return;
     std::vector<float> moves;
-    for (const engine::Rect& button : buttons) {
-        moves.push_back(button.maxY() + kGap - box.minY());
-        moves.push_back(button.minY() - kGap - box.maxY());
+    for (const engine::Rect& other : kept) {
+        moves.push_back(other.maxY() + kGap - box.minY());
+        moves.push_back(other.minY() - kGap - box.maxY());
     }
     std::sort(moves.begin(), moves.end(),
               [](float a, float b) { return std::abs(a) < std::abs(b); });
@@ -171,7 +174,7 @@ void PlayerCardView::placePopup(engine::Node* popup, bool left) {
         popup->setPosition(at.x + by.x, std::max(at.y + by.y, lowest));
     else
         popup->setPosition(at.x - contentSize().width, std::max(at.y + by.y, lowest));
-    if (const engine::Node* court = popup->parent()) keepOffButtons(*popup, *court);
+    if (const engine::Node* court = popup->parent()) keepClear(*popup, *court);
 }
 
 }  // namespace game::match

@@ -74,33 +74,59 @@ TEST_F(EscortMapTest, TheMapAsksForItsFiguresAndDrawsEveryRunningMascotWhereItsR
     EXPECT_EQ(map->getRootDict()->text("mascotCnt"), "5");
 }
 
-// A hurried balloon takes a lane where nothing stands ahead of it: it passes no balloon.
+// A hurried balloon takes a lane where nothing stands ahead of it: it passes no balloon. Where
+// every lane has one ahead, it waits behind the one ahead and keeps its pace to the end.
 TEST_F(EscortMapTest, AHurriedBalloonPassesNoneInItsLane) {
     MascotMainPanel* map = openMap();
     ASSERT_TRUE(map);
     map->balloonLayer()->setContentSize({1000, 300});
-    // One far ahead, three at the start, and the hurried one: it lands in the lane of the
-    // one ahead, where there is most room.
-    std::string entries;
-    const std::pair<int, int> runs[] = {{4001, 300}, {4002, 0}, {4003, 0}, {4004, 0}, {4005, 120}};
-    for (const auto& [manager, run] : runs)
-        entries += (entries.empty() ? "" : ",") + std::string(R"({"managerId": )") +
-                   std::to_string(manager) + R"(, "managerName": "试跑", "mascotId": 1,
-                   "level": 1, "isRunTime": )" +
-                   std::to_string(run) + "}";
-    auto list = support::messageJson(R"({"data": [)" + entries + "]}");
-    map->onSucceed(msg::GetShipDarterList, list.get());
+    // Draws the list of runs (manager, seconds run) afresh and hurries manager 4005.
+    const auto hurry = [&](std::vector<std::pair<int, int>> runs) {
+        map->removeAllBalloon();
+        std::string entries;
+        for (const auto& [manager, run] : runs)
+            entries += (entries.empty() ? "" : ",") + std::string(R"({"managerId": )") +
+                       std::to_string(manager) + R"(, "managerName": "试跑", "mascotId": 1,
+                       "level": 1, "isRunTime": )" +
+                       std::to_string(run) + "}";
+        auto list = support::messageJson(R"({"data": [)" + entries + "]}");
+        map->onSucceed(msg::GetShipDarterList, list.get());
+        auto notice = support::textDictionary({{"managerId", "4005"}, {"moneyTime", "600"}});
+        map->onSucceed(msg::SpeedUpNT, notice.get());
+    };
+    const auto passesNone = [&](int frames) {
+        for (int step = 0; step < frames; ++step) {
+            engine::Director::instance().stepFrame(0.1f);
+            EXPECT_EQ(balloonsOnOneAnother(*map), std::vector<std::string>{}) << step;
+        }
+    };
+
+    // One far ahead, three at the start, and the hurried one: it starts in the lane of the
+    // one ahead, where there is most room, and moves to a free lane.
+    hurry({{4001, 300}, {4002, 0}, {4003, 0}, {4004, 0}, {4005, 120}});
     ui::CustomCard* hurried = balloon(map, "4005");
     ASSERT_TRUE(hurried);
-    ASSERT_EQ(hurried->position().y, balloon(map, "4001")->position().y);
-
-    auto notice = support::textDictionary({{"managerId", "4005"}, {"moneyTime", "600"}});
-    map->onSucceed(msg::SpeedUpNT, notice.get());
-    for (int step = 0; step < 19; ++step) {
-        engine::Director::instance().stepFrame(0.1f);
-        EXPECT_EQ(balloonsOnOneAnother(*map), std::vector<std::string>{}) << step;
-    }
+    EXPECT_NE(hurried->position().y, balloon(map, "4001")->position().y);
+    passesNone(19);
     EXPECT_GT(hurried->position().x, 900) << "still hurried to the end";
+
+    // One ahead in every lane: the hurried one stays in its lane, where the one ahead stands
+    // farthest, catches it up and goes on at its pace.
+    hurry({{4001, 300}, {4002, 360}, {4003, 420}, {4004, 240}, {4005, 120}});
+    // Kept, so that they can be asked where they stood once gone.
+    const engine::Ref<ui::CustomCard> last(balloon(map, "4005")), ahead(balloon(map, "4003"));
+    ASSERT_TRUE(last && ahead);
+    ASSERT_EQ(last->position().y, ahead->position().y);
+    passesNone(30);
+    const float behind = ahead->position().x - last->position().x;
+    EXPECT_GT(behind, 0) << "behind the one ahead";
+    EXPECT_LT(behind, 200) << "caught up with it";
+    passesNone(50);
+    EXPECT_NEAR(ahead->position().x - last->position().x, behind, 0.5) << "at its pace";
+    for (int second = 0; second < 200 && balloon(map, "4005"); ++second)
+        engine::Director::instance().stepFrame(1);
+    EXPECT_FALSE(balloon(map, "4005")) << "to the end, after the one ahead";
+    EXPECT_FALSE(balloon(map, "4003"));
 }
 
 // What is left of each count is its most less what was done, whatever ints the server sends.

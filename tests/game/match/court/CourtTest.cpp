@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CourtFixture.h"
@@ -350,8 +351,9 @@ class WideCourt : public CourtTest {
 
 class CardPopUps : public CourtTest {
   protected:
-    // The court's buttons (its exit and its speed) that each card's pop-up covers, by card.
-    std::vector<std::string> buttonsUnderPopUps();
+    // What of the court each card's pop-up covers, by card: its exit, its speed, the
+    // commentary, the highlight banner in its middle.
+    std::vector<std::string> coveredByPopUps();
 };
 
 class WideCardPopUps : public CardPopUps {
@@ -359,9 +361,15 @@ class WideCardPopUps : public CardPopUps {
     void SetUp() override { start(1386, 640); }
 };
 
-std::vector<std::string> CardPopUps::buttonsUnderPopUps() {
+std::vector<std::string> CardPopUps::coveredByPopUps() {
     CardPopUps& test = *this;
     std::vector<std::string> covered;
+    test.court()->addShowBar("周远航", "", 1, 1);
+    const std::pair<const engine::Node*, const char*> kept[] = {
+        {test.court()->getChildByTag(20003), "退出"},
+        {test.court()->getChildByTag(MatchScene::kDoubleSpeed), "×2"},
+        {test.court()->getChildByTag(20005), "the commentary"},
+        {test.court()->getShowBarLayer()->children().back().get(), "the banner"}};
     for (std::size_t i = 0; i < 10; ++i) {
         const int tag = i < 5 ? 101 : 102;
         auto* tapped = dynamic_cast<engine::Control*>(test.card(i)->getChildByTag(tag));
@@ -370,24 +378,23 @@ std::vector<std::string> CardPopUps::buttonsUnderPopUps() {
         const engine::Node* popup = test.court()->getChildByTag(MatchScene::kPopup);
         if (!popup) continue;
         const engine::Rect box = ui::boxOnRoot(*popup, *test.court());
-        for (const int button : {20003, MatchScene::kDoubleSpeed}) {
-            const engine::Rect both = box.intersection(
-                ui::boxOnRoot(*test.court()->getChildByTag(button), *test.court()));
+        for (const auto& [node, name] : kept) {
+            const engine::Rect both = box.intersection(ui::boxOnRoot(*node, *test.court()));
             if (both.width > 0 && both.height > 0)
-                covered.push_back("card " + std::to_string(i) + " over " + std::to_string(button));
+                covered.push_back("card " + std::to_string(i) + " over " + name);
         }
     }
     return covered;
 }
 
-TEST_F(CardPopUps, NoneCoversTheCourtsButtons) {
+TEST_F(CardPopUps, NoneCoversTheCourtsButtonsCommentaryOrBanner) {
     ASSERT_TRUE(show(practice::generateReport(7)));
-    EXPECT_EQ(buttonsUnderPopUps(), std::vector<std::string>{});
+    EXPECT_EQ(coveredByPopUps(), std::vector<std::string>{});
 }
 
-TEST_F(WideCardPopUps, NoneCoversTheCourtsButtons) {
+TEST_F(WideCardPopUps, NoneCoversTheCourtsButtonsCommentaryOrBanner) {
     ASSERT_TRUE(show(practice::generateReport(7)));
-    EXPECT_EQ(buttonsUnderPopUps(), std::vector<std::string>{});
+    EXPECT_EQ(coveredByPopUps(), std::vector<std::string>{});
 }
 
 TEST_F(WideCourt, TheSpeedButtonsKeepToTheBottomRightAndTheScoreBarToTheTop) {
