@@ -49,32 +49,49 @@ bool softwareGl() {
     return false;
 }
 
-// The host's own loop for that long: events, the director's frame, the wait to the next.
-void standInRealTime(benchmark::State& state) {
-    auto& director = engine::Director::instance();
-    const engine::RenderBackend* backend = director.backend();
+// The host's own loop for that long at most, or until `done` holds: events, the director's
+// frame, the wait to the next. Calls `frameDone` after each frame; gives the wall time.
+double runInRealTime(double seconds, const std::function<bool()>& done = nullptr,
+                     const std::function<void()>& frameDone = nullptr) {
     const auto frame = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<float>(engine::Director::kFrameInterval));
-    session->play(1);  // what opening started has settled
-    const uint64_t repaintedBefore = backend->stats().pixelsRepainted;
-    unsigned shown = 0;
-    const double cpuBefore = cpuSeconds();
     const auto begin = Clock::now();
     auto next = begin;
-    while (Clock::now() - begin < std::chrono::duration<double>(kStandSeconds)) {
-        const unsigned quads = backend->stats().quadsDrawn;
+    while (Clock::now() - begin < std::chrono::duration<double>(seconds) && !(done && done())) {
         session->desktop().step();
-        shown += backend->stats().quadsDrawn != quads;
+        if (frameDone) frameDone();
         next += frame;
         if (next < Clock::now()) next = Clock::now();
         std::this_thread::sleep_until(next);
     }
-    const double wall = std::chrono::duration<double>(Clock::now() - begin).count();
+    return std::chrono::duration<double>(Clock::now() - begin).count();
+}
+
+// Stands in front of the window in real time for some seconds and counts what it cost.
+void standInRealTime(benchmark::State& state) {
+    auto& director = engine::Director::instance();
+    const engine::RenderBackend* backend = director.backend();
+    // What opening started has settled, answers included: they come in real time.
+    runInRealTime(1);
+    const uint64_t repaintedBefore = backend->stats().pixelsRepainted;
+    const uint64_t presentedBefore = backend->stats().pixelsPresented;
+    unsigned shown = 0;
+    const double cpuBefore = cpuSeconds();
+    unsigned quads = backend->stats().quadsDrawn;
+    const double wall = runInRealTime(kStandSeconds, nullptr, [&] {
+        const unsigned drawn = backend->stats().quadsDrawn;
+        shown += drawn != quads;
+        quads = drawn;
+    });
     state.counters["cpu_%"] = 100 * (cpuSeconds() - cpuBefore) / wall;
     state.counters["frames/s"] = shown / wall;
     const engine::Size size = director.surfaceSize();
     state.counters["repainted_%"] =
         shown ? 100.0 * static_cast<double>(backend->stats().pixelsRepainted - repaintedBefore) /
+                    (shown * size.width * size.height)
+              : 0;
+    state.counters["presented_%"] =
+        shown ? 100.0 * static_cast<double>(backend->stats().pixelsPresented - presentedBefore) /
                     (shown * size.width * size.height)
               : 0;
     state.SetLabel(softwareGl() ? "GL, software rasteriser" : "");
@@ -134,8 +151,7 @@ void court(benchmark::State& state) {
         hub, msg::BattleReport,
         support::textDictionary({{"reportType", "1"}, {"fresh", "0"}, {"reportName", "arena-1-2"}}),
         msg::BattleReport);
-    for (int wait = 0; wait < 100 && !game::match::MatchScene::curMatchScene(); ++wait)
-        session->play(0.1);
+    runInRealTime(10, [] { return game::match::MatchScene::curMatchScene() != nullptr; });
     if (!game::match::MatchScene::curMatchScene())
         return state.SkipWithError("the match did not start");
     for (auto _ : state) {

@@ -13,12 +13,15 @@
 #include "engine/scene/ClippingRectNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/Sprite.h"
 #include "game/economy/activities/ActivityMainPanel.h"
 #include "game/economy/missions/RightTaskPanel.h"
 #include "game/hub/LeftCdListPanel.h"
 #include "game/hub/MainPanel.h"
 #include "support/WindowName.h"
 #include "ui/config/ControlConfigure.h"
+#include "ui/lists/GridCell.h"
 #include "ui/lists/GridControl.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/HeaderRule.h"
@@ -232,9 +235,12 @@ class Faults {
         closeButtons();
         ownButtons();
         ownLabels();
+        textsDrawnTwice();
+        boxesOnTheRule();
         labelsBelow();
         piecesBelowCut();
         toastsOnHeaders();
+        gridCellsInRow();
         return found_;
     }
 
@@ -318,6 +324,56 @@ class Faults {
                 add(engine::format(
                     "\"%s\" runs past the screen's edge, at (%.0f, %.0f) %.0f × %.0f",
                     label->string().c_str(), box.x, box.y, box.width, box.height));
+        });
+    }
+
+    // Faded out wholly, by itself or with what holds it: a card on its way out.
+    static bool faded(const Node& node) {
+        for (const Node* n = &node; n; n = n->parent())
+            if (n->opacity() == 0) return true;
+        return false;
+    }
+
+    // One text set twice where the two meet (two empty-list hints, a caption over its copy)
+    // reads as a smudge.
+    void textsDrawnTwice() {
+        std::vector<std::pair<const engine::Label*, Rect>> labels;
+        eachShown(node_, [&](Node& node) {
+            auto* label = dynamic_cast<engine::Label*>(&node);
+            if (!label || label->string().empty() || isPunctuationAlone(label->string()) ||
+                faded(*label))
+                return;
+            const Rect box = shownBox(*label);
+            if (!box.empty() && meets(box, screen_)) labels.emplace_back(label, box);
+        });
+        for (std::size_t a = 0; a < labels.size(); ++a)
+            for (std::size_t b = a + 1; b < labels.size(); ++b)
+                if (labels[a].first->string() == labels[b].first->string() &&
+                    meets(labels[a].second, labels[b].second))
+                    add(engine::format("\"%s\" is drawn twice, at (%.0f, %.0f) and (%.0f, %.0f)",
+                                       labels[a].first->string().c_str(), labels[a].second.x,
+                                       labels[a].second.y, labels[b].second.x, labels[b].second.y));
+    }
+
+    // The header rule stands clear of the boxes and pictures under it: one sitting on the
+    // line looks cut square by it.
+    void boxesOnTheRule() {
+        constexpr float kClear = 4;
+        const Node* rule = window_->getChildByTag(ui::kHeaderRuleTag);
+        if (!rule || !rule->isVisible()) return;
+        const Rect line = worldBox(*rule);
+        eachShown(node_, [&](Node& node) {
+            if (!dynamic_cast<engine::Sprite*>(&node) &&
+                !dynamic_cast<engine::NineSliceSprite*>(&node))
+                return;
+            const Rect box = shownBox(node);
+            if (box.empty() || faded(node) || box.maxX() <= line.minX() ||
+                box.minX() >= line.maxX())
+                return;
+            const float gap = line.minY() - box.maxY();
+            if (gap > -kSlack && gap < kClear)
+                add(engine::format("a picture at (%.0f, %.0f) %.0f × %.0f sits on the header rule",
+                                   box.x, box.y, box.width, box.height));
         });
     }
 
@@ -449,6 +505,34 @@ class Faults {
                 return;
             add("the window's edge cuts the button " + buttonName(*button) + " of " +
                 nameOf(*stack_[i]));
+        });
+    }
+
+    // A grid lays its cells out in rows as wide as itself: a row its width cannot hold runs
+    // past its side, over the frame round it or out of the window.
+    void gridCellsInRow() {
+        eachShown(node_, [&](Node& node) {
+            auto* grid = dynamic_cast<ui::GridControl*>(&node);
+            if (!grid) return;
+            const Rect row = worldBox(*grid);
+            float left = row.minX(), right = row.maxX();
+            eachShown(*grid, [&](Node& inner) {
+                if (!dynamic_cast<ui::GridCell*>(&inner)) return;
+                const Rect cell = worldBox(inner);
+                left = std::min(left, cell.minX());
+                right = std::max(right, cell.maxX());
+            });
+            if (left < row.minX() - kSlack || right > row.maxX() + kSlack) {
+                const ui::ControlConfigure* config = ui::configureOf(grid);
+                const std::string name = !config ? engine::format("tagged %d", grid->tag())
+                                         : !config->getName().empty()
+                                             ? config->getName()
+                                             : "of \"" + config->getKey() + "\"";
+                add(
+                    engine::format("the cells of the grid %s run past its sides: %.0f to %.0f "
+                                   "in a grid from %.0f to %.0f",
+                                   name.c_str(), left, right, row.minX(), row.maxX()));
+            }
         });
     }
 

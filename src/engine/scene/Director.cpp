@@ -77,6 +77,7 @@ void Director::switchScene() {
 
 void Director::stepFrame(float dt, bool draw) {
     ++frames_;
+    time_ += std::max(0.f, dt);
     switchScene();
     scheduler_.tick(dt);
     if (draw && backend_ && revision_ != drawnRevision_) drawFrame();
@@ -102,6 +103,7 @@ void Director::enterBackground() {
 
 void Director::enterForeground() {
     background_ = false;
+    time_ = 0;
     markChanged();
 }
 
@@ -119,6 +121,7 @@ void Director::end() {
     backKey_ = nullptr;
     textInput_ = nullptr;
     background_ = false;
+    time_ = 0;
     markChanged();
 }
 

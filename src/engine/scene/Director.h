@@ -58,11 +58,16 @@ class Director {
     // Draws now, whether or not anything changed.
     void drawFrame();
     uint64_t frameCount() const { return frames_; }
+    // The frames' time: the seconds of every frame stepped since the start or the last end,
+    // fast-forwards included. What ticks once a second ticks on its whole seconds, all in the
+    // same frames.
+    double time() const { return time_; }
     // The host stops driving frames in the background.
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return background_; }
-    // Ends the scene and forgets schedules, handlers and cached pictures (tests, exit).
+    // Ends the scene and forgets schedules, handlers and cached pictures, and the frames'
+    // time starts again from 0 (tests, exit).
     void end();
 
     Scheduler& scheduler() { return scheduler_; }
@@ -97,6 +102,7 @@ class Director {
     std::function<void()> backKey_;
     TextInputTarget* textInput_ = nullptr;
     uint64_t frames_ = 0, revision_ = 1, drawnRevision_ = 0;
+    double time_ = 0;
     bool background_ = false;
 };
 

@@ -3,6 +3,7 @@
 // type), so a moving emitter leaves a short trail.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -44,13 +45,14 @@ class ParticleSun final : public Node {
         float age, life, startSize, endSize;
     };
     ParticleSun() = default;
-    void emit();
+    void emit(Vec2 from, float age);
 
     Ref<Texture> texture_;
     std::vector<Particle> particles_;
     std::size_t capacity_ = 0;
     float startSize_ = 38, endSize_ = 0, speed_ = 20, life_ = 1, owed_ = 0;
     float stepInterval_ = 0, pending_ = 0, elapsed_ = 0;
+    int64_t step_ = -1;  // the step of the frames' time last taken
     std::function<Vec2(float)> path_;
 };
 

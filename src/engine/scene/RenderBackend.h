@@ -43,6 +43,7 @@ struct Quad {
 struct BackendStats {
     unsigned filesRead = 0, textsRasterised = 0, texturesUploaded = 0, quadsDrawn = 0;
     uint64_t pixelsRepainted = 0;  // of the frame, those drawn again
+    uint64_t pixelsPresented = 0;  // of the frame, those shown in the window again
 };
 
 class RenderBackend {

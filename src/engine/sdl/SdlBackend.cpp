@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <tuple>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/SdlPartialPresent.h"
 #include "engine/sdl/SdlText.h"
 
 namespace engine {
@@ -104,6 +106,7 @@ std::unique_ptr<SdlBackend> SdlBackend::createForWindow(SDL_Window* window) {
         return nullptr;
     }
     auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(renderer, nullptr, window));
+    if (backend->keepsFrame_) backend->partial_ = PartialPresent::forWindow(window, renderer);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     backend->resizeFrame(width, height);
@@ -119,6 +122,7 @@ SdlBackend::SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window*
 
 SdlBackend::~SdlBackend() {
     text_.reset();
+    partial_.reset();
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
     if (frame_) SDL_DestroyTexture(frame_);
     SDL_DestroyRenderer(renderer_);
@@ -139,6 +143,8 @@ void SdlBackend::resizeFrame(int width, int height) {
     collecting_ = shownKept_ = false;
     collected_.clear();
     shown_.clear();
+    presentWhole_ = true;
+    unshown_.clear();
 }
 
 Size SdlBackend::frameSize() const {
@@ -166,15 +172,44 @@ bool SdlBackend::writeFramePng(const std::string& path, std::string& error) {
     return written;
 }
 
+// The areas drawn again since the last present are copied into the window's back buffer and
+// shown, each as a whole, so that no pixel of an older frame shows where they are; the
+// window keeps the rest. The whole frame goes by a swap where that cannot be trusted, and
+// also when the window and the frame differ in size (the frame is then scaled to fit).
 void SdlBackend::present() {
     finishFrame();
     if (!window_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const Size frame = frameSize();
+    if (!partial_ || presentWhole_ || width != static_cast<int>(frame.width) ||
+        height != static_cast<int>(frame.height)) {
+        presentWhole();
+    } else if (!unshown_.empty()) {
+        std::vector<SDL_Rect> areas;
+        for (const Rect& area : unshown_) areas.push_back(toPixels(area));
+        for (const SDL_Rect& area : areas) SDL_RenderCopy(renderer_, frame_, &area, &area);
+        for (const SDL_Rect& area : areas) partial_->show(area.x, area.y, area.w, area.h, height);
+        stats_.pixelsPresented += std::accumulate(
+            areas.begin(), areas.end(), uint64_t{0}, [](uint64_t sum, const SDL_Rect& area) {
+                return sum + static_cast<uint64_t>(area.w) * static_cast<uint64_t>(area.h);
+            });
+        unshown_.clear();
+    }
     SDL_SetRenderTarget(renderer_, currentTarget());
     applyClip();
+}
+
+void SdlBackend::presentWhole() {
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    const Size frame = frameSize();
+    stats_.pixelsPresented +=
+        static_cast<uint64_t>(frame.width) * static_cast<uint64_t>(frame.height);
+    presentWhole_ = false;
+    unshown_.clear();
 }
 
 // --- textures
@@ -252,6 +287,7 @@ void SdlBackend::drawQuad(const Quad& quad) {
         if (collecting_)
             return collected_.push_back({quad, currentClip(), versionOf(quad.texture)});
         shownKept_ = false;  // drawn outside a collected frame: the frame's pixels are its own
+        presentWhole_ = true;
     }
     render(quad);
 }
@@ -336,6 +372,12 @@ void SdlBackend::finishFrame() {
                                         ? changedAreas(shown_, collected_, size)
                                         : std::vector<Rect>{{0, 0, size.width, size.height}};
     for (const Rect& area : areas) repaint(area);
+    if (areas.size() == 1 && areas.front() == Rect{0, 0, size.width, size.height})
+        presentWhole_ = true;
+    else
+        unshown_.insert(unshown_.end(), areas.begin(), areas.end());
+    // Frames drawn but never shown (read only) leave their areas for the next present.
+    if (unshown_.size() > 2 * kMostChangedAreas) presentWhole_ = true, unshown_.clear();
     shown_.swap(collected_);
     collected_.clear();
     shownClear_ = collectedClear_;

@@ -3,7 +3,10 @@
 // Every frame is drawn into an off-screen frame of the surface's size, which present()
 // shows in the window and from which shots are read. The frame keeps its pixels between
 // frames: the quads of a frame are collected from its clear on, and present() draws again
-// only the areas where they differ from the last frame's (FrameDamage.h).
+// only the areas where they differ from the last frame's (FrameDamage.h). Where the window
+// can show a part of it alone (SdlPartialPresent.h), present() shows only those areas too,
+// and nothing when nothing changed; the whole frame after a resize, when the window was
+// uncovered, or when the frame was drawn other than by areas.
 #pragma once
 
 #include <map>
@@ -21,6 +24,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class PartialPresent;
 class SdlText;
 
 class SdlBackend final : public RenderBackend {
@@ -39,6 +43,10 @@ class SdlBackend final : public RenderBackend {
     bool writeFramePng(const std::string& path, std::string& error);
     // Whether a frame draws again only what changed since the last one.
     bool keepsFrame() const { return keepsFrame_; }
+    // Whether present() shows only what changed since the last present.
+    bool presentsParts() const { return partial_ != nullptr; }
+    // What the window showed is gone (it was covered): the next present shows the whole frame.
+    void windowExposed() { presentWhole_ = true; }
 
     TextureId loadTexture(const std::string& path, Size& pixelSize) override;
     TextureId createTexture(const PixelImage& image) override;
@@ -68,6 +76,7 @@ class SdlBackend final : public RenderBackend {
     void render(const Quad& quad);
     void finishFrame();
     void repaint(const Rect& area);
+    void presentWhole();
     uint32_t versionOf(TextureId id) const;
 
     SDL_Renderer* renderer_;
@@ -87,6 +96,10 @@ class SdlBackend final : public RenderBackend {
     std::vector<ScreenQuad> collected_, shown_;
     Color4B collectedClear_, shownClear_;
     bool collecting_ = false, shownKept_ = false, keepsFrame_ = false;
+    // The areas of the frame drawn again since the window last showed them.
+    std::vector<Rect> unshown_;
+    bool presentWhole_ = true;
+    std::unique_ptr<PartialPresent> partial_;
     std::unique_ptr<SdlText> text_;
 };
 

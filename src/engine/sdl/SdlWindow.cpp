@@ -90,7 +90,10 @@ void SdlWindow::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             finger_.handle(event);
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) director.markChanged();
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                backend_->windowExposed();
+                director.markChanged();
+            }
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && background_)
                 background_(minimised_ = true);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED && minimised_ && background_)

@@ -10,19 +10,21 @@ namespace {
 
 using engine::Ref;
 
-constexpr float kLegSeconds = 0.5f;
-constexpr float kCircleSeconds = 2.0f;
+// A lap in four steps: a side of the box, or a quarter of the circle, a step.
+constexpr float kLegSeconds = 1.0f;
+constexpr float kCircleSeconds = 4.0f;
 // Spark size per point of half the control's width, as the effect was tuned for a
 // 102-point button, and no larger than there: a big tile gets no bigger sparks.
 constexpr float kSizePerHalfWidth = 20.f / 51.f;
 constexpr float kLargestSpark = 20;
 // A spark may start half as large again as its size (the sun's spread).
 constexpr float kLargestSparkShare = 1.5f;
-// Sparks alive at once: enough for a trail over half the way round.
-constexpr int kSparks = 60;
-// The light moves in steps, three a second: each step redraws the whole screen, which a
-// light moving every frame would make the most costly thing the game does.
-constexpr float kStepSeconds = 1.0f / 3;
+// Sparks alive at once: enough for a trail along a side.
+constexpr int kSparks = 24;
+// The light moves in steps, one a second, in the frames where the countdowns tick: each step
+// draws its cell again, which a light moving every frame would make the most costly thing
+// the game does. A step shows the trail the light left over the second behind it.
+constexpr float kStepSeconds = 1.0f;
 // How far from the sun a spark is born (the sun's own scatter), and a point to spare.
 constexpr float kBirthScatter = 4;
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ctime>
 #include <limits>
 
 #include "engine/core/Format.h"
 #include "engine/core/TextNumber.h"
+#include "engine/scene/Director.h"
 #include "ui/config/DictionaryHelpers.h"
 #include "ui/page/ScreenHost.h"
 
@@ -15,8 +17,14 @@ namespace ui {
 namespace {
 
 constexpr int64_t kDay = 86400, kHour = 3600, kMinute = 60;
-constexpr float kTickSeconds = 1.0f;
+// The frames' time is a sum of float steps: a moment this close under a whole second is on it.
+constexpr double kOnTheSecond = 1e-3;
 constexpr const char* kDefaultDateFormat = "%m月%d日 %H:%M";
+
+// The whole second of the frames' time that is running now.
+int64_t currentSecond() {
+    return static_cast<int64_t>(std::floor(engine::Director::instance().time() + kOnTheSecond));
+}
 
 int asInt(int64_t value) {
     return static_cast<int>(std::min<int64_t>(value, std::numeric_limits<int>::max()));
@@ -47,20 +55,33 @@ bool TimerLabel::isTicking() const {
     return isScheduled(&TimerLabel::update);
 }
 
-// The first tick comes a second after the count starts; the last, the second after the
-// text reached its zero time, ends the count.
+// Every countdown ticks as a whole second of the frames' time begins, so that a screen of
+// several changes once a second for them all: the first tick comes at the next whole
+// second after the count starts; the last, the second after the text reached its zero time,
+// ends the count.
 void TimerLabel::setInterval(unsigned seconds, bool run) {
     if (seconds == interval_) return;
     resolvedDelegate();
     finishCountingDown();
     interval_ = seconds;
     remaining_ = seconds;
-    unschedule(&TimerLabel::update);
-    if (seconds != 0 && run) schedule(&TimerLabel::update, kTickSeconds, seconds, kTickSeconds);
+    if (seconds != 0 && run) {
+        second_ = currentSecond();
+        schedule(&TimerLabel::update);
+    }
     updateText();
 }
 
+// Off the scene a count waits; back on it, it goes on from the second it comes back in.
+void TimerLabel::onEnter() {
+    CcbLabelTTF::onEnter();
+    second_ = currentSecond();
+}
+
 void TimerLabel::update(float) {
+    const int64_t second = currentSecond();
+    if (second == second_) return;
+    second_ = second;
     if (remaining_ > 0) {
         counted_ = true;
         --remaining_;
@@ -72,6 +93,7 @@ void TimerLabel::update(float) {
 }
 
 void TimerLabel::finishCountingDown() {
+    unschedule(&TimerLabel::update);
     remaining_ = 0;
     interval_ = 0;
     setString(finishText_.empty() ? std::string(" ") : finishText_);

@@ -63,8 +63,9 @@ class TimerLabel : public CcbLabelTTF {
     // A new count (the same one again changes nothing); it ticks when it is not 0 and `run`
     // is set. Any tick of an earlier count stops.
     void setInterval(unsigned seconds, bool run);
-    // The one-second tick.
+    // Every frame while counting: the tick when a whole second of the frames' time begins.
     void update(float dt) override;
+    void onEnter() override;
     void updateText();
     // Ends the count in progress and shows the finish text.
     void finishCountingDown();
@@ -90,6 +91,7 @@ class TimerLabel : public CcbLabelTTF {
     bool counted_ = false;
     unsigned interval_ = 0;
     int64_t remaining_ = 0;
+    int64_t second_ = 0;  // the whole second of the last tick or the start
 };
 
 }  // namespace ui

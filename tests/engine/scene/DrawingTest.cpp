@@ -183,6 +183,29 @@ TEST_F(Drawing, SunsThatStepStepTogether) {
     EXPECT_EQ(stepped[2], stepped[0]);
 }
 
+// A step shows what a sun moving every frame would show at that moment: the sparks due over
+// the step lie along the way it came, the older the further behind, and none ahead of it.
+TEST_F(Drawing, ASunThatStepsShowsTheTrailItLeftSinceItsLastStep) {
+    seedRandom(2024);
+    writePicture("particle/fire.png", 8, 8, kWhite);
+    auto sun = ParticleSun::create("particle/fire.png", 120);
+    sun->setStartSize(8);
+    sun->setEndSize(8);
+    sun->setSpeed(0);
+    sun->setLife(2);
+    sun->setStepInterval(1);
+    sun->setPath([](float t) { return Vec2{100 + 200 * t, 320}; });
+    scene->addChild(sun);
+    frames(150);
+    const int head = static_cast<int>(sun->position().x);
+    ASSERT_GT(head, 300) << "it took a whole step";
+    for (const int behind : {20, 60, 100, 140}) {
+        const Color4B trail = pixel(head - behind, 320);
+        EXPECT_GT(trail.r, Director::kNight.r + 40) << behind << " points behind: " << int(trail.r);
+    }
+    EXPECT_EQ(pixel(head + 20, 320), Director::kNight) << "nothing ahead";
+}
+
 TEST_F(Drawing, ARectangularClipShowsChildrenOnlyInItsBox) {
     auto clip = ClippingRectNode::create();
     clip->setContentSize({50, 50});

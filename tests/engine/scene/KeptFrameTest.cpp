@@ -5,10 +5,13 @@
 // it under CI=true.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "WindowPixels.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ClippingRectNode.h"
@@ -206,6 +209,72 @@ TEST_F(KeptFrame, OnlyThePlaceOfAChangeIsDrawnAgain) {
     EXPECT_LT(moved, 960u * 640 / 20) << "a small picture's move draws a small area";
     director().markChanged();
     EXPECT_EQ(repainted(), 0u) << "nothing drawn differs";
+}
+
+// Where the window shows only what changed, it still shows exactly the kept frame: after
+// each kind of change, and after something else drew over it and the window was told to
+// show itself again (an expose). A small change shows a small area, and a frame in which
+// nothing drawn differs shows nothing.
+TEST_F(KeptFrame, TheWindowShowsTheKeptFrameThoughOnlyChangesAreShownAgain) {
+    ASSERT_TRUE(backend->presentsParts()) << "the window's GL cannot show a part alone";
+    const auto expectShown = [&](const std::string& change) {
+        const PixelImage frame = backend->readFrame(), shown = testing_scene::windowPixels();
+        ASSERT_EQ(shown.width, frame.width) << change;
+        ASSERT_EQ(shown.height, frame.height) << change;
+        int differing = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                const Color4B a = frame.at(x, y), b = shown.at(x, y);
+                if ((a.r != b.r || a.g != b.g || a.b != b.b) && differing++ == 0)
+                    firstX = x, firstY = y;
+            }
+        EXPECT_EQ(differing, 0) << change << ": " << differing
+                                << " pixels show another frame, the first at (" << firstX << ", "
+                                << firstY << ")";
+    };
+    const auto presented = [&] {
+        const uint64_t before = backend->stats().pixelsPresented;
+        frames(1);
+        return backend->stats().pixelsPresented - before;
+    };
+    expectShown("the first frame");
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a picture moves", [this] { icons[0]->setPosition(340.2f, 290.6f); }},
+        {"a picture hides", [this] { icons[1]->setVisible(false); }},
+        {"a text changes", [this] { title->setString("活动 12:31"); }},
+        {"a clipped row scrolls", [this] { row->setPosition(-20, 90); }},
+        {"the shine steps", [this] { frames(20); }},
+        {"a window opens over all",
+         [this] {
+             auto window = ColorLayer::create({23, 36, 58, 255}, 500, 300);
+             window->setPosition(230, 170);
+             scene->addChild(window, 20);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        frames(1);
+        expectShown(change);
+    }
+    sun->removeFromParent();
+    frames(1);
+    icons[0]->setPosition(icons[0]->position() + Vec2{4, 0});
+    const uint64_t moved = presented();
+    EXPECT_GT(moved, 0u);
+    EXPECT_LT(moved, 960u * 640 / 20) << "a small picture's move shows a small area";
+    director().markChanged();
+    EXPECT_EQ(presented(), 0u) << "nothing drawn differs";
+
+    ASSERT_TRUE(testing_scene::drawOverTheWindowAndExpose());
+    for (int frame = 0; frame < 20; ++frame) {
+        window->pumpEvents();
+        director().stepFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    expectShown("the window was drawn over and exposed");
 }
 
 // Two overlapping quads that change places leave other pixels where they overlap, though

@@ -1,6 +1,6 @@
 // The light that runs round a control: its sparks stay inside the control, so that a
 // highlighted tile never lights its neighbours, a large control gets no more of them, and it
-// moves in a few steps a second rather than making every frame a redraw.
+// moves a step a second, when the countdowns tick, rather than making every frame a redraw.
 #include <gtest/gtest.h>
 
 #include "ui/config/ParticleDecoration.h"
@@ -40,10 +40,10 @@ TEST_F(ParticleDecorationTest, TheSparksStayInsideTheControlWhateverItsSizeAndMo
             ASSERT_GE(at.y - reach, 0) << c.size.width << " frame " << frame;
             ASSERT_LE(at.y + reach, c.size.height) << c.size.width << " frame " << frame;
         }
-        EXPECT_LE(moves, 3 * 4) << "three steps a second over four seconds, not one a frame";
-        EXPECT_GE(moves, 3 * 4 - 1) << "it still runs round";
+        EXPECT_LE(moves, 1 + 4) << "a step as it comes, then one a second, not one a frame";
+        EXPECT_GE(moves, 4) << "it still runs round";
         EXPECT_LE(sun->startSize(), 20) << "no bigger sparks for a bigger control";
-        EXPECT_LE(sun->particleCount(), 60u);
+        EXPECT_LE(sun->particleCount(), 24u);
         control->removeFromParent();
     }
 }

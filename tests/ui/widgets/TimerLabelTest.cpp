@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "WidgetFixture.h"
+#include "engine/scene/Director.h"
 #include "support/TextDictionary.h"
 #include "ui/widgets/TimerLabel.h"
 
@@ -91,6 +94,72 @@ TEST_F(TimerLabelTest, CountsDownEverySecondThenTellsItsParent) {
     seconds(3);
     EXPECT_EQ(page->finished, 1);
     EXPECT_FALSE(label->isTicking());
+}
+
+// Countdowns started at any moment of a second, or put on the scene at any moment, tick
+// together as each whole second of the frames' time begins, so that a screen of several
+// changes once a second for them all; each still shows every second of its count and ends
+// once, a second after showing its zero time.
+TEST_F(TimerLabelTest, CountdownsStartedAnyMomentTickTogetherOnTheWholeSeconds) {
+    struct Case {
+        int frame;  // of the second, when the count starts or the label comes on the scene
+        const char* left;
+        bool offTheScene;  // the count starts off the scene, the label comes on at `frame`
+    };
+    const Case cases[] = {
+        {0, "3", false}, {1, "3", false}, {30, "2", false}, {59, "1", false}, {20, "2", true}};
+    const auto frameOfSecond = [] {
+        const double time = engine::Director::instance().time();
+        return static_cast<int>(std::lround((time - std::floor(time)) * 60)) % 60;
+    };
+    std::vector<engine::Ref<TimerLabel>> labels;
+    std::vector<engine::Ref<Listener>> listeners;
+    std::vector<std::vector<std::string>> shown;
+    std::set<int> changedAt;  // frames of the second in which a text changed
+    const auto step = [&] {
+        frames(1);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            if (labels[i]->string() != shown[i].back()) {
+                shown[i].push_back(labels[i]->string());
+                changedAt.insert(frameOfSecond());
+            }
+    };
+    const auto stepTo = [&](int frame) {
+        do step();
+        while (frameOfSecond() != frame);
+    };
+    for (const Case& c : cases) {
+        auto listener = Listener::create();
+        scene->addChild(listener);
+        auto label = TimerLabel::create();
+        label->setKey("left");
+        label->setShowHour(false);
+        label->setFinishText("可领取");
+        label->setDelegate(listener);
+        stepTo(c.frame);
+        if (!c.offTheScene) listener->addChild(label);
+        label->reloadData(textDictionary({{"left", c.left}}).get());
+        labels.push_back(label);
+        listeners.push_back(listener);
+        shown.push_back({label->string()});
+        if (c.offTheScene) {
+            for (int frame = 0; frame < 90; ++frame) step();
+            stepTo(c.frame);
+            listener->addChild(label);
+        }
+    }
+    for (int frame = 0; frame < 5 * 60; ++frame) step();
+    EXPECT_EQ(changedAt, std::set<int>{0}) << "every tick in the frame a second begins";
+    const std::vector<std::string> counts[] = {{"00:03", "00:02", "00:01", "00:00", "可领取"},
+                                               {"00:03", "00:02", "00:01", "00:00", "可领取"},
+                                               {"00:02", "00:01", "00:00", "可领取"},
+                                               {"00:01", "00:00", "可领取"},
+                                               {"00:02", "00:01", "00:00", "可领取"}};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(shown[i], counts[i]) << "started at frame " << cases[i].frame;
+        EXPECT_EQ(listeners[i]->finished, 1) << "started at frame " << cases[i].frame;
+        EXPECT_FALSE(labels[i]->isTicking());
+    }
 }
 
 TEST_F(TimerLabelTest, ACountReplacedByOneThatDoesNotRunStopsTicking) {

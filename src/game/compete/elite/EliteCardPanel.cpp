@@ -42,7 +42,13 @@ EliteCardPanel::~EliteCardPanel() {
 
 void EliteCardPanel::onSucceed(int tag, Dictionary* reply) {
     if (tag == getPageDataCommand() && reply) return PanelPage::onSucceed(tag, withCards(*reply));
-    if (tag == msg::ClassicManagerRank || tag == msg::ClassicCardEffectNotify) loadPageData();
+    // The page shows the match page's own data: the managers' ranking goes into none of it
+    // (it would stand in the teams' list behind); it only asks for the teams again.
+    if (tag == msg::ClassicManagerRank) {
+        loadPageData();
+        return PanelPage::onSucceed(tag, nullptr);
+    }
+    if (tag == msg::ClassicCardEffectNotify) loadPageData();
     PanelPage::onSucceed(tag, reply);
 }
 

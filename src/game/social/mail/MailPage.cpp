@@ -108,8 +108,6 @@ void MailPage::onMailList(Dictionary& reply) {
     setPageIndex(isLoadingNextPage() ? nowPage - 1 : nowPage);
     shown->setInt("total", listTotal(reply));
     shown->setInt("typeIdx", mailType_);
-    // The first page of an empty tab says so.
-    shown->setInt("d_empty", !isLoadingNextPage() && shown->array("mails")->empty() ? 1 : 0);
     PanelPage::onSucceed(msg::PlayerGetMailList, shown);
 }
 

@@ -116,6 +116,25 @@ TEST_F(EliteMatchTest, ACardPlayedFromTheCardPageIsLoggedAndUsedUp) {
     EXPECT_EQ(elite->getRootDict()->text("cardAvailable"), "0");
 }
 
+// The card page shows the match page's own data; the managers' ranking its poll brings
+// while the card page is up leaves the teams' ranking of the page behind as it was.
+TEST_F(EliteMatchTest, TheManagersRankingReachingTheCardPageLeavesTheTeamsRankingBehind) {
+    EliteMatchPanel* elite = openElite();
+    ASSERT_TRUE(elite);
+    tap(button("使用卡牌"));
+    ASSERT_TRUE(arrived(msg::ClassicAboutTeamRank));
+    ASSERT_TRUE(until([&] { return button("使用") && findText("铁壁巨像"); }));
+    // The card page asks for its teams again once the managers' ranking has reached it.
+    const std::size_t asked = server->received(msg::ClassicAboutTeamRank).size();
+    ASSERT_TRUE(
+        until([&] { return server->received(msg::ClassicAboutTeamRank).size() > asked; }, 6000));
+    const engine::Array* teams = elite->getRootDict()->array("rankList");
+    ASSERT_TRUE(teams && teams->count() == 5);
+    EXPECT_EQ(teams->dictAt(0)->text("name"), "天穹之翼");
+    EXPECT_EQ(teams->dictAt(0)->text("ranking"), "1");
+    EXPECT_FALSE(findText("顾长风")) << "the managers' names in the teams' list";
+}
+
 // The boss's detail asks for him by id and shows his line-up on data of its own: the elite
 // page's keys are not where the detail's answer lands.
 TEST_F(EliteMatchTest, TheBossDetailAsksForTheBossAndLeavesTheMatchPageAsItWas) {

@@ -7,6 +7,7 @@
 #include "engine/core/Array.h"
 #include "game/social/mail/MailInfoPart.h"
 #include "protocol/ids/mail.h"
+#include "support/SceneSearch.h"
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/ListContainer.h"
 #include "ui/page/SoonMessage.h"
@@ -22,6 +23,14 @@ std::size_t shownCount(game::MailPage* page) {
     return shownMails(page) ? shownMails(page)->count() : 0;
 }
 
+// How many labels on the screen show the text, hidden ones left out.
+std::size_t labelsShowing(engine::Node* node, std::string_view text) {
+    if (!node || !node->isVisible()) return 0;
+    std::size_t count = dynamic_cast<engine::Label*>(node) && support::showsText(node, text);
+    for (const auto& child : node->children()) count += labelsShowing(child.get(), text);
+    return count;
+}
+
 TEST_F(MailTest, TheHubsMailButtonOpensTheTabsEachAskingForItsKind) {
     ASSERT_TRUE(openMail());
     EXPECT_EQ(lastBody(msg::PlayerGetMailList)->text("nowPage"), "0");
@@ -35,7 +44,7 @@ TEST_F(MailTest, TheHubsMailButtonOpensTheTabsEachAskingForItsKind) {
         for (const engine::Dictionary& mail : engine::dictionariesOf(shownMails(listPage())))
             EXPECT_EQ(mail.intValue("type"), tab) << "tab " << tab << " shows its kind";
     }
-    EXPECT_TRUE(shows("暂无邮件")) << "nothing sent yet";
+    EXPECT_EQ(labelsShowing(scene.get(), "暂无邮件"), 1u) << "nothing sent yet, said once";
     shot("mail_sent_empty");
 
     // The hub's button closes its own window again.
