@@ -67,6 +67,7 @@
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/page/TabPanel.h"
+#include "ui/page/WindowStack.h"
 #include "ui/widgets/TextField.h"
 
 namespace journeys {
@@ -207,9 +208,14 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
             if (auto* window = dynamic_cast<ui::Panel*>(node.get());
                 window && std::find(before.begin(), before.end(), node) == before.end())
                 added.push_back(window);
+        // Each window as it shows once those above it are gone: what they made give way
+        // comes back.
         for (auto window = added.rbegin(); window != added.rend(); ++window) {
             framed(folder, taken, *window);
-            if (std::next(window) != added.rend()) (*window)->setVisible(false);
+            if (std::next(window) == added.rend()) continue;
+            (*window)->setVisible(false);
+            if (engine::Node* root = ui::ScreenHost::current().rootLayer())
+                ui::letPassingLinesGiveWay(*root);
         }
         closeAllBut(before);
     }
