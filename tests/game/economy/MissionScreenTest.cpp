@@ -148,8 +148,14 @@ TEST_F(EconomyTest, TheHubsTaskListShowsThreeTasksAndFollowsAFailedReward) {
     log.clear();
     tap(findText("经理赛出战"));  // not done: where it is done
     frames(20);
-    EXPECT_TRUE(window("manager_main"));  // the manager rooms' list
+    ui::Panel* rooms = window("manager_main");  // the manager rooms' list
+    ASSERT_TRUE(rooms);
     EXPECT_FALSE(tasks->isShown());
+    // The list covers the drawer's tab: it comes back once the list is closed.
+    EXPECT_EQ(drawer->getPage()->scaleX(), 0);
+    tap(rooms->getCloseButton());
+    frames(20);
+    EXPECT_FALSE(window("manager_main"));
     tap(tasks->getChildByTag(game::RightTaskPanel::kShowButton));
     frames(20);
     tap(findText("首次训练"));  // its reward waits: the mission screen
