@@ -196,7 +196,8 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
     }
     // Every window that `open` brings up, once per window, and then closes them. Each is
     // pictured on its own: from the top one down, each window, once pictured, is hidden
-    // until it closes with the rest, so that no picture is only of the window over it.
+    // until it closes with the rest, so that no picture is only of the window over it, and
+    // the one below shows the close button it has as the top window.
     void opened(const fs::path& folder, std::set<std::string>& taken,
                 const std::function<void()>& open) {
         const auto before = windows();
@@ -209,7 +210,11 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
                 added.push_back(window);
         for (auto window = added.rbegin(); window != added.rend(); ++window) {
             framed(folder, taken, *window);
-            if (std::next(window) != added.rend()) (*window)->setVisible(false);
+            if (std::next(window) == added.rend()) continue;
+            // The window below is pictured as it shows once this one has gone: on top, its
+            // close button back.
+            (*window)->setVisible(false);
+            (*std::next(window))->coverCloseButtons(false);
         }
         closeAllBut(before);
     }
