@@ -15,6 +15,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Sprite.h"
+#include "game/economy/activities/ActivityMainPanel.h"
+#include "game/economy/missions/RightTaskPanel.h"
+#include "game/hub/LeftCdListPanel.h"
 #include "game/hub/MainPanel.h"
 #include "support/WindowName.h"
 #include "ui/config/ControlConfigure.h"
@@ -235,7 +238,7 @@ class Faults {
         textsDrawnTwice();
         boxesOnTheRule();
         labelsBelow();
-        hubPiecesCut();
+        piecesBelowCut();
         toastsOnHeaders();
         gridCellsInRow();
         return found_;
@@ -402,27 +405,64 @@ class Faults {
         }
     }
 
-    // The hub's top bar, pictures and all: covered or whole, no sliver of a frame or a pill
-    // beside the window.
-    void hubPiecesCut() {
+    // The pieces of the windows below that show whole or not at all, pictures and all: the
+    // hub's top bar, each button and caption of its bottom bar, the tabs of its edge drawers,
+    // the activity hub's tiles. Covered or whole: no sliver of one beside the window.
+    void piecesBelowCut() {
         if (isHubPart(*window_)) return;
-        using game::MainPanel;
-        const std::pair<int, const char*> pieces[] = {{MainPanel::kTopLeft, "name card"},
-                                                      {MainPanel::kTopRight, "figures"}};
         for (std::size_t i = 0; i < at_ && i < stack_.size(); ++i) {
             auto* panel = dynamic_cast<ui::Panel*>(stack_[i].get());
             if (!panel || !panel->isVisible() || !panel->getPage()) continue;
-            const auto check = [&](const Node* piece, const std::string& name) {
-                if (!piece || !shownUpTo(*piece, *panel)) return;
+            for (const auto& [piece, name] : wholePieces(*panel)) {
+                if (!shownUpTo(*piece, *panel)) continue;
                 const Rect box = shownExtent(*piece).intersection(screen_);
                 if (!box.empty() && meets(box, frame_) && !inside(box, frame_) &&
                     !coveredBetween(box, i, at_))
                     add("the window's edge cuts " + name);
-            };
-            if (!dynamic_cast<MainPanel*>(panel->getPage())) continue;
-            for (const auto& [tag, name] : pieces)
-                check(panel->getPage()->getChildByTag(tag), std::string("the hub's ") + name);
+            }
         }
+    }
+
+    // Found by the tags and names the pages give them.
+    static std::vector<std::pair<const Node*, std::string>> wholePieces(ui::Panel& panel) {
+        using game::MainPanel;
+        std::vector<std::pair<const Node*, std::string>> found;
+        const auto take = [&](const Node* node, std::string name) {
+            if (node) found.emplace_back(node, std::move(name));
+        };
+        ui::PanelPage& page = *panel.getPage();
+        if (dynamic_cast<MainPanel*>(&page)) {
+            take(page.getChildByTag(MainPanel::kTopLeft), "the hub's name card");
+            take(page.getChildByTag(MainPanel::kTopRight), "the hub's figures");
+            take(page.getChildByTag(MainPanel::kBottomRight), "the hub's schedule button");
+            for (const auto& child : page.children())
+                if (auto* button = dynamic_cast<engine::ControlButton*>(child.get()))
+                    take(button, "the hub's button " + buttonName(*button));
+            const Node* bar = page.getChildByTag(MainPanel::kBottomBar);
+            for (const int group : {MainPanel::kDock, MainPanel::kChatDock})
+                if (const Node* dock = bar ? bar->getChildByTag(group) : nullptr) {
+                    for (const auto& child : dock->children()) {
+                        if (auto* label = dynamic_cast<const engine::Label*>(child.get()))
+                            take(label, "the hub's bottom-bar caption " + label->string());
+                        else if (auto* button = dynamic_cast<engine::ControlButton*>(child.get()))
+                            take(button, "the hub's bottom-bar button " + buttonName(*button));
+                    }
+                }
+        } else if (panel.tag() == MainPanel::kCoolDownList) {
+            for (const int tag :
+                 {game::LeftCdListPanel::kExpandButton, game::LeftCdListPanel::kCollapseButton})
+                take(page.getChildByTag(tag), "the hub's cool-down tab");
+        } else if (panel.tag() == MainPanel::kTaskList) {
+            for (const int tag :
+                 {game::RightTaskPanel::kShowButton, game::RightTaskPanel::kHideButton})
+                take(page.getChildByTag(tag), "the hub's task tab");
+        } else if (dynamic_cast<game::ActivityMainPanel*>(&page)) {
+            for (const auto& child : page.children())
+                if (auto* grid = dynamic_cast<ui::GridControl*>(child.get()))
+                    for (int index = 0; const Node* cell = grid->cellAtIndex(index); ++index)
+                        take(cell, engine::format("the activity hub's tile %d", index + 1));
+        }
+        return found;
     }
 
     // A toast over a title or a header rule of a window below it, as far as either shows.

@@ -67,6 +67,7 @@
 #include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 #include "ui/page/TabPanel.h"
+#include "ui/page/WindowStack.h"
 #include "ui/widgets/TextField.h"
 
 namespace journeys {
@@ -196,8 +197,7 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
     }
     // Every window that `open` brings up, once per window, and then closes them. Each is
     // pictured on its own: from the top one down, each window, once pictured, is hidden
-    // until it closes with the rest, so that no picture is only of the window over it, and
-    // the one below shows the close button it has as the top window.
+    // until it closes with the rest, so that no picture is only of the window over it.
     void opened(const fs::path& folder, std::set<std::string>& taken,
                 const std::function<void()>& open) {
         const auto before = windows();
@@ -208,13 +208,15 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
             if (auto* window = dynamic_cast<ui::Panel*>(node.get());
                 window && std::find(before.begin(), before.end(), node) == before.end())
                 added.push_back(window);
+        // Each window as it shows once those above it are gone: what they made give way
+        // comes back.
         for (auto window = added.rbegin(); window != added.rend(); ++window) {
             framed(folder, taken, *window);
             if (std::next(window) == added.rend()) continue;
-            // The window below is pictured as it shows once this one has gone: on top, its
-            // close button back.
             (*window)->setVisible(false);
-            (*std::next(window))->coverCloseButtons(false);
+            (*std::next(window))->coverCloseButtons(false);  // on top now: its close is back
+            if (engine::Node* root = ui::ScreenHost::current().rootLayer())
+                ui::letPassingLinesGiveWay(*root);
         }
         closeAllBut(before);
     }

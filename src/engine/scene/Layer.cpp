@@ -51,7 +51,10 @@ bool Layer::touchBegan(Touch&) {
 }
 
 bool Layer::containsWorldPoint(Vec2 world) const {
-    const Vec2 local = convertToNodeSpace(world);
+    // Drawn at no size, it covers no point; its transform has no inverse to map one with.
+    const Affine toWorld = nodeToWorldTransform();
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
+    const Vec2 local = toWorld.inverted().apply(world);
     return Rect{0, 0, contentSize().width, contentSize().height}.contains(local);
 }
 

@@ -1,9 +1,13 @@
 #include "game/hub/MainPanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/controls/Control.h"
+#include "engine/controls/ControlButton.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "game/data/NotificationCenter.h"
 #include "game/economy/missions/RightTaskPanel.h"
@@ -124,15 +128,37 @@ void MainPanel::show() {
         if (engine::Node* close = window->getChildByTag(ui::kCloseButtonTag))
             close->setVisible(false);
         window->setUnderWindows(true);
-        // The top bar; the bottom bar and the edge tabs stay, for they open screens while a
-        // window is up.
-        for (const int tag : {kTopLeft, kTopRight})
+        // The top bar, the ways into a match and each button of the bottom bar, whole or not
+        // at all: one that a window meets gives way; those clear of every window stay and
+        // open their screens.
+        for (const int tag : {kTopLeft, kTopRight, kBottomRight})
             if (engine::Node* piece = getChildByTag(tag)) window->keepPieceWhole(*piece);
+        keepButtonsWhole(*window, *this);
+        engine::Node* bar = getChildByTag(kBottomBar);
+        for (const int tag : {kDock, kChatDock})
+            if (engine::Node* dock = bar ? bar->getChildByTag(tag) : nullptr)
+                keepButtonsWhole(*window, *dock);
         window->show();
     }
     // After the hub is on screen: the chat puts its strip and line on it.
     ChattingPanel::Instance();
     NotificationCenter::sharedInstance()->registerNotifications();
+}
+
+// Each button of the group with what is drawn on it or under it at its place across: the
+// pictures and words of a way into a match, the caption of a bar button.
+void MainPanel::keepButtonsWhole(ui::Panel& window, engine::Node& group) {
+    for (const auto& child : group.children()) {
+        if (!dynamic_cast<engine::ControlButton*>(child.get())) continue;
+        const engine::Rect box = child->boundingBox();
+        std::vector<engine::Node*> piece{child.get()};
+        for (const auto& other : group.children())
+            if (!dynamic_cast<engine::Control*>(other.get()) &&
+                std::abs(other->position().x - child->position().x) < 1 &&
+                other->position().y <= box.maxY())
+                piece.push_back(other.get());
+        window.keepPieceWhole(piece);
+    }
 }
 
 void MainPanel::sendStartRequests() {
@@ -197,8 +223,8 @@ void MainPanel::fitBottomBar(engine::Node* bar, float width, float) {
     }
     background->setContentSize({width, background->contentSize().height});
     moveBy(background, -f * (1 - background->anchorPoint().x * 2), 0);
-    for (const int tag : {102, 104, 11}) moveBy(bar->getChildByTag(tag), -f, 0);
-    moveBy(bar->getChildByTag(103), f, 0);
+    for (const int tag : {kDock, 104, 11}) moveBy(bar->getChildByTag(tag), -f, 0);
+    moveBy(bar->getChildByTag(kChatDock), f, 0);
 }
 
 void MainPanel::close(bool flag) {
@@ -234,6 +260,8 @@ void MainPanel::openCoolDownList() {
     if (!list) return;
     window->setLoadsPageOnShow(false);
     window->setUnderWindows(true);  // the hub's edge tab, under every window
+    for (const int tag : {LeftCdListPanel::kExpandButton, LeftCdListPanel::kCollapseButton})
+        if (engine::Node* tab = list->getChildByTag(tag)) window->keepPieceWhole(*tab);
     window->show();
     const engine::Rect shown = screenRect();
     window->setAnchorPoint({0, 0.5f});
@@ -250,6 +278,8 @@ void MainPanel::openTaskList() {
     if (!list) return;
     window->setLoadsPageOnShow(false);
     window->setUnderWindows(true);  // the hub's edge tab, under every window
+    for (const int tag : {RightTaskPanel::kShowButton, RightTaskPanel::kHideButton})
+        if (engine::Node* tab = list->getChildByTag(tag)) window->keepPieceWhole(*tab);
     window->show();
     const engine::Rect shown = screenRect();
     window->setAnchorPoint({1, 0.5f});

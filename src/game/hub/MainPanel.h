@@ -39,6 +39,8 @@ class MainPanel : public ui::PageOf<MainPanel> {
     inline static constexpr int kFirstPurchase = 1;
     inline static constexpr int kExpFill = 1004;
     inline static constexpr int kBarBackground = 101;
+    // In the bottom bar: the dock of buttons with their captions, and the chat's corner.
+    inline static constexpr int kDock = 102, kChatDock = 103;
     // Root-layer tags.
     inline static constexpr int kCoolDownList = 101, kTaskList = 102, kArenaPicker = 103,
                                 kSettingsList = 105, kEliteNotice = 131, kLevelUp = 901,
@@ -146,6 +148,7 @@ class MainPanel : public ui::PageOf<MainPanel> {
     void registerStandingListeners();
     void openCoolDownList();
     void openTaskList();
+    void keepButtonsWhole(ui::Panel& window, engine::Node& group);
     void fitToScreen();
     void fitBottomBar(engine::Node* bar, float width, float down);
     engine::Node* group(int tag) const { return getChildByTag(tag); }

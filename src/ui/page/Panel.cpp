@@ -200,6 +200,13 @@ void Panel::settleStack() {
     settleCloseButtons(*parent());
 }
 
+void Panel::keepPieceWhole(const std::vector<Node*>& parts) {
+    PieceKeptWhole piece;
+    for (Node* part : parts)
+        if (part) piece.parts.push_back({part});
+    if (!piece.parts.empty()) wholePieces_.push_back(std::move(piece));
+}
+
 const engine::Node* Panel::windowFrame() const {
     if (const Node* background = getChildByTag(kWindowBackgroundTag);
         framedWindow_ && background && background->isVisible())

@@ -82,16 +82,22 @@ class Panel : public engine::Layer, public engine::SelectorResolver, public engi
     // Set before show.
     bool isUnderWindows() const { return underWindows_; }
     void setUnderWindows(bool under) { underWindows_ = under; }
-    // A piece of such a window that shows whole or not at all (the hub's top bar): it gives
-    // way while the frame of a window above meets it (WindowStack.h).
+    // A piece of a window that shows whole or not at all (the hub's top bar, a button of its
+    // bottom bar with its caption, a tile): it gives way while the frame of a window above
+    // meets it (WindowStack.h), and cannot be tapped meanwhile.
     // It gives way drawn at no size, not hidden, for a hidden block leaves its controls as
     // they were and its figures would be stale when it came back.
     struct PieceKeptWhole {
-        engine::WeakRef<engine::Node> node;
-        float scaleX = 1, scaleY = 1;  // its own, while it gives way
+        struct Part {
+            engine::WeakRef<engine::Node> node;
+            float scaleX = 1, scaleY = 1;  // its own, while it gives way
+        };
+        std::vector<Part> parts;
         bool yielding = false;
     };
-    void keepPieceWhole(engine::Node& piece) { wholePieces_.push_back({&piece}); }
+    void keepPieceWhole(engine::Node& piece) { keepPieceWhole({&piece}); }
+    // A piece of several nodes side by side, which give way together.
+    void keepPieceWhole(const std::vector<engine::Node*>& parts);
     std::vector<PieceKeptWhole>& piecesKeptWhole() { return wholePieces_; }
     // What the window draws as its frame: its background while it shows, else its page.
     virtual const engine::Node* frameNode() const;

@@ -77,8 +77,17 @@ Rect frameOnRoot(const Panel& panel, const Node& root) {
     return frame ? boxOnRoot(*frame, root) : Rect{};
 }
 
+// Whether the node is, or lies in, a piece the window keeps whole: that gives way instead.
+bool inPieceKeptWhole(const Node& node, Panel& window) {
+    for (const Panel::PieceKeptWhole& piece : window.piecesKeptWhole())
+        for (const Panel::PieceKeptWhole::Part& part : piece.parts)
+            for (const Node* n = &node; n && n != &window; n = n->parent())
+                if (n == part.node.get()) return true;
+    return false;
+}
+
 // The labels under the window that it must leave whole, but those a window between them
-// already covers.
+// already covers and those of the pieces kept whole.
 std::vector<Rect> guardedLabels(const Panel& window, Node& root) {
     const Rect screen = shownOnRoot(root);
     std::vector<Rect> found;
@@ -100,6 +109,7 @@ std::vector<Rect> guardedLabels(const Panel& window, Node& root) {
                 found.push_back(box);
         };
         eachShownLabel(*panel, [&](engine::Label& label) {
+            if (inPieceKeptWhole(label, *panel)) return;
             const Rect box = boxOnRoot(label, root).intersection(screen);
             if (!panel->isUnderWindows() && label.fontSize() < kTitleFontSize &&
                 box.minY() < header - 1)
@@ -219,23 +229,33 @@ void keepWindowsOffLabelsBelow(Node& root) {
 void letPassingLinesGiveWay(Node& root) {
     const Rect screen = shownOnRoot(root);
     const std::vector<engine::Ref<Node>> stack = root.children();
-    for (const auto& child : stack)
-        if (auto* panel = dynamic_cast<Panel*>(child.get());
-            panel && panel->isVisible() && panel->isUnderWindows()) {
+    for (const auto& child : stack) {
+        auto* panel = dynamic_cast<Panel*>(child.get());
+        if (!panel || !panel->isVisible()) continue;
+        if (panel->isUnderWindows())
             eachPassingLine(*panel, [](PassingLine& line) { line.giveWay(windowMeets(line)); });
-            for (Panel::PieceKeptWhole& piece : panel->piecesKeptWhole()) {
-                Node* node = piece.node.get();
+        for (Panel::PieceKeptWhole& piece : panel->piecesKeptWhole()) {
+            // Measured at its own size.
+            Rect extent;
+            for (Panel::PieceKeptWhole::Part& part : piece.parts) {
+                const engine::Ref<Node> node = part.node.lock();
                 if (!node) continue;
-                // Measured at its own size.
                 if (piece.yielding)
-                    node->setScale(piece.scaleX, piece.scaleY);
+                    node->setScale(part.scaleX, part.scaleY);
                 else
-                    piece.scaleX = node->scaleX(), piece.scaleY = node->scaleY();
-                piece.yielding =
-                    windowAboveMeets(*panel, lineExtent(*node, root).intersection(screen), root);
-                if (piece.yielding) node->setScale(0);
+                    part.scaleX = node->scaleX(), part.scaleY = node->scaleY();
+                if (node->isVisible()) {
+                    const Rect box = lineExtent(*node, root);
+                    extent = extent.empty() ? box : extent.unionWith(box);
+                }
             }
+            piece.yielding =
+                !extent.empty() && windowAboveMeets(*panel, extent.intersection(screen), root);
+            if (piece.yielding)
+                for (Panel::PieceKeptWhole::Part& part : piece.parts)
+                    if (const engine::Ref<Node> node = part.node.lock()) node->setScale(0);
         }
+    }
 }
 
 bool windowMeets(const PassingLine& line) {

@@ -6,8 +6,9 @@
 //   every window (the hub's) and the titles of all the windows below: a window that would
 //   moves up or down, by the least that covers the label or clears it, within the screen;
 //   the lines those windows show for a while (PassingLine.h) give way instead, for they
-//   come and go while a window stands, and so do the pieces they keep whole (the hub's
-//   top bar), which no window can both cover and leave whole at every size.
+//   come and go while a window stands, and so do the pieces any window keeps whole (the
+//   hub's top bar, its bottom bar's buttons and edge tabs, a hub's tiles), which no window
+//   can both cover and leave whole at every size.
 #pragma once
 
 #include "engine/scene/Geometry.h"
@@ -34,8 +35,8 @@ void keepLabelsBelowWhole(Panel& window);
 // that changed since the windows were shown.
 void keepWindowsOffLabelsBelow(engine::Node& root);
 
-// Every passing line and piece kept whole of the windows kept under every window gives way
-// to the windows above that meet it, or shows again where none does.
+// Every passing line of the windows kept under every window, and every piece kept whole of
+// any window, gives way to the windows above that meet it, or shows again where none does.
 void letPassingLinesGiveWay(engine::Node& root);
 
 // Whether the frame of a window above the line's own meets what the line shows when on show.

@@ -2,9 +2,11 @@
 // labels whole, one frame round a dialog, the header rule clear of the boxes, the toast's box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/controls/ControlButton.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "ui/page/AlertPanel.h"
 #include "ui/page/HeaderRule.h"
@@ -282,6 +284,98 @@ TEST_F(WindowStackTest, APieceTheHubKeepsWholeHidesWhileAWindowMeetsIt) {
     EXPECT_NEAR(onRoot(card).width, 300, 0.5) << "at its own size";
     EXPECT_TRUE(findText("386W")) << "what it heard meanwhile";
     small->close(false);
+}
+
+// Counts a button's taps.
+class Taps : public engine::Object {
+  public:
+    static engine::Ref<Taps> on(engine::Node* node) {
+        auto taps = engine::Ref<Taps>::adopt(new Taps);
+        if (auto* button = dynamic_cast<engine::ControlButton*>(node))
+            button->addTarget({taps.get(), &Taps::tapped}, engine::ControlEvent::touchUpInside);
+        return taps;
+    }
+    void tapped(engine::Control*) { ++count; }
+    int count = 0;
+};
+
+TEST_F(WindowStackTest, ABarButtonGivesWayWithItsCaptionAndTakesNoTapMeanwhile) {
+    // Two buttons low on the hub, each a piece with its caption under it: one in the corner,
+    // whose top a window's bottom edge runs across, one low in the middle, clear of it.
+    writeLayout("hub", R"(<PanelPage size="960 640" check:show-frame="false">
+      <CcbButton tag="1" at="48 56" preferred-size="52 52" background="jingjichang/jjc_emp.png"/>
+      <Label tag="2" style="text" font-size="16" at="48 18" text="球队"/>
+      <CcbButton tag="3" at="480 30" preferred-size="52 52" background="jingjichang/jjc_emp.png"/>
+    </PanelPage>)");
+    writeLayout("low", R"(<PanelPage size="900 500"/>)");
+    writeLayout("lower", R"(<PanelPage size="900 616"/>)");
+    auto hub = ui::Panel::create("hub");
+    hub->setUnderWindows(true);
+    engine::Node* corner = hub->getPage()->getChildByTag(1);
+    engine::Node* caption = hub->getPage()->getChildByTag(2);
+    engine::Node* middle = hub->getPage()->getChildByTag(3);
+    ASSERT_TRUE(corner && caption && middle);
+    hub->keepPieceWhole({corner, caption});
+    hub->keepPieceWhole(*middle);
+    hub->show();
+    frames();
+    const auto cornerTaps = Taps::on(corner), middleTaps = Taps::on(middle);
+    const auto drawn = [&](engine::Node* node) { return onRoot(node).width > 0; };
+    const Rect stood = onRoot(corner), captionStood = onRoot(caption);
+
+    auto window = shown("low");
+    const Rect frame = onRoot(window->frameNode());
+    ASSERT_TRUE(cuts(frame, stood) && frame.intersection(onRoot(caption)).empty())
+        << "the window meets the button, not its caption";
+    EXPECT_FALSE(drawn(corner));
+    EXPECT_FALSE(drawn(caption)) << "the caption goes with its button";
+    EXPECT_TRUE(drawn(middle));
+    // Where the button stood, beside and below the window.
+    const engine::Vec2 beside = screenHost.rootLayer()->convertToWorldSpace(
+        {std::max(stood.minX(), 0.f) + 1, stood.minY() + 1});
+    ASSERT_LT(beside.x, frame.minX());
+    auto& touches = engine::Director::instance().touchDispatcher();
+    touches.touchBegan(1, beside);
+    touches.touchEnded(1, beside);
+    frames();
+    EXPECT_EQ(cornerTaps->count, 0) << "no tap where it stood";
+    tap(middle);
+    EXPECT_EQ(middleTaps->count, 1) << "the one clear of the window still works";
+    window->close(false);
+    frames();
+    EXPECT_TRUE(drawn(corner) && drawn(caption));
+    tap(corner);
+    EXPECT_EQ(cornerTaps->count, 1);
+
+    // A window whose edge would run across the caption stays where it is: the piece gives
+    // way instead.
+    auto lower = shown("lower");
+    EXPECT_EQ(lower->position().y, screenHost.rootLayer()->contentSize().height / 2);
+    EXPECT_TRUE(cuts(onRoot(lower->frameNode()), captionStood));
+    EXPECT_FALSE(drawn(corner) || drawn(caption));
+}
+
+TEST_F(WindowStackTest, AWindowUnderAnotherKeepsItsTilesWhole) {
+    // A hub of tiles, the tile at the side standing past the edge of the window above.
+    writeLayout("tiles", R"(<PanelPage size="878 500">
+      <SubPage tag="1" size="162 130" anchor="0 0" at="40 300"/>
+      <SubPage tag="2" size="162 130" anchor="0 0" at="358 300"/>
+    </PanelPage>)");
+    writeLayout("page", R"(<PanelPage size="780 500"/>)");
+    auto tiles = shown("tiles");
+    engine::Node* side = tiles->getPage()->getChildByTag(1);
+    engine::Node* middle = tiles->getPage()->getChildByTag(2);
+    tiles->keepPieceWhole(*side);
+    tiles->keepPieceWhole(*middle);
+    auto page = shown("page");
+    ASSERT_TRUE(cuts(onRoot(page->frameNode()), onRoot(side)) ||
+                onRoot(side).minX() < onRoot(page->frameNode()).minX())
+        << "the page's edge runs across the side tile";
+    EXPECT_EQ(onRoot(side).width, 0) << "no sliver of the side tile";
+    EXPECT_EQ(onRoot(middle).width, 0) << "nor of the covered one";
+    page->close(false);
+    frames();
+    EXPECT_NEAR(onRoot(side).width, 162 * tiles->scaleX(), 0.5);
 }
 
 TEST_F(WindowStackTest, AToastLiesInsideOrOutsideTheNoticeUnderIt) {

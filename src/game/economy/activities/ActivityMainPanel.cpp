@@ -9,7 +9,9 @@
 #include "game/shell/ScreenOpener.h"
 #include "protocol/ids/guild_craft.h"
 #include "ui/config/ControlConfigure.h"
+#include "ui/lists/GridControl.h"
 #include "ui/page/AlertPanel.h"
+#include "ui/page/Panel.h"
 #include "ui/page/ScreenHost.h"
 
 namespace game {
@@ -105,6 +107,13 @@ void ActivityMainPanel::reloadControls(Dictionary* data) {
     data->set("activities", activityEntries(eliteOpen, nextDay));
     setRootDict(Ref<Dictionary>(data));
     PanelPage::reloadControls(data);
+    // Under an activity's own window each tile shows whole or not at all.
+    auto* window = dynamic_cast<ui::Panel*>(parent());
+    if (!window) return;
+    for (const auto& child : children())
+        if (auto* grid = dynamic_cast<ui::GridControl*>(child.get()))
+            for (int index = 0; engine::Node* cell = grid->cellAtIndex(index); ++index)
+                window->keepPieceWhole(*cell);
 }
 
 const engine::SelectorTable<ActivityMainPanel> ActivityMainPanel::selectors{
