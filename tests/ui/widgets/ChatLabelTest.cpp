@@ -225,11 +225,11 @@ TEST(FontMetrics, APieceEndsWhereALineMayBreak) {
         {"获得-1.5%球券", 70, true, "获得"},
         {"获得3/5:2×4球", 100, true, "获得"},
         {"加入VIP俱乐部", 60, true, "加入"},
-        {"300球券", 20, false, ""},          // after another piece: the run begins the next line
-        {"1234567", 30, true, "123"},        // wider than the line on its own: cut
+        {"300球券", 20, false, ""},            // after another piece: the run begins the next line
+        {"1234567", 30, true, "123"},          // wider than the line on its own: cut
         {"全能小。前锋中", 60, true, "全能"},  // 小。 goes down together
-        {"全，", 20, true, "全，"},  // nothing to go down with: the mark hangs
-        {"全能小前", 60, true, "全能"},      // 前 alone would end the text
+        {"全，", 20, true, "全，"},            // nothing to go down with: the mark hangs
+        {"全能小前", 60, true, "全能"},        // 前 alone would end the text
         {"全能小前锋中", 60, true, "全能小"},
         {"全能小前\n", 60, true, "全能小"},  // the line after is broken by hand
         {"play ball", 60, true, "play "},
