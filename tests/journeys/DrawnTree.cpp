@@ -449,13 +449,9 @@ class Faults {
                     }
                 }
         } else if (panel.tag() == MainPanel::kCoolDownList) {
-            for (const int tag :
-                 {game::LeftCdListPanel::kExpandButton, game::LeftCdListPanel::kCollapseButton})
-                take(page.getChildByTag(tag), "the hub's cool-down tab");
+            take(&page, "the hub's cool-down drawer");
         } else if (panel.tag() == MainPanel::kTaskList) {
-            for (const int tag :
-                 {game::RightTaskPanel::kShowButton, game::RightTaskPanel::kHideButton})
-                take(page.getChildByTag(tag), "the hub's task tab");
+            take(&page, "the hub's task drawer");
         } else if (dynamic_cast<game::ActivityMainPanel*>(&page)) {
             for (const auto& child : page.children())
                 if (auto* grid = dynamic_cast<ui::GridControl*>(child.get()))

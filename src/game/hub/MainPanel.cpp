@@ -260,8 +260,9 @@ void MainPanel::openCoolDownList() {
     if (!list) return;
     window->setLoadsPageOnShow(false);
     window->setUnderWindows(true);  // the hub's edge tab, under every window
-    for (const int tag : {LeftCdListPanel::kExpandButton, LeftCdListPanel::kCollapseButton})
-        if (engine::Node* tab = list->getChildByTag(tag)) window->keepPieceWhole(*tab);
+    // The drawer with its tab shows whole or not at all: open or folded, a window that meets
+    // it has it give way, and its rows never push a window aside.
+    window->keepPieceWhole(*list);
     window->show();
     const engine::Rect shown = screenRect();
     window->setAnchorPoint({0, 0.5f});
@@ -278,8 +279,7 @@ void MainPanel::openTaskList() {
     if (!list) return;
     window->setLoadsPageOnShow(false);
     window->setUnderWindows(true);  // the hub's edge tab, under every window
-    for (const int tag : {RightTaskPanel::kShowButton, RightTaskPanel::kHideButton})
-        if (engine::Node* tab = list->getChildByTag(tag)) window->keepPieceWhole(*tab);
+    window->keepPieceWhole(*list);  // the drawer with its tab, as the cool-down list's
     window->show();
     const engine::Rect shown = screenRect();
     window->setAnchorPoint({1, 0.5f});

@@ -77,6 +77,13 @@ Rect frameOnRoot(const Panel& panel, const Node& root) {
     return frame ? boxOnRoot(*frame, root) : Rect{};
 }
 
+// Whether the node lies in a passing line, which gives way instead.
+bool inPassingLine(const Node& node) {
+    for (const Node* n = &node; n; n = n->parent())
+        if (dynamic_cast<const PassingLine*>(n)) return true;
+    return false;
+}
+
 // Whether the node is, or lies in, a piece the window keeps whole: that gives way instead.
 bool inPieceKeptWhole(const Node& node, Panel& window) {
     for (const Panel::PieceKeptWhole& piece : window.piecesKeptWhole())
@@ -87,7 +94,7 @@ bool inPieceKeptWhole(const Node& node, Panel& window) {
 }
 
 // The labels under the window that it must leave whole, but those a window between them
-// already covers and those of the pieces kept whole.
+// already covers and those of the pieces kept whole and the passing lines.
 std::vector<Rect> guardedLabels(const Panel& window, Node& root) {
     const Rect screen = shownOnRoot(root);
     std::vector<Rect> found;
@@ -109,7 +116,7 @@ std::vector<Rect> guardedLabels(const Panel& window, Node& root) {
                 found.push_back(box);
         };
         eachShownLabel(*panel, [&](engine::Label& label) {
-            if (inPieceKeptWhole(label, *panel)) return;
+            if (inPieceKeptWhole(label, *panel) || inPassingLine(label)) return;
             const Rect box = boxOnRoot(label, root).intersection(screen);
             if (!panel->isUnderWindows() && label.fontSize() < kTitleFontSize &&
                 box.minY() < header - 1)

@@ -138,7 +138,10 @@ TEST_F(HubTest, TheDrawerSlidesOutAndFoldsAwayAfterATap) {
     frames(20);
     EXPECT_FALSE(list->isExpanded());
     EXPECT_NEAR(list->position().x, folded, 0.5);
-    EXPECT_TRUE(HubTest::window("world_challenge"));
+    ui::Panel* opened = HubTest::window("world_challenge");
+    ASSERT_TRUE(opened);
+    // The drawer was still open when the window came: it gave way, its rows moved nothing.
+    EXPECT_NEAR(opened->position().x, scene->contentSize().width / 2, 0.5);
 }
 
 TEST_F(HubTest, OpenersCloseOtherScreensAndToggleTheirOwn) {
