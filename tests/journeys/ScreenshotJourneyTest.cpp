@@ -214,6 +214,7 @@ class Screenshots : public SteadyJourney, public testing::WithParamInterface<Scr
             framed(folder, taken, *window);
             if (std::next(window) == added.rend()) continue;
             (*window)->setVisible(false);
+            (*std::next(window))->coverCloseButtons(false);  // on top now: its close is back
             if (engine::Node* root = ui::ScreenHost::current().rootLayer())
                 ui::letPassingLinesGiveWay(*root);
         }

@@ -508,6 +508,26 @@ _EMBLEMS = {
               'stroke-width="3" stroke-linejoin="round"/>'
               '<path d="M0 -24 L8 -7 L27 -5 L13 8 L17 27 L0 17 L-17 27 L-13 8 L-27 -5 L-8 -7 Z" '
               'fill="{b}" stroke="{d}" stroke-width="2.5" stroke-linejoin="round"/>'),
+    # The mascot escort: a mascot's balloon on its dotted route to the finish flag.
+    "escort": ('<path d="M-40 40 Q-12 8 8 26 Q28 42 44 14" fill="none" stroke="{b}" stroke-width="5" '
+               'stroke-dasharray="8 7" stroke-linecap="round"/>'
+               '<path d="M18 -46 V14" stroke="{d}" stroke-width="4" stroke-linecap="round"/>'
+               '<path d="M20 -46 L48 -35 L20 -24 Z" fill="{b}" stroke="{d}" stroke-width="3" '
+               'stroke-linejoin="round"/>'
+               '<path d="M-24 12 Q-18 20 -26 26 Q-34 32 -30 40" fill="none" stroke="#F3F6FB" '
+               'stroke-width="2.5" stroke-opacity="0.8"/>'
+               '<ellipse cx="-24" cy="-16" rx="19" ry="24" fill="{a}" stroke="{d}" stroke-width="3"/>'
+               '<path d="M-29 13 H-19 L-24 7 Z" fill="{a}" stroke="{d}" stroke-width="2" '
+               'stroke-linejoin="round"/>'
+               '<path d="M-34 -26 Q-31 -34 -24 -36" fill="none" stroke="#F3F6FB" stroke-width="3" '
+               'stroke-linecap="round" stroke-opacity="0.7"/>'),
+    # Feeding the mascots: a gem, with the plus of the level it brings.
+    "feed": ('<path d="M-32 -16 L-18 -36 H18 L32 -16 L0 38 Z" fill="{a}" stroke="{d}" stroke-width="3" '
+             'stroke-linejoin="round"/>'
+             '<path d="M-32 -16 H32 M-18 -36 L-8 -16 L0 38 L8 -16 L18 -36" fill="none" stroke="{d}" '
+             'stroke-width="2.5" stroke-linejoin="round"/>'
+             '<circle cx="36" cy="28" r="14" fill="{b}" stroke="{d}" stroke-width="2.5"/>'
+             '<path d="M28 28 H44 M36 20 V36" stroke="{d}" stroke-width="3.5" stroke-linecap="round"/>'),
 }
 
 
@@ -515,7 +535,7 @@ def modecard(recipe):
     """A mode's card: its emblem in a lit disc over its name, the lowest quarter left free
     for a line of the screen's own.
     Colours: backing, emblem, emblem's second colour, text. Text: the mode's name.
-    Options: emblem (caddy, arena, king, elite), radius, font."""
+    Options: emblem (caddy, arena, king, elite, escort, feed), radius, font."""
     name = recipe.options.get("emblem", "")
     if name not in _EMBLEMS:
         raise ShapeError(f"no emblem {name!r}; the kit has {', '.join(sorted(_EMBLEMS))}")

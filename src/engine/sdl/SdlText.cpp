@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/scene/LineBreaks.h"
 
 namespace engine {
 
@@ -26,43 +27,6 @@ std::string findFont() {
     for (const char* path : kFontPaths)
         if (std::filesystem::exists(path, error)) return path;
     return {};
-}
-
-// Decodes one character at `i`; 0xFFFD (advancing one byte) when the bytes are broken.
-char32_t decode(std::string_view s, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    int extra = 0;
-    char32_t code = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    if ((lead >> 5) == 6) {
-        extra = 1, code = lead & 0x1F;
-    } else if ((lead >> 4) == 14) {
-        extra = 2, code = lead & 0x0F;
-    } else if ((lead >> 3) == 30) {
-        extra = 3, code = lead & 0x07;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const std::size_t at = i + static_cast<std::size_t>(k);
-        if (at >= s.size() || (byte(at) & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        code = (code << 6) | (byte(at) & 0x3F);
-    }
-    constexpr char32_t least[] = {0, 0x80, 0x800, 0x10000};
-    if (code < least[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        ++i;
-        return 0xFFFD;
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return code;
 }
 
 void append(std::string& out, char32_t c) {
@@ -97,7 +61,7 @@ std::string SdlText::clean(std::string_view text) {
     out.reserve(std::min(text.size(), kMaxCharacters * 4));
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size() && count < kMaxCharacters;) {
-        const char32_t c = decode(text, i);
+        const char32_t c = linebreak::decode(text, i);
         if ((c < 0x20 && c != '\n') || c == 0x7F) continue;
         append(out, c);
         ++count;
@@ -130,15 +94,9 @@ int SdlText::widthOf(TTF_Font* font, const std::string& line) {
 
 namespace {
 
-// Closing punctuation never begins a line: it hangs at the end of the line before it.
-bool closesPhrase(char32_t c) {
-    static constexpr std::u32string_view kClosing = U"。，、；：？！）」』》】”’…,.;:?!)";
-    return kClosing.find(c) != std::u32string_view::npos;
-}
-
-bool isIdeograph(char32_t c) {
-    return c >= 0x2E80;
-}
+using linebreak::closesPhrase;
+using linebreak::decode;
+using linebreak::isIdeograph;
 
 // Where the last character of the text begins.
 std::size_t lastCharacter(const std::string& text) {
@@ -148,69 +106,96 @@ std::size_t lastCharacter(const std::string& text) {
     return at;
 }
 
-// The characters of a line that are not closing punctuation.
-int wordCharacters(const std::string& line) {
-    int count = 0;
-    for (std::size_t i = 0; i < line.size();) count += !closesPhrase(decode(line, i));
+// The characters of a line that are not closing punctuation, and whether all of them are
+// ideographs.
+struct WordCount {
+    int characters = 0;
+    bool ideographs = true;
+};
+WordCount wordCharacters(const std::string& line) {
+    WordCount count;
+    for (std::size_t i = 0; i < line.size();) {
+        const char32_t c = decode(line, i);
+        if (closesPhrase(c)) continue;
+        ++count.characters;
+        count.ideographs = count.ideographs && isIdeograph(c);
+    }
     return count;
 }
 
-// A wrapped paragraph never ends on one lone character (with at most its punctuation): the
-// line before gives it its last character for company, when that is an ideograph and the
-// line keeps more than one.
+// A wrapped paragraph never ends on one lone Chinese character (with at most its
+// punctuation): the line before gives it its last character for company, when that is an
+// ideograph and the line keeps more than one.
 void keepCompany(std::vector<std::string>& lines, std::string& last) {
-    if (lines.empty() || wordCharacters(last) > 1) return;
+    const WordCount lone = wordCharacters(last);
+    if (lines.empty() || lone.characters != 1 || !lone.ideographs) return;
     std::string& before = lines.back();
     std::size_t at = lastCharacter(before), probe = at;
     // A mark that closes the line goes down with the character it closes.
     if (closesPhrase(decode(before, probe))) at = lastCharacter(before.substr(0, at));
     probe = at;
-    if (wordCharacters(before) < 3 || !isIdeograph(decode(before, probe))) return;
+    if (wordCharacters(before).characters < 3 || !isIdeograph(decode(before, probe))) return;
     last.insert(0, before, at, std::string::npos);
     before.resize(at);
 }
 
 }  // namespace
 
-// Greedy breaking by character advances; a break falls after the last blank of the line
-// when there is one (Latin words), otherwise before the character that does not fit.
+// Greedy breaking by character advances. A line that runs out of room ends at its last
+// break opportunity (linebreak::mayBreakBetween): what follows it, a whole number or word or the
+// character a closing mark belongs to, begins the next line. Only a run wider than the line
+// on its own breaks where it runs out, and a closing mark with nothing to go down with
+// hangs at the end of its line.
 std::vector<std::string> SdlText::lines(TTF_Font* font, const std::string& text, float wrapWidth) {
     std::vector<std::string> result;
     std::string line;
     int width = 0;
-    std::size_t lastBlank = std::string::npos;
+    std::size_t breakAt = std::string::npos;  // where the next line may begin in `line`
+    std::size_t keepEnd = 0;                  // the end of `line` kept before it (no blanks)
+    char32_t previous = 0;
     bool wrapped = false;  // the paragraph has broken at the width
     const auto endParagraph = [&] {
         if (wrapped) keepCompany(result, line);
         result.push_back(std::exchange(line, {}));
         wrapped = false;
     };
+    const auto breakLine = [&](std::size_t end, std::size_t next) {
+        std::string rest = line.substr(next);
+        line.resize(end);
+        result.push_back(std::exchange(line, std::move(rest)));
+        wrapped = true;
+        width = widthOf(font, line), breakAt = std::string::npos;
+    };
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t begin = i;
         const char32_t c = decode(text, i);
         if (c == '\n') {
             endParagraph();
-            width = 0, lastBlank = std::string::npos;
+            width = 0, breakAt = std::string::npos, previous = 0;
             continue;
         }
         int advance = 0;
         if (TTF_GlyphMetrics32(font, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr,
                                &advance) != 0)
             advance = 0;
-        if (wrapWidth > 0 && width + advance > wrapWidth && !line.empty() && !closesPhrase(c)) {
-            std::string rest;
-            if (lastBlank != std::string::npos && c != ' ') {
-                rest = line.substr(lastBlank + 1);
-                line.resize(lastBlank);
-            }
-            result.push_back(std::exchange(line, rest));
-            wrapped = true;
-            width = widthOf(font, line), lastBlank = std::string::npos;
-            if (c == ' ') continue;
+        if (!line.empty() && linebreak::mayBreakBetween(previous, c)) {
+            breakAt = line.size();
+            keepEnd = line.find_last_not_of(' ') + 1;
         }
-        if (c == ' ') lastBlank = line.size();
+        const auto overflows = [&] {
+            return wrapWidth > 0 && width + advance > wrapWidth && !line.empty();
+        };
+        if (overflows() && c == ' ') {
+            // A blank that does not fit ends the line and is dropped.
+            breakLine(line.find_last_not_of(' ') + 1, line.size());
+            previous = 0;
+            continue;
+        }
+        if (overflows() && breakAt != std::string::npos && keepEnd > 0) breakLine(keepEnd, breakAt);
+        if (overflows() && !closesPhrase(c)) breakLine(line.size(), line.size());
         line.append(text, begin, i - begin);
         width += advance;
+        previous = c;
     }
     endParagraph();
     return result;

@@ -26,6 +26,8 @@ constexpr float kBelowTop = 100, kThickness = 3, kEdge = 2;
 constexpr engine::Color4B kAccent{0xF5, 0x87, 0x2B, 0xFF};
 // A moved rule keeps this much room from the boxes round it, and moves at most this far.
 constexpr float kRoom = 4, kFarthest = 60;
+// A page's own rule spans at least this share of the window's.
+constexpr float kOwnRuleSpan = 0.9f;
 // Over the page, whose own frame would hide it: it runs where the page draws nothing.
 constexpr int kRuleZOrder = 2;
 
@@ -72,14 +74,20 @@ void placeHeaderRule(Panel& window) {
         return b.maxX() <= left || b.minX() >= left + width ||
                (b.minY() <= box.minY() + 0.5f && b.maxY() >= box.maxY() - 0.5f);
     });
+    // A page that draws a rule of its own across the upper half of the frame (under tabs
+    // that stand below its title) has its one rule: the window adds none.
+    const bool ownRule = std::any_of(boxes.begin(), boxes.end(), [&](const Rect& b) {
+        return b.height <= 2 * kThickness && b.width >= kOwnRuleSpan * width &&
+               b.minY() >= box.minY() + box.height / 2;
+    });
     const float standard = box.maxY() - kBelowTop - kThickness;
     const auto freeAt = [&](float bottom, float room) {
         return std::none_of(boxes.begin(), boxes.end(),
                             [&](const Rect& b) { return runsBehind(b, bottom, room); });
     };
     float bottom = standard;
-    bool found = freeAt(standard, 0);
-    for (float step = 1; !found && step <= kFarthest; ++step)
+    bool found = !ownRule && freeAt(standard, 0);
+    for (float step = 1; !found && !ownRule && step <= kFarthest; ++step)
         for (const float at : {standard + step, standard - step})
             if (!found && freeAt(at, kRoom)) {
                 bottom = at;

@@ -2,6 +2,7 @@
 // its top, where the titles and tabs stand above it. A page whose boxes rise into that line
 // would have the rule run behind them and show at their sides; it then moves to the nearest
 // free band between the header and the boxes (above them first), or goes where there is none.
+// A page that draws its own rule across the window's upper half gets no second one.
 #pragma once
 
 #include "engine/scene/Node.h"

@@ -207,4 +207,39 @@ TEST(FontMetrics, BrokenTextStillMakesProgress) {
     }
 }
 
+// The rich-text label breaks its own lines by the text layout's rule: a number or Latin word
+// (with its sign and signs like "%", "/", ":", "×") moves to the next line whole, a closing
+// mark goes down with the character before it, and a lone last character gets company.
+TEST(FontMetrics, APieceEndsWhereALineMayBreak) {
+    ui::FontMetrics metrics;
+    metrics.charWidths.fill(10);
+    metrics.wideCharWidth = 20;
+    struct Case {
+        const char* text;
+        int room;
+        bool atLineStart;
+        const char* piece;
+    };
+    const Case cases[] = {
+        {"获得300球券", 60, true, "获得"},
+        {"获得-1.5%球券", 70, true, "获得"},
+        {"获得3/5:2×4球", 100, true, "获得"},
+        {"加入VIP俱乐部", 60, true, "加入"},
+        {"300球券", 20, false, ""},            // after another piece: the run begins the next line
+        {"1234567", 30, true, "123"},          // wider than the line on its own: cut
+        {"全能小。前锋中", 60, true, "全能"},  // 小。 goes down together
+        {"全，", 20, true, "全，"},            // nothing to go down with: the mark hangs
+        {"全能小前", 60, true, "全能"},        // 前 alone would end the text
+        {"全能小前锋中", 60, true, "全能小"},
+        {"全能小前\n", 60, true, "全能小"},  // the line after is broken by hand
+        {"play ball", 60, true, "play "},
+    };
+    for (const Case& c : cases) {
+        const ui::Piece piece = ui::measurePiece(metrics, c.text, c.room, "\n", c.atLineStart);
+        const std::string_view text = c.text;
+        EXPECT_EQ(text.substr(piece.start, piece.end - piece.start), c.piece) << c.text;
+        EXPECT_TRUE(piece.lineFull) << c.text;
+    }
+}
+
 }  // namespace

@@ -30,6 +30,14 @@ bool showPicture(engine::Sprite* sprite, const std::string& file) {
     return texture != nullptr;
 }
 
+// A period without a tactic of its own (no overtime played, a form missing, a tactic the
+// table does not know) says so rather than leaving its column blank.
+constexpr const char* kNoTactic = "无";
+
+void showTactic(engine::Label* label, const std::string& name) {
+    show(label, name.empty() ? kNoTactic : name);
+}
+
 const char* positionName(int suit) {
     static constexpr const char* kNames[] = {"(控卫)", "(分卫)", "(小前锋)", "(大前锋)", "(中锋)"};
     return suit >= 1 && suit <= 5 ? kNames[suit - 1] : "";
@@ -67,8 +75,8 @@ void MatchResultView::showTeam(const match::MatchResultInfo& info, match::Side s
     showBadge(side, team.teamIcon);
     for (std::size_t q = 0; q < kPeriods; ++q) {
         show(view.score[q], engine::format("%d", team.quarter(q)));
-        show(view.attack[q], team.attackTactic(q));
-        show(view.defence[q], team.defenceTactic(q));
+        showTactic(view.attack[q], team.attackTactic(q));
+        showTactic(view.defence[q], team.defenceTactic(q));
     }
     const std::string total = engine::format("%lld", static_cast<long long>(team.total()));
     show(view.total, total);

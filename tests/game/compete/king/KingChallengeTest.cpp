@@ -11,6 +11,7 @@
 #include "protocol/ids/battle_report.h"
 #include "protocol/ids/king_match.h"
 #include "support/TextDictionary.h"
+#include "ui/page/WindowStack.h"
 #include "ui/widgets/TextField.h"
 
 namespace compete_test {
@@ -221,6 +222,17 @@ TEST_F(KingChallengeTest, ATrainingRunsOnTheServerAndEndsWhenStopped) {
 
     tap(button("立即完成"));
     ASSERT_TRUE(window("kingchallenge_quick"));
+    {
+        // Nothing of the progress window (its header rule, its rows) shows at the sides of
+        // the quick finish over it.
+        ui::Panel* quick = window("kingchallenge_quick");
+        ui::Panel* progress = window("kingchallenge_sd2");
+        const engine::Node& root = *quick->parent();
+        const engine::Rect over = ui::boxOnRoot(*quick->frameNode(), root);
+        const engine::Rect under = ui::boxOnRoot(*progress->frameNode(), root);
+        EXPECT_LE(over.minX(), under.minX() + 0.5f);
+        EXPECT_GE(over.maxX(), under.maxX() - 0.5f);
+    }
     EXPECT_TRUE(findText("5 球券"));
     tap(button("最大"));
     EXPECT_TRUE(findText("10 球券"));

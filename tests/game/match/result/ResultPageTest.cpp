@@ -210,7 +210,8 @@ TEST_F(ResultPageTest, ClosingDuringTheTutorialReportsTheCloseButton) {
     EXPECT_NE(std::find(host.operated.begin(), host.operated.end(), close), host.operated.end());
 }
 
-// Smaller parts missing or mistyped show as blanks or 0; nothing is read past an end.
+// Smaller parts missing or mistyped show as blanks or 0, a missing tactic as 无; nothing is
+// read past an end.
 TEST_F(ResultPageTest, DamagedSummariesShowBlanksOrZeros) {
     const std::string base = match_test::reportJson({{match_test::eventJson({{"Y", 1}})}});
     struct Case {
@@ -227,9 +228,9 @@ TEST_F(ResultPageTest, DamagedSummariesShowBlanksOrZeros) {
           {"scoreT", "2"},
           {"scoreQuarter3B", "0"},
           {"atktactQ1T", "快攻"},
-          {"atktactQ2T", ""},
-          {"_atktactQ5B", ""},
-          {"deftactQ4B", ""}}},
+          {"atktactQ2T", "无"},
+          {"_atktactQ5B", "无"},
+          {"deftactQ4B", "无"}}},
         {"no most valuable player",
          std::regex_replace(base, std::regex(R"("mvp":\d+)"), R"("mvp":0)"),
          {{"mvp1007", ""}, {"mvp1004", ""}, {"mvp1003", ""}}},
@@ -243,7 +244,7 @@ TEST_F(ResultPageTest, DamagedSummariesShowBlanksOrZeros) {
          {{"teamnameL", ""}, {"scoreQuarter1T", "0"}, {"scoreT", "0"}}},
         {"a tactic the table does not know",
          std::regex_replace(base, std::regex(R"("offTactic":1)"), R"("offTactic":99)"),
-         {{"atktactQ1T", ""}, {"atktactQ1B", ""}, {"deftactQ1T", "阵地战"}}},
+         {{"atktactQ1T", "无"}, {"atktactQ1B", "无"}, {"deftactQ1T", "阵地战"}}},
         {"players nobody knows",
          std::regex_replace(base, std::regex(R"("npcId":\d+)"), R"("npcId":999)"),
          {{"PTSnameL", "?"}, {"pointsL", "2"}, {"PTSnameR", "?"}, {"mvp1007", "?"}}},

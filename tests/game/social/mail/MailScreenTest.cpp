@@ -3,6 +3,9 @@
 // damaged mail shown as far as it can be.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "MailFixture.h"
 #include "engine/core/Array.h"
 #include "game/social/mail/MailInfoPart.h"
@@ -11,6 +14,7 @@
 #include "ui/config/ControlConfigure.h"
 #include "ui/lists/ListContainer.h"
 #include "ui/page/SoonMessage.h"
+#include "ui/page/WindowStack.h"
 
 namespace mail_test {
 namespace {
@@ -99,6 +103,47 @@ TEST_F(MailTest, TakingTheItemsToastsTheirNamesAndTheButtonGoes) {
     ASSERT_TRUE(tapText("赛季中期奖励"));
     EXPECT_TRUE(until([&] { return pageOf("mail_info") != nullptr; }));
     EXPECT_FALSE(shows("领取附件"));
+}
+
+// The row under a mail stands centred as a group: 删除 alone in the middle of a mail that
+// cannot be answered, 删除 and 回复 either side of the middle of one that can.
+TEST_F(MailTest, TheButtonRowIsCentredWhetherOrNotTheMailCanBeAnswered) {
+    struct Case {
+        const char* mail;
+        std::vector<const char*> row;
+    };
+    const Case cases[] = {{"赛季中期奖励", {"删除"}}, {"联赛合作", {"删除", "回复"}}};
+    ASSERT_TRUE(openMail());
+    for (const Case& c : cases) {
+        ASSERT_TRUE(tapText(c.mail)) << c.mail;
+        ASSERT_TRUE(until([&] { return pageOf("mail_info") != nullptr; })) << c.mail;
+        frames(2);
+        ui::PanelPage* detail = pageOf("mail_info");
+        float left = detail->contentSize().width, right = 0;
+        std::size_t shown = 0;
+        for (const char* title : {"删除", "回复"}) {
+            std::size_t count = 0;
+            support::findFirst(
+                detail,
+                [&](engine::Node* node) {
+                    if (!dynamic_cast<engine::ControlButton*>(node) ||
+                        !support::showsText(node, title))
+                        return false;
+                    const engine::Rect box = ui::boxOnRoot(*node, *detail);
+                    left = std::min(left, box.minX());
+                    right = std::max(right, box.maxX());
+                    ++count;
+                    return false;
+                },
+                support::Hidden::skipped);
+            EXPECT_LE(count, 1u) << c.mail << " shows one " << title;
+            shown += count;
+        }
+        EXPECT_EQ(shown, c.row.size()) << c.mail;
+        EXPECT_NEAR((left + right) / 2, detail->contentSize().width / 2, 1) << c.mail;
+        window("mail_info")->close(false);
+        frames(2);
+    }
 }
 
 TEST_F(MailTest, ARefusedTakingKeepsTheItemsAndSaysWhy) {

@@ -17,6 +17,7 @@
 #include "support/SceneSearch.h"
 #include "support/TextDictionary.h"
 #include "ui/config/ControlConfigure.h"
+#include "ui/page/HeaderRule.h"
 
 namespace mail_test {
 namespace {
@@ -52,6 +53,10 @@ TEST_F(ProfileTest, TheHubsPortraitOpensThePlayersOwnProfileWithHisPlayers) {
         << "the league window has the player in none at the start";
     EXPECT_TRUE(shows("这是你自己"));
     EXPECT_TRUE(shown(10) && shown(20) && !shown(11) && !shown(21));
+    // One rule: the page's own under the tabs, none of the window's under the title.
+    const engine::Node* rule = window(ManagerInfoPanel::kLayout)->getChildByTag(ui::kHeaderRuleTag);
+    EXPECT_TRUE(!rule || !rule->isVisible());
+    EXPECT_TRUE(shown(31));
     shot("managerinfo");
 
     ASSERT_TRUE(tapText("球员阵容"));

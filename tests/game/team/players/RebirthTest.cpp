@@ -127,6 +127,27 @@ TEST_F(RebirthTest, ARefusalSaysWhichConditionFailedAndSendsNothingMore) {
     }
 }
 
+// The page can be closed from the moment it shows: while the server has not yet said
+// whether the player may be reborn, its close button shows, and a tap on it closes it.
+TEST_F(RebirthTest, TheCloseButtonShowsBeforeTheStandingArrives) {
+    ASSERT_TRUE(openTeam());
+    const auto answer = holdAnswers(msg::StarbackInfoPlayer);
+    tap(rowButton("103", "转生"));
+    ASSERT_TRUE(arrived(msg::StarbackInfoPlayer));
+    ASSERT_TRUE(until([&] { return rebirth() != nullptr; }));
+    frames(2);
+    ui::Panel* page = window("team_rebirth");
+    std::vector<engine::ControlButton*> shown;
+    for (engine::ControlButton* button : page->closeButtons())
+        if (button->isVisible() && button->isEnabled()) shown.push_back(button);
+    EXPECT_EQ(shown.size(), 1u) << "one close button, before the answer";
+    if (!shown.empty()) tap(shown.front());
+    *answer = true;
+    EXPECT_TRUE(until([&] { return window("team_rebirth") == nullptr; }));
+    frames(5);
+    server->setResponder(nullptr);
+}
+
 TEST_F(RebirthTest, AnEarlyCloseLeavesTheRosterAsItWasAndAFailedReloadStillBringsTheNewGrade) {
     ASSERT_TRUE(openTeam());
     confirmationOf("103");
